@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "module/ColorShading.h"
+#include "paint/PixelRounding.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/GraphicsPath.h"
@@ -137,6 +138,19 @@ MarkerHitShape MarkerFigure::draw(const grphcs::BrushBase* brush, grphcs::IGraph
     default:
       return drawRound(m_kind, brush, graphics, x, y, r, pen);
   }
+}
+
+MarkerHitShape movedMarkerHitShape(MarkerHitShape shape, const core::Point& from,
+                                   const core::Point& to) {
+  const double dx = static_cast<double>(to.x) - from.x;
+  const double dy = static_cast<double>(to.y) - from.y;
+  for (std::size_t i = 0; i < 4; ++i) {
+    shape.cornerX[i] += dx;
+    shape.cornerY[i] += dy;
+  }
+  shape.centerX = addPixels(shape.centerX, int64_t{to.x} - from.x);
+  shape.centerY = addPixels(shape.centerY, int64_t{to.y} - from.y);
+  return shape;
 }
 
 MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush,

@@ -41,6 +41,10 @@ struct MarkerHitShape {
   int32_t radiusY = 0;
 };
 
+/// The shape a marker drawn at from covers, moved to a marker of the same figure at to.
+MarkerHitShape movedMarkerHitShape(MarkerHitShape shape, const core::Point& from,
+                                   const core::Point& to);
+
 /// Draws a marker of half-extent round(2 * size) centred on (x, y), turned by angle (radians)
 /// about its centre, filled with brush and outlined with pen when they are given, and answers
 /// the area it covers. A half-extent below 1, a kind that is not drawn, and a size or angle that

@@ -13,17 +13,18 @@
 #include "paint/ChartAnimationState.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
-#include "paint/ChartServiceTables.h"
 #include "paint/FillBrush.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/LinePen.h"
 #include "paint/LineStylePen.h"
+#include "paint/MarkerCoverage.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/PointMarker.h"
 #include "paint/ValueColors.h"
+#include "paint/ValuePixelMapping.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
@@ -47,6 +48,8 @@ constexpr int32_t kSkip = 2;
 constexpr int32_t kLinkNone = 1;
 constexpr int32_t kLinkPresent = 2;
 constexpr int32_t kLinkBase = 3;
+// Wider markers than this are few enough to draw each.
+constexpr double kThinnedMarkerSizeLimit = 64.0;
 
 core::Point midpoint(const core::Point& a, const core::Point& b) {
   return core::Point(static_cast<int32_t>((int64_t{a.x} + b.x) / 2),
@@ -103,10 +106,20 @@ class RadarPaint {
     return m_type == ct::RadarStackedArea && m_version >= kSignedStacksFrom;
   }
 
+  /// The vertex of an unstacked value at point i from the value mapping in doubles, where that
+  /// gives the pixel that the exact mapping gives; false, leaving vertex alone, elsewhere.
+  bool nearVertex(const ValuePixelMapping& mapping, const AnimationTransform& transform, int32_t i,
+                  double value, core::Point& vertex) const;
   /// Vertices and presence bits of display series s into m_vertices and m_present.
   void computeVertices(int32_t s);
   void clipSeries(GraphicsClipGuard& guard, const AnimationTransform& transform) const;
-  void drawLineSeries(int32_t s, uint32_t color);
+  /// Per value, whether its marker is drawn: of a series far denser than the radar's rim whose
+  /// markers are plain, opaque and of one kind, only those that others of the series do not
+  /// cover wholly (see MarkerCoverage). Empty when every marker is drawn.
+  std::vector<uint8_t> markersToDraw(int32_t s, int32_t kind, uint32_t color, double size,
+                                     bool fullCircle) const;
+  /// fullCircle: the series is clipped to the whole circle, not to a sector being revealed.
+  void drawLineSeries(int32_t s, uint32_t color, bool fullCircle);
   void drawAreaSeries(int32_t s, uint32_t color);
   void drawBand(int32_t s, uint32_t color, bool first);
   void fillFromCentre(int32_t s, const std::vector<core::Point>& vertices, uint32_t color);
@@ -140,9 +153,30 @@ void RadarPaint::clipSeries(GraphicsClipGuard& guard, const AnimationTransform& 
     guard.resetToCircle(m_centre.x, m_centre.y, radius, m_context.target);
 }
 
+bool RadarPaint::nearVertex(const ValuePixelMapping& mapping, const AnimationTransform& transform,
+                            int32_t i, double value, core::Point& vertex) const {
+  double r = 0.0, error = 0.0;
+  if (!mapping.approximateOffset(transform.factor3, value, r, error)) return false;
+  const double theta = i * m_calculation.radarAngleStep;
+  const double x = std::sin(theta) * r;
+  const double y = std::cos(theta) * r;
+  // Each product lies within the offset's error of the exact one, and its own rounding.
+  auto pixel = [error](double v, int32_t& out) {
+    const double slack = error + 1e-12 * (1.0 + std::fabs(v));
+    out = roundPixel(v - slack);
+    return out == roundPixel(v + slack);
+  };
+  int32_t dx = 0, dy = 0;
+  if (!pixel(x, dx) || !pixel(y, dy)) return false;
+  vertex = core::Point(addPixels(addPixels(m_centre.x, dx), transform.offsetX),
+                       addPixels(addPixels(m_centre.y, -int64_t{dy}), transform.offsetY));
+  return true;
+}
+
 void RadarPaint::computeVertices(int32_t s) {
   const bool asZero = m_chart.properties().NonnumericValueUse != kSkip;
   const bool record = isRecordingHits(m_context);
+  const ValuePixelMapping mapping(m_context);
   AnimationTransform transform;
   for (int32_t i = 0; i < m_points; ++i) {
     const std::size_t k = static_cast<std::size_t>(i);
@@ -161,6 +195,7 @@ void RadarPaint::computeVertices(int32_t s) {
       m_present[k] = asZero;
     }
     double r = 0.0;
+    bool placed = false;
     if (isNormalized()) {
       const double sum = m_columnSums[k];
       const double percent = sum != 0.0 ? std::fabs(value) * 100.0 / sum : 0.0;
@@ -168,7 +203,8 @@ void RadarPaint::computeVertices(int32_t s) {
               ? m_calculation.stepLength * percent * transform.factor3
               : m_calculation.recordValueToCoordinate(transform.factor3, nullptr, percent);
     } else {
-      r = m_calculation.recordValueToCoordinate(transform.factor3, nullptr, value);
+      placed = !isStacked() && nearVertex(mapping, transform, i, value, m_vertices[k]);
+      if (!placed) r = m_calculation.recordValueToCoordinate(transform.factor3, nullptr, value);
     }
     if (isStacked()) {
       std::vector<double>* stack = &m_positiveStack;
@@ -179,11 +215,13 @@ void RadarPaint::computeVertices(int32_t s) {
       r += (*stack)[k];
       (*stack)[k] = r;
     }
-    const double theta = i * m_calculation.radarAngleStep;
-    m_vertices[k] = core::Point(
-        addPixels(addPixels(m_centre.x, roundPixel(std::sin(theta) * r)), transform.offsetX),
-        addPixels(addPixels(m_centre.y, -int64_t{roundPixel(std::cos(theta) * r)}),
-                  transform.offsetY));
+    if (!placed) {
+      const double theta = i * m_calculation.radarAngleStep;
+      m_vertices[k] = core::Point(
+          addPixels(addPixels(m_centre.x, roundPixel(std::sin(theta) * r)), transform.offsetX),
+          addPixels(addPixels(m_centre.y, -int64_t{roundPixel(std::cos(theta) * r)}),
+                    transform.offsetY));
+    }
     if (record && (m_present[k] || !m_chart.isLineSeries(m_calculation.toModelSeriesIndex(s))))
       m_context.records->addDrawnPoint(m_vertices[k], s, i);
   }
@@ -191,7 +229,47 @@ void RadarPaint::computeVertices(int32_t s) {
   m_present[static_cast<std::size_t>(m_points)] = m_present[0];
 }
 
-void RadarPaint::drawLineSeries(int32_t s, uint32_t color) {
+std::vector<uint8_t> RadarPaint::markersToDraw(int32_t s, int32_t kind, uint32_t color, double size,
+                                               bool fullCircle) const {
+  const int32_t radius = addPixels(m_calculation.radarRadius, 2);
+  if (!fullCircle || (color >> 24) != 0xFFu || kind < static_cast<int32_t>(MarkerKind::Square) ||
+      kind > static_cast<int32_t>(MarkerKind::Rhombus) || !std::isfinite(size) ||
+      size > kThinnedMarkerSizeLimit || m_colors.mayOutlineValues(s) ||
+      int64_t{m_points} <= int64_t{radius} * 2)
+    return {};
+  const int32_t halfExtent = roundPixel(2.0 * size);
+  const core::Rect box(addPixels(m_centre.x, -int64_t{radius}),
+                       addPixels(m_centre.y, -int64_t{radius}), addPixels(m_centre.x, radius),
+                       addPixels(m_centre.y, radius));
+  const MarkerCoverage coverage(box, kind, halfExtent);
+  // The markers drawn at all: an absent value of a line draws none.
+  std::vector<core::Point> positions;
+  std::vector<int32_t> points;
+  positions.reserve(static_cast<std::size_t>(m_points));
+  points.reserve(static_cast<std::size_t>(m_points));
+  for (int32_t i = 0; i < m_points; ++i) {
+    const std::size_t k = static_cast<std::size_t>(i);
+    if (m_type == ct::RadarLine && !m_present[k]) continue;
+    positions.push_back(m_vertices[k]);
+    points.push_back(i);
+  }
+  const std::vector<uint8_t> selected = coverage.select(positions);
+  std::vector<uint8_t> drawn(static_cast<std::size_t>(m_points), 1);
+  // The clip's antialiased rim blends a pixel once per shape over it: only pixels wholly inside
+  // the clip count as covered, and a marker that reaches near the rim is drawn.
+  const double inside = radius - 2.0;
+  const double reach = (halfExtent + 2.0) * std::sqrt(2.0);
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    const double dx = static_cast<double>(positions[k].x) - m_centre.x;
+    const double dy = static_cast<double>(positions[k].y) - m_centre.y;
+    // The first is drawn, so that the markers left out after it take its hit shape, moved.
+    if (k > 0 && !selected[k] && std::hypot(dx, dy) + reach < inside)
+      drawn[static_cast<std::size_t>(points[k])] = 0;
+  }
+  return drawn;
+}
+
+void RadarPaint::drawLineSeries(int32_t s, uint32_t color, bool fullCircle) {
   grphcs::IGraphics& target = *m_context.target;
   const int32_t model = m_calculation.toModelSeriesIndex(s);
   const SeriesData* series =
@@ -210,18 +288,32 @@ void RadarPaint::drawLineSeries(int32_t s, uint32_t color) {
   const grphcs::BrushSpec brush(m_context.monochrome ? kOpaqueBlack : color);
   const double size = static_cast<uint32_t>(series->Line.width()) * scale;
   const bool record = isRecordingHits(m_context);
+  const std::vector<uint8_t> drawn =
+      markersToDraw(s, seriesMarkerKind(*series, s), brush.color, size, fullCircle);
+  // The hit shape of the first marker, which is always drawn.
+  MarkerHitShape first;
+  core::Point firstAt;
+  bool hasFirst = false;
   for (int32_t i = 0; i < m_points; ++i) {
     if (m_type == ct::RadarLine && !m_present[static_cast<std::size_t>(i)]) continue;
     ValueMarkupScope group(m_context.tagger, s, i);
-    int32_t kind = series->Marker;
-    if (kind == kMarkerAuto || kind == 5) kind = ChartServiceTables::cycleCode(s);
+    const core::Point& at = m_vertices[static_cast<std::size_t>(i)];
+    if (!drawn.empty() && !drawn[static_cast<std::size_t>(i)]) {
+      if (record) addMarkerHitRegion(m_context, movedMarkerHitShape(first, firstAt, at), s, i);
+      continue;
+    }
+    int32_t kind = seriesMarkerKind(*series, s);
     grphcs::PenSpec outline;
     const bool outlined = m_colors.valueOutlinePen(s, i, outline, nullptr);
     if (outlined && kind == kMarkerNone) kind = static_cast<int32_t>(MarkerKind::Circle);
-    const core::Point& at = m_vertices[static_cast<std::size_t>(i)];
     const MarkerHitShape shape =
         draw_marker(kind, &brush, target, at.x, at.y, size, outlined ? &outline : nullptr, 0.0);
     if (record) addMarkerHitRegion(m_context, shape, s, i);
+    if (!hasFirst) {
+      first = shape;
+      firstAt = at;
+      hasFirst = true;
+    }
   }
 }
 
@@ -349,7 +441,7 @@ void RadarPaint::paint() {
     applyOpacity(color, transform);
     computeVertices(s);
     if (isLineType()) {
-      drawLineSeries(s, color);
+      drawLineSeries(s, color, transform.factor1 >= ChartAnimationState::kFinishedProgress);
       continue;
     }
     if (m_type == ct::RadarArea)

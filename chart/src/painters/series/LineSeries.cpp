@@ -230,7 +230,8 @@ class ValueMarks {
       if (hasShape && figures && add_square_marker_figure(*figures, kind, p.x, p.y, m_size)) {
         hasFigures = true;
         if (hits)
-          addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, p), m_series, m_heldPoints[k]);
+          addMarkerHitRegion(m_paint, movedMarkerHitShape(shape, shapeAt, p), m_series,
+                             m_heldPoints[k]);
         continue;
       }
       // Only values without an outline are held back.
@@ -245,8 +246,8 @@ class ValueMarks {
         if (drawn[k]) continue;
         groups.add(m_heldPoints[k]);
         if (hits)
-          addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, m_heldPositions[k]), m_series,
-                             m_heldPoints[k]);
+          addMarkerHitRegion(m_paint, movedMarkerHitShape(shape, shapeAt, m_heldPositions[k]),
+                             m_series, m_heldPoints[k]);
       }
     }
     m_heldPositions.clear();
@@ -254,19 +255,6 @@ class ValueMarks {
   }
 
  private:
-  static MarkerHitShape movedShape(MarkerHitShape shape, const core::Point& from,
-                                   const core::Point& to) {
-    const double dx = static_cast<double>(to.x) - from.x;
-    const double dy = static_cast<double>(to.y) - from.y;
-    for (std::size_t i = 0; i < 4; ++i) {
-      shape.cornerX[i] += dx;
-      shape.cornerY[i] += dy;
-    }
-    shape.centerX = addPixels(shape.centerX, int64_t{to.x} - from.x);
-    shape.centerY = addPixels(shape.centerY, int64_t{to.y} - from.y);
-    return shape;
-  }
-
   bool hasOutline(int32_t point) const {
     grphcs::PenSpec outline;
     return ValueColors(m_paint).valueOutlinePen(m_series, point, outline, nullptr);

@@ -2,18 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <deque>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/ChartWithValuesFixture.h"
+#include "common/RasterDifference.h"
 #include "engine/ChartProperties.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculator.h"
+#include "paint/GraphicsClipGuard.h"
 #include "paint/PaintRecords.h"
+#include "paint/PixelRounding.h"
+#include "paint/PointMarker.h"
+#include "paint/ValueColors.h"
 #include "platform/core/Value.h"
+#include "platform/grphcs/CairoGraphics.h"
 
 namespace chart {
 namespace {
@@ -169,6 +178,122 @@ TEST_F(RadarPainterTest, InteractiveRadarsRecordTheirDrawnPoints) {
   EXPECT_EQ(points[0], (DrawnPoint{core::Point(200, 50), 0, 0}));
   EXPECT_EQ(points[2], (DrawnPoint{core::Point(113, 200), 0, 2}));
   EXPECT_FALSE(chart.paintRecords().hitRegions().empty());
+}
+
+TEST_F(RadarPainterTest, VerticesMappedInDoublesLieOnThePixelsOfTheExactMapping) {
+  // Values a hundredth apart, so that many land on or near a half pixel along a spoke.
+  constexpr int32_t kCount = 720;
+  std::vector<double> values(kCount);
+  for (int32_t i = 0; i < kCount; ++i) values[static_cast<std::size_t>(i)] = 0.05 + 0.0125 * i;
+  Chart& chart = makeRadar(ChartType::RadarLine, {values});
+  chart.refreshPaintState();
+  draw(chart);
+  const std::vector<DrawnPoint>& points = chart.paintRecords().drawnPoints();
+  ASSERT_EQ(points.size(), static_cast<std::size_t>(kCount));
+  const ChartCalculator& c = chart.calculator();
+  for (int32_t i = 0; i < kCount; ++i) {
+    const double r = c.recordValueToCoordinate(1.0, nullptr, values[static_cast<std::size_t>(i)]);
+    const double theta = i * c.radarAngleStep;
+    ASSERT_EQ(
+        points[static_cast<std::size_t>(i)].position,
+        core::Point(200 + roundPixel(std::sin(theta) * r), 150 - roundPixel(std::cos(theta) * r)))
+        << "point " << i;
+  }
+}
+
+/// A ring some 12 pixels wide at 60 pixels out, thousands of values round it, with a run of
+/// values out by the rim and, for a line, a run of absent values.
+std::vector<double> denseRing(int32_t count) {
+  std::vector<double> values(static_cast<std::size_t>(count));
+  for (int32_t i = 0; i < count; ++i) {
+    const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
+    values[static_cast<std::size_t>(i)] = i / 100 == 7 ? 9.7 : 6.0 + 0.6 * noise;
+  }
+  return values;
+}
+
+/// A marker's hit region with its coordinates taken from the marker's centre.
+std::array<double, 16> fromCentre(const ChartHitRegion& region, const core::Point& at) {
+  std::array<double, 16> out = region.coordinates;
+  // Four x then four y for a quadrilateral, the centre's x and y for a sector.
+  const std::size_t xs = region.kind == ChartHitRegion::kQuadrilateral ? 4 : 1;
+  for (std::size_t i = 0; i < 2 * xs; ++i) out[i] -= i < xs ? at.x : at.y;
+  return out;
+}
+
+com::ComPtr<grphcs::IGraphics> whiteRaster() {
+  com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(core::Size(400, 300));
+  const grphcs::BrushSpec white(0xFFFFFFFFu);
+  target->fillRectangle(&white, core::Rect(0, 0, 400, 300), nullptr);
+  return target;
+}
+
+// The painter leaves out markers that others of the series cover wholly; the picture must be the
+// one of every marker drawn over the line, pixel for pixel, and every value keeps its hit shape.
+TEST_F(RadarPainterTest, MarkersLeftOutUnderOthersOfADenseSeriesChangeNoPixel) {
+  struct Case {
+    ChartType type;
+    int32_t marker;
+    int32_t width;
+  };
+  const Case cases[] = {{ChartType::RadarLine, 1, 1},
+                        {ChartType::RadarLine, 2, 2},
+                        {ChartType::RadarLine, 3, 1},
+                        {ChartType::RadarStackedLine, 2, 1}};
+  constexpr int32_t kCount = 3000;
+  for (const int32_t version : {kVersion8_3_15, kVersion8_3_24})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << "version " << version << ", type " << static_cast<int32_t>(c.type)
+                   << ", marker " << c.marker << ", width " << c.width);
+      Chart& chart = makeRadar(c.type, {denseRing(kCount)});
+      setCompatibilityVersion(version);
+      test::editSeries(chart, 0, [&](SeriesData& record) {
+        record.Marker = c.marker;
+        record.Line.setWidth(c.width);
+      });
+      if (c.type == ChartType::RadarLine) {
+        for (int32_t i = 1500; i < 1650; ++i) clearValue(chart, 0, i);
+        chart.setNonnumericValueUse(2, SetOptions::silent());
+      }
+      layOut(chart);
+      chart.refreshPaintState();
+      com::ComPtr<grphcs::IGraphics> thinned = whiteRaster();
+      drawRadar(chart.paintContext(thinned.get(), false));
+      const std::vector<DrawnPoint> points = chart.paintRecords().drawnPoints();
+      const std::deque<ChartHitRegion> hits = chart.paintRecords().hitRegions();
+      draw(chart);
+      const std::size_t drawnShapes = logOf(m_target.get()).size();
+
+      // The full form: the series without markers, then every marker within the series' clip.
+      com::ComPtr<grphcs::IGraphics> full = whiteRaster();
+      const uint32_t color =
+          ValueColors(chart.paintContext(full.get(), false)).highlightedSeriesColor(0);
+      test::editSeries(chart, 0, [&](SeriesData& record) { record.Marker = kMarkerNone; });
+      drawRadar(chart.paintContext(full.get(), false));
+      {
+        GraphicsClipGuard clip;
+        clip.resetToCircle(200, 150, 102, full.get());
+        const grphcs::BrushSpec brush(color);
+        for (const DrawnPoint& p : points)
+          draw_marker(c.marker, &brush, *full, p.position.x, p.position.y, c.width, nullptr, 0.0);
+      }
+      EXPECT_LT(drawnShapes, points.size()) << "markers lie under others";
+      // Each value's marker keeps its hit shape at its own centre, in the order drawn.
+      std::vector<const ChartHitRegion*> markerHits;
+      for (const ChartHitRegion& region : hits)
+        if (region.kind != ChartHitRegion::kSegment) markerHits.push_back(&region);
+      ASSERT_EQ(markerHits.size(), points.size());
+      for (std::size_t k = 0; k < points.size(); ++k) {
+        ASSERT_EQ(markerHits[k]->point, points[k].point);
+        ASSERT_EQ(fromCentre(*markerHits[k], points[k].position),
+                  fromCentre(*markerHits[0], points[0].position));
+      }
+      const test::RasterDifference difference =
+          test::rasterDifference(full.get(), thinned.get(), core::Size(400, 300));
+      EXPECT_EQ(difference.largest, 0);
+      EXPECT_EQ(difference.differing, 0);
+    }
 }
 
 TEST_F(RadarPainterTest, NothingIsDrawnWithoutALaidOutRadar) {
