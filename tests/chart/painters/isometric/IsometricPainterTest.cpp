@@ -15,6 +15,7 @@
 #include "engine/ChartProperties.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintRecords.h"
+#include "paint/PixelRounding.h"
 #include "platform/core/Value.h"
 
 namespace chart {
@@ -259,6 +260,60 @@ TEST_F(IsometricPainterTest, ATapeRunsAtItsValuesHeightAlongTheCategoryAxis) {
   EXPECT_TRUE(logHas("(100,150)"));
   EXPECT_TRUE(logHas("(112,156)"));
   EXPECT_TRUE(logHas("(92,156)"));
+}
+
+TEST_F(IsometricPainterTest, EveryProfilePointLiesOnTheRowTheDecimalMappingGivesIt) {
+  // Scales of odd spans, huge and tiny; values whose row falls on a half pixel and a few units in
+  // the last place beside it, negative ones and the base.
+  struct Scale {
+    const char* min;
+    const char* step;
+    double length;
+  };
+  const Scale scales[] = {{"0", "1", 10.0},
+                          {"-3.7", "0.3", 7.3},
+                          {"123456789012", "300000000000.1", 13.7},
+                          {"-0.000000002", "0.0000000007", 29.9}};
+  constexpr int32_t kPoints = 48;
+  for (const Scale& scale : scales) {
+    SCOPED_TRACE(scale.min);
+    const core::Numeric low = core::Numeric::fromString(scale.min);
+    const core::Numeric step = core::Numeric::fromString(scale.step);
+    const double perUnit = scale.length / step.toDouble();
+    std::vector<double> values;
+    for (int32_t i = 0; i < kPoints; ++i) {
+      // Point i's row before rounding is i * 6 + 200 - coordinate (category step 10, sine 0.6):
+      // this coordinate puts it on the half pixel 130.5 - 3 * i.
+      const double coordinate = 69.5 + 9.0 * i;
+      double value = low.toDouble() + coordinate / perUnit;
+      for (int32_t ulps = 0; ulps < (i % 4) * 2; ++ulps)
+        value = std::nextafter(value, i % 3 == 0 ? -INFINITY : INFINITY);
+      values.push_back(value);
+    }
+    values[5] = low.toDouble();
+    values[6] = low.toDouble() + step.toDouble() * 0.25;
+    if (low <= core::Numeric(0)) values[7] = 0.0;
+    Chart& chart = makeGraph(ChartType::Waterfall, {values});
+    ChartCalculator& c = chart.calculator();
+    c.scaleMin = low;
+    c.scaleStep = step;
+    c.scaleMax = low + step * core::Numeric(100);
+    c.stepLength = scale.length;
+    chart.refreshPaintState();
+    draw(chart);
+    const std::vector<DrawnPoint>& drawn = chart.paintRecords().drawnPoints();
+    ASSERT_EQ(drawn.size(), values.size());
+    int32_t onHalves = 0;
+    for (const DrawnPoint& point : drawn) {
+      const double coordinate =
+          c.recordValueToCoordinate(1.0, nullptr, values[static_cast<std::size_t>(point.point)]);
+      const double row =
+          (c.categoryGap + point.point * c.categoryStep) * c.isoDepthSin + c.originY - coordinate;
+      if (std::fabs(row - std::floor(row) - 0.5) < 1e-6) ++onHalves;
+      ASSERT_EQ(point.position.y, roundPixel(row)) << point.point;
+    }
+    EXPECT_GT(onHalves, kPoints / 2);
+  }
 }
 
 TEST(ContainerPairRecordTest, CutsSegmentsAtAnIndicatorsCrossingAndOrdersAlongTheViewAngle) {
