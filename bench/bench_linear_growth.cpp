@@ -1,17 +1,22 @@
 // Work that a large chart or a hostile input makes large, each at a size n and at 4n: linear work
 // takes at most about four times as long at 4n.
 //   PictureOfManySeries   a PNG of a line chart of n series of one point through the render model
+//   AreaOfManySeries      a PNG of an area chart of n series of three points, on both routes
 //   DonutOfManyRings      a PNG of a donut (flat or 3-D) of n points, one ring each, painted
 //                         classically (80315): most rings lie outside the plot
 //   PictureOfLongText     a PNG of a chart whose legend shows a series text of n characters, or
 //                         whose title is one, at 64 x 48
 //   FitLongText           a text of n characters shortened with dots to 200 pixels (real fonts)
-//   DeltaAddingPoints     a "ChartChanges" delta that adds n points (as Points.Add records them),
-//   DeltaAddingSeries     or n series, applied to a copy: appended (placement 0), at the front
-//                         (1) or each after the first item (2)
+//   DeltaAddingPoints     a "ChartChanges" delta that adds n points, or n series, applied to a
+//   DeltaAddingSeries     copy: appended (placement 0), at the front (1) or each after the first
+//                         item (2); the additions alone (records 0), or each with its record
+//                         changed as Points.Add records it (1), which is more than the log keeps
+//                         apart and goes as the whole chart
 //   DeltaOfManySeries     a delta of a few hundred bytes whose chart names n series, applied
 //   GanttRemovingRows     n Gantt points with an interval each, removed one by one, from the first
 //                         or from the last
+//   GanttLinkedRows       n Gantt rows of an interval each, each linked to the next row's: the links
+//                         made (0), or the chart painted as a PNG (1)
 //   PictureOfManyEmptySeries  a PNG of n series of three points, mostly empty, on both routes,
 //                         straight and as splines
 //   PictureOfManyPoints   a PNG of one series of n points through the render model (the default
@@ -29,18 +34,22 @@
 #include <vector>
 
 #include "Chart.h"
+#include "chartobject/ChartObjectInterfaces.h"
 #include "common/ChartBody.h"
 #include "common/ChartModuleProcess.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/CompatibilityVersions.h"
 #include "gantt/GanttChart.h"
+#include "gantt/IGanttChart.h"
 #include "module/ChartUpdateGuard.h"
 #include "paint/TextFitting.h"
+#include "platform/com/ids/GanttIds.h"
 #include "platform/core/LocalWString.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/host/FakeAppEnvironment.h"
+#include "platform/host/FakeChartHostExtension.h"
 #include "platform/xmob/XmobServices.h"
 #include "xml/ChartChangesXml.h"
 #include "xml/CompactChartXml.h"
@@ -92,6 +101,40 @@ void BM_PictureOfManySeries(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PictureOfManySeries)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+// Up to the most series a chart holds, each picture the chart's first.
+BENCHMARK(BM_PictureOfManySeries)
+    ->Arg(62500)
+    ->Arg(250000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+void BM_AreaOfManySeries(benchmark::State& state) {
+  const auto series = static_cast<int32_t>(state.range(0));
+  GrowthProcess process(static_cast<int32_t>(state.range(1)));
+  com::ComPtr<chart::IChart> chart = process.createChart();
+  {
+    chart::ChartUpdateGuard<chart::IChart> batch(chart.get());
+    chart->setChartTypeNotify(2);
+    chart->setSeriesCountNotify(series);
+    chart->setPointCountNotify(3);
+    const core::Value details;
+    const tql::WString toolTip;
+    for (int32_t s = 0; s < series; ++s)
+      for (int32_t p = 0; p < 3; ++p)
+        chart->setValueNotify(p, s, core::Value(1 + (s + p) % 97), details, toolTip, false);
+  }
+  for (auto _ : state) {
+    core::KyPicture picture;
+    chart->getPicture(picture, 640, 420, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
+    if (picture.data().empty()) state.SkipWithError("no picture");
+  }
+}
+BENCHMARK(BM_AreaOfManySeries)
+    ->ArgsProduct({{10000, 40000}, {chart::kVersion8_3_15, chart::kVersion8_3_24}})
+    ->ArgNames({"series", "version"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 /// A PNG of a column chart of n series of three points, only the first of which has values, on
 /// the classic route (80315) and through the render model (80324), spline mode off or on.
@@ -207,6 +250,10 @@ void BM_PictureOfLongText(benchmark::State& state) {
   }
   const int32_t width = title ? 64 : 640;
   const int32_t height = title ? 48 : 420;
+  // The process's first picture finds and loads the fonts, which is not the text's work.
+  core::KyPicture first;
+  oneSeriesChart(process, 4, 5)
+      ->getPicture(first, width, height, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
   for (auto _ : state) {
     core::KyPicture picture;
     chart->getPicture(picture, width, height, core::kPictureFormatPng, false, nullptr, nullptr,
@@ -232,6 +279,7 @@ enum class Placement { Append = 0, Front = 1, AfterFirst = 2 };
 void runDeltaAdding(benchmark::State& state, bool series) {
   const auto added = static_cast<int32_t>(state.range(0));
   const auto placement = static_cast<Placement>(state.range(1));
+  const bool records = state.range(2) != 0;
   // A chart that paints itself, painted once, in a process with the host's chart extension.
   GrowthProcess process(chart::kVersion8_3_15, true);
   com::ComPtr<chart::IChart> made = process.createChart();
@@ -268,13 +316,15 @@ void runDeltaAdding(benchmark::State& state, bool series) {
     const int32_t pointCount = source.getStoredPointCount();
     if (series) {
       source.changeLog().recordSeriesAdded(id, previous, seriesCount, pointCount);
-      source.changeLog().recordSeriesChanged(id, seriesCount, pointCount);
+      if (records) source.changeLog().recordSeriesChanged(id, seriesCount, pointCount);
     } else {
       source.changeLog().recordPointAdded(id, previous, seriesCount, pointCount);
-      source.changeLog().recordPointChanged(id, seriesCount, pointCount);
+      if (records) source.changeLog().recordPointChanged(id, seriesCount, pointCount);
     }
   }
   batch.reset();
+  if (!records && source.changeLog().hasAllDataChanged())
+    state.SkipWithError("the additions went as the whole chart");
   const int32_t expected = count();
   com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(process.registry);
   com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(process.registry);
@@ -295,14 +345,14 @@ void runDeltaAdding(benchmark::State& state, bool series) {
 
 void BM_DeltaAddingPoints(benchmark::State& state) { runDeltaAdding(state, false); }
 BENCHMARK(BM_DeltaAddingPoints)
-    ->ArgsProduct({{5000, 20000}, {0, 1, 2}})
-    ->ArgNames({"points", "placement"})
+    ->ArgsProduct({{5000, 20000}, {0, 1, 2}, {0, 1}})
+    ->ArgNames({"points", "placement", "records"})
     ->Unit(benchmark::kMillisecond);
 
 void BM_DeltaAddingSeries(benchmark::State& state) { runDeltaAdding(state, true); }
 BENCHMARK(BM_DeltaAddingSeries)
-    ->ArgsProduct({{5000, 20000}, {0, 1, 2}})
-    ->ArgNames({"series", "placement"})
+    ->ArgsProduct({{5000, 20000}, {0, 1, 2}, {0, 1}})
+    ->ArgNames({"series", "placement", "records"})
     ->Unit(benchmark::kMillisecond);
 
 /// A "ChartChanges" delta of a few hundred bytes whose whole chart names n series of one point,
@@ -360,6 +410,51 @@ void BM_GanttRemovingRows(benchmark::State& state) {
 BENCHMARK(BM_GanttRemovingRows)
     ->ArgsProduct({{20000, 80000}, {0, 1}})
     ->ArgNames({"rows", "fromTheEnd"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+/// n Gantt rows of one interval each, the interval of each row linked to that of the next.
+void BM_GanttLinkedRows(benchmark::State& state) {
+  const auto rows = static_cast<uint32_t>(state.range(0));
+  const bool painted = state.range(1) != 0;
+  GrowthProcess process(chart::kVersion8_3_24, true);
+  process.process().hostExtensionSettings().runtimeMode = true;
+  const core::Date start(2024, 1, 1);
+  const core::DateSpan day(static_cast<int64_t>(core::Date::kTicksPerDay));
+  for (auto _ : state) {
+    state.PauseTiming();
+    com::ComPtr<chart::IChartObject> object =
+        process.process().createObjectAs<chart::IChartObject>(ids::kCLSID_GanttChart);
+    com::ComPtr<chart::IGanttChart> gantt = object.as<chart::IGanttChart>();
+    const uint32_t series = gantt->getSeriesStore()->addItem(0)->getId();
+    std::vector<uint64_t> intervals;
+    for (uint32_t row = 0; row < rows; ++row) {
+      const uint64_t key = uint64_t{gantt->getPointStore()->addItem(0)->getId()} << 32 | series;
+      chart::IGanttChartInterval* interval = gantt->addInterval(key, false, true);
+      const core::Date begin = start + day * static_cast<int64_t>(row % 60);
+      interval->setBegin(begin);
+      interval->setEnd(begin + day * 2);
+      intervals.push_back(interval->getId());
+    }
+    if (!painted) state.ResumeTiming();
+    for (uint32_t row = 0; row + 1 < rows; ++row)
+      gantt->addLink(intervals[row], intervals[row + 1], false, 2);
+    if (painted) {
+      state.ResumeTiming();
+      core::KyPicture picture;
+      object->getChart()->getPicture(picture, 640, 420, core::kPictureFormatPng, false, nullptr,
+                                     nullptr, nullptr);
+      if (picture.data().empty()) state.SkipWithError("no picture");
+    }
+    state.PauseTiming();
+    gantt = nullptr;
+    object = nullptr;
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_GanttLinkedRows)
+    ->ArgsProduct({{5000, 20000}, {0, 1}})
+    ->ArgNames({"rows", "painted"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

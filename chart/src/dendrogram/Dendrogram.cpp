@@ -227,10 +227,10 @@ void Dendrogram::assign(IDendrogram* other) {
   if (IChart* chart = getChart()) chart->copyFrom(source->getChartUnknown());
   m_itemStore->assign(other->getItemStore());
   m_linkStore->assign(other->getLinkStore());
-  m_orientation = other->getOrientation();
-  m_scaleKeeping = other->getScaleKeeping();
+  setOrientation(other->getOrientation());
+  setScaleKeeping(other->getScaleKeeping());
   m_scaleItemCount = other->getScaleItemCount();
-  m_itemMinWidth = other->getItemMinWidth();
+  setItemMinWidth(other->getItemMinWidth());
   other->getLineColor(m_lineColor);
   m_linkLines = other->getLinkLines();
   m_verticalLabels = other->getVerticalLabels();
@@ -521,6 +521,18 @@ void Dendrogram::readList(core::IInPersistenceStorage* storage, int32_t mode) {
   recalculate();
   m_loaded = true;
   refresh();
+}
+
+void Dendrogram::setOrientation(int32_t value) {
+  if (isEnumerationItem(ids::kTYPE_DendrogramOrientation, value)) m_orientation = value;
+}
+
+void Dendrogram::setScaleKeeping(int32_t value) {
+  if (isEnumerationItem(ids::kTYPE_DendrogramScaleKeeping, value)) m_scaleKeeping = value;
+}
+
+void Dendrogram::setItemMinWidth(double value) {
+  if (std::isfinite(value)) m_itemMinWidth = value;
 }
 
 void Dendrogram::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {

@@ -43,13 +43,16 @@ class Dendrogram : public com::ObjectRoot<Dendrogram>,
   // IDendrogram
   void assign(IDendrogram* other) override;
   int32_t getOrientation() override { return m_orientation; }
-  void setOrientation(int32_t value) override { m_orientation = value; }
+  /// A value outside the enumeration keeps the current one: no form could carry it.
+  void setOrientation(int32_t value) override;
   int32_t getScaleKeeping() override { return m_scaleKeeping; }
-  void setScaleKeeping(int32_t value) override { m_scaleKeeping = value; }
+  /// A value outside the enumeration keeps the current one.
+  void setScaleKeeping(int32_t value) override;
   uint32_t getScaleItemCount() override { return m_scaleItemCount; }
   void setScaleItemCount(uint32_t value) override { m_scaleItemCount = value; }
   double getItemMinWidth() override { return m_itemMinWidth; }
-  void setItemMinWidth(double value) override { m_itemMinWidth = value; }
+  /// An infinity or NaN keeps the current width: neither form carries one.
+  void setItemMinWidth(double value) override;
   void getLineColor(core::Color& out) override { out = m_lineColor; }
   void setLineColor(const core::Color& value) override;
   core::KyLine getLinkLines() override { return m_linkLines; }

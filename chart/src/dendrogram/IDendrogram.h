@@ -16,8 +16,10 @@ struct IChart;
 struct IChartItemStore;
 
 /// The settings, stores and hit outlines of a dendrogram. The getters and setters store only
-/// (but setLineColor, which refreshes and tells the host); checks and notices belong to the
-/// script rows. Stores are handed out without a reference.
+/// (but setLineColor, which refreshes and tells the host); range checks and notices belong to the
+/// script rows. A value that neither stored form can carry (an orientation or scale keeping
+/// outside its enumeration, a width that is not finite) keeps the current one, so that what is
+/// set can be saved and read back. Stores are handed out without a reference.
 struct IDendrogram : IUnknown {
   static constexpr IID iid = ids::kIID_IDendrogram;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chartobject/ChartItemTitles.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChartHostEvents.h"
@@ -143,7 +144,7 @@ void GanttChart::buildSampleData(bool rebuild) {
   } else {
     m_sampleDataActive = true;
     m_data.setShowSample(true);
-    if (IChart* chart = getChart()) chart->setSeriesTitleProvider(m_sampleSeriesStore.get());
+    ChartItemTitles::handTo(getChart(), getActiveSeriesStore());
   }
 
   const core::DateSpan unit(1);
@@ -256,10 +257,15 @@ HRESULT GanttChart::recalculate() {
     sample = false;
   // Without a sample set there is nothing else to show.
   if (!m_samplePointStore || !m_sampleSeriesStore) sample = false;
-  if (sample == m_sampleDataActive) return S_OK;
+  if (sample == m_sampleDataActive) {
+    // A form read may have replaced the series store behind an unchanged choice.
+    ChartItemTitles::handTo(getChart(), getActiveSeriesStore());
+    return S_OK;
+  }
   m_sampleDataActive = sample;
   m_data.setShowSample(sample);
-  if (IChart* chart = getChart()) chart->setSeriesTitleProvider(getActiveSeriesStore());
+  // The legend lists the active series store's items, not the chart's own series.
+  ChartItemTitles::handTo(getChart(), getActiveSeriesStore());
   return refresh();
 }
 

@@ -1,6 +1,7 @@
 // The Gantt chart's binary form.
 #include <unordered_set>
 
+#include "chartobject/ChartItemTitles.h"
 #include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartStreamFormat.h"
@@ -127,6 +128,7 @@ void GanttChart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) 
   const bool wasLoaded = m_settings.loadedFromStream;
   const bool anchorPending = m_scrollAnchorPending;
   const core::Date anchor = m_scrollAnchor;
+  const bool sampleShown = m_sampleDataActive;
   try {
     readList(storage, mode);
   } catch (...) {
@@ -135,6 +137,13 @@ void GanttChart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) 
     m_settings.loadedFromStream = wasLoaded;
     m_scrollAnchorPending = anchorPending;
     m_scrollAnchor = anchor;
+    // Reading the kept form chose the data set again: the chart shows what it showed before.
+    if (m_sampleDataActive != sampleShown) {
+      m_sampleDataActive = sampleShown;
+      m_data.setShowSample(sampleShown);
+      ChartItemTitles::handTo(getChart(), getActiveSeriesStore());
+      refresh();
+    }
     throw;
   }
 }

@@ -94,9 +94,10 @@ HRESULT PivotChart::finalConstruct() {
   }
   m_fieldTree = createProcessObject<IPivotFieldTree>(ids::kCLSID_PivotFieldTree);
   if (m_fieldTree) m_fieldTree->setModel(m_dataModel.get());
-  // No chart control of the host fills the chart here, so a new chart shows its sample at once.
-  // The fill also settles the data set shown before anything reads a form into the chart: a
-  // choice that switched while the chart's own form is read would refill the chart mid-read.
+  // The chart draws, writes and copies only what it was filled with, and nothing outside this
+  // object fills it before the first picture, save or copy; every binary read and refresh ends
+  // with a fill. So the chart object fills it first, here, once its sample is active and
+  // measured: a new chart shows its sample at once, and its forms read back as written.
   updateChart(true);
   return S_OK;
 }
@@ -198,6 +199,10 @@ HRESULT PivotChart::refresh() {
 }
 
 HRESULT PivotChart::recalculate() {
+  // The aggregated chart asks once its own form is read, before the data model's is: a choice
+  // made then would fill the chart from stores not yet read, replacing the series and points the
+  // chart's form just gave it.
+  if (m_reading) return S_OK;
   selectDataSet();
   return S_OK;
 }

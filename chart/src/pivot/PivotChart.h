@@ -281,6 +281,8 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   bool m_showFields = true;
   PivotFillState m_fill;
   bool m_filling = false;
+  /// While the binary form is read: the read chooses the data set once, when all of it is in.
+  bool m_reading = false;
   bool m_refillPending = false;
   bool m_refillRemeasures = false;
   PivotDrawnRegions m_drawn;

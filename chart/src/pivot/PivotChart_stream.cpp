@@ -42,9 +42,16 @@ void PivotChart::toStream(core::IOutPersistenceStorage* storage, int32_t mode) {
 
 void PivotChart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
-  readRestoringOnFailure(
-      storage, [&](core::IOutPersistenceStorage* out) { toStream(out, mode); },
-      [&](core::IInPersistenceStorage* in) { readList(in, mode); });
+  {
+    struct ReadingScope {
+      bool& reading;
+      explicit ReadingScope(bool& flag) : reading(flag) { reading = true; }
+      ~ReadingScope() { reading = false; }
+    } scope(m_reading);
+    readRestoringOnFailure(
+        storage, [&](core::IOutPersistenceStorage* out) { toStream(out, mode); },
+        [&](core::IInPersistenceStorage* in) { readList(in, mode); });
+  }
   // The binary form restores the stores themselves.
   m_keepsDocumentChart = false;
   selectDataSet();

@@ -5,10 +5,12 @@
 #include "PaintStyles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <tuple>
 
@@ -398,11 +400,16 @@ bool withoutCoveredSpurs(const PathData& path, const StrokeStyle& style, const M
 
 namespace {
 
+/// Whether verb i ends a segment: a line, or the close that leads back to its figure's start.
+bool endsSegment(PathVerb verb) { return verb == PathVerb::Line || verb == PathVerb::Close; }
+
 /// A polyline's device points by verb: a move's or line's own point, a close's the start of its
 /// figure; and, by the verb that starts a closed figure, the verb that closes it (else 0).
+/// Rectilinear: every segment runs along x or along y (a step line).
 struct DeviceNodes {
   std::vector<double> xs, ys;
   std::vector<uint32_t> closing;
+  bool rectilinear = false;
 };
 
 /// False where the path is not one of polylines (moves, lines, and closes that end a figure of
@@ -434,6 +441,10 @@ bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
     nodes.ys[i] = deviceCoordinate(d.y, offset);
     if (!std::isfinite(nodes.xs[i]) || !std::isfinite(nodes.ys[i])) return false;
   }
+  nodes.rectilinear = true;
+  for (std::size_t i = 1; i < verbs.size() && nodes.rectilinear; ++i)
+    if (endsSegment(verbs[i]))
+      nodes.rectilinear = nodes.xs[i] == nodes.xs[i - 1] || nodes.ys[i] == nodes.ys[i - 1];
   return true;
 }
 
@@ -444,10 +455,35 @@ struct StrokeCore {
   double reach;
   double halfWidth;
   bool miters;
+  /// Along a rectilinear path, the height of the tallest edge of the stroke's outline that runs
+  /// neither along x nor along y (slopedEdgeHeight).
+  double slopedHeight;
 };
 
-/// Whether verb i ends a segment: a line, or the close that leads back to its figure's start.
-bool endsSegment(PathVerb verb) { return verb == PathVerb::Line || verb == PathVerb::Close; }
+/// The height of the tallest edge of the outline of a stroke of half width h along a rectilinear
+/// path that runs neither along x nor along y: every other edge runs along a line or along the
+/// offsets of a mitre or butt or square end. A bevel's edge turns a right angle from one side's
+/// offset to the other's; a round join or cap runs between neighbouring vertices of Cairo's pen,
+/// a circle of n vertices (at least four and even, so many that no chord strays more than the
+/// tolerance from the circle).
+double slopedEdgeHeight(const StrokeStyle& style, double h, double tolerance) {
+  double height = style.join == StrokeJoin::Bevel ? h : 0.0;
+  if (style.join == StrokeJoin::Round || style.cap == StrokeCap::Round) {
+    double vertices = 4.0;
+    if (tolerance < h) {
+      const double divisor = std::acos(1.0 - tolerance / h);
+      if (divisor > 0.0)
+        vertices =
+            std::max(4.0, 2.0 * std::ceil(std::ceil(2.0 * std::numbers::pi / divisor) / 2.0));
+    }
+    height = std::max(height, 2.0 * h * std::sin(std::numbers::pi / vertices));
+  }
+  return height;
+}
+
+/// An outline edge shorter than this cannot reach across a pixel row: the scan converter puts
+/// an edge's ends on fifteen sub-rows a pixel, which stretches it by less than two of them.
+constexpr double kShortOfARow = 0.8;
 
 /// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
 /// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
@@ -529,6 +565,7 @@ class CoveredPixels {
   /// that none before it did.
   bool add(double ax, double ay, double bx, double by, double h) {
     const double length = std::hypot(bx - ax, by - ay);
+    const bool upright = ax == bx;
     h -= kMargin;
     if (!(length > 2.0 * kMargin) || !(h > 0.0)) return false;
     const double ux = (bx - ax) / length, uy = (by - ay) / length;
@@ -543,6 +580,7 @@ class CoveredPixels {
     const double bands = double(m_rows * kBands);
     const double first = std::max(0.0, std::ceil(low * kBands));
     const double last = std::min(bands, std::floor(high * kBands));
+    if (upright) return addUpright(cx, cy, first, last);
     bool added = false;
     for (double b = first; b < last; ++b) {
       double l0 = 0.0, r0 = 0.0, l1 = 0.0, r1 = 0.0;
@@ -589,14 +627,42 @@ class CoveredPixels {
     return found;
   }
 
-  bool cover(std::size_t band, double l, double r) {
+  /// add's bands for an upright segment's outline (corners cx, cy as add makes them): spanAt
+  /// finds the same span, between its two upright edges, at every height that the first of them
+  /// reaches (its level edges lie at that edge's ends), so the span is taken once. A dense step
+  /// line's risers, each as tall as the noise, spent most of their strip's time in spanAt.
+  bool addUpright(const double* cx, const double* cy, double first, double last) {
+    std::size_t cell = 0, end = 0;
+    if (!cellsOf(std::min(cx[0], cx[2]), std::max(cx[0], cx[2]), cell, end)) return false;
+    const auto reaches = [&](double y) { return (cy[0] - y) * (cy[1] - y) <= 0.0; };
+    bool added = false;
+    for (double b = first; b < last; ++b) {
+      if (!reaches(m_top + b / kBands) || !reaches(m_top + (b + 1.0) / kBands)) continue;
+      added |= coverCells(static_cast<std::size_t>(b), cell, end);
+    }
+    return added;
+  }
+
+  /// The cells of a band that the span from l to r holds wholly, from cell up to end; false
+  /// where there are none.
+  bool cellsOf(double l, double r, std::size_t& cell, std::size_t& end) const {
     const double first = std::max(0.0, std::ceil((l - m_left) * kCells));
     const double last = std::min(double(m_columns * kCells), std::floor((r - m_left) * kCells));
     if (!(first < last)) return false;
+    cell = static_cast<std::size_t>(first);
+    end = static_cast<std::size_t>(last);
+    return true;
+  }
+
+  bool cover(std::size_t band, double l, double r) {
+    std::size_t cell = 0, end = 0;
+    return cellsOf(l, r, cell, end) && coverCells(band, cell, end);
+  }
+
+  bool coverCells(std::size_t band, std::size_t cell, std::size_t end) {
     const std::size_t row = band / kBands;
-    const auto end = static_cast<std::size_t>(last);
     bool added = false;
-    for (auto cell = static_cast<std::size_t>(first); cell < end;) {
+    while (cell < end) {
       const std::size_t column = cell / kCells;
       uint8_t& inBand = m_inBand[band * m_columns + column];
       // A pixel's band that is covered already has no cell left to take: a dense line's long
@@ -644,6 +710,72 @@ double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
   return core.halfWidth * corner + 1.0 / 16;
 }
 
+/// The first pass of keepUncoveredSegments: adds the segments' butt strokes to covered, and
+/// sets covering for those that cover a cell before any other.
+void addCoveringSegments(CoveredPixels& covered, const DeviceNodes& nodes, const StrokeCore& core,
+                         const uint32_t* segments, std::size_t count,
+                         std::vector<uint8_t>& covering) {
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  covering.assign(count, 0);
+  int bits = 0;
+  while ((std::size_t(1) << bits) < count) ++bits;
+  for (std::size_t r = 0; r < (std::size_t(1) << bits); ++r) {
+    std::size_t s = 0;
+    for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
+    if (s >= count) continue;
+    const std::size_t i = segments[s];
+    covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
+  }
+}
+
+/// The box around a segment that its stroke, its joins and the caps that leaving it out puts on
+/// its neighbours fall in.
+struct ReachBox {
+  double left, top, right, bottom;
+};
+
+ReachBox reachBoxOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                    const StrokeCore& core, std::size_t i) {
+  const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1], bx = nodes.xs[i], by = nodes.ys[i];
+  const double from = nodeReach(verbs, nodes, core, i - 1);
+  const double to = nodeReach(verbs, nodes, core, i);
+  return {std::min(ax - from, bx - to), std::min(ay - from, by - to), std::max(ax + from, bx + to),
+          std::max(ay + from, by + to)};
+}
+
+/// What keepUncoveredSegments finds of a piece's segments: the pixels their butt strokes cover
+/// wholly, which of them cover a cell before any other, and each one's reach box.
+class PieceCover {
+ public:
+  PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+             const StrokeCore& core, const uint32_t* segments, std::size_t count)
+      : m_covered(box), m_segments(segments), m_reaches(count) {
+    addCoveringSegments(m_covered, nodes, core, segments, count, m_covering);
+    for (std::size_t s = 0; s < count; ++s)
+      m_reaches[s] = reachBoxOf(verbs, nodes, core, segments[s]);
+  }
+
+  /// The second pass over the box's pixel rows from top to bottom: keeps the segments that may
+  /// reach those rows and are covering or reach a pixel there that is not held wholly.
+  void keepInRows(double top, double bottom, std::vector<uint32_t>& kept) const {
+    kept.clear();
+    for (std::size_t s = 0; s < m_reaches.size(); ++s) {
+      const ReachBox& r = m_reaches[s];
+      if (!(r.bottom > top) || !(r.top < bottom)) continue;
+      if (m_covering[s] ||
+          !m_covered.covers(r.left, std::max(r.top, top), r.right, std::min(r.bottom, bottom)))
+        kept.push_back(m_segments[s]);
+    }
+  }
+
+ private:
+  CoveredPixels m_covered;
+  const uint32_t* m_segments;
+  std::vector<uint8_t> m_covering;
+  std::vector<ReachBox> m_reaches;
+};
+
 /// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
 /// segments that cover a cell of the piece before any other are found (taken in the order of
 /// their bits reversed, spread over the piece, so that few do); the rest leave out a segment
@@ -656,30 +788,38 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
                                   const DeviceNodes& nodes, const StrokeCore& core,
                                   const uint32_t* segments, std::size_t count,
                                   std::vector<uint32_t>& kept) {
-  CoveredPixels covered(box);
-  const std::vector<double>& xs = nodes.xs;
-  const std::vector<double>& ys = nodes.ys;
-  std::vector<uint8_t> covering(count, 0);
-  int bits = 0;
-  while ((std::size_t(1) << bits) < count) ++bits;
-  for (std::size_t r = 0; r < (std::size_t(1) << bits); ++r) {
-    std::size_t s = 0;
-    for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
-    if (s >= count) continue;
-    const std::size_t i = segments[s];
-    covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
-  }
-  kept.clear();
-  for (std::size_t s = 0; s < count; ++s) {
-    const std::size_t i = segments[s];
-    const double ax = xs[i - 1], ay = ys[i - 1], bx = xs[i], by = ys[i];
-    const double from = nodeReach(verbs, nodes, core, i - 1);
-    const double to = nodeReach(verbs, nodes, core, i);
-    if (covering[s] || !covered.covers(std::min(ax - from, bx - to), std::min(ay - from, by - to),
-                                       std::max(ax + from, bx + to), std::max(ay + from, by + to)))
-      kept.push_back(segments[s]);
-  }
+  PieceCover(box, verbs, nodes, core, segments, count).keepInRows(-HUGE_VAL, HUGE_VAL, kept);
   return kept.size();
+}
+
+/// Pixel rows of a band of strokeInBands.
+constexpr int kBandHeight = 32;
+
+/// keepUncoveredSegments and the stroke of a piece, band by band of its rows: each band strokes,
+/// clipped to its box, the segments that may reach its rows and are covering or reach a pixel
+/// there that the covering ones do not hold wholly. A dense step line's risers cross the wholly
+/// covered inside of their strip to reach the pixels along its edges, where many must be kept:
+/// in bands they are drawn only near what they change. The box lies on whole pixels and the path
+/// is rectilinear, its outline's sloped edges short of a row (kShortOfARow): the edges that reach
+/// across a whole row run along y, so the scan converter measures a band's row as it measures it
+/// in the whole piece (where it takes a row by its area instead of sampling sub-rows, which it
+/// does only where every edge reaches across the row, upright edges give the sum of the samples).
+void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                   const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                   const StrokeCore& core, const uint32_t* segments, std::size_t count) {
+  const PieceCover cover(box, verbs, nodes, core, segments, count);
+  std::vector<uint32_t> kept;
+  const double bottom = box.top + box.height;
+  for (double top = box.top; top < bottom; top += kBandHeight) {
+    const double height = std::min(double(kBandHeight), bottom - top);
+    cover.keepInRows(top, top + height, kept);
+    if (kept.empty()) continue;
+    clipToBox(cr, {box.left, top, box.width, height}, alone);
+    buildPieceSegments(cr, verbs, nodes, kept.data(), kept.size());
+    cairo_set_matrix(cr, &user);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
 }
 
 /// Whether the butt strokes of a piece's segments would cover more than its box's area, as a
@@ -711,6 +851,14 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
   const bool many = double(count) > box.width * box.height;
   if (core.halfWidth > 0.0 &&
       (many || (overdrawn && overdraws(box, nodes, core, segments, count)))) {
+    const bool onPixels = std::floor(box.left) == box.left && std::floor(box.top) == box.top &&
+                          std::floor(box.width) == box.width &&
+                          std::floor(box.height) == box.height;
+    if (overdrawn && nodes.rectilinear && core.slopedHeight < kShortOfARow && onPixels &&
+        box.height > kBandHeight) {
+      strokeInBands(cr, user, box, alone, verbs, nodes, core, segments, count);
+      return;
+    }
     count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
     segments = kept.data();
   }
@@ -1355,9 +1503,12 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
     // The butt stroke's half width where the map keeps a pen's circle round.
     const bool even = transform.m12 == 0.0f && transform.m21 == 0.0f &&
                       std::fabs(transform.m11) == std::fabs(transform.m22);
-    const StrokeCore core{strokeReach(*style, transform),
-                          even ? style->width * 0.5 * std::fabs(double(transform.m11)) : 0.0,
-                          style->join == StrokeJoin::Miter};
+    const StrokeCore core{
+        strokeReach(*style, transform),
+        even ? style->width * 0.5 * std::fabs(double(transform.m11)) : 0.0,
+        style->join == StrokeJoin::Miter,
+        slopedEdgeHeight(*style, style->width * 0.5 * std::fabs(double(transform.m11)),
+                         cairo_get_tolerance(cr))};
     PathData spared;
     const PathData& line = withoutCoveredSpurs(path, *style, transform, spared) ? spared : path;
     if (style->dashes.empty() &&
@@ -1407,6 +1558,8 @@ void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient
 #define GRPHCS_CAIRO_TRANSFORM m_detail->state.transform()
 
 HRESULT CairoGraphics::run(const ops::DrawLineXY& c) {
+  if (batchUprightLine(c)) return S_OK;
+  flushBoxes();
   cairopaint::stroke(m_cr, shapes::line(float(c.x1), float(c.y1), float(c.x2), float(c.y2)), c.pen,
                      false, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
@@ -1486,13 +1639,12 @@ HRESULT CairoGraphics::run(const ops::FillRectangle& c) {
                              y1 == std::floor(y1);
     core::Rect clip;
     if ((solid->color >> 24) == 0xFF && wholePixels && pixelClip(clip)) {
-      if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
       // Both within the image by now, so the conversions are exact.
       const core::Rect box(static_cast<int32_t>(std::max<double>(x0, clip.left)),
                            static_cast<int32_t>(std::max<double>(y0, clip.top)),
                            static_cast<int32_t>(std::min<double>(x1, clip.right)),
                            static_cast<int32_t>(std::min<double>(y1, clip.bottom)));
-      if (box.left < box.right && box.top < box.bottom) m_boxes.push_back(Box{box, solid->color});
+      if (box.left < box.right && box.top < box.bottom) batchPlainBox(box, solid->color);
       return S_OK;
     }
     flushBoxes();
@@ -1503,11 +1655,102 @@ HRESULT CairoGraphics::run(const ops::FillRectangle& c) {
     cairo_fill(m_cr);
     return statusOf(m_cr);
   }
+  if (solid && c.framePen && batchFramedBox(c.rect, solid->color, *c.framePen)) return S_OK;
   flushBoxes();
   PathData outline = shapes::rectangle(c.rect);
   cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
+}
+
+namespace {
+
+/// The corner pixels of a frame of one pixel around a rectangle of whole pixels, as Cairo's
+/// stroke leaves them on a transparent A8 surface: top left, top right, bottom right, bottom
+/// left. Each corner's pixel depends on its join alone, the same for every such rectangle.
+std::array<FillStamp, 4> frameCorners(uint32_t join, cairo_antialias_t antialias,
+                                      double tolerance) {
+  constexpr int32_t kSide = 8;
+  const core::Rect rect(2, 2, 5, 5);
+  std::array<FillStamp, 4> corners;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, kSide, kSide);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_antialias(cr, antialias);
+  cairo_set_tolerance(cr, tolerance);
+  cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 1.0);
+  cairo_set_line_width(cr, 1.0);
+  cairo_set_line_join(cr, join == kJoinRound   ? CAIRO_LINE_JOIN_ROUND
+                          : join == kJoinBevel ? CAIRO_LINE_JOIN_BEVEL
+                                               : CAIRO_LINE_JOIN_MITER);
+  cairo_set_miter_limit(cr, cairopaint::kMiterLimit);
+  cairopaint::buildDevicePath(cr, shapes::rectangle(rect), Matrix{},
+                              strokePixelOffset(1.0, Matrix{}));
+  cairo_stroke(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const core::Point at[4] = {{rect.left, rect.top},
+                             {rect.right, rect.top},
+                             {rect.right, rect.bottom},
+                             {rect.left, rect.bottom}};
+  for (int32_t k = 0; k < 4; ++k) {
+    FillStamp& stamp = corners[static_cast<std::size_t>(k)];
+    const uint8_t coverage = data[at[k].y * stride + at[k].x];
+    stamp.width = stamp.height = 1;
+    stamp.coverage.assign(1, coverage);
+    if (coverage != 0) stamp.runs.push_back(FillStamp::Run{0, 0, 1, coverage == 0xFF});
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return corners;
+}
+
+}  // namespace
+
+bool CairoGraphics::batchFramedBox(const core::Rect& r, uint32_t color, const PenSpec& frame) {
+  if ((color >> 24) != 0xFF || (frame.color >> 24) != 0xFF || frame.width != 1.0f ||
+      frame.dashStyle != kDashSolid || frame.alignment == kPenInset)
+    return false;
+  if (!GRPHCS_CAIRO_TRANSFORM.isIdentity() || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
+      cairo_get_group_target(m_cr) != m_surface)
+    return false;
+  core::Rect clip;
+  // The frame's stroke lies half a pixel out, so it reaches one pixel past the right and bottom.
+  if (!pixelClip(clip) || r.left < clip.left || r.top < clip.top ||
+      int64_t{r.right} + 1 > clip.right || int64_t{r.bottom} + 1 > clip.bottom)
+    return false;
+  // The sides between the corners cover whole pixels; the corners are whole under mitred joins
+  // and part pixels under the others.
+  const cairo_antialias_t antialias = cairo_get_antialias(m_cr);
+  const double tolerance = cairo_get_tolerance(m_cr);
+  auto& known = m_detail->frameCorners;
+  auto found = known.find({frame.lineJoin, antialias, tolerance});
+  if (found == known.end())
+    found = known
+                .emplace(std::make_tuple(frame.lineJoin, antialias, tolerance),
+                         frameCorners(frame.lineJoin, antialias, tolerance))
+                .first;
+  const std::array<FillStamp, 4>& corners = found->second;
+  if (m_boxes.size() + 10 > kMaxBatchedBoxes) flushBoxes();
+  // Of the fill the frame leaves the inside, and the top left pixel, under a corner that may
+  // cover it only in part; the others lie outside the fill.
+  if (r.left + 1 < r.right) {
+    batchPlainBox(core::Rect(r.left + 1, r.top, r.right, r.top + 1), frame.color);
+    batchPlainBox(core::Rect(r.left + 1, r.bottom, r.right, r.bottom + 1), frame.color);
+  }
+  if (r.top + 1 < r.bottom) {
+    batchPlainBox(core::Rect(r.left, r.top + 1, r.left + 1, r.bottom), frame.color);
+    batchPlainBox(core::Rect(r.right, r.top + 1, r.right + 1, r.bottom), frame.color);
+  }
+  if (r.left + 1 < r.right && r.top + 1 < r.bottom)
+    batchPlainBox(core::Rect(r.left + 1, r.top + 1, r.right, r.bottom), color);
+  batchPlainBox(core::Rect(r.left, r.top, r.left + 1, r.top + 1), color);
+  const core::Point at[4] = {
+      {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+  for (int32_t k = 0; k < 4; ++k)
+    m_boxes.push_back(Box{core::Rect(at[k].x, at[k].y, at[k].x + 1, at[k].y + 1), frame.color,
+                          &corners[static_cast<std::size_t>(k)]});
+  return true;
 }
 
 HRESULT CairoGraphics::run(const ops::FillRectangleFramed& c) {
@@ -1541,6 +1784,85 @@ bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushVa
   m_boxes.push_back(
       Box{core::Rect(corner.x, corner.y, corner.x + stamp->width, corner.y + stamp->height),
           solid->color, stamp});
+  return true;
+}
+
+bool CairoGraphics::batchUprightLine(const ops::DrawLineXY& c) {
+  const bool vertical = c.x1 == c.x2;
+  if (!c.pen || vertical == (c.y1 == c.y2)) return false;
+  const PenSpec& pen = *c.pen;
+  // Whole widths up to a few pixels, where a butt end is all the stroke adds to the line's box.
+  if ((pen.color >> 24) != 0xFF || pen.dashStyle != kDashSolid || pen.alignment == kPenInset ||
+      pen.startCap != kCapFlat || !(pen.width >= 1.0f && pen.width <= 8.0f) ||
+      pen.width != std::floor(pen.width))
+    return false;
+  if (!GRPHCS_CAIRO_TRANSFORM.isIdentity() || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
+      cairo_get_group_target(m_cr) != m_surface)
+    return false;
+  core::Rect clip;
+  if (!pixelClip(clip)) return false;
+  // The box the stroke covers, in device pixels: across, the width about the line moved by the
+  // stroke's pixel offset (whole pixels); along, from end to end moved by the same offset.
+  const double offset = strokePixelOffset(pen.width, Matrix{});
+  const double half = pen.width * 0.5;
+  const int32_t along1 = vertical ? std::min(c.y1, c.y2) : std::min(c.x1, c.x2);
+  const int32_t along2 = vertical ? std::max(c.y1, c.y2) : std::max(c.x1, c.x2);
+  const double across = (vertical ? c.x1 : c.y1) + offset;
+  const double from = along1 + offset, to = along2 + offset;
+  const double low = across - half, high = across + half;
+  if (low != std::floor(low) || high != std::floor(high)) return false;
+  // Whole within the clip and the image: Cairo would cut it there.
+  const core::Rect room = vertical ? core::Rect(clip.left, clip.top, clip.right, clip.bottom)
+                                   : core::Rect(clip.top, clip.left, clip.bottom, clip.right);
+  if (low < room.left || high > room.right || std::floor(from) < room.top ||
+      std::ceil(to) > room.bottom)
+    return false;
+  const int32_t lowPixel = static_cast<int32_t>(low), highPixel = static_cast<int32_t>(high);
+  const int32_t firstWhole = static_cast<int32_t>(std::ceil(from));
+  const int32_t endWhole = static_cast<int32_t>(std::floor(to));
+  if (endWhole < firstWhole) return false;
+  // The part pixels at either end, as Cairo's fill of their piece of the box leaves them.
+  struct Piece {
+    const FillStamp* stamp = nullptr;
+    core::Point corner;
+  };
+  Piece pieces[2];
+  const double ends[2][2] = {{from, static_cast<double>(firstWhole)},
+                             {static_cast<double>(endWhole), to}};
+  PathData& outline = m_detail->outline;
+  for (int32_t k = 0; k < 2; ++k) {
+    const double a = ends[k][0], b = ends[k][1];
+    if (!(a < b)) continue;
+    auto point = [vertical](double u, double v) {
+      return vertical ? PointF(static_cast<float>(u), static_cast<float>(v))
+                      : PointF(static_cast<float>(v), static_cast<float>(u));
+    };
+    outline.clear();
+    outline.joinTo(point(low, a));
+    outline.lineTo(point(high, a));
+    outline.lineTo(point(high, b));
+    outline.lineTo(point(low, b));
+    outline.closeFigure();
+    pieces[k].stamp =
+        m_detail->stamps.find(outline, Matrix{}, kFillModeWinding, cairo_get_antialias(m_cr),
+                              cairo_get_tolerance(m_cr), pieces[k].corner);
+    const FillStamp* stamp = pieces[k].stamp;
+    if (!stamp || pieces[k].corner.x < clip.left || pieces[k].corner.y < clip.top ||
+        int64_t{pieces[k].corner.x} + stamp->width > clip.right ||
+        int64_t{pieces[k].corner.y} + stamp->height > clip.bottom)
+      return false;
+  }
+  if (m_boxes.size() + 3 > kMaxBatchedBoxes) flushBoxes();
+  for (const Piece& piece : pieces)
+    if (piece.stamp)
+      m_boxes.push_back(
+          Box{core::Rect(piece.corner.x, piece.corner.y, piece.corner.x + piece.stamp->width,
+                         piece.corner.y + piece.stamp->height),
+              pen.color, piece.stamp});
+  if (firstWhole < endWhole)
+    batchPlainBox(vertical ? core::Rect(lowPixel, firstWhole, highPixel, endWhole)
+                           : core::Rect(firstWhole, lowPixel, endWhole, highPixel),
+                  pen.color);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "LogicalFont.h"
 #include "platform/tql/Utf.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -122,7 +123,7 @@ struct RunEqual {
 
 constexpr std::size_t kMostResolvedFonts = 64;
 constexpr std::size_t kLongestCachedRun = 256;
-constexpr std::size_t kMostCachedRuns = 8192;
+constexpr std::size_t kMostCachedRuns = std::size_t{1} << 15;
 
 /// A font as one thread has resolved it: its face and, once asked for, its line metrics.
 struct ResolvedFont {
@@ -226,6 +227,35 @@ class RunWidths {
       1;  // how far the last run found stood past the one before, 0 when before it
 };
 
+/// Widths of the last few runs too long for RunWidths that had to be measured in pieces (see
+/// advanceWithinRange): a chart measures such a text in layout, placement and drawing, and each
+/// measuring costs Pango a pass over the whole text. The runs are kept as copies, at most
+/// kMostLongRunCharacters of them together.
+class LongRunWidths {
+ public:
+  static constexpr std::size_t kMostLongRuns = 2;
+  static constexpr std::size_t kMostLongRunCharacters = std::size_t{1} << 22;
+
+  const double* find(const Face& face, std::u16string_view run) const {
+    for (const Entry& entry : m_entries)
+      if (entry.face == face && std::u16string_view(entry.run) == run) return &entry.width;
+    return nullptr;
+  }
+  void add(const Face& face, std::u16string_view run, double width) {
+    if (run.size() > kMostLongRunCharacters / kMostLongRuns) return;
+    if (m_entries.size() >= kMostLongRuns) m_entries.erase(m_entries.begin());
+    m_entries.push_back(Entry{face, std::u16string(run), width});
+  }
+
+ private:
+  struct Entry {
+    Face face;
+    std::u16string run;
+    double width = 0.0;
+  };
+  std::vector<Entry> m_entries;
+};
+
 /// The fonts and widths that one thread has looked up, so that a hit takes no lock: on a render
 /// the lock's atomic instructions cost more than the lookup. Misses ask Pango under the lock.
 struct ThreadCache {
@@ -235,6 +265,7 @@ struct ThreadCache {
   // Widths of short runs by face: charts measure the same labels in layout, placement and
   // drawing, and a Pango layout costs far more than the lookup.
   RunWidths advances;
+  LongRunWidths longAdvances;
 
   ResolvedFont* find(const core::KyLogFont& font) {
     if (lastFont < fonts.size() && fonts[lastFont].request.matches(font)) return &fonts[lastFont];
@@ -399,20 +430,53 @@ struct PangoTextMeasurer::Engine {
     return found->second;
   }
 
+  // The width of a run as one Pango layout gives it.
+  double layoutWidth(std::u16string_view run, const Face& face) {
+    PangoRectangle logical;
+    std::lock_guard<std::mutex> guard(lock);
+    PangoLayout* l = layout(smooth, run, face);
+    pango_layout_get_extents(l, nullptr, &logical);
+    g_object_unref(l);
+    return logical.width / double(PANGO_SCALE);
+  }
+
+  // Pango keeps widths in 32-bit units of 1/1024 pixel, so a line wider than about 2,097,000
+  // pixels comes back wrong (as nothing, or wrapped round). A run long enough to come near that
+  // is measured in pieces that cannot (no glyph is taken to advance more than 8 em): where they
+  // add up to well within the range, the whole run is measured as any other, so that no width
+  // changes; beyond it their sum is the run's width.
+  double advanceWithinRange(std::u16string_view run, const Face& face, ThreadCache& cache) {
+    constexpr double kPieceWidth = 1 << 20;
+    constexpr double kWidestWhole = 1.8e6;
+    const double em = face.em > 1.0 ? face.em : 1.0;
+    const auto piece =
+        static_cast<std::size_t>(std::max(1.0, std::min(kPieceWidth / (8.0 * em), 1e9)));
+    if (run.size() <= piece) return layoutWidth(run, face);
+    if (const double* known = cache.longAdvances.find(face, run)) return *known;
+    const double width = piecewiseAdvance(run, face, piece, kWidestWhole);
+    cache.longAdvances.add(face, run, width);
+    return width;
+  }
+  double piecewiseAdvance(std::u16string_view run, const Face& face, std::size_t piece,
+                          double widestWhole) {
+    double sum = 0.0;
+    for (std::size_t at = 0; at < run.size();) {
+      std::size_t end = std::min(run.size(), at + piece);
+      // A piece does not end between the halves of a surrogate pair.
+      if (end < run.size() && run[end] >= 0xDC00 && run[end] <= 0xDFFF) ++end;
+      sum += layoutWidth(run.substr(at, end - at), face);
+      at = end;
+    }
+    return sum <= widestWhole ? layoutWidth(run, face) : sum;
+  }
+
   // The width of a run that is not empty.
   double advanceOf(std::u16string_view run, const Face& face, ThreadCache& cache) {
     const bool cached = run.size() <= kLongestCachedRun;
     if (cached) {
       if (const double* known = cache.advances.find(face, run)) return *known;
     }
-    PangoRectangle logical;
-    {
-      std::lock_guard<std::mutex> guard(lock);
-      PangoLayout* l = layout(smooth, run, face);
-      pango_layout_get_extents(l, nullptr, &logical);
-      g_object_unref(l);
-    }
-    const double width = logical.width / double(PANGO_SCALE);
+    const double width = advanceWithinRange(run, face, cache);
     if (cached) cache.addAdvance(face, run, width);
     return width;
   }

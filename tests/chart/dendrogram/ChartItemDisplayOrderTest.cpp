@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/dendrogram/ItemStoreTestSupport.h"
+#include "chartobject/ChartItemTitles.h"
 
 namespace chart::test {
 namespace {
@@ -102,6 +103,48 @@ TEST_F(ChartItemDisplayOrderTest, SubstituteModeShowsTheLeadingSubstitutesWhileC
   EXPECT_EQ(store().getPreviousShownId(o1), 0u);
   EXPECT_FALSE(store().isParentExpanded(o1));
   EXPECT_EQ(store().getFirstShownChildId(p), 0u);
+}
+
+TEST_F(ChartItemDisplayOrderTest, ItemTitlesGiveATreeLegendTheStoresRowsInDisplayOrder) {
+  buildSmallTree();
+  item(m_a).setHiddenWhenExpanded(true);
+  item(m_a2).setColor(core::Color(0x00FF00u));
+  com::ComPtr<SeriesTitleProvider> titles = ChartItemTitles::create(&store());
+  ASSERT_TRUE(titles);
+  EXPECT_FALSE(ChartItemTitles::create(nullptr));
+  const tql::WString language = languageContext()->languageCode();
+  auto rows = [&] {
+    std::vector<uint32_t> out;
+    for (int32_t item = titles->firstShownItem(0); item >= 0 && out.size() < 100;
+         item = titles->nextShownItem(item))
+      out.push_back(static_cast<uint32_t>(item));
+    return out;
+  };
+  EXPECT_TRUE(titles->hasNestedItems());
+  EXPECT_EQ(titles->countShownItems(0), 4);
+  EXPECT_EQ(rows(), (std::vector<uint32_t>{m_a, m_a1, m_a2, m_b}));
+  const int32_t a = static_cast<int32_t>(m_a), a2 = static_cast<int32_t>(m_a2);
+  EXPECT_TRUE(titles->isExpandableItem(a));
+  EXPECT_FALSE(titles->isExpandableItem(a2));
+  EXPECT_EQ(titles->itemLevel(a), 0);
+  EXPECT_EQ(titles->itemLevel(a2), 1);
+  EXPECT_TRUE(titles->isItemExpanded(a));
+  EXPECT_TRUE(titles->isGroupItem(a));
+  EXPECT_FALSE(titles->isGroupItem(a2));
+  EXPECT_EQ(titles->itemColor(a2), item(m_a2).getColor());
+  EXPECT_EQ(titles->itemPresentation(a2, language), item(m_a2).getPresentation(language.view()));
+  EXPECT_FALSE(titles->itemPresentation(a2, language).empty());
+  // A collapsed group hides its children; the root and unknown numbers are no rows.
+  store().setExpanded(m_a, false, false);
+  EXPECT_EQ(rows(), (std::vector<uint32_t>{m_a, m_b}));
+  EXPECT_EQ(titles->countShownItems(0), 2);
+  EXPECT_EQ(titles->nextShownItem(0), -1);
+  EXPECT_EQ(titles->nextShownItem(-5), -1);
+  EXPECT_EQ(titles->itemLevel(12345), 0);
+  EXPECT_TRUE(titles->itemPresentation(12345, language).empty());
+  store().removeChildren(0);
+  EXPECT_EQ(titles->firstShownItem(0), -1);
+  EXPECT_EQ(titles->countShownItems(0), 0);
 }
 
 }  // namespace

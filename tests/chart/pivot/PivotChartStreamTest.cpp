@@ -47,6 +47,21 @@ class PivotChartStreamTest : public test::ValueTypeTest {
     return *static_cast<PivotChart*>(chart.get());
   }
 
+  /// The form of a chart with three points, two series and their six values of its own.
+  static std::vector<uint8_t> formOfThreePointsByTwoSeries() {
+    com::ComPtr<IPivotChart> source = fresh();
+    std::vector<uint32_t> points;
+    for (int p = 0; p < 3; ++p) points.push_back(source->getPointsStore()->addItem(0)->getId());
+    for (int s = 0; s < 2; ++s) {
+      const uint32_t series = source->getSeriesStore()->addItem(0)->getId();
+      for (std::size_t p = 0; p < points.size(); ++p)
+        setPivotValue(*source->getDataModel()->getValueMap(), points[p], series,
+                      core::Value(core::Numeric(static_cast<int32_t>(3 * s + p + 1))));
+    }
+    of(source).refresh();
+    return formOf(of(source));
+  }
+
   void changeEverySetting(PivotChart& target) {
     target.setHorizontalScaleKeeping(2);
     target.setHorizontalScaleValueCount(9);
@@ -221,17 +236,7 @@ TEST_F(PivotChartStreamTest, AChoiceOfDataSetThatSwitchesAsTheChartIsReadWaitsFo
   // real data, and the fill from it waits until the chart's whole form is in place, instead of
   // editing series and cells that the rest of the form replaces.
   process().hostExtensionSettings().runtimeMode = true;
-  com::ComPtr<IPivotChart> source = fresh();
-  std::vector<uint32_t> points;
-  for (int p = 0; p < 3; ++p) points.push_back(source->getPointsStore()->addItem(0)->getId());
-  for (int s = 0; s < 2; ++s) {
-    const uint32_t series = source->getSeriesStore()->addItem(0)->getId();
-    for (std::size_t p = 0; p < points.size(); ++p)
-      setPivotValue(*source->getDataModel()->getValueMap(), points[p], series,
-                    core::Value(core::Numeric(static_cast<int32_t>(3 * s + p + 1))));
-  }
-  of(source).refresh();
-  const std::vector<uint8_t> form = formOf(of(source));
+  const std::vector<uint8_t> form = formOfThreePointsByTwoSeries();
 
   process().hostExtensionSettings().runtimeMode = false;
   com::ComPtr<IPivotChart> target = fresh();
@@ -241,6 +246,21 @@ TEST_F(PivotChartStreamTest, AChoiceOfDataSetThatSwitchesAsTheChartIsReadWaitsFo
   EXPECT_FALSE(of(target).isSampleShown());
   EXPECT_EQ(of(target).getChart()->getStoredSeriesCount(), 2);
   EXPECT_EQ(of(target).getChart()->getStoredPointCount(), 3);
+}
+
+TEST_F(PivotChartStreamTest, AFormReadIntoAChartMadeAtDesignTimeSavesBackTheSame) {
+  // The chart's series and points, with their ids, come back as its form gives them: no fill
+  // from the stores before the data model's form is read replaces them.
+  process().hostExtensionSettings().runtimeMode = true;
+  const std::vector<uint8_t> form = formOfThreePointsByTwoSeries();
+  for (const bool designTime : {false, true}) {
+    SCOPED_TRACE(designTime ? "made at design time" : "made at run time");
+    process().hostExtensionSettings().runtimeMode = !designTime;
+    com::ComPtr<IPivotChart> target = fresh();
+    process().hostExtensionSettings().runtimeMode = true;
+    read(of(target), form);
+    EXPECT_EQ(formOf(of(target)), form);
+  }
 }
 
 TEST_F(PivotChartStreamTest, DataModelWithASourceKeepsItsItemsAndTakesTheShowModes) {

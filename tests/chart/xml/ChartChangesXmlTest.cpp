@@ -98,7 +98,7 @@ class ChartChangesXmlTest : public XmlFormTest {
     try {
       com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(registry(), delta);
       readChartChangesXml(
-          chart, serializer.get(), reader.get(),
+          chart.xmlParts(), serializer.get(), reader.get(),
           xmob::createXmobContext(kCurrentVersion).as<xmob::IXmobReadContext>().get());
     } catch (const xmob::XMOBException& error) {
       return error.code();
@@ -216,6 +216,39 @@ TEST_F(ChartChangesXmlTest, ManyInsertionsAtOnePlaceInOneDeltaKeepTwoChartsInSyn
   const std::string delta = sync();
   EXPECT_EQ(occurrences(delta, "<chm:BinaryForm>"), 0) << delta;
   expectInSync(delta);
+}
+
+// Runs of insertions without a text after one item (the first, none, the last) are applied in
+// the order they end in; each item keeps the default record of an insertion one by one (its
+// generated title numbered by the run's place), with the chart's sample values or its own.
+TEST_F(ChartChangesXmlTest, RunsOfInsertionsAtOnePlaceEndAsInsertionsOneByOne) {
+  for (const bool pristine : {false, true}) {
+    SCOPED_TRACE(pristine ? "sample values" : "own values");
+    m_source = newChart();
+    m_copy = newChart();
+    if (pristine) {
+      test::ChartBuilder(source()).data(3, 4);
+      ASSERT_TRUE(source().getValuesPristine());
+      expectInSync(sync());
+    } else {
+      startInSync();
+    }
+    const auto insertions = [&](const core::Value& collection, int32_t at, int32_t count) {
+      for (int32_t i = 0; i < count; ++i) driver().call(collection, u"Insert", {core::Value(at)});
+    };
+    insertions(points(), 1, 30);
+    insertions(points(), 0, 12);
+    insertions(points(), source().getStoredPointCount(), 9);
+    driver().call(points(), u"Insert", {core::Value(2), core::Value(u"P")});
+    insertions(points(), 2, 5);
+    insertions(seriesCollection(), 1, 20);
+    insertions(seriesCollection(), 0, 6);
+    driver().call(seriesCollection(), u"Delete", {core::Value(3)});
+    insertions(seriesCollection(), 1, 4);
+    const std::string delta = sync();
+    EXPECT_EQ(occurrences(delta, "<chm:BinaryForm>"), 0) << delta;
+    expectInSync(delta);
+  }
 }
 
 TEST_F(ChartChangesXmlTest, TwoCopiesWithSampleValuesStayInSync) {

@@ -193,5 +193,49 @@ TEST_F(ChartObjectFormsFixedPointTest, DendrogramOverTheValuesItsScriptSettersTa
   }
 }
 
+TEST_F(ChartObjectFormsFixedPointTest, DendrogramFormsCarryWhatTheReadersTakeAndNothingElse) {
+  // Both readers take any count and any finite width, beyond the script's ranges too; they refuse
+  // an orientation or scale keeping outside its enumeration and a width that is not finite, so
+  // the setters keep the current value for those rather than make a form no reader takes back.
+  using Set = std::function<void(IDendrogram&)>;
+  struct Case {
+    std::string name;
+    Set set;
+    bool kept;
+  };
+  std::vector<Case> cases;
+  for (uint32_t count : {0u, 0xFFFFFFFFu})
+    cases.push_back({"count " + std::to_string(count),
+                     [count](IDendrogram& d) { d.setScaleItemCount(count); }, false});
+  for (double width : {0.5, 0.0, -5.0, -std::numeric_limits<double>::max()})
+    cases.push_back({"width " + std::to_string(width),
+                     [width](IDendrogram& d) { d.setItemMinWidth(width); }, false});
+  for (int32_t orientation : {4, -1, std::numeric_limits<int32_t>::min()})
+    cases.push_back({"orientation " + std::to_string(orientation),
+                     [orientation](IDendrogram& d) { d.setOrientation(orientation); }, true});
+  for (int32_t keeping : {3, -1})
+    cases.push_back({"keeping " + std::to_string(keeping),
+                     [keeping](IDendrogram& d) { d.setScaleKeeping(keeping); }, true});
+  for (double width : {kInfinity, -kInfinity, kNaN})
+    cases.push_back({"width " + std::to_string(width),
+                     [width](IDendrogram& d) { d.setItemMinWidth(width); }, true});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IDendrogram> dendrogram = Dendrogram::create();
+    ASSERT_TRUE(dendrogram);
+    dendrogram->setOrientation(2);
+    dendrogram->setScaleKeeping(2);
+    dendrogram->setItemMinWidth(3.5);
+    c.set(*dendrogram);
+    if (c.kept) {
+      EXPECT_EQ(dendrogram->getOrientation(), 2);
+      EXPECT_EQ(dendrogram->getScaleKeeping(), 2);
+      EXPECT_EQ(dendrogram->getItemMinWidth(), 3.5);
+    }
+    expectFixedPoints(dendrogram.get(),
+                      [] { return com::ComPtr<IUnknown>(Dendrogram::create().get()); });
+  }
+}
+
 }  // namespace
 }  // namespace chart::test

@@ -65,6 +65,10 @@ TEST_F(ChartObjectXmlIdentityTest, TheChartOfAnObjectReadFromXmlIsTheObjectsOwn)
         ASSERT_TRUE(SUCCEEDED(loadBytes(loaded.get(), saveBytes(original.get()))));
         expectChartOfItsObject(loaded.get(), kind.mainInterface);
       }
+      // A new chart object shows what it shows until its first recalculation chooses its data
+      // set (a Gantt chart at run time its designer's sample), and every read ends with that
+      // choice: the forms are compared once the new object has made it too.
+      com::queryInterface<IChartObject>(original.get())->recalculate();
       {
         SCOPED_TRACE("read from XML");
         const std::string xml = write(valueOf(original.get()));

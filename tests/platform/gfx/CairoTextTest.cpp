@@ -1,4 +1,5 @@
 #include "GraphicsTestSupport.h"
+#include "PangoText.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/MarkupGraphics.h"
 #include "platform/tql/Utf.h"
@@ -252,6 +253,46 @@ TEST(CairoTextTest, AMillionCharacterTextInASmallMarkupPictureWritesItsVisibleLi
   EXPECT_GE(lines, 3u);
   EXPECT_LE(lines, 8u);
   EXPECT_LT(svg.size(), 4096u);
+}
+
+/// Words of seven letters, a space after each.
+tql::WString sevenLetterWords(std::size_t length) {
+  std::u16string text;
+  text.reserve(length);
+  for (std::size_t i = 0; i < length; ++i)
+    text += i % 8 == 7 ? u' ' : static_cast<char16_t>(u'a' + i % 26);
+  return tql::WString(text);
+}
+
+// Beyond about 2,097,000 pixels a line's width does not fit Pango's units: such a line measures
+// as its parts do, and cut with dots into a box it looks as a shorter text that is still wider.
+TEST(CairoTextTest, ALineTooWideForPangosUnitsMeasuresAndEllipsizesAsAShorterOne) {
+  const core::KyLogFont font = gfxtest::font(16);
+  const TextMeasurer& measurer = PangoTextMeasurer::instance();
+  const tql::WString shorter = sevenLetterWords(100000);
+  const tql::WString longer = sevenLetterWords(400000);
+  const double quarter = measurer.advance(shorter.view(), font);
+  ASSERT_GT(quarter, 600000.0);
+  const double whole = measurer.advance(longer.view(), font);
+  EXPECT_NEAR(whole, 4 * quarter, quarter * 1e-3);
+
+  TextOptions options;
+  options.optionD = 3;
+  BrushSpec black(0xFF000000u);
+  auto pixels = [&](const tql::WString& text) {
+    com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(200, 30));
+    EXPECT_EQ(target->drawText(text.data(), static_cast<int32_t>(text.size()),
+                               core::Rect(4, 4, 196, 26), font, &black, options),
+              S_OK);
+    std::vector<uint32_t> out;
+    for (int32_t y = 0; y < 30; ++y)
+      for (int32_t x = 0; x < 200; ++x)
+        out.push_back(CairoGraphics::from(target.get())->pixel(x, y));
+    return out;
+  };
+  const std::vector<uint32_t> expected = pixels(shorter);
+  EXPECT_TRUE(std::any_of(expected.begin(), expected.end(), [](uint32_t p) { return p >> 24; }));
+  EXPECT_TRUE(pixels(longer) == expected);
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "gantt/layout/GanttColumnArrangement.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 #include "gantt/layout/GanttRowArrangement.h"
 #include "paint/PixelRounding.h"
@@ -48,11 +50,14 @@ void arrangeCaptionColumn(std::optional<CaptionColumn>& column,
     column.reset();
     return;
   }
+  // Counted once for all captions: counting each caption's rows over every position took the
+  // rows times the captions.
+  std::unordered_map<uint32_t, int64_t> rowsOfPoint;
+  for (const GanttValuePosition& position : positions) ++rowsOfPoint[position.pointId];
   int32_t y = firstRowTop(frame);
   for (PointCaptionRow& row : column->rows) {
-    const int64_t rows =
-        std::count_if(positions.begin(), positions.end(),
-                      [&](const GanttValuePosition& p) { return p.pointId == row.pointId; });
+    const auto found = rowsOfPoint.find(row.pointId);
+    const int64_t rows = found == rowsOfPoint.end() ? 0 : found->second;
     const int64_t height = rows * frame.rowHeight;
     if (height > rectHeight(row.rowRect)) row.rowRect.bottom = addPixels(row.rowRect.top, height);
     row.rowRect.offset(0, y);

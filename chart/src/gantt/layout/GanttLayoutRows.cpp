@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "gantt/layout/GanttLayoutMath.h"
 #include "platform/grphcs/GraphicsTypes.h"
@@ -128,11 +130,17 @@ void GanttLayoutEngine::finishRowHeight() {
 
   if (m_routing) {
     const std::vector<RoutedRowSegment> segments = m_routing->horizontalSegments();
+    // Each row meets only its own segments, in the order the routing gave them: the work follows
+    // the rows and the segments, not their product.
+    std::unordered_map<uint64_t, std::vector<const RoutedRowSegment*>> segmentsOfRow;
+    for (const RoutedRowSegment& segment : segments)
+      segmentsOfRow[segment.rowHandle].push_back(&segment);
     for (std::size_t k = 0; k < positions.size() && !segments.empty(); ++k) {
       const int64_t rowTop = int64_t{f.rowHeight} * static_cast<int64_t>(k) + f.bodyRect.top;
-      const uint64_t key = positions[k].key();
-      for (const RoutedRowSegment& segment : segments) {
-        if (segment.rowHandle != key) continue;
+      const auto row = segmentsOfRow.find(positions[k].key());
+      if (row == segmentsOfRow.end()) continue;
+      for (const RoutedRowSegment* each : row->second) {
+        const RoutedRowSegment& segment = *each;
         const int64_t topGap = segment.y - f.linkLineAfter - rowTop;
         const int64_t bottomGap =
             rowTop + f.rowHeight - f.gridLineWidth - segment.y - f.linkLineAfter;

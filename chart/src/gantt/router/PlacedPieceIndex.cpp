@@ -1,6 +1,7 @@
 #include "gantt/router/PlacedPieceIndex.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 #include <utility>
 
@@ -32,11 +33,18 @@ constexpr uint64_t kWideBand = 4096;
 
 }  // namespace
 
+bool SortedBoxes::takesBand(const PieceBox& box) {
+  const uint64_t band = upperKey(box);
+  const uint64_t bandEnd = lowerKey(box);
+  return band <= bandEnd && bandEnd - band <= kWideBand;
+}
+
 void SortedBoxes::clear() {
   m_sorted.clear();
   m_pending.clear();
   m_aside.clear();
   m_maxRange = 0;
+  m_maxHeight = 0;
 }
 
 void SortedBoxes::add(const PieceBox& box) {
@@ -46,21 +54,46 @@ void SortedBoxes::add(const PieceBox& box) {
     m_aside.push_back(box);
     return;
   }
+  assert((!m_banded || takesBand(box)) && "a banded list takes boxes of ordered, short bands");
   m_maxRange = std::max(m_maxRange, keyEnd - key);
+  const Item item{key, m_banded ? upperKey(box) : 0, box};
+  if (m_banded) m_maxHeight = std::max(m_maxHeight, lowerKey(box) - item.band);
   // Kept in order, so that a query finds its part of it as it does in the sorted part.
-  const auto place = std::upper_bound(m_pending.begin(), m_pending.end(), key,
-                                      [](uint64_t k, const Item& item) { return k < item.key; });
-  m_pending.insert(place, {key, box});
+  m_pending.insert(std::upper_bound(m_pending.begin(), m_pending.end(), item, before), item);
   // Merging when the pending part reaches an eighth of the sorted one keeps both the merges and
   // the unsorted scans small.
   if (m_pending.size() > 32 + m_sorted.size() / 8) mergePending();
 }
 
 void SortedBoxes::mergePending() {
-  auto byKey = [](const Item& a, const Item& b) { return a.key < b.key; };
   const auto middle = m_sorted.insert(m_sorted.end(), m_pending.begin(), m_pending.end());
-  std::inplace_merge(m_sorted.begin(), middle, m_sorted.end(), byKey);
+  std::inplace_merge(m_sorted.begin(), middle, m_sorted.end(), before);
   m_pending.clear();
+}
+
+template <class Visit>
+bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
+                          Visit&& visit) const {
+  assert(m_banded && "rows are asked of banded boxes only");
+  const uint64_t first = saturatedSub(lo, m_maxRange);
+  // A band overlapping ymin..ymax has upper <= ymax and upper >= ymin - the tallest height.
+  const uint64_t firstBand = saturatedSub(rowKey(ymin), m_maxHeight);
+  const uint64_t lastBand = rowKey(ymax);
+  for (const std::vector<Item>* items : {&m_sorted, &m_pending}) {
+    auto it = std::lower_bound(items->begin(), items->end(), Item{first, firstBand, {}}, before);
+    while (it != items->end() && it->key <= hi) {
+      // At each key, from the first band that may overlap to the last.
+      const uint64_t key = it->key;
+      it = std::lower_bound(it, items->end(), Item{key, firstBand, {}}, before);
+      for (; it != items->end() && it->key == key && it->band <= lastBand; ++it)
+        if (visit(it->box)) return true;
+      if (key == kMax) break;
+      it = std::lower_bound(it, items->end(), Item{key + 1, 0, {}}, before);
+    }
+  }
+  for (const PieceBox& box : m_aside)
+    if (visit(box)) return true;
+  return false;
 }
 
 template <class Visit>
@@ -114,12 +147,13 @@ bool BarEdgeBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
   };
   auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), std::pair{lo, firstBand}, before);
   while (it != m_sorted.end() && it->edge <= hi) {
+    // At each edge time in the window, from the first band that may overlap to the last.
     const uint64_t edge = it->edge;
+    it = std::lower_bound(it, m_sorted.end(), std::pair{edge, firstBand}, before);
     for (; it != m_sorted.end() && it->edge == edge && it->band <= lastBand; ++it)
       if (visit(it->box)) return true;
-    // On to the next edge time in the window, at the first band that may overlap.
     if (edge == kMax) break;
-    it = std::lower_bound(it, m_sorted.end(), std::pair{edge + 1, firstBand}, before);
+    it = std::lower_bound(it, m_sorted.end(), std::pair{edge + 1, uint64_t{0}}, before);
   }
   for (const PieceBox& bar : m_unsorted)
     if (visit(bar)) return true;
@@ -128,13 +162,15 @@ bool BarEdgeBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
 
 PlacedPieceIndex::PlacedPieceIndex()
     : m_horizontals(upperKey, lowerKey),
-      m_verticals(leftKey, rightKey),
+      m_verticals(leftKey, rightKey, true),
+      m_tallVerticals(leftKey, rightKey),
       m_barsByBand(upperKey, lowerKey),
       m_barsByBegin(true),
       m_barsByEnd(false) {}
 
 void PlacedPieceIndex::clear() {
-  for (SortedBoxes* boxes : {&m_horizontals, &m_verticals, &m_barsByBand}) boxes->clear();
+  for (SortedBoxes* boxes : {&m_horizontals, &m_verticals, &m_tallVerticals, &m_barsByBand})
+    boxes->clear();
   m_barsByBegin.clear();
   m_barsByEnd.clear();
 }
@@ -153,7 +189,17 @@ void PlacedPieceIndex::addBar(const BarRecord& bar) {
 
 void PlacedPieceIndex::addRecord(const LinkRecord& record) {
   for (const RouteEntry& piece : record.horizontals) m_horizontals.add(PieceBox::of(piece));
-  for (const RouteEntry& piece : record.verticals) m_verticals.add(PieceBox::of(piece));
+  for (const RouteEntry& piece : record.verticals) {
+    const PieceBox box = PieceBox::of(piece);
+    (SortedBoxes::takesBand(box) ? m_verticals : m_tallVerticals).add(box);
+  }
+}
+
+template <class Visit>
+bool PlacedPieceIndex::anyVerticalNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
+                                       Visit&& visit) const {
+  // Rows whose intervals share a few dates put many verticals at one x: the rows tell them apart.
+  return m_verticals.anyNear(lo, hi, ymin, ymax, visit) || m_tallVerticals.anyNear(lo, hi, visit);
 }
 
 int PlacedPieceIndex::countCrossings(const RouteEntries& horizontals,
@@ -161,8 +207,9 @@ int PlacedPieceIndex::countCrossings(const RouteEntries& horizontals,
   int crossings = 0;
   for (const RouteEntry& piece : horizontals) {
     const PieceBox a = PieceBox::of(piece);
-    // A crossed vertical's left lies strictly between the candidate's ends.
-    m_verticals.anyNear(a.left, a.right, [&](const PieceBox& e) {
+    // A crossed vertical's left lies strictly between the candidate's ends, and its band holds
+    // the candidate's row.
+    anyVerticalNear(a.left, a.right, a.upper, a.upper, [&](const PieceBox& e) {
       if (crossesPlacedVertical(a, e)) ++crossings;
       return false;
     });
@@ -194,8 +241,8 @@ bool PlacedPieceIndex::blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, ui
                                       uint64_t rightMargin) const {
   // A blocking vertical has left < x + margin and right > x - margin, counted without wrapping;
   // where the unsigned bounds wrap, these still hold.
-  if (m_verticals.anyNear(
-          saturatedSub(x, rightMargin), saturatedAdd(x, rightMargin),
+  if (anyVerticalNear(
+          saturatedSub(x, rightMargin), saturatedAdd(x, rightMargin), ymin, ymax,
           [&](const PieceBox& e) { return chart::blocksVertical(e, x, ymin, ymax, rightMargin); }))
     return true;
   // A bar blocks through its Begin edge in (x, x + leftMargin) or its End edge in (x, x + rightMargin).
@@ -225,12 +272,12 @@ int64_t PlacedPieceIndex::bottomOfVerticalBlockers(uint64_t x, int32_t ymax, uin
   // this one.
   constexpr int32_t kTop = std::numeric_limits<int32_t>::min();
   int64_t bottom = limit;
-  m_verticals.anyNear(saturatedSub(x, rightMargin), saturatedAdd(x, rightMargin),
-                      [&](const PieceBox& e) {
-                        if (chart::blocksVertical(e, x, kTop, ymax, rightMargin))
-                          bottom = std::max<int64_t>(bottom, e.lower);
-                        return false;
-                      });
+  anyVerticalNear(saturatedSub(x, rightMargin), saturatedAdd(x, rightMargin), kTop, ymax,
+                  [&](const PieceBox& e) {
+                    if (chart::blocksVertical(e, x, kTop, ymax, rightMargin))
+                      bottom = std::max<int64_t>(bottom, e.lower);
+                    return false;
+                  });
   auto enters = [&](const PieceBox& bar) {
     if (entersBarZone(bar, x, kTop, ymax, leftMargin, rightMargin))
       bottom = std::max<int64_t>(bottom, bar.lower);

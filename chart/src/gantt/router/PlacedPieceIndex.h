@@ -59,37 +59,54 @@ inline bool entersBarZone(const PieceBox& bar, uint64_t x, int32_t ymin, int32_t
          (bar.right - rightMargin < x && x < bar.right);
 }
 
-/// Boxes ordered by one coordinate range [key, keyEnd]: a query visits every box whose range meets
-/// the asked one, and may visit a few more. Boxes whose range is reversed (an absent coordinate)
-/// or wider than the limit are kept aside and visited by every query.
+/// Boxes ordered by one coordinate range [key, keyEnd], and among equal keys by their band (the
+/// rows from upper to lower): a query visits every box whose range meets the asked one, and may
+/// visit a few more; a query that also names rows skips, at each key, the boxes whose band lies
+/// wholly above or below them. Boxes whose range is reversed (an absent coordinate) or wider than
+/// the limit are kept aside and visited by every query. Banded boxes take only boxes whose band
+/// is in order and no taller than the limit (see takesBand).
 class SortedBoxes {
  public:
   using KeyOf = uint64_t (*)(const PieceBox&);
-  SortedBoxes(KeyOf key, KeyOf keyEnd) : m_key(key), m_keyEnd(keyEnd) {}
+  SortedBoxes(KeyOf key, KeyOf keyEnd, bool banded = false)
+      : m_key(key), m_keyEnd(keyEnd), m_banded(banded) {}
+
+  /// Whether a box's band is in order and short enough for banded boxes.
+  static bool takesBand(const PieceBox& box);
 
   void clear();
   void add(const PieceBox& box);
   /// Calls visit on the boxes that may meet [lo, hi] until it returns true; whether it did.
   template <class Visit>
   bool anyNear(uint64_t lo, uint64_t hi, Visit&& visit) const;
+  /// Of banded boxes: calls visit on the boxes that may meet [lo, hi] and whose band may overlap
+  /// ymin..ymax (upper < ymax and lower > ymin, or only touching) until it returns true.
+  template <class Visit>
+  bool anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const;
   std::size_t size() const { return m_sorted.size() + m_pending.size() + m_aside.size(); }
 
  private:
   struct Item {
     uint64_t key;
+    uint64_t band;
     PieceBox box;
   };
+  static bool before(const Item& a, const Item& b) {
+    return a.key != b.key ? a.key < b.key : a.band < b.band;
+  }
   void mergePending();
 
   /// Ranges wider than this are kept aside, so that one odd box cannot widen every query.
   static constexpr uint64_t kWideRange = 4096;
   KeyOf m_key;
   KeyOf m_keyEnd;
+  bool m_banded;
   std::vector<Item> m_sorted;
   /// Added since the last merge, in key order; merged once they are many.
   std::vector<Item> m_pending;
   std::vector<PieceBox> m_aside;
   uint64_t m_maxRange = 0;
+  uint64_t m_maxHeight = 0;
 };
 
 /// Bars ordered by one edge's time and then by band, so that a query for a time window and a band
@@ -150,9 +167,16 @@ class PlacedPieceIndex {
                                    uint64_t rightMargin, int64_t limit) const;
 
  private:
+  /// Calls visit on the placed verticals that may meet [lo, hi] and ymin..ymax until it returns
+  /// true; whether it did.
+  template <class Visit>
+  bool anyVerticalNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const;
+
   SortedBoxes m_horizontals;  // by upper..lower
-  SortedBoxes m_verticals;    // by left..right
-  SortedBoxes m_barsByBand;   // by upper..lower
+  SortedBoxes m_verticals;    // by left..right, then by band
+  /// Verticals whose band is reversed or tall, by left..right alone.
+  SortedBoxes m_tallVerticals;
+  SortedBoxes m_barsByBand;  // by upper..lower
   BarEdgeBoxes m_barsByBegin;
   BarEdgeBoxes m_barsByEnd;
 };

@@ -15,8 +15,10 @@
 #include "gantt/layout/GanttLayoutEngine.h"
 #include "gantt/layout/GanttLayoutInterfaces.h"
 #include "interactive/TimeUnits.h"
+#include "module/ChartStrings.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/tql/Utf.h"
+#include "platform/xmob/XmobInterfaces.h"
 
 namespace chart {
 namespace {
@@ -275,6 +277,41 @@ TEST_F(GanttChartLayoutWiringTest, TheDesignersSampleSetShowsItsDayLabels) {
     const std::string drawn = "drawText \"" + tql::toUtf8(cells[1].text) + "\"";
     EXPECT_NE(grphcs::RecordingGraphics::from(target.get())->logText().find(drawn),
               std::string::npos);
+  }
+}
+
+// The designer's legend lists the series of the chart's own sample set, which the legend takes
+// from the sample series store, and none of the general chart's four sample series.
+TEST_F(GanttChartLayoutWiringTest, TheDesignersLegendListsTheSeriesOfTheSampleSet) {
+  process().hostExtensionSettings().runtimeMode = false;
+  const std::string series = tql::toUtf8(loadChartString("IDS_CHARTSERIES").view());
+  for (int32_t version : {kVersion8_3_15, kVersion8_3_24}) {
+    SCOPED_TRACE(version);
+    process().appEnvironment().setCompatibilityVersion(version);
+    GanttChart& chart = make();
+    IChart& engine = *chart.getChart();
+    com::ComPtr<xmob::IXmobFactory> context;
+    engine.getLanguageContext(context);
+    const tql::WString language = context ? context->languageCode() : tql::WString();
+    IChartItemStore* sample = chart.getSampleSeriesStore();
+    ASSERT_EQ(chart.getActiveSeriesStore(), sample);
+    const std::u16string title(
+        sample->getItem(sample->getChildIdAt(0, 0))->getPresentation(language.view()).view());
+    ASSERT_FALSE(title.empty());
+    engine.setShowLegendNotify(true);
+    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(640, 420));
+    engine.drawToSize(target.get(), core::Rect(0, 0, 640, 420), false, 100);
+    int32_t titles = 0;
+    for (const grphcs::DrawOp& op :
+         grphcs::RecordingGraphics::from(target.get())->recording().operations()) {
+      const auto* call = std::get_if<grphcs::ops::DrawText>(&op);
+      if (!call) continue;
+      titles += call->text.view() == std::u16string_view(title) ? 1 : 0;
+      // The sample set's one series is titled like the general chart's first.
+      for (int k = 2; k <= 4; ++k)
+        EXPECT_NE(tql::toUtf8(call->text), "<" + series + " " + std::to_string(k) + ">");
+    }
+    EXPECT_EQ(titles, 1);
   }
 }
 
