@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/paint/ChartWithValuesFixture.h"
+#include "chart/paint/OddValueScales.h"
 #include "engine/ChartProperties.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartAnimationState.h"
@@ -79,24 +80,13 @@ TEST_F(ValuePixelMappingTest, TheDoubleOffsetLiesWithinItsBoundOfTheDecimalOne) 
 TEST_F(ValuePixelMappingTest, APointsRowFromAnyOriginIsTheDecimalMappingsRow) {
   // Scales of odd spans, huge and tiny; values whose row from one of the origins falls on a half
   // pixel and a few units in the last place beside it, negative ones, the base and a missing one.
-  struct Scale {
-    const char* min;
-    const char* step;
-    double length;
-  };
-  const Scale scales[] = {{"0", "1", 10.0},
-                          {"-3.7", "0.3", 7.3},
-                          {"123456789012", "300000000000.1", 13.7},
-                          {"-0.000000002", "0.0000000007", 29.9}};
   const double origins[] = {0.0, 0.3, 200.0, -17.25, 1234.5678};
   for (const ChartType type : {ChartType::Line, ChartType::Column})
-    for (const Scale& scale : scales) {
+    for (const OddValueScale& scale : kOddValueScales) {
       SCOPED_TRACE(testing::Message() << chartTypeNumber(type) << " from " << scale.min);
-      const core::Numeric low = core::Numeric::fromString(scale.min);
-      const core::Numeric step = core::Numeric::fromString(scale.step);
-      const double perUnit = scale.length / step.toDouble();
-      std::vector<double> values = {low.toDouble(), 0.0, 0.0, -1.0,
-                                    low.toDouble() - step.toDouble()};
+      const core::Numeric low = scale.low();
+      const double perUnit = scale.perUnit();
+      std::vector<double> values = {low.toDouble(), 0.0, 0.0, -1.0, low.toDouble() - 1.0 / perUnit};
       for (const double origin : origins)
         for (int32_t k = -20; k < 60; ++k)
           for (const int32_t ulps : {-2, -1, 0, 1, 2}) {
@@ -110,10 +100,7 @@ TEST_F(ValuePixelMappingTest, APointsRowFromAnyOriginIsTheDecimalMappingsRow) {
                        [](SeriesData& record) { record.Values[1].setValue(core::Value(u"-")); });
       recalculate(chart);
       ChartCalculator& calculation = chart.calculator();
-      calculation.scaleMin = low;
-      calculation.scaleStep = step;
-      calculation.scaleMax = low + step * core::Numeric(200);
-      calculation.stepLength = scale.length;
+      scale.apply(calculation, 200);
       const ValuePixelMapping mapping(chart.paintContext(nullptr, false));
       int32_t approximated = 0;
       for (int32_t point = 0; point < static_cast<int32_t>(values.size()); ++point)

@@ -12,6 +12,7 @@
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/ChartWithValuesFixture.h"
+#include "chart/paint/OddValueScales.h"
 #include "engine/ChartProperties.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintRecords.h"
@@ -265,21 +266,11 @@ TEST_F(IsometricPainterTest, ATapeRunsAtItsValuesHeightAlongTheCategoryAxis) {
 TEST_F(IsometricPainterTest, EveryProfilePointLiesOnTheRowTheDecimalMappingGivesIt) {
   // Scales of odd spans, huge and tiny; values whose row falls on a half pixel and a few units in
   // the last place beside it, negative ones and the base.
-  struct Scale {
-    const char* min;
-    const char* step;
-    double length;
-  };
-  const Scale scales[] = {{"0", "1", 10.0},
-                          {"-3.7", "0.3", 7.3},
-                          {"123456789012", "300000000000.1", 13.7},
-                          {"-0.000000002", "0.0000000007", 29.9}};
   constexpr int32_t kPoints = 48;
-  for (const Scale& scale : scales) {
+  for (const test::OddValueScale& scale : test::kOddValueScales) {
     SCOPED_TRACE(scale.min);
-    const core::Numeric low = core::Numeric::fromString(scale.min);
-    const core::Numeric step = core::Numeric::fromString(scale.step);
-    const double perUnit = scale.length / step.toDouble();
+    const core::Numeric low = scale.low();
+    const double perUnit = scale.perUnit();
     std::vector<double> values;
     for (int32_t i = 0; i < kPoints; ++i) {
       // Point i's row before rounding is i * 6 + 200 - coordinate (category step 10, sine 0.6):
@@ -291,14 +282,11 @@ TEST_F(IsometricPainterTest, EveryProfilePointLiesOnTheRowTheDecimalMappingGives
       values.push_back(value);
     }
     values[5] = low.toDouble();
-    values[6] = low.toDouble() + step.toDouble() * 0.25;
+    values[6] = low.toDouble() + 2.5 / perUnit;
     if (low <= core::Numeric(0)) values[7] = 0.0;
     Chart& chart = makeGraph(ChartType::Waterfall, {values});
     ChartCalculator& c = chart.calculator();
-    c.scaleMin = low;
-    c.scaleStep = step;
-    c.scaleMax = low + step * core::Numeric(100);
-    c.stepLength = scale.length;
+    scale.apply(c, 100);
     chart.refreshPaintState();
     draw(chart);
     const std::vector<DrawnPoint>& drawn = chart.paintRecords().drawnPoints();
