@@ -17,6 +17,8 @@ namespace {
 /// How far the double mapping may be from the decimal one, relative to the magnitudes involved:
 /// a few units in the last place of each step, with a wide margin.
 constexpr double kRelativeError = 1e-9;
+/// A wide bound on the relative rounding error of a row's difference.
+constexpr double kDifferenceError = 1e-12;
 
 }  // namespace
 
@@ -63,6 +65,40 @@ bool ValuePixelMapping::approximateOffset(double valueFactor, double value, doub
   return true;
 }
 
+bool ValuePixelMapping::approximatePointOffset(int32_t series, int32_t point, double valueFactor,
+                                               bool& present, double& offset, double& error) const {
+  if (!m_fast) return false;
+  const ChartValueData* cell = m_calculation.getPointRecord(series, point);
+  bool counts = false;
+  const double value =
+      pointValue(cell && cell->hasNumber(), cell ? cell->NumberCache : 0.0, counts);
+  if (!approximateOffset(valueFactor, value, offset, error)) return false;
+  present = counts;
+  return true;
+}
+
+bool ValuePixelMapping::pointRowOffset(double origin, int32_t series, int32_t point,
+                                       double valueFactor, bool& present, double& offset) const {
+  double mapped = 0.0, error = 0.0;
+  bool counts = false;
+  if (!approximatePointOffset(series, point, valueFactor, counts, mapped, error)) return false;
+  if (rowRoundsAlike(origin, mapped, error)) {
+    offset = mapped;
+    present = counts;
+  } else {
+    offset = m_calculation.pointToCoordinate(series, point, valueFactor, &present, nullptr);
+  }
+  return true;
+}
+
+bool ValuePixelMapping::rowRoundsAlike(double origin, double offset, double error) {
+  const double row = origin - offset;
+  // Beyond the offset's own error, the difference may round differently by a few units in its
+  // last place.
+  const double margin = error + kDifferenceError * (std::fabs(origin) + std::fabs(offset) + 1.0);
+  return std::isfinite(row) && std::fabs(row - std::floor(row) - 0.5) > margin;
+}
+
 // Inline into the loop over a series; the exact mapping, rarely taken, stays out of it.
 inline double ValuePixelMapping::mappedOffset(double valueFactor, double value) const {
   double offset = 0.0, error = 0.0;
@@ -91,10 +127,14 @@ double ValuePixelMapping::cellOffset(const ChartValueData* cell, double valueFac
 
 double ValuePixelMapping::numberOffset(bool hasNumber, double number, double valueFactor,
                                        bool& present) const {
+  return mappedOffset(valueFactor, pointValue(hasNumber, number, present));
+}
+
+double ValuePixelMapping::pointValue(bool hasNumber, double number, bool& present) const {
   const double value = hasNumber ? number : 0.0;
   present = hasNumber || m_countsNonNumbers;
   if (present && m_hideBase && value == m_calculation.baseValueNumber) present = false;
-  return mappedOffset(valueFactor, value);
+  return value;
 }
 
 std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t count) const {

@@ -38,6 +38,19 @@ class ValuePixelMapping {
   /// a pixel before it is rounded; false, leaving both alone, where only the decimal mapping
   /// holds (a degenerate scale, a value the type clamps or one that is not finite).
   bool approximateOffset(double valueFactor, double value, double& offset, double& error) const;
+  /// approximateOffset for the value of (series, point), with present as pointOffset gives it.
+  bool approximatePointOffset(int32_t series, int32_t point, double valueFactor, bool& present,
+                              double& offset, double& error) const;
+  /// The offset of the value of (series, point) for a caller that rounds origin - offset (or
+  /// offset - origin) to a pixel: a double for which that difference, taken in doubles, rounds
+  /// as it does for ChartCalculator::pointToCoordinate's offset, or that offset itself; present as
+  /// pointOffset gives it. False, leaving both alone, where approximatePointOffset is false.
+  bool pointRowOffset(double origin, int32_t series, int32_t point, double valueFactor,
+                      bool& present, double& offset) const;
+  /// Whether origin - x, taken in doubles, rounds (half away from zero) to the same pixel for
+  /// every x within error of offset: where it does, an approximate offset draws the row the
+  /// decimal one draws.
+  static bool rowRoundsAlike(double origin, double offset, double error);
   /// ChartCalculator::recordValueToCoordinate.
   double exactOffset(double valueFactor, double value) const;
   /// The same for the value of (series, point) as ChartCalculator::pointToCoordinate gives it,
@@ -51,6 +64,8 @@ class ValuePixelMapping {
   double cellOffset(const ChartValueData* cell, double valueFactor, bool& present) const;
   /// The same for a cell's number, as read from the cell or from the calculator's scan.
   double numberOffset(bool hasNumber, double number, double valueFactor, bool& present) const;
+  /// The value that pointOffset maps for a cell's number, and whether it counts as present.
+  double pointValue(bool hasNumber, double number, bool& present) const;
   /// offsetOf, for the loops of this mapping.
   double mappedOffset(double valueFactor, double value) const;
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
 #include "chart/paint/ChartWithValuesFixture.h"
+#include "chart/paint/OddValueScales.h"
 #include "engine/ChartProperties.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartAnimationState.h"
@@ -73,6 +75,49 @@ TEST_F(ValuePixelMappingTest, TheDoubleOffsetLiesWithinItsBoundOfTheDecimalOne) 
   EXPECT_FALSE(mapping.approximateOffset(1.0, std::nan(""), offset, error));
   EXPECT_FALSE(
       mapping.approximateOffset(1.0, std::numeric_limits<double>::infinity(), offset, error));
+}
+
+TEST_F(ValuePixelMappingTest, APointsRowFromAnyOriginIsTheDecimalMappingsRow) {
+  // Scales of odd spans, huge and tiny; values whose row from one of the origins falls on a half
+  // pixel and a few units in the last place beside it, negative ones, the base and a missing one.
+  const double origins[] = {0.0, 0.3, 200.0, -17.25, 1234.5678};
+  for (const ChartType type : {ChartType::Line, ChartType::Column})
+    for (const OddValueScale& scale : kOddValueScales) {
+      SCOPED_TRACE(testing::Message() << chartTypeNumber(type) << " from " << scale.min);
+      const core::Numeric low = scale.low();
+      const double perUnit = scale.perUnit();
+      std::vector<double> values = {low.toDouble(), 0.0, 0.0, -1.0, low.toDouble() - 1.0 / perUnit};
+      for (const double origin : origins)
+        for (int32_t k = -20; k < 60; ++k)
+          for (const int32_t ulps : {-2, -1, 0, 1, 2}) {
+            double value = low.toDouble() + (origin - (k + 0.5)) / perUnit;
+            for (int32_t u = 0; u < std::abs(ulps); ++u)
+              value = std::nextafter(value, ulps < 0 ? -INFINITY : INFINITY);
+            values.push_back(value);
+          }
+      Chart& chart = makeChart(type, {values});
+      test::editSeries(chart, 0,
+                       [](SeriesData& record) { record.Values[1].setValue(core::Value(u"-")); });
+      recalculate(chart);
+      ChartCalculator& calculation = chart.calculator();
+      scale.apply(calculation, 200);
+      const ValuePixelMapping mapping(chart.paintContext(nullptr, false));
+      int32_t approximated = 0;
+      for (int32_t point = 0; point < static_cast<int32_t>(values.size()); ++point)
+        for (const double origin : origins) {
+          bool present = false, exactPresent = false;
+          double offset = 0.0;
+          if (!mapping.pointRowOffset(origin, 0, point, 1.0, present, offset)) continue;
+          const double exact = calculation.pointToCoordinate(0, point, 1.0, &exactPresent, nullptr);
+          ASSERT_EQ(roundPixel(origin - offset), roundPixel(origin - exact))
+              << values[static_cast<std::size_t>(point)] << " from " << origin;
+          ASSERT_EQ(roundPixel(offset - origin), roundPixel(exact - origin));
+          ASSERT_EQ(present, exactPresent) << point;
+          if (offset != exact) ++approximated;
+        }
+      // Many offsets are kept in doubles (one equal to the decimal offset is not counted).
+      EXPECT_GT(approximated, static_cast<int32_t>(values.size()) / 10);
+    }
 }
 
 TEST_F(ValuePixelMappingTest, ASeriesMapsWithinTheCalculatorsScanAsOutsideItAndPointByPoint) {

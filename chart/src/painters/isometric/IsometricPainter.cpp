@@ -19,6 +19,7 @@
 #include "paint/PixelRounding.h"
 #include "paint/SeriesShadeLevel.h"
 #include "paint/ValueColors.h"
+#include "paint/ValuePixelMapping.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
@@ -81,6 +82,7 @@ class IsometricPaint {
         m_calc(*context.calculation),
         m_target(context.target),
         m_colors(context),
+        m_pixels(context),
         m_pyramid(chartTypeOf(m_props.ChartType) == ChartType::PyramidGraph),
         m_sigma(m_props.Orientation == 1 ? -1.0 : 1.0) {}
 
@@ -125,6 +127,7 @@ class IsometricPaint {
   const ChartCalculator& m_calc;
   grphcs::IGraphics* m_target;
   ValueColors m_colors;
+  ValuePixelMapping m_pixels;
   bool m_pyramid;
   double m_sigma;
 };
@@ -159,7 +162,9 @@ void IsometricPaint::paint() {
 bool IsometricPaint::place(int32_t s, int32_t p, const AnimationTransform& transform, Solid& b,
                            Solid& unclipped) const {
   bool present = false;
-  const double coordinate = m_calc.pointToCoordinate(s, p, transform.factor3, &present, nullptr);
+  double coordinate = 0.0;
+  if (!m_pixels.pointRowOffset(m_calc.baseCoordinate, s, p, transform.factor3, present, coordinate))
+    coordinate = m_calc.pointToCoordinate(s, p, transform.factor3, &present, nullptr);
   if (!present) return false;
   const double row = rowX(s);
   const double d = slotStart(p);

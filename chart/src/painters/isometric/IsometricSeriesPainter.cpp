@@ -26,6 +26,7 @@
 #include "paint/PolyLine.h"
 #include "paint/SeriesShadeLevel.h"
 #include "paint/ValueColors.h"
+#include "paint/ValuePixelMapping.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/surface/SurfacePaintSupport.h"
 #include "platform/grphcs/Brush.h"
@@ -107,17 +108,23 @@ class IsometricSeriesPaint {
   /// The near-edge pixel of profile point (u, c) of the lane starting at laneX.
   core::Point project(const PointD& p, double laneX, const AnimationTransform& t) const {
     core::Point out(roundPixel(p.x * m_dx + laneX + m_sigma * m_lanes.width),
-                    roundPixel(p.x * m_dy + m_calc.originY - p.y));
+                    roundPixel(rowOrigin(p.x) - p.y));
     offsetBy(out, t);
     return out;
   }
+  /// The row of profile point (u, c) before rounding is rowOrigin(u) - c.
+  double rowOrigin(double u) const { return u * m_dy + m_calc.originY; }
   int32_t baseY(double u, const AnimationTransform& t) const {
-    return addPixels(roundPixel(u * m_dy + m_calc.originY - m_calc.baseCoordinate), t.offsetY);
+    return addPixels(roundPixel(rowOrigin(u) - m_calc.baseCoordinate), t.offsetY);
   }
 
   void paintProfiles();
   void paintTapes();
   std::vector<ProfileRecord> buildProfile(int32_t s, const AnimationTransform& transform) const;
+  /// The heights of series s's points mapped in doubles, each drawing the row the decimal mapping
+  /// draws; empty where the profile takes the decimal mapping: a curve through the points, or a
+  /// value the scale clamps, whose step's joints meet the neighbours' heights between pixels.
+  std::vector<MappedValue> quickHeights(int32_t s, const AnimationTransform& transform) const;
   void paintProfile(int32_t s, double laneX, const AnimationTransform& transform);
   void markPoints(int32_t s, const std::vector<ProfileRecord>& profile, const PolyLine& line,
                   double laneX, const AnimationTransform& transform);
@@ -181,12 +188,19 @@ std::vector<ProfileRecord> IsometricSeriesPaint::buildProfile(
   profile.reserve(static_cast<std::size_t>(points) + 2);
   const bool connectUnskipped = m_connection == SurfaceConnection::ConnectUnskippedValues;
   const bool absentIsPresent = m_version <= kVersion8_3_11;
+  const std::vector<MappedValue> quick = quickHeights(s, transform);
   bool gap = false;
   for (int32_t i = 0; i < points; ++i) {
     const double u = categoryAt(i);
     bool present = false;
     double lower = std::nan("");
-    const double c = m_calc.pointToCoordinate(s, i, transform.factor3, &present, &lower);
+    double c = 0.0;
+    if (quick.empty()) {
+      c = m_calc.pointToCoordinate(s, i, transform.factor3, &present, &lower);
+    } else {
+      c = quick[static_cast<std::size_t>(i)].offset;
+      present = quick[static_cast<std::size_t>(i)].present;
+    }
     if (std::isnan(lower)) lower = c;
     if (!present && !absentIsPresent) {
       gap = true;
@@ -246,6 +260,21 @@ std::vector<ProfileRecord> IsometricSeriesPaint::buildProfile(
     profile.push_back(again);
   }
   return profile;
+}
+
+std::vector<MappedValue> IsometricSeriesPaint::quickHeights(
+    int32_t s, const AnimationTransform& transform) const {
+  if (m_props.SplineMode != 0) return {};
+  const ValuePixelMapping mapping(m_context);
+  const int32_t points = m_chart.pointCountInUse();
+  std::vector<MappedValue> heights(static_cast<std::size_t>(std::max(points, 0)));
+  for (int32_t i = 0; i < points; ++i) {
+    MappedValue& height = heights[static_cast<std::size_t>(i)];
+    if (!mapping.pointRowOffset(rowOrigin(categoryAt(i)), s, i, transform.factor3, height.present,
+                                height.offset))
+      return {};
+  }
+  return heights;
 }
 
 void IsometricSeriesPaint::paintProfiles() {

@@ -16,6 +16,7 @@
 #include "paint/SeriesPathBuilder.h"
 #include "paint/SeriesShadeLevel.h"
 #include "paint/ValueColors.h"
+#include "paint/ValuePixelMapping.h"
 #include "painters/series/AreaColumnPainters.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/SeriesValueAccess.h"
@@ -185,6 +186,7 @@ void drawStackedAreaChart(const PaintContext& paint, SeriesPaintContext& context
     return ys[static_cast<std::size_t>(series) * n + i];
   };
   std::vector<bool> visible(static_cast<std::size_t>(seriesCount));
+  const ValuePixelMapping mapping(paint);
   for (int32_t s = 0; s < seriesCount; ++s) {
     const AnimationTransform transform = seriesTransform(paint, s);
     visible[static_cast<std::size_t>(s)] = transform.visible;
@@ -195,8 +197,7 @@ void drawStackedAreaChart(const PaintContext& paint, SeriesPaintContext& context
         continue;
       }
       const double v = recordValue(calculation, s, static_cast<int32_t>(i));
-      const int32_t c =
-          roundPixel(calculation.recordValueToCoordinate(transform.factor3, nullptr, v));
+      const int32_t c = roundPixel(mapping.offsetOf(transform.factor3, v));
       int32_t y = addPixels(calculation.originY, -int64_t{c});
       if (s > 0 && before80312) {
         y = addPixels(yAt(s - 1, i), int64_t{c0} - c);

@@ -24,6 +24,7 @@
 #include "paint/PixelRounding.h"
 #include "paint/SeriesConnectionPen.h"
 #include "paint/ValueColors.h"
+#include "paint/ValuePixelMapping.h"
 #include "painters/series/ColumnGeometry.h"
 #include "painters/series/ColumnPainters.h"
 #include "painters/series/LineSeries.h"
@@ -153,6 +154,7 @@ class BarPainter {
   const ChartCalculator& m_calc;
   grphcs::IGraphics* m_target;
   ValueColors m_colors;
+  ValuePixelMapping m_pixels;
   ChartType m_type;
   bool m_is3D;
   bool m_light;
@@ -182,6 +184,7 @@ BarPainter::BarPainter(const PaintContext& context)
       m_calc(*context.calculation),
       m_target(context.target),
       m_colors(context),
+      m_pixels(context),
       m_type(chartTypeOf(m_props.ChartType)),
       m_is3D(m_type == ChartType::Bar3D || m_type == ChartType::StackedBar3D ||
              m_type == ChartType::NormalizedBar3D),
@@ -407,8 +410,7 @@ void BarPainter::paintPlain() {
       const AnimationTransform transform = transformOf(k++, point, true);
       if (!transform.visible) continue;
       bool present = false;
-      const double coordinate =
-          m_calc.pointToCoordinate(series, point, transform.factor3, &present, nullptr);
+      const double coordinate = m_pixels.pointOffset(series, point, transform.factor3, present);
       const int32_t valueEnd = addPixels(m_originX, roundPixel(coordinate));
       Bar bar;
       bar.series = series;

@@ -17,6 +17,7 @@
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/ValueColors.h"
+#include "paint/ValuePixelMapping.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -60,6 +61,7 @@ class StockPainter {
         m_calc(*context.calculation),
         m_target(context.target),
         m_colors(context),
+        m_pixels(context),
         m_active(m_chart.activeSeriesInUse()) {}
 
   void paint();
@@ -81,6 +83,7 @@ class StockPainter {
   const ChartCalculator& m_calc;
   grphcs::IGraphics* m_target;
   ValueColors m_colors;
+  ValuePixelMapping m_pixels;
   int32_t m_active;
 };
 
@@ -106,11 +109,12 @@ void StockPainter::paint() {
     group.x = m_calc.originX + m_calc.categoryGap + k * slotStep;
     group.width = m_calc.categoryStep * group.transform.factor4;
     group.half = group.width * 0.5;
-    for (int32_t j = 0; j < kPointsPerGroup; ++j)
-      group.valueY[j] =
-          addPixels(m_calc.originY,
-                    -int64_t{roundPixel(m_calc.pointToCoordinate(
-                        m_active, group.first + j, group.transform.factor3, nullptr, nullptr))});
+    for (int32_t j = 0; j < kPointsPerGroup; ++j) {
+      bool present = false;
+      group.valueY[j] = addPixels(
+          m_calc.originY, -int64_t{roundPixel(m_pixels.pointOffset(
+                              m_active, group.first + j, group.transform.factor3, present))});
+    }
     if (ticks)
       drawTicks(group);
     else

@@ -16,7 +16,6 @@
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
 
-#include <cmath>
 #include <memory>
 
 namespace chart {
@@ -26,8 +25,6 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kAlphaMask = 0xFF000000u;
 constexpr double kVertexMarkerSize = 3.0;
-/// A wide bound on the relative rounding error of a vertex row's sum.
-constexpr double kSumError = 1e-12;
 
 }  // namespace
 
@@ -63,12 +60,7 @@ core::Point SurfaceProjection::vertex(double rowX, double d, double c,
 }
 
 bool SurfaceProjection::roundsAlike(double d, double c, double error) const {
-  const double y = originY + sine * d - c;
-  // Beyond the coordinate's own error, the sum above may round differently by a few units in
-  // its last place.
-  const double margin =
-      error + kSumError * (std::fabs(double(originY)) + std::fabs(sine * d) + std::fabs(c) + 1.0);
-  return std::isfinite(y) && std::fabs(y - std::floor(y) - 0.5) > margin;
+  return ValuePixelMapping::rowRoundsAlike(originY + sine * d, c, error);
 }
 
 SurfaceCoordinateCache::SurfaceCoordinateCache(const PaintContext& context, const SurfaceGrid& grid)

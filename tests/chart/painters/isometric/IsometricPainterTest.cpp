@@ -12,9 +12,11 @@
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/ChartWithValuesFixture.h"
+#include "chart/paint/OddValueScales.h"
 #include "engine/ChartProperties.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintRecords.h"
+#include "paint/PixelRounding.h"
 #include "platform/core/Value.h"
 
 namespace chart {
@@ -259,6 +261,47 @@ TEST_F(IsometricPainterTest, ATapeRunsAtItsValuesHeightAlongTheCategoryAxis) {
   EXPECT_TRUE(logHas("(100,150)"));
   EXPECT_TRUE(logHas("(112,156)"));
   EXPECT_TRUE(logHas("(92,156)"));
+}
+
+TEST_F(IsometricPainterTest, EveryProfilePointLiesOnTheRowTheDecimalMappingGivesIt) {
+  // Scales of odd spans, huge and tiny; values whose row falls on a half pixel and a few units in
+  // the last place beside it, negative ones and the base.
+  constexpr int32_t kPoints = 48;
+  for (const test::OddValueScale& scale : test::kOddValueScales) {
+    SCOPED_TRACE(scale.min);
+    const core::Numeric low = scale.low();
+    const double perUnit = scale.perUnit();
+    std::vector<double> values;
+    for (int32_t i = 0; i < kPoints; ++i) {
+      // Point i's row before rounding is i * 6 + 200 - coordinate (category step 10, sine 0.6):
+      // this coordinate puts it on the half pixel 130.5 - 3 * i.
+      const double coordinate = 69.5 + 9.0 * i;
+      double value = low.toDouble() + coordinate / perUnit;
+      for (int32_t ulps = 0; ulps < (i % 4) * 2; ++ulps)
+        value = std::nextafter(value, i % 3 == 0 ? -INFINITY : INFINITY);
+      values.push_back(value);
+    }
+    values[5] = low.toDouble();
+    values[6] = low.toDouble() + 2.5 / perUnit;
+    if (low <= core::Numeric(0)) values[7] = 0.0;
+    Chart& chart = makeGraph(ChartType::Waterfall, {values});
+    ChartCalculator& c = chart.calculator();
+    scale.apply(c, 100);
+    chart.refreshPaintState();
+    draw(chart);
+    const std::vector<DrawnPoint>& drawn = chart.paintRecords().drawnPoints();
+    ASSERT_EQ(drawn.size(), values.size());
+    int32_t onHalves = 0;
+    for (const DrawnPoint& point : drawn) {
+      const double coordinate =
+          c.recordValueToCoordinate(1.0, nullptr, values[static_cast<std::size_t>(point.point)]);
+      const double row =
+          (c.categoryGap + point.point * c.categoryStep) * c.isoDepthSin + c.originY - coordinate;
+      if (std::fabs(row - std::floor(row) - 0.5) < 1e-6) ++onHalves;
+      ASSERT_EQ(point.position.y, roundPixel(row)) << point.point;
+    }
+    EXPECT_GT(onHalves, kPoints / 2);
+  }
 }
 
 TEST(ContainerPairRecordTest, CutsSegmentsAtAnIndicatorsCrossingAndOrdersAlongTheViewAngle) {
