@@ -26,7 +26,7 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 
 }  // namespace
 
-Chart::Chart() {
+Chart::Chart() : ChartXmlSlots(*this, *this) {
   makeScatterModel();
   registerFunnelRenderers();
   makeItemTracker();
@@ -160,7 +160,7 @@ void Chart::finalRelease() {
   releaseItemScriptObjects();
   // The listener leaves the data object and reaches the chart no more.
   m_hostBinding.end();
-  for (com::ComPtr<IUnknown>& part : m_partScriptObjects) part = nullptr;
+  releasePartScriptObjects();
   releaseSubObjects();
 }
 
@@ -170,7 +170,7 @@ HRESULT Chart::internalQueryInterface(const IID& iid, void** out) {
   HRESULT hr = com::queryInterfaceFromMap<Chart>(
       this, std::span<const com::InterfaceEntry<Chart>>(kInterfaceMap), iid, out);
   if (hr != E_NOINTERFACE) return hr;
-  hr = m_scriptFace.queryFace(iid, out);
+  hr = queryScriptFace(iid, out);
   if (hr != E_NOINTERFACE) return hr;
   // The host extension answers what the chart itself does not; its own failure is not the answer.
   if (m_HostExtension && SUCCEEDED(m_HostExtension->QueryInterface(iid, out))) return S_OK;

@@ -184,7 +184,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // damaged or hostile stream raises a platform exception and leaves the chart as it was.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
-  BinarySerializable& binaryForm() override { return *this; }
   /// Every row of the attribute list (engine/ChartAttributeList.h), read-only.
   ChartAttributeConstRefs storedAttributes() const;
   /// Read-only views of the stored parts besides the attributes that the stream writer writes
@@ -196,11 +195,9 @@ class Chart : public com::ObjectRoot<Chart>,
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
-  // What the script link leaves to the chart (script/ChartScriptSlots.h): the chart itself for
-  // the tests' support, its persistence, and the change transfer of the XML link above it.
+  // ChartScriptBinding's one slot the script link leaves to the chart: the chart itself for the
+  // tests' support.
   void giveChartTo(Chart*& out) override { out = this; }
-  core::PersistentObject& persistentChart() override { return *this; }
-  void scriptMarkAllChanged() override { markAllChanged(); }
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.

@@ -25,13 +25,15 @@ void ChartDataSlots::setPointCount(int32_t count, CountOptions options) {
   if (count != m_data.own().PointCount) {
     const int32_t oldCount = m_data.own().PointCount;
     std::vector<PointData> added;
-    added.reserve(static_cast<std::size_t>(std::max(count - oldCount, 0)));
+    // Made in one run: a million new points look the language and the title word up once.
+    makeDefaultPointRecords(oldCount, count - oldCount, false, added);
     int64_t counter = m_NextPointId;
-    // Each new record is handed over into the block; its own allocation goes at once.
-    for (int32_t j = oldCount; j < count; ++j)
-      added.push_back(
-          std::move(*makeNewPoint(j, newEntryId(counter, options.idsRestored, options.id,
-                                                j - oldCount + 1, j == count - 1))));
+    for (int32_t j = oldCount; j < count; ++j) {
+      PointData& record = added[static_cast<std::size_t>(j - oldCount)];
+      record.Id =
+          newEntryId(counter, options.idsRestored, options.id, j - oldCount + 1, j == count - 1);
+      m_data.mirrorPoint(j, record);
+    }
     m_data.resizePoints(count, std::move(added), m_ValuesPristine ? &sampleRandom() : nullptr,
                         options.cells);
     m_NextPointId = counter;

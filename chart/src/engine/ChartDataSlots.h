@@ -6,8 +6,10 @@
 // into the own data, mirror into the sample data and then recalculate through the chart's hook.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/ChartData.h"
+#include "engine/ChartItemRecords.h"
 #include "engine/ChartProtocolSlots.h"
 #include "engine/ChartValueData.h"
 #include "engine/PointData.h"
@@ -19,7 +21,7 @@ namespace chart {
 
 /// The link of the chart's slot chain above the protocol: it holds the data sets, the identifier
 /// counters and the state of the values (pristine, or not stored while a data host supplies them).
-class ChartDataSlots : public ChartProtocolSlots {
+class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
  public:
   int32_t getStoredSeriesCount() override { return m_data.own().SeriesCount; }
   int32_t getStoredPointCount() override { return m_data.own().PointCount; }
@@ -52,8 +54,8 @@ class ChartDataSlots : public ChartProtocolSlots {
   void getSeriesDataAt(int32_t series, SeriesData& out) override;
   void getPointDataAt(int32_t point, PointData& out) override;
   /// The own record with that identifier (the summary's too); null when none has it.
-  SeriesData* findSeriesData(int64_t seriesId);
-  PointData* findPointData(int64_t pointId);
+  SeriesData* findSeriesData(int64_t seriesId) override;
+  PointData* findPointData(int64_t pointId) override;
   bool findSeriesIndexById(int64_t seriesId, int32_t& index) override;
   bool findPointIndexById(int64_t pointId, int32_t& index) override;
   /// Unlike the other cell readers this one reads the data set in use, as painters show it.
@@ -76,8 +78,8 @@ class ChartDataSlots : public ChartProtocolSlots {
   void setPointData(int32_t point, const PointData& record, bool recalculate);
   /// The sample record of the series or point in use with that identifier takes the own record's
   /// attributes; the chart is then marked changed. Nothing for an unknown identifier.
-  void syncSampleSeriesData(int64_t seriesId);
-  void syncSamplePointData(int64_t pointId);
+  void syncSampleSeriesData(int64_t seriesId) override;
+  void syncSamplePointData(int64_t pointId) override;
   /// One attribute of one own series: stored (mirrored, recalculated) and redrawn when it changed.
   void setSeriesSeparate(int32_t series, bool value) override;
   void setSeriesIndicator(int32_t series, bool value) override;
@@ -123,11 +125,11 @@ class ChartDataSlots : public ChartProtocolSlots {
                      bool toolTipFormatted) override;
   /// Every own cell to 0, and the change log asks for all data; of the options only the invalid
   /// rectangle is read.
-  void clearAllValues(SetOptions options);
-  ChartValueData* findValueCellByIds(int64_t seriesId, int64_t pointId);
+  void clearAllValues(SetOptions options) override;
+  ChartValueData* findValueCellByIds(int64_t seriesId, int64_t pointId) override;
   /// Whether the cells still hold the generated demo values (the first script write clears them).
   bool getValuesPristine() override { return m_ValuesPristine; }
-  void setValuesPristine(bool value) { m_ValuesPristine = value; }
+  void setValuesPristine(bool value) override { m_ValuesPristine = value; }
 
   // Series and point collections (ChartDataSeriesOps.cpp, ChartDataPointOps.cpp). Positions from
   // outside are checked before anything changes: a count or an index beyond the limits of
@@ -137,21 +139,21 @@ class ChartDataSlots : public ChartProtocolSlots {
   // becomes the identifier of the last new entry (the others draw on the counter) and is refused
   // when a series or point has it already; the count options' idsRestored hands out provisional
   // identifiers below the counter, which stays unchanged (engine/SetOptions.h).
-  void setSeriesCount(int32_t count, CountOptions options);
-  void setPointCount(int32_t count, CountOptions options);
+  void setSeriesCount(int32_t count, CountOptions options) override;
+  void setPointCount(int32_t count, CountOptions options) override;
   void setSeriesCountNotify(int32_t count) override;
   void setPointCountNotify(int32_t count) override;
   /// Deferred: no automatic transposition, recalculation, undo record or redraw.
   void setSeriesCountQuiet(int32_t count) override;
   void setPointCountQuiet(int32_t count) override;
   /// Inserts before index; an index at or beyond the end grows the count to index + 1.
-  void insertSeries(int32_t index, SetOptions options, const int64_t* id);
-  void insertPoint(int32_t index, SetOptions options, const int64_t* id);
-  void deleteSeries(int32_t index, SetOptions options);
-  void deletePoint(int32_t index, SetOptions options);
+  void insertSeries(int32_t index, SetOptions options, const int64_t* id) override;
+  void insertPoint(int32_t index, SetOptions options, const int64_t* id) override;
+  void deleteSeries(int32_t index, SetOptions options) override;
+  void deletePoint(int32_t index, SetOptions options) override;
   /// to is the position in the final order; the stored indices are not adjusted.
-  void moveSeries(int32_t from, int32_t to, SetOptions options);
-  void movePoint(int32_t from, int32_t to, SetOptions options);
+  void moveSeries(int32_t from, int32_t to, SetOptions options) override;
+  void movePoint(int32_t from, int32_t to, SetOptions options) override;
 
   // Transposition and the sample data set (ChartDataTranspose.cpp).
   /// Sample series and points made at final construction.
@@ -197,6 +199,10 @@ class ChartDataSlots : public ChartProtocolSlots {
   virtual void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
                                        bool byPoint) = 0;
   virtual void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) = 0;
+  /// The default records of points first .. first + count - 1, appended to out: the same records
+  /// as one call a point makes, for a cost a point that looks nothing up.
+  virtual void makeDefaultPointRecords(int32_t first, int32_t count, bool sample,
+                                       std::vector<PointData>& out) = 0;
   /// After a change that removes, adds or renumbers items: an object whose item is gone stays
   /// attached and reports it so; one whose identifier a new item has taken since is told to
   /// detach and leaves the cache, so that the new item gets an object of its own.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "engine/ChartSubObjectSlots.h"
@@ -47,8 +48,11 @@ void ChartSubObjectSlots::makeDefaultSeriesRecord(int32_t series, SeriesData& re
   }
   if (sample) title = bracketed(title);
   record.Text = inLanguage(languageOfTexts(), title);
+  setDefaultLook(k, record, sample, byPoint, compatibilityVersion());
+}
 
-  int32_t version = compatibilityVersion();
+void ChartSubObjectSlots::setDefaultLook(int32_t k, SeriesData& record, bool sample, bool byPoint,
+                                         int32_t version) const {
   if (version < kVersion8_3_10) {
     int32_t count = byPoint ? (sample ? m_data.sample().PointCount : m_data.inUse().PointCount)
                             : (sample ? m_data.sample().SeriesCount : m_data.inUse().SeriesCount);
@@ -64,18 +68,39 @@ void ChartSubObjectSlots::makeDefaultSeriesRecord(int32_t series, SeriesData& re
   if (sample) record.Id = -(static_cast<int64_t>(k) + 1);
 }
 
-void ChartSubObjectSlots::makeDefaultPointRecord(int32_t point, PointData& record, bool sample) {
+ChartSubObjectSlots::RecordDefaults ChartSubObjectSlots::recordDefaults() const {
+  RecordDefaults defaults;
+  defaults.language = languageOfTexts();
+  if (props().AutoPointText) defaults.pointWord = loadChartString("IDS_CHARTPOINT");
+  defaults.version = compatibilityVersion();
+  return defaults;
+}
+
+void ChartSubObjectSlots::makeDefaultPointRecord(int32_t point, PointData& record, bool sample,
+                                                 const RecordDefaults& defaults) const {
   // Kept as its parts: the title word shares the module's string.
-  record.Text = props().AutoPointText
-                    ? PointTitle::generated(languageOfTexts(), loadChartString("IDS_CHARTPOINT"),
-                                            point + 1, sample)
-                    : PointTitle::unnumbered(languageOfTexts());
+  record.Text = props().AutoPointText ? PointTitle::generated(defaults.language, defaults.pointWord,
+                                                              point + 1, sample)
+                                      : PointTitle::unnumbered(defaults.language);
+  // A point takes the look of the series at its position, reckoned against the points.
   SeriesData look;
-  makeDefaultSeriesRecord(point, look, sample, true);
+  setDefaultLook(point, look, sample, true, defaults.version);
   record.setColor(look.Color);
   record.setLine(look.Line);
   record.setMarker(look.Marker);
   if (sample) record.Id = -static_cast<int64_t>(point);
+}
+
+void ChartSubObjectSlots::makeDefaultPointRecord(int32_t point, PointData& record, bool sample) {
+  makeDefaultPointRecord(point, record, sample, recordDefaults());
+}
+
+void ChartSubObjectSlots::makeDefaultPointRecords(int32_t first, int32_t count, bool sample,
+                                                  std::vector<PointData>& out) {
+  const RecordDefaults defaults = recordDefaults();
+  out.reserve(out.size() + static_cast<std::size_t>(std::max(count, 0)));
+  for (int32_t j = first; j < first + count; ++j)
+    makeDefaultPointRecord(j, out.emplace_back(), sample, defaults);
 }
 
 void ChartSubObjectSlots::regenerateDefaultTitles() {
@@ -88,11 +113,12 @@ void ChartSubObjectSlots::regenerateDefaultTitles() {
     copy.Text = fresh.Text;
     setSeriesData(i, copy, false);
   }
+  const RecordDefaults defaults = recordDefaults();
   for (int32_t j = 0; j < m_data.own().PointCount && m_data.own().Points.contains(j); ++j) {
     PointData copy = m_data.own().Points[j];
     if (copy.getTextGiven()) continue;
     PointData fresh;
-    makeDefaultPointRecord(j, fresh, false);
+    makeDefaultPointRecord(j, fresh, false, defaults);
     copy.Text = fresh.Text;
     setPointData(j, copy, false);
   }
@@ -109,7 +135,7 @@ void ChartSubObjectSlots::regenerateDefaultTitles() {
     PointData& sample = m_data.sample().Points.edit(j);
     if (sample.getTextGiven()) continue;
     PointData fresh;
-    makeDefaultPointRecord(j, fresh, true);
+    makeDefaultPointRecord(j, fresh, true, defaults);
     sample.Text = fresh.Text;
   }
   recordHostUndo();

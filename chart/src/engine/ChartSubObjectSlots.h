@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "engine/ChartDataSlots.h"
 #include "engine/ChartLink.h"
@@ -138,6 +139,8 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
                                bool byPoint) override;
   void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) override;
+  void makeDefaultPointRecords(int32_t first, int32_t count, bool sample,
+                               std::vector<PointData>& out) override;
   /// Every record, own and sample, whose text was not given takes its default text anew; the
   /// quality bands follow the language context. Undo record, recalculation and repaint.
   void regenerateDefaultTitles() override;
@@ -186,6 +189,19 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   static void appendReferenceItem(IUnknown* collection, IUnknown* item);
   /// The colour of palette item k among n (explicit kind 0 colour); false without a description.
   bool paletteColorAt(int32_t k, int32_t n, bool isLine, core::Color& out) const;
+  /// What the default records made in one run share, looked up once for all of them: the
+  /// language, the title word of points and the host's version.
+  struct RecordDefaults {
+    tql::WString language;
+    tql::WString pointWord;
+    int32_t version = 0;
+  };
+  RecordDefaults recordDefaults() const;
+  /// Colour, marker and line of default series record k (-1: the summary's colour index).
+  void setDefaultLook(int32_t k, SeriesData& record, bool sample, bool byPoint,
+                      int32_t version) const;
+  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample,
+                              const RecordDefaults& defaults) const;
 
   /// Shared with every sub-object the chart binds; cleared when the chart goes.
   ChartLinkPtr m_link;

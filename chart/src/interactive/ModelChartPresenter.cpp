@@ -96,6 +96,12 @@ void ModelChartPresenter::setSite(ChartPresenterSite* site) {
                                    : std::function<void()>());
 }
 
+const AreaViewSource* ModelChartPresenter::viewSource(std::optional<ChartAreaViewSource>& slot) {
+  if (!m_chart) return nullptr;
+  slot.emplace(*m_chart);
+  return &*slot;
+}
+
 bool ModelChartPresenter::buildAreaViews() {
   return buildPlotAreaView() && buildLegendAreaView() && buildTitleAreaView();
 }
@@ -107,7 +113,7 @@ bool ModelChartPresenter::buildPlotAreaView() {
   const ChartType type = chartTypeOf(chart->getChartType());
   if (isConnectedPointsType(type) || isColumnOrBarType(type) || isPieOrDonutType(type)) {
     if (!m_plotArea) {
-      m_plotArea = std::make_shared<PlotAreaView>(m_chart, &m_context);
+      m_plotArea = std::make_shared<PlotAreaView>(viewSource(m_plotSource), &m_context);
       m_plotHost = std::make_unique<PlotAreaHost>(*m_plotArea, &source);
     }
     RenderModelConverter(m_chart).convertChartToRenderModel(*m_plotArea, *this);
@@ -122,14 +128,16 @@ bool ModelChartPresenter::buildPlotAreaView() {
 }
 
 bool ModelChartPresenter::buildLegendAreaView() {
-  if (!m_legendArea) m_legendArea = std::make_shared<LegendAreaView>(m_chart, &m_context);
+  if (!m_legendArea)
+    m_legendArea = std::make_shared<LegendAreaView>(viewSource(m_legendSource), &m_context);
   m_legendArea->setPlotArea(m_plotArea.get());
   m_legendArea->setReverseOrder(m_chart && m_chart->isLegendOrderReversed());
   return m_legendArea->update();
 }
 
 bool ModelChartPresenter::buildTitleAreaView() {
-  if (!m_titleArea) m_titleArea = std::make_shared<TitleAreaView>(m_chart, &m_context);
+  if (!m_titleArea)
+    m_titleArea = std::make_shared<TitleAreaView>(viewSource(m_titleSource), &m_context);
   return m_titleArea->update();
 }
 

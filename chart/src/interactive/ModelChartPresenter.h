@@ -3,10 +3,12 @@
 // area views from the chart, lays them out in the target rectangle and paints, hit-tests and
 // queries them, and lends the views their context (chart, timings, animation, timeline).
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "interactive/AreaViewHolder.h"
+#include "interactive/ChartAreaViewSource.h"
 #include "interactive/ChartPresenterBase.h"
 #include "platform/core/Value.h"
 #include "render_model/FreeSpaceLabelSet.h"
@@ -103,6 +105,10 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   /// Items of a click rectangle (under 3 x 3 pixels: those under its centre), else in it.
   std::vector<ChartItemRef> itemsOfSelection(const core::Rect& rect);
 
+  /// What each area view reads of the chart it was made for (the views borrow it); made with the
+  /// view.
+  const AreaViewSource* viewSource(std::optional<ChartAreaViewSource>& slot);
+
   IChart* m_chart = nullptr;
   /// The chart's source for its presenters, borrowed as the chart is.
   ChartPresenterSource* m_source = nullptr;
@@ -111,6 +117,9 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   /// context that the labels reach it through.
   FreeSpaceLabelSet m_freeSpaceLabels;
   ViewContext m_context;
+  std::optional<ChartAreaViewSource> m_plotSource;
+  std::optional<ChartAreaViewSource> m_legendSource;
+  std::optional<ChartAreaViewSource> m_titleSource;
   std::shared_ptr<PlotAreaView> m_plotArea;
   std::unique_ptr<PlotAreaHost> m_plotHost;
   std::shared_ptr<LegendAreaView> m_legendArea;

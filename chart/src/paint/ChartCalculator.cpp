@@ -93,8 +93,10 @@ int32_t ChartCalculator::tenPixelsScaledWhenEnabled() const {
 }
 
 void ChartCalculator::recalculate(grphcs::IGraphics* target) {
-  if (!m_source.rendersClassically()) return;
+  // The flags first: the route asks the host for its version, which a host setting a million
+  // values under suspension would otherwise answer once a value.
   if (updateSuspended || m_source.isRefreshSuspended()) return;
+  if (!m_source.rendersClassically()) return;
   const core::Rect& bounds = m_source.areasLayout().bounds();
   if (!m_temporary && (bounds.right == bounds.left || bounds.bottom == bounds.top)) return;
   // A recalculation measures text, so it never runs without a target; one made here lives for

@@ -1,89 +1,59 @@
 #include "render_model/ChartAreaView.h"
 
-#include "engine/IChart.h"
 #include "module/ModuleStatics.h"
 #include "paint/DrawableText.h"
+#include "render_model/AreaViewSource.h"
 #include "render_model/ViewContext.h"
 
 namespace chart {
 
 namespace {
 
-/// The settings of one area kind that its style reads.
-struct AreaSettings {
-  bool transparent = false;
-  core::Color back;
-  core::KyBorder border;
-  core::Color borderColor;
-};
-
-bool readSettings(IChart& chart, int32_t kind, AreaSettings& out) {
-  switch (kind) {
-    case ChartAreaView::kWholeChart:
-      out = AreaSettings{chart.getTransparent(), chart.getBackColor(), chart.getBorder(),
-                         chart.getBorderColor()};
-      return true;
-    case ChartAreaView::kPlot:
-      out = AreaSettings{chart.getPlotAreaTransparent(), chart.getPlotAreaBackColor(),
-                         chart.getPlotAreaBorder(), chart.getPlotAreaBorderColor()};
-      return true;
-    case ChartAreaView::kLegend:
-      out = AreaSettings{chart.getLegendAreaTransparent(), chart.getLegendAreaBackColor(),
-                         chart.getLegendAreaBorder(), chart.getLegendAreaBorderColor()};
-      return true;
-    case ChartAreaView::kTitle:
-      out = AreaSettings{chart.getTitleAreaTransparent(), chart.getTitleAreaBackColor(),
-                         chart.getTitleAreaBorder(), chart.getTitleAreaBorderColor()};
-      return true;
-    default:
-      return false;
-  }
+/// The settings of the view's area kind; none without a chart or a presenter to resolve them.
+std::optional<AreaStyleSettings> styleOf(const AreaViewSource* chart, const ViewContext* presenter,
+                                         int32_t kind) {
+  if (!chart || !presenter) return std::nullopt;
+  return chart->areaStyle(kind);
 }
 
 }  // namespace
 
 uint32_t ChartAreaView::backgroundColor() const {
-  AreaSettings settings;
-  if (!m_chart || !m_presenter || !readSettings(*m_chart, m_kind, settings)) return 0;
-  const uint32_t argb = m_presenter->styleColorArgb(settings.back);
-  return settings.transparent ? argb & 0x00FFFFFFu : argb;
+  const std::optional<AreaStyleSettings> settings = styleOf(m_chart, m_presenter, m_kind);
+  if (!settings) return 0;
+  const uint32_t argb = m_presenter->styleColorArgb(settings->back);
+  return settings->transparent ? argb & 0x00FFFFFFu : argb;
 }
 
 uint32_t ChartAreaView::borderColor() const {
-  AreaSettings settings;
-  if (!m_chart || !m_presenter || !readSettings(*m_chart, m_kind, settings)) return 0;
-  return m_presenter->styleColorArgb(settings.borderColor);
+  const std::optional<AreaStyleSettings> settings = styleOf(m_chart, m_presenter, m_kind);
+  if (!settings) return 0;
+  return m_presenter->styleColorArgb(settings->borderColor);
 }
 
 BorderSpec ChartAreaView::border() const {
-  AreaSettings settings;
-  if (!m_chart || !m_presenter || !readSettings(*m_chart, m_kind, settings)) return BorderSpec();
-  return m_presenter->styleBorder(settings.border);
+  const std::optional<AreaStyleSettings> settings = styleOf(m_chart, m_presenter, m_kind);
+  if (!settings) return BorderSpec();
+  return m_presenter->styleBorder(settings->border);
 }
 
 core::Font ChartAreaView::font() const {
   core::Font font = chartStyleFont();
-  if (m_chart) {
-    if (m_kind == kPlot) font = m_chart->getPlotAreaFont();
-    if (m_kind == kLegend) font = m_chart->getLegendAreaFont();
-    if (m_kind == kTitle) font = m_chart->getTitleAreaFont();
-  }
+  if (m_chart)
+    if (std::optional<core::Font> own = m_chart->areaFont(m_kind)) font = *own;
   return font.isAutomatic() ? chartStyleFont() : font;
 }
 
 uint32_t ChartAreaView::textColor() const {
   // The platform's style colour -3 stands for the text colour of areas without one of their own.
   core::Color color(core::CompositeID::predefined(-3));
-  if (m_chart) {
-    if (m_kind == kPlot) color = m_chart->getPlotAreaTextColor();
-    if (m_kind == kLegend) color = m_chart->getLegendAreaTextColor();
-    if (m_kind == kTitle) color = m_chart->getTitleAreaTextColor();
-  }
+  if (m_chart)
+    if (std::optional<core::Color> own = m_chart->areaTextColor(m_kind)) color = *own;
   return m_presenter ? m_presenter->styleColorArgb(color) : 0xFF000000u;
 }
 
 tql::WString ChartAreaView::text() const {
-  return m_chart ? drawableText(m_chart->getTitleText()) : tql::WString();
+  return m_chart ? drawableText(m_chart->titleText()) : tql::WString();
 }
 
 AreaPlacement ChartAreaView::placementFractions() const {
@@ -93,7 +63,7 @@ AreaPlacement ChartAreaView::placementFractions() const {
   core::Numeric top;
   core::Numeric right;
   core::Numeric bottom;
-  m_chart->getAreaCoordinates(m_kind, left, top, right, bottom);
+  m_chart->areaCoordinates(m_kind, left, top, right, bottom);
   placement.left = static_cast<float>(left.toDouble());
   placement.top = static_cast<float>(top.toDouble());
   placement.width = static_cast<float>((core::Numeric(1) - left - right).toDouble());

@@ -9,7 +9,7 @@
 namespace chart {
 
 class ViewContext;
-struct IChart;
+struct AreaViewSource;
 
 /// The area's left edge, top edge, width and height as fractions of the chart rectangle.
 struct AreaPlacement {
@@ -22,7 +22,7 @@ struct AreaPlacement {
   friend constexpr bool operator==(const AreaPlacement&, const AreaPlacement&) = default;
 };
 
-/// The chart (its settings; borrowed, may be null) and the presenter (animation and style
+/// The chart's settings (borrowed, may be null) and the presenter (animation and style
 /// resolution; borrowed, may be null) outlive the view. Kinds: 0 the whole chart, 1 plot,
 /// 2 legend, 3 title; any other kind answers transparent colours, no border, the style font.
 class ChartAreaView : public AreaModel {
@@ -32,7 +32,7 @@ class ChartAreaView : public AreaModel {
   static constexpr int32_t kLegend = 2;
   static constexpr int32_t kTitle = 3;
 
-  ChartAreaView(IChart* chart, ViewContext* presenter, int32_t kind)
+  ChartAreaView(const AreaViewSource* chart, ViewContext* presenter, int32_t kind)
       : m_chart(chart), m_presenter(presenter), m_kind(kind) {}
   ChartAreaView(const ChartAreaView&) = delete;
   ChartAreaView& operator=(const ChartAreaView&) = delete;
@@ -50,14 +50,14 @@ class ChartAreaView : public AreaModel {
   tql::WString text() const override;
 
   ViewContext* presenter() const { return m_presenter; }
-  IChart* chart() const { return m_chart; }
+  const AreaViewSource* chart() const { return m_chart; }
   int32_t kind() const { return m_kind; }
   virtual bool update() = 0;
   /// From the chart's inset fractions of the area (left, top, right, bottom).
   AreaPlacement placementFractions() const;
 
  private:
-  IChart* m_chart;
+  const AreaViewSource* m_chart;
   ViewContext* m_presenter;
   int32_t m_kind;
 };

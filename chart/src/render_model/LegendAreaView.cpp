@@ -1,6 +1,6 @@
 #include "render_model/LegendAreaView.h"
 
-#include "engine/IChart.h"
+#include "render_model/AreaViewSource.h"
 #include "render_model/PlotAreaView.h"
 
 namespace chart {
@@ -12,7 +12,7 @@ constexpr int32_t kLegendPlacementNone = 6;
 
 }  // namespace
 
-LegendAreaView::LegendAreaView(IChart* chart, ViewContext* presenter)
+LegendAreaView::LegendAreaView(const AreaViewSource* chart, ViewContext* presenter)
     : ChartAreaView(chart, presenter, kLegend),
       m_content(std::make_shared<LegendContentView>(this, presenter)) {
   m_content->setZValue(kLegendZ);
@@ -40,7 +40,7 @@ bool LegendAreaView::update() {
 }
 
 int32_t LegendAreaView::placement() const {
-  return chart() ? chart()->getLegendAreaPlacement() : kLegendPlacementNone;
+  return chart() ? chart()->areaPlacement(kLegend) : kLegendPlacementNone;
 }
 
 core::Size LegendAreaView::measure(const RenderTransform& context, bool vertical,

@@ -15,7 +15,7 @@ class PlotAreaView;
 /// one). Its content draws at z 17000.
 class LegendAreaView final : public ChartAreaView, public LegendEntrySource {
  public:
-  LegendAreaView(IChart* chart, ViewContext* presenter);
+  LegendAreaView(const AreaViewSource* chart, ViewContext* presenter);
 
   void setPlotArea(const PlotAreaView* plot) { m_plot = plot; }
   /// Rebuilds the entries (series in order, or from the last with reverseOrder, each followed by

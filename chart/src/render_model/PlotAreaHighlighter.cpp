@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "engine/ChartSelectedObjects.h"
-#include "engine/IChart.h"
 #include "engine/IChartToolTipSettings.h"
 #include "paint/ChartSource.h"
 #include "platform/core/Int32Conversion.h"
+#include "render_model/AreaViewSource.h"
 #include "render_model/NumberText.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/PointViewBase.h"
@@ -33,11 +33,11 @@ struct PopupSettings {
   int32_t fillType = kPopupAuto;
 };
 
-PopupSettings popupSettings(IChart* chart) {
+PopupSettings popupSettings(const AreaViewSource* chart) {
   PopupSettings settings;
   if (!chart) return settings;
   com::ComPtr<IChartToolTipSettings> common =
-      com::queryInterface<IChartToolTipSettings>(chart->getCommonSettings());
+      com::queryInterface<IChartToolTipSettings>(chart->commonSettings());
   if (!common) return settings;
   settings.showPoints = common->getShowPointsPopupReferenceLine();
   settings.showValues = common->getShowValuesPopupReferenceLine();
@@ -63,9 +63,9 @@ int32_t popupDecimals(double span) {
   return std::clamp(-core::roundHalfAway(x), 0, 30);
 }
 
-int32_t pointIndexOf(IChart* chart, int64_t pointId) {
+int32_t pointIndexOf(const AreaViewSource* chart, int64_t pointId) {
   int32_t index = -1;
-  if (!chart || !chart->findPointIndexById(pointId, index)) return -1;
+  if (!chart || !chart->findPointIndex(pointId, index)) return -1;
   return index;
 }
 
@@ -78,7 +78,7 @@ PlotAreaHighlighter::~PlotAreaHighlighter() = default;
 ChartSelectedObjects* PlotAreaHighlighter::selectedObjects() {
   if (!m_selectedObjects && m_owner.chart())
     m_selectedObjects =
-        com::queryInterface<ChartSelectedObjects>(m_owner.chart()->getSelectedObjects());
+        com::queryInterface<ChartSelectedObjects>(m_owner.chart()->selectedObjects());
   return m_selectedObjects.get();
 }
 

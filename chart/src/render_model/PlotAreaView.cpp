@@ -4,12 +4,12 @@
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChart.h"
 #include "engine/IChartAxis.h"
 #include "engine/IChartScale.h"
 #include "engine/LabelAreaMaker.h"
 #include "engine/ReferenceInterfaces.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
+#include "render_model/AreaViewSource.h"
 #include "render_model/ChartView.h"
 #include "render_model/NumberText.h"
 #include "render_model/PointScale.h"
@@ -78,7 +78,7 @@ bool LabelAreaDefaults::resolveLocation(int32_t& location) {
   return true;
 }
 
-PlotAreaView::PlotAreaView(IChart* chart, ViewContext* presenter)
+PlotAreaView::PlotAreaView(const AreaViewSource* chart, ViewContext* presenter)
     : ChartAreaView(chart, presenter, kPlot), m_labelDefaults(*this) {
   try {
     m_labelArea = makeLabelArea();
@@ -99,8 +99,8 @@ void PlotAreaView::setContentFactory(ContentFactory factory) {
 
 int32_t PlotAreaView::neededContentType() const {
   if (!chart()) return kPlotContent;
-  return isPieOrDonutType(static_cast<ChartType>(chart()->getChartType())) ? kPieContent
-                                                                           : kPlotContent;
+  return isPieOrDonutType(static_cast<ChartType>(chart()->chartType())) ? kPieContent
+                                                                        : kPlotContent;
 }
 
 void PlotAreaView::makeContent() {
@@ -121,7 +121,7 @@ bool PlotAreaView::update() {
   return true;
 }
 
-int32_t PlotAreaView::placement() const { return chart() ? chart()->getPlotAreaPlacement() : 0; }
+int32_t PlotAreaView::placement() const { return chart() ? chart()->areaPlacement(kPlot) : 0; }
 
 PlotSeries* PlotAreaView::findSeriesView(int64_t key) const {
   const auto found = m_seriesIndex.find(key);
@@ -200,48 +200,30 @@ void PlotAreaView::removeScaleView(const ScaleKey& key) {
   if (found != m_scaleViews.end()) m_scaleViews.erase(found);
 }
 
-bool PlotAreaView::showDataTable() const { return chart() && chart()->getShowDataTable(); }
+bool PlotAreaView::showDataTable() const { return chart() && chart()->showsDataTable(); }
 
 IChartScale* PlotAreaView::chartScale(ScaleSettingsRole role) const {
   if (!chart()) return nullptr;
-  switch (role) {
-    case ScaleSettingsRole::Points:
-      return borrowed<IChartScale>(chart()->getPointsScale());
-    case ScaleSettingsRole::Values:
-      return borrowed<IChartScale>(chart()->getValuesScale());
-    default:
-      return borrowed<IChartScale>(chart()->getAdditionalValuesScale());
-  }
+  return borrowed<IChartScale>(chart()->scale(role));
 }
 
 IChartAxis* PlotAreaView::chartAxis(ScaleSettingsRole role) const {
   if (!chart()) return nullptr;
-  switch (role) {
-    case ScaleSettingsRole::Points:
-      return borrowed<IChartAxis>(chart()->getPointsAxis());
-    case ScaleSettingsRole::Values:
-      return borrowed<IChartAxis>(chart()->getValuesAxis());
-    default:
-      return borrowed<IChartAxis>(chart()->getAdditionalValuesAxis());
-  }
+  return borrowed<IChartAxis>(chart()->axis(role));
 }
 
 IReferenceItemCollection* PlotAreaView::referenceLines(ScaleSettingsRole role) const {
   if (!chart()) return nullptr;
-  if (role == ScaleSettingsRole::Points)
-    return borrowed<IReferenceItemCollection>(chart()->getPointsReferenceLines());
-  if (role == ScaleSettingsRole::Values)
-    return borrowed<IReferenceItemCollection>(chart()->getValuesReferenceLines());
-  return nullptr;
+  if (role == ScaleSettingsRole::AdditionalValues) return nullptr;
+  return borrowed<IReferenceItemCollection>(
+      chart()->referenceLines(role == ScaleSettingsRole::Points));
 }
 
 IReferenceItemCollection* PlotAreaView::referenceBands(ScaleSettingsRole role) const {
   if (!chart()) return nullptr;
-  if (role == ScaleSettingsRole::Points)
-    return borrowed<IReferenceItemCollection>(chart()->getPointsReferenceBands());
-  if (role == ScaleSettingsRole::Values)
-    return borrowed<IReferenceItemCollection>(chart()->getValuesReferenceBands());
-  return nullptr;
+  if (role == ScaleSettingsRole::AdditionalValues) return nullptr;
+  return borrowed<IReferenceItemCollection>(
+      chart()->referenceBands(role == ScaleSettingsRole::Points));
 }
 
 tql::WString PlotAreaView::formatValue(const core::LocalWString& format,

@@ -60,7 +60,7 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
       std::function<std::shared_ptr<ChartView>(PlotAreaView& owner, int32_t contentType)>;
 
   /// Makes the plot's label area (when the process can) with this view's style answers.
-  PlotAreaView(IChart* chart, ViewContext* presenter);
+  PlotAreaView(const AreaViewSource* chart, ViewContext* presenter);
   ~PlotAreaView() override;
 
   void setSeriesViewFactory(SeriesViewFactory factory) { m_seriesFactory = std::move(factory); }

@@ -1,6 +1,6 @@
 #include "render_model/TitleAreaView.h"
 
-#include "engine/IChart.h"
+#include "render_model/AreaViewSource.h"
 
 namespace chart {
 
@@ -11,7 +11,7 @@ constexpr int32_t kTitlePlacementNone = 8;
 
 }  // namespace
 
-TitleAreaView::TitleAreaView(IChart* chart, ViewContext* presenter)
+TitleAreaView::TitleAreaView(const AreaViewSource* chart, ViewContext* presenter)
     : ChartAreaView(chart, presenter, kTitle),
       m_content(std::make_shared<TitleContentView>(this, presenter)) {
   m_content->setZValue(kTitleZ);
@@ -24,7 +24,7 @@ bool TitleAreaView::update() {
 }
 
 int32_t TitleAreaView::placement() const {
-  return chart() ? chart()->getTitleAreaPlacement() : kTitlePlacementNone;
+  return chart() ? chart()->areaPlacement(kTitle) : kTitlePlacementNone;
 }
 
 bool TitleAreaView::isHidden() const {

@@ -10,7 +10,7 @@ namespace chart {
 /// Its content (background, frame and text at z 18000) is made with the view as owner.
 class TitleAreaView final : public ChartAreaView {
  public:
-  TitleAreaView(IChart* chart, ViewContext* presenter);
+  TitleAreaView(const AreaViewSource* chart, ViewContext* presenter);
 
   /// Invalidates the content; true.
   bool update() override;

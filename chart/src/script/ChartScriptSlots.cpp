@@ -54,7 +54,16 @@ void forwardLanguageStrings(IUnknown* object, std::u16string_view target,
 
 }  // namespace
 
-ChartScriptSlots::ChartScriptSlots() : m_scriptFace(*this) {}
+ChartScriptSlots::ChartScriptSlots(core::PersistentObject& persistence)
+    : m_persistence(persistence), m_scriptFace(*this) {}
+
+void ChartScriptSlots::releasePartScriptObjects() {
+  for (com::ComPtr<IUnknown>& part : m_partScriptObjects) part = nullptr;
+}
+
+HRESULT ChartScriptSlots::queryScriptFace(const IID& iid, void** out) {
+  return m_scriptFace.queryFace(iid, out);
+}
 
 void ChartScriptSlots::setScriptObject(IUnknown* object) {
   m_BoundScriptObject = object;
@@ -102,6 +111,11 @@ void ChartScriptSlots::settleItemObjectCaches(bool detachGone) {
 void ChartScriptSlots::dropStaleItemObjects() { settleItemObjectCaches(true); }
 
 void ChartScriptSlots::settleItemObjects() { settleItemObjectCaches(false); }
+
+void ChartScriptSlots::valueCellWritten() {
+  markChanged();
+  invalidateLayersAndNotifyOp();
+}
 
 // Script objects of value cells, one per cell, kept in the cache under (point id, series id).
 

@@ -3,8 +3,8 @@
 // script object and the script face that forwards to it, the ChartPoint, ChartSeries and
 // ChartValue objects handed out (one per identifier and cell), the area and collection objects,
 // SetPoint and SetSeries, and the copy of one language's texts into another. They read the data,
-// the change log and the sub-objects through the links below; the chart's persistence and
-// connection points, which stay with the façade, come through slots the chart answers.
+// the change log and the sub-objects through the links below; the chart hands the link its
+// persistence when it is made, and answers the item site's notice to its connection point.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -38,8 +38,25 @@ class ChartScriptSlots : public ChartInteractionSlots,
   void setScriptObject(IUnknown* object) override;
   void giveScriptSlotsTo(ChartScriptSlots*& out) override { out = this; }
 
-  // ChartItemSite: the item objects reach the data link, and the area objects this link.
-  ChartDataSlots& itemData() override { return *this; }
+  // ChartItemSite: the item objects reach the data link's records and the chart's follow-ups
+  // through its main interface, and the area objects this link.
+  ChartItemRecords& itemRecords() override { return *this; }
+  bool isSeriesDesignOn() override { return getSeriesDesign(); }
+  bool isPointsDesignOn() override { return getPointsDesign(); }
+  void recalculateAfterWrite() override { recalculateAndRefresh(true, nullptr); }
+  void redrawAfterWrite() override { notifyChangedOp(nullptr, true); }
+  void valueCellWritten() override;
+  void logSeriesChanged(int64_t seriesId) override { recordSeriesChanged(seriesId); }
+  void logAllDataChanged() override { markAllDataChanged(); }
+  void setSeriesTextUndoable(int32_t index, const core::LocalWString& text) override {
+    setSeriesTextWithUndo(index, text);
+  }
+  void setPointTextUndoable(int32_t index, const core::LocalWString& text) override {
+    setPointTextWithUndo(index, text);
+  }
+  IUnknown* existingSeriesTrendlines(int64_t seriesId) override {
+    return findSeriesTrendlines(seriesId);
+  }
   ChartScriptSlots& areaOwner() override { return *this; }
   ChartChangeLog& changeLog() override { return ChartProtocolSlots::changeLog(); }
   /// The ChartPoint object of own point index (0 .. StoredPointCount - 1), null outside; one
@@ -58,7 +75,7 @@ class ChartScriptSlots : public ChartInteractionSlots,
   /// After a binary or XML read: a cached ChartSeries, ChartPoint or ChartValue object whose item
   /// the read removed, or whose item was gone before the read, is told to detach and leaves the
   /// cache; the others stay the same objects.
-  void dropStaleItemObjects();
+  void dropStaleItemObjects() override;
   void settleItemObjects() override;
   /// The walk of both: detachGone after a read.
   void settleItemObjectCaches(bool detachGone);
@@ -99,17 +116,21 @@ class ChartScriptSlots : public ChartInteractionSlots,
   using ChartSource::isRefreshSuspended;
   using IChart::markChanged;
 
-  // What the script objects reach of the chart above this link (the chart answers each in one
-  // line; a hook whose member has moved into a link below goes).
-  /// The chart's binary persistence.
-  virtual core::PersistentObject& persistentChart() = 0;
-  /// DataSource marks everything changed once the host's data object is bound.
-  virtual void scriptMarkAllChanged() = 0;
+  /// The chart's binary persistence, which the own "Chart" script object saves and loads.
+  core::PersistentObject& persistentChart() { return m_persistence; }
+  /// The area and collection objects handed out go (at the chart's final release).
+  void releasePartScriptObjects();
+  /// The script face's interfaces (IContext, IContextDefExt, IValue of the chart); E_NOINTERFACE
+  /// for another.
+  HRESULT queryScriptFace(const IID& iid, void** out);
 
  protected:
-  ChartScriptSlots();
+  /// persistence: the chart's binary persistence (borrowed; the chart outlives its links).
+  explicit ChartScriptSlots(core::PersistentObject& persistence);
   ~ChartScriptSlots() = default;
 
+ private:
+  core::PersistentObject& m_persistence;
   // Script objects (each cache holds one reference per entry).
   com::ComPtr<IUnknown> m_OwnScriptObject;
   /// Not counted: the wrapper holds the chart and clears this when it goes, so a count here

@@ -12,13 +12,14 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
+#include "interactive/ChartInteractionSlots.h"
 #include "module/ChartUpdateGuard.h"
 #include "module/ProcessServices.h"
 #include "module/XmlNamespaces.h"
 #include "platform/xmob/XMLException.h"
 #include "xml/ChartXmlForm.h"
+#include "xml/ChartXmlParts.h"
 #include "xml/ChartXmlReader.h"
-#include "xml/ChartXmlSlots.h"
 #include "xml/ChartXmlWriter.h"
 #include "xml/CompactChartXml.h"
 #include "xml/SeriesDataXml.h"
@@ -66,13 +67,13 @@ std::unordered_map<int64_t, int32_t> indicesById(int32_t count, Get get) {
   return indices;
 }
 
-std::unordered_map<int64_t, int32_t> ownSeriesIndices(ChartXmlSlots& chart) {
+std::unordered_map<int64_t, int32_t> ownSeriesIndices(ChartInteractionSlots& chart) {
   return indicesById<SeriesData>(chart.getStoredSeriesCount(), [&](int32_t i, SeriesData& record) {
     chart.getSeriesDataAt(i, record);
   });
 }
 
-std::unordered_map<int64_t, int32_t> ownPointIndices(ChartXmlSlots& chart) {
+std::unordered_map<int64_t, int32_t> ownPointIndices(ChartInteractionSlots& chart) {
   return indicesById<PointData>(chart.getStoredPointCount(), [&](int32_t i, PointData& record) {
     chart.getPointDataAt(i, record);
   });
@@ -106,7 +107,7 @@ void writeCollectionChange(XmlObjectWriter& out, int32_t number,
 /// sample values, every cell of the series and points it records as added. Each side gives new
 /// cells sample values of its own drawing, so only the sender's reach both copies alike.
 std::unordered_set<ValueCellId, ValueCellIdHash> cellsToSend(
-    ChartXmlSlots& chart, const ChartChangeLog& log,
+    ChartInteractionSlots& chart, const ChartChangeLog& log,
     const std::unordered_map<int64_t, int32_t>& series,
     const std::unordered_map<int64_t, int32_t>& points) {
   std::unordered_set<ValueCellId, ValueCellIdHash> cells = log.changedValueCells();
@@ -121,7 +122,8 @@ std::unordered_set<ValueCellId, ValueCellIdHash> cellsToSend(
   return cells;
 }
 
-void writeIncrementalPart(XmlObjectWriter& out, ChartXmlSlots& chart, const ChartChangeLog& log) {
+void writeIncrementalPart(XmlObjectWriter& out, ChartInteractionSlots& chart,
+                          const ChartChangeLog& log) {
   for (const CollectionChangeRecord& change : log.pointCollectionChanges())
     writeCollectionChange(out, kPointChange, change);
   for (const CollectionChangeRecord& change : log.seriesCollectionChanges())
@@ -247,16 +249,16 @@ ValueChangeRecord readValueChange(XmlObjectReader& in) {
 
 /// Applies one collection change through the chart's own operations, for series or points.
 struct CollectionOps {
-  bool (ChartXmlSlots::*find)(int64_t, int32_t&);
-  void (ChartXmlSlots::*insert)(int32_t, SetOptions, const int64_t*);
-  void (ChartXmlSlots::*move)(int32_t, int32_t, SetOptions);
-  void (ChartXmlSlots::*remove)(int32_t, SetOptions);
-  int32_t (ChartXmlSlots::*count)();
-  int32_t (ChartXmlSlots::*otherCount)();
-  void (*remakeDefault)(ChartXmlSlots&, int32_t madeAt, int32_t index, int64_t id);
+  bool (ChartInteractionSlots::*find)(int64_t, int32_t&);
+  void (ChartInteractionSlots::*insert)(int32_t, SetOptions, const int64_t*);
+  void (ChartInteractionSlots::*move)(int32_t, int32_t, SetOptions);
+  void (ChartInteractionSlots::*remove)(int32_t, SetOptions);
+  int32_t (ChartInteractionSlots::*count)();
+  int32_t (ChartInteractionSlots::*otherCount)();
+  void (*remakeDefault)(ChartInteractionSlots&, int32_t madeAt, int32_t index, int64_t id);
 };
 
-void remakeDefaultSeries(ChartXmlSlots& chart, int32_t madeAt, int32_t index, int64_t id) {
+void remakeDefaultSeries(ChartInteractionSlots& chart, int32_t madeAt, int32_t index, int64_t id) {
   SeriesData fresh;
   chart.makeDefaultSeriesRecord(madeAt, fresh, false, false);
   fresh.Id = id;
@@ -264,30 +266,30 @@ void remakeDefaultSeries(ChartXmlSlots& chart, int32_t madeAt, int32_t index, in
   chart.setSeriesData(index, fresh, false);
 }
 
-void remakeDefaultPoint(ChartXmlSlots& chart, int32_t madeAt, int32_t index, int64_t id) {
+void remakeDefaultPoint(ChartInteractionSlots& chart, int32_t madeAt, int32_t index, int64_t id) {
   PointData fresh;
   chart.makeDefaultPointRecord(madeAt, fresh, false);
   fresh.Id = id;
   chart.setPointData(index, fresh, false);
 }
 
-constexpr CollectionOps kSeriesOps{&ChartXmlSlots::findSeriesIndexById,
-                                   &ChartXmlSlots::insertSeries,
-                                   &ChartXmlSlots::moveSeries,
-                                   &ChartXmlSlots::deleteSeries,
-                                   &ChartXmlSlots::getStoredSeriesCount,
-                                   &ChartXmlSlots::getStoredPointCount,
+constexpr CollectionOps kSeriesOps{&ChartInteractionSlots::findSeriesIndexById,
+                                   &ChartInteractionSlots::insertSeries,
+                                   &ChartInteractionSlots::moveSeries,
+                                   &ChartInteractionSlots::deleteSeries,
+                                   &ChartInteractionSlots::getStoredSeriesCount,
+                                   &ChartInteractionSlots::getStoredPointCount,
                                    &remakeDefaultSeries};
-constexpr CollectionOps kPointOps{&ChartXmlSlots::findPointIndexById,
-                                  &ChartXmlSlots::insertPoint,
-                                  &ChartXmlSlots::movePoint,
-                                  &ChartXmlSlots::deletePoint,
-                                  &ChartXmlSlots::getStoredPointCount,
-                                  &ChartXmlSlots::getStoredSeriesCount,
+constexpr CollectionOps kPointOps{&ChartInteractionSlots::findPointIndexById,
+                                  &ChartInteractionSlots::insertPoint,
+                                  &ChartInteractionSlots::movePoint,
+                                  &ChartInteractionSlots::deletePoint,
+                                  &ChartInteractionSlots::getStoredPointCount,
+                                  &ChartInteractionSlots::getStoredSeriesCount,
                                   &remakeDefaultPoint};
 
-void applyCollectionChange(XmlObjectReader& in, ChartXmlSlots& chart, const CollectionOps& ops,
-                           const CollectionChangeRecord& change) {
+void applyCollectionChange(XmlObjectReader& in, ChartInteractionSlots& chart,
+                           const CollectionOps& ops, const CollectionChangeRecord& change) {
   auto indexOf = [&](int64_t id, int32_t& index) { return (chart.*ops.find)(id, index); };
   auto referenced = [&](int64_t id, int32_t& index) {
     index = -1;
@@ -337,7 +339,7 @@ std::size_t runAtOnePlace(const std::vector<CollectionChangeRecord>& changes, st
 /// record it would have been made with at the run's place. False, with nothing changed, when the
 /// run is to be taken one by one: at the end of the list there is nothing to move, and before
 /// 8.3.10 a new item's default colour comes from the count at its making.
-bool applyRunAtOnePlace(XmlObjectReader& in, ChartXmlSlots& chart, const CollectionOps& ops,
+bool applyRunAtOnePlace(XmlObjectReader& in, ChartInteractionSlots& chart, const CollectionOps& ops,
                         const CollectionChangeRecord* run, std::size_t length) {
   int32_t anchor = -1;
   if (run[0].firstRefId != kNoItem && !(chart.*ops.find)(run[0].firstRefId, anchor)) return false;
@@ -365,7 +367,8 @@ bool applyRunAtOnePlace(XmlObjectReader& in, ChartXmlSlots& chart, const Collect
   return true;
 }
 
-void applyCollectionChanges(XmlObjectReader& in, ChartXmlSlots& chart, const CollectionOps& ops,
+void applyCollectionChanges(XmlObjectReader& in, ChartInteractionSlots& chart,
+                            const CollectionOps& ops,
                             const std::vector<CollectionChangeRecord>& changes) {
   for (std::size_t i = 0; i < changes.size();) {
     const std::size_t length = runAtOnePlace(changes, i);
@@ -387,7 +390,7 @@ int64_t counterAfter(const std::vector<CollectionChangeRecord>& changes,
   return counter;
 }
 
-void applyChanges(XmlObjectReader& in, ChartXmlSlots& chart, const ChartChanges& changes) {
+void applyChanges(XmlObjectReader& in, ChartInteractionSlots& chart, const ChartChanges& changes) {
   // Counters that go backwards would hand out identifiers that items have already.
   if (changes.nextSeriesId && *changes.nextSeriesId < chart.getNextSeriesId())
     refuse(in, u"a series identifier counter that goes backwards");
@@ -426,9 +429,10 @@ void applyChanges(XmlObjectReader& in, ChartXmlSlots& chart, const ChartChanges&
 
 }  // namespace
 
-void writeChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
+void writeChartChangesXml(const ChartXmlParts& parts, xmob::IXmobSerializer* serializer,
                           xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
                           xmob::IXmobProperty* property) {
+  ChartInteractionSlots& chart = parts.chart;
   const ChartChangeLog& log = chart.changeLog();
   const bool propertiesChanged = log.havePropertiesChanged();
   const bool allDataChanged = log.hasAllDataChanged();
@@ -447,14 +451,14 @@ void writeChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serialize
                                     .compactAllowed = allDataChanged && !chart.isXmlFormOnly()};
     const core::Value value(com::queryInterface<core::IValue>(static_cast<IChart*>(&chart)));
     out.writeRecord(kWholeChart, kChartNamespace, kChartType, [&](XmlObjectWriter& whole) {
-      writeChartXmlContent(whole, chart, value, switches);
+      writeChartXmlContent(whole, parts, value, switches);
     });
   }
   if (!allDataChanged && log.hasIncrementalChanges()) writeIncrementalPart(out, chart, log);
   writer->endProperty();
 }
 
-void readChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
+void readChartChangesXml(const ChartXmlParts& chart, xmob::IXmobSerializer* serializer,
                          xmob::IXmobReader* reader, xmob::IXmobReadContext* context) {
   XmlObjectReader in(nullptr, serializer, reader, context);
   com::ComPtr<IChart> made = createProcessObject<IChart>(ids::kCLSID_Chart);
@@ -464,15 +468,18 @@ void readChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer
   copy->readChangesFor(in, chart);
 }
 
-void readChartChangesOnto(XmlObjectReader& in, ChartXmlSlots& chart, ChartXmlSlots& copy) {
+void readChartChangesOnto(XmlObjectReader& in, const ChartXmlParts& chartParts,
+                          const ChartXmlParts& copyParts) {
+  ChartInteractionSlots& chart = chartParts.chart;
+  ChartInteractionSlots& copy = copyParts.chart;
   try {
-    readChartStreamBytes(copy.binaryForm(), chartStreamBytes(chart.binaryForm()));
+    readChartStreamBytes(copyParts.binary, chartStreamBytes(chartParts.binary));
     ChartChanges changes;
     in.readRecord([&](int32_t number) {
       switch (number) {
         case kWholeChart: {
           // The whole chart takes effect at once: what follows applies on top of it.
-          ChartXmlReader whole(in, copy, true);
+          ChartXmlReader whole(in, copyParts, true);
           in.readRecord([&](int32_t property) { return whole.readProperty(property); });
           whole.complete();
           return true;
@@ -507,7 +514,7 @@ void readChartChangesOnto(XmlObjectReader& in, ChartXmlSlots& chart, ChartXmlSlo
       applyChanges(in, copy, changes);
     }
     copy.recalculateAndRefresh(false, nullptr);
-    readChartStreamBytes(chart.binaryForm(), chartStreamBytes(copy.binaryForm()));
+    readChartStreamBytes(chartParts.binary, chartStreamBytes(copyParts.binary));
     // The binary form adds its selection to the one the chart holds; the copy's is the whole one.
     if (com::ComPtr<ChartSelectedObjects> own =
             com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()))

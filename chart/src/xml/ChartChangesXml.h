@@ -7,15 +7,15 @@
 
 namespace chart {
 
-class ChartXmlSlots;
 class XmlObjectReader;
+struct ChartXmlParts;
 
 /// Writes chart's recorded changes under property (or as the root element "ChartChanges" when
 /// property is null). Chart-level settings travel only with the whole chart, in its full form; when
 /// all data changed the whole chart goes alone, in its compact form where the chart does not keep
 /// to the XML form and the target reads it (from 8.3.14.1070). Errors of the host's writer
 /// propagate as xmob::XMOBException.
-void writeChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
+void writeChartChangesXml(const ChartXmlParts& chart, xmob::IXmobSerializer* serializer,
                           xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
                           xmob::IXmobProperty* property);
 
@@ -26,10 +26,11 @@ void writeChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serialize
 /// already) raise the read error (code 11) or the read type error (code 6); a parser error
 /// arrives as the code-11 error that carries it. What the chart refuses (a damaged binary form,
 /// text that is no Base64, a count beyond its limits) raises the chart's core::Exception.
-void readChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
+void readChartChangesXml(const ChartXmlParts& chart, xmob::IXmobSerializer* serializer,
                          xmob::IXmobReader* reader, xmob::IXmobReadContext* context);
 /// The second half of readChartChangesXml, run by copy (a new chart): copy takes chart's binary
 /// form, applies the delta in stands on, and chart takes copy's result over.
-void readChartChangesOnto(XmlObjectReader& in, ChartXmlSlots& chart, ChartXmlSlots& copy);
+void readChartChangesOnto(XmlObjectReader& in, const ChartXmlParts& chart,
+                          const ChartXmlParts& copy);
 
 }  // namespace chart

@@ -6,9 +6,10 @@
 #include <optional>
 
 #include "engine/ChartAttributes.h"
+#include "engine/IChart.h"
+#include "interactive/ChartInteractionSlots.h"
 #include "platform/com/ComPtr.h"
 #include "xml/ChartXmlProperties.h"
-#include "xml/ChartXmlSlots.h"
 #include "xml/DoubleRectXml.h"
 #include "xml/XmlEnumerations.h"
 
@@ -148,9 +149,9 @@ struct Access;
 #define CHART_XML_ACCESS(Name, At, Type, Default, Range, Getter, Setter, Read, Copy, ...) \
   template <>                                                                             \
   struct Access<ChartAttributeId::Name> {                                                 \
-    static auto get(ChartXmlSlots& chart) { return attributeValueOf(chart.Getter()); }    \
+    static auto get(IChart& chart) { return attributeValueOf(chart.Getter()); }           \
     template <class V>                                                                    \
-    static void set(ChartXmlSlots& chart, const V& value) {                               \
+    static void set(ChartInteractionSlots& chart, const V& value) {                       \
       [[maybe_unused]] core::Rect scratch;                                                \
       CHART_XML_SET_##Copy(Setter);                                                       \
     }                                                                                     \
@@ -168,9 +169,8 @@ com::ComPtr<I> subObject(IUnknown* object) {
 }
 
 /// The stored coordinates of one of the chart's areas.
-inline XmlDoubleRect areaRect(ChartXmlSlots& chart,
-                              void (ChartXmlSlots::*get)(core::Numeric&, core::Numeric&,
-                                                         core::Numeric&, core::Numeric&)) {
+inline XmlDoubleRect areaRect(IChart& chart, void (IChart::*get)(core::Numeric&, core::Numeric&,
+                                                                 core::Numeric&, core::Numeric&)) {
   XmlDoubleRect rect;
   (chart.*get)(rect.left, rect.right, rect.top, rect.bottom);
   return rect;

@@ -10,8 +10,8 @@
 
 namespace chart {
 
-class ChartXmlSlots;
 class XmlObjectReader;
+struct ChartXmlParts;
 
 /// ids::kIID_ChartXmlForm.
 struct ChartXmlForm : IUnknown {
@@ -24,7 +24,7 @@ struct ChartXmlForm : IUnknown {
   virtual void readXmlForm(XmlObjectReader& in) = 0;
   /// This chart, a new one, takes a copy of target, applies the delta in stands on to itself and
   /// hands the result to target (readChartChangesOnto).
-  virtual void readChangesFor(XmlObjectReader& in, ChartXmlSlots& target) = 0;
+  virtual void readChangesFor(XmlObjectReader& in, const ChartXmlParts& target) = 0;
 
  protected:
   ~ChartXmlForm() = default;

@@ -19,8 +19,8 @@
 #include "engine/SeriesData.h"
 #include "platform/core/PlatformArray.h"
 #include "platform/core/RecordValues.h"
+#include "script/items/ChartItemSite.h"
 #include "xml/ChartXmlAccess.h"
-#include "xml/ChartXmlSlots.h"
 #include "xml/CompactChartXml.h"
 #include "xml/DoubleRectXml.h"
 #include "xml/SelectionXml.h"
@@ -61,11 +61,13 @@ int32_t readAs(XmlObjectReader& in, EnumKind kind) { return in.readEnum(*kind.en
 
 }  // namespace
 
-ChartXmlReader::ChartXmlReader(XmlObjectReader& in, ChartXmlSlots& chart, bool renewSubObjects)
+ChartXmlReader::ChartXmlReader(XmlObjectReader& in, const ChartXmlParts& chart,
+                               bool renewSubObjects)
     : m_in(in),
-      m_chart(chart),
+      m_parts(chart),
+      m_chart(chart.chart),
       m_renewSubObjects(renewSubObjects),
-      m_guard(static_cast<IChart*>(&chart)) {}
+      m_guard(static_cast<IChart*>(&chart.chart)) {}
 
 ChartXmlReader::~ChartXmlReader() = default;
 
@@ -224,7 +226,7 @@ void ChartXmlReader::readHeldValueCells() {
 }
 
 bool ChartXmlReader::readScaleSetting(int32_t number) {
-  ChartXmlSlots& c = m_chart;
+  ChartInteractionSlots& c = m_chart;
   auto scale = [](IUnknown* object) {
     com::ComPtr<IChartScale> s = subObject<IChartScale>(object);
     return s;
@@ -274,7 +276,7 @@ bool ChartXmlReader::readScaleSetting(int32_t number) {
 }
 
 bool ChartXmlReader::readSubObject(int32_t number) {
-  ChartXmlSlots& c = m_chart;
+  ChartInteractionSlots& c = m_chart;
   auto palette = [](IUnknown* object) { return subObject<IChartColorPaletteDescription>(object); };
   switch (number) {
     case kColorPalette: {
@@ -390,7 +392,7 @@ bool ChartXmlReader::readProperty(int32_t number) {
   // Only the records of a count waiting for them may follow it.
   if (m_pendingCount && number != (m_pendingCountNumber == kSeriesCount ? kSeries : kPoint))
     m_in.failRead();
-  ChartXmlSlots& c = m_chart;
+  ChartInteractionSlots& c = m_chart;
   core::Rect scratch;
   const SetOptions silent = SetOptions::silent().reportingInto(&scratch);
   switch (number) {
@@ -493,9 +495,9 @@ bool ChartXmlReader::readProperty(int32_t number) {
     case kPlotAreaCoordinates:
     case kLegendAreaCoordinates:
     case kTitleAreaCoordinates: {
-      auto get = number == kPlotAreaCoordinates     ? &ChartXmlSlots::getPlotAreaCoordinates
-                 : number == kLegendAreaCoordinates ? &ChartXmlSlots::getLegendAreaCoordinates
-                                                    : &ChartXmlSlots::getTitleAreaCoordinates;
+      auto get = number == kPlotAreaCoordinates     ? &IChart::getPlotAreaCoordinates
+                 : number == kLegendAreaCoordinates ? &IChart::getLegendAreaCoordinates
+                                                    : &IChart::getTitleAreaCoordinates;
       XmlDoubleRect rect = areaRect(c, get);
       readDoubleRectXml(m_in, rect);
       if (number == kPlotAreaCoordinates)
@@ -545,7 +547,7 @@ bool ChartXmlReader::readProperty(int32_t number) {
   m_held.reset();
   // Its selection is added to the chart's: where the chart is renewed, the form's is the whole.
   if (m_renewSubObjects && form.hasStream) clearSelection();
-  applyCompactChartForm(c.binaryForm(), c, form);
+  applyCompactChartForm(m_parts.binary, c, form);
   return true;
 }
 
@@ -568,10 +570,10 @@ void ChartXmlReader::complete() {
   m_chart.ensureUniqueSeriesIds();
   m_chart.ensureUniquePointIds();
   // The records read carry their own identifiers.
-  m_chart.dropStaleItemObjects();
+  m_parts.items.dropStaleItemObjects();
 }
 
-void readChartXmlElement(XmlObjectReader& in, ChartXmlSlots& chart) {
+void readChartXmlElement(XmlObjectReader& in, const ChartXmlParts& chart) {
   ChartXmlReader apply(in, chart, false);
   in.readProperties([&](int32_t number) { return apply.readProperty(number); });
   apply.complete();

@@ -8,11 +8,12 @@
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "module/ChartUpdateGuard.h"
+#include "xml/ChartXmlParts.h"
 #include "xml/XmlObjectReader.h"
 
 namespace chart {
 
-class ChartXmlSlots;
+class ChartInteractionSlots;
 struct IChart;
 
 /// Applies the properties of one "Chart" element to a chart, in document order, through the
@@ -22,7 +23,7 @@ class ChartXmlReader {
  public:
   /// renewSubObjects: property 2 first gives the chart new sub-objects with their defaults and no
   /// selection; the binary form (161) replaces the selection instead of adding to it.
-  ChartXmlReader(XmlObjectReader& in, ChartXmlSlots& chart, bool renewSubObjects);
+  ChartXmlReader(XmlObjectReader& in, const ChartXmlParts& chart, bool renewSubObjects);
   ChartXmlReader(const ChartXmlReader&) = delete;
   ChartXmlReader& operator=(const ChartXmlReader&) = delete;
   ~ChartXmlReader();
@@ -61,7 +62,8 @@ class ChartXmlReader {
   void readHeldValueCells();
 
   XmlObjectReader& m_in;
-  ChartXmlSlots& m_chart;
+  ChartXmlParts m_parts;
+  ChartInteractionSlots& m_chart;
   bool m_renewSubObjects;
   /// A count beyond the records-less limit waits for its records (the element right after it)
   /// before anything grows, as the binary reader holds such a count to the stream's bytes.
@@ -82,6 +84,6 @@ class ChartXmlReader {
 };
 
 /// Applies the properties of the "Chart" element in stands on to chart (a new one) and completes it.
-void readChartXmlElement(XmlObjectReader& in, ChartXmlSlots& chart);
+void readChartXmlElement(XmlObjectReader& in, const ChartXmlParts& chart);
 
 }  // namespace chart

@@ -11,13 +11,13 @@ namespace chart {
 void ChartXmlSlots::writeXmlForm(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
                                  xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
                                  const core::Value& value) {
-  writeChartXmlElement(*this, binding, serializer, writer, context, value);
+  writeChartXmlElement(xmlParts(), binding, serializer, writer, context, value);
 }
 
-void ChartXmlSlots::readXmlForm(XmlObjectReader& in) { readChartXmlElement(in, *this); }
+void ChartXmlSlots::readXmlForm(XmlObjectReader& in) { readChartXmlElement(in, xmlParts()); }
 
-void ChartXmlSlots::readChangesFor(XmlObjectReader& in, ChartXmlSlots& target) {
-  readChartChangesOnto(in, target, *this);
+void ChartXmlSlots::readChangesFor(XmlObjectReader& in, const ChartXmlParts& target) {
+  readChartChangesOnto(in, target, xmlParts());
 }
 
 }  // namespace chart

@@ -1,8 +1,8 @@
 #pragma once
 // The slots of the chart's XML forms: the "Chart" element that the binding functions write and
 // read (ChartXmlForm), and the change transfer between two copies of a chart over the change log
-// (ChartChangeTransfer). The readers and writers in xml/ take this link; what they need of the
-// chart above it they reach through IChart or the hooks below, which the chart answers.
+// (ChartChangeTransfer). The readers and writers in xml/ take the parts of the chart this link hands
+// them (xml/ChartXmlParts.h); the chart gives it its binary form when it is made.
 #include <cstdint>
 
 #include "engine/BinarySerializable.h"
@@ -10,6 +10,7 @@
 #include "engine/SetOptions.h"
 #include "script/ChartScriptSlots.h"
 #include "xml/ChartXmlForm.h"
+#include "xml/ChartXmlParts.h"
 
 namespace chart {
 
@@ -21,7 +22,7 @@ class ChartXmlSlots : public ChartScriptSlots, public ChartChangeTransfer, publi
                     xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
                     const core::Value& value) override;
   void readXmlForm(XmlObjectReader& in) override;
-  void readChangesFor(XmlObjectReader& in, ChartXmlSlots& target) override;
+  void readChangesFor(XmlObjectReader& in, const ChartXmlParts& target) override;
 
   // ChartChangeTransfer (ChartXmlSlots_changes.cpp).
   HRESULT markAllChanged() override;
@@ -32,10 +33,18 @@ class ChartXmlSlots : public ChartScriptSlots, public ChartChangeTransfer, publi
                            IUnknown* context) override;
   bool peerSupportsChanges(IUnknown* context) override;
 
-  // What the XML readers and writers ask of the chart above this link, which answers each with
-  // its member of the same name.
-  /// The chart's binary form, which the compact form carries and a delta is applied through.
-  virtual BinarySerializable& binaryForm() = 0;
+  /// The parts the readers and writers of xml/ take (borrowed from this chart).
+  ChartXmlParts xmlParts() { return ChartXmlParts{*this, *this, m_binaryForm}; }
+
+ protected:
+  /// binaryForm and persistence: the chart's binary form and persistence (borrowed; the chart
+  /// outlives its links).
+  ChartXmlSlots(BinarySerializable& binaryForm, core::PersistentObject& persistence)
+      : ChartScriptSlots(persistence), m_binaryForm(binaryForm) {}
+  ~ChartXmlSlots() = default;
+
+ private:
+  BinarySerializable& m_binaryForm;
 };
 
 }  // namespace chart

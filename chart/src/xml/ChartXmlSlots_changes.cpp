@@ -12,12 +12,12 @@
 namespace chart {
 
 HRESULT ChartXmlSlots::markAllChanged() {
-  m_ChartChangeLog.markAllChanged();
+  changeLog().markAllChanged();
   return S_OK;
 }
 
 HRESULT ChartXmlSlots::resetChanges() {
-  m_ChartChangeLog.resetChanges();
+  changeLog().resetChanges();
   return S_OK;
 }
 
@@ -36,8 +36,9 @@ HRESULT ChartXmlSlots::writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmo
   if (!serializer || !writer) return E_INVALIDARG;
   com::ComPtr<xmob::IXmobWriteContext> writeContext =
       com::queryInterface<xmob::IXmobWriteContext>(context);
-  return com::hresultOf(
-      [&] { writeChartChangesXml(*this, serializer.get(), writer, writeContext.get(), property); });
+  return com::hresultOf([&] {
+    writeChartChangesXml(xmlParts(), serializer.get(), writer, writeContext.get(), property);
+  });
 }
 
 HRESULT ChartXmlSlots::readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
@@ -47,7 +48,7 @@ HRESULT ChartXmlSlots::readChartChanges(xmob::IXmobFactory* factory, xmob::IXmob
   com::ComPtr<xmob::IXmobReadContext> readContext =
       com::queryInterface<xmob::IXmobReadContext>(context);
   return com::hresultOf(
-      [&] { readChartChangesXml(*this, serializer.get(), reader, readContext.get()); });
+      [&] { readChartChangesXml(xmlParts(), serializer.get(), reader, readContext.get()); });
 }
 
 bool ChartXmlSlots::peerSupportsChanges(IUnknown* context) {

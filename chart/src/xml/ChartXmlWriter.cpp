@@ -15,7 +15,7 @@
 #include "module/XmlNamespaces.h"
 #include "platform/core/Coding.h"
 #include "xml/ChartXmlAccess.h"
-#include "xml/ChartXmlSlots.h"
+#include "xml/ChartXmlParts.h"
 #include "xml/CompactChartXml.h"
 #include "xml/DoubleRectXml.h"
 #include "xml/SelectionXml.h"
@@ -68,7 +68,7 @@ void writeAs(XmlObjectWriter& out, int32_t number, EnumKind kind, int32_t value)
 }
 
 /// The properties of the table, written when their condition holds.
-bool writeTableProperty(XmlObjectWriter& out, ChartXmlSlots& chart, int32_t number) {
+bool writeTableProperty(XmlObjectWriter& out, IChart& chart, int32_t number) {
   switch (number) {
 #define CHART_XML_WRITE_ROW(Number, Attribute, Kind, Omitted, Since)                   \
   case Number: {                                                                       \
@@ -93,7 +93,7 @@ bool labelsShown(IUnknown* scale) {
 
 class FullChartWriter {
  public:
-  FullChartWriter(XmlObjectWriter& out, ChartXmlSlots& chart, const core::Value& value,
+  FullChartWriter(XmlObjectWriter& out, IChart& chart, const core::Value& value,
                   ChartXmlSwitches switches)
       : m_out(out), m_chart(chart), m_value(value), m_switches(switches) {}
 
@@ -195,7 +195,7 @@ class FullChartWriter {
 
   void writeProperty(int32_t number) {
     if (writeTableProperty(m_out, m_chart, number)) return;
-    ChartXmlSlots& c = m_chart;
+    IChart& c = m_chart;
     switch (number) {
       case kSeriesIndex:
         m_out.writeInteger(number, c.getSeriesDesign() ? c.getCurrentSeries() : 0);
@@ -274,13 +274,13 @@ class FullChartWriter {
         m_out.writeBoolean(number, c.getPlotAreaCoordinatesSet());
         return;
       case kPlotAreaCoordinates:
-        writeRect(number, areaRect(c, &ChartXmlSlots::getPlotAreaCoordinates));
+        writeRect(number, areaRect(c, &IChart::getPlotAreaCoordinates));
         return;
       case kLegendAreaCoordinates:
-        writeRect(number, areaRect(c, &ChartXmlSlots::getLegendAreaCoordinates));
+        writeRect(number, areaRect(c, &IChart::getLegendAreaCoordinates));
         return;
       case kTitleAreaCoordinates:
-        writeRect(number, areaRect(c, &ChartXmlSlots::getTitleAreaCoordinates));
+        writeRect(number, areaRect(c, &IChart::getTitleAreaCoordinates));
         return;
       case kValuesAxis:
         m_out.writeObject(number, c.getValuesAxis());
@@ -363,26 +363,27 @@ class FullChartWriter {
   }
 
   XmlObjectWriter& m_out;
-  ChartXmlSlots& m_chart;
+  IChart& m_chart;
   const core::Value& m_value;
   ChartXmlSwitches m_switches;
 };
 
 }  // namespace
 
-void writeChartXmlContent(XmlObjectWriter& out, ChartXmlSlots& chart, const core::Value& value,
-                          ChartXmlSwitches switches) {
+void writeChartXmlContent(XmlObjectWriter& out, const ChartXmlParts& chart,
+                          const core::Value& value, ChartXmlSwitches switches) {
   if (!switches.settings && !switches.data) return;
   if (switches.data && switches.compactAllowed && targetReadsCompactChart(out.targetVersion())) {
-    writeCompactChartXml(out, chart.binaryForm(), chart.getChartSourceKey());
+    writeCompactChartXml(out, chart.binary, chart.chart.getChartSourceKey());
     return;
   }
-  FullChartWriter(out, chart, value, switches).write();
+  FullChartWriter(out, chart.chart, value, switches).write();
 }
 
-void writeChartXmlElement(ChartXmlSlots& chart, xmob::IXmobTypeBinding* binding,
+void writeChartXmlElement(const ChartXmlParts& parts, xmob::IXmobTypeBinding* binding,
                           xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                           xmob::IXmobWriteContext* context, const core::Value& value) {
+  ChartInteractionSlots& chart = parts.chart;
   if (chart.getDataHost()) chart.setHost(nullptr);
   ChartXmlSwitches switches;
   // A chart whose context transfers it by the XML form leaves its data out when the host says the
@@ -395,7 +396,7 @@ void writeChartXmlElement(ChartXmlSlots& chart, xmob::IXmobTypeBinding* binding,
       switches.data = false;
   }
   XmlObjectWriter out(binding, serializer, writer, context);
-  writeChartXmlContent(out, chart, value, switches);
+  writeChartXmlContent(out, parts, value, switches);
 }
 
 }  // namespace chart

@@ -9,7 +9,7 @@
 
 namespace chart {
 
-class ChartXmlSlots;
+struct ChartXmlParts;
 
 /// What a write of a chart carries.
 struct ChartXmlSwitches {
@@ -25,13 +25,13 @@ struct ChartXmlSwitches {
 /// nor data is on; the compact form when it is allowed; otherwise the full form, properties in
 /// the order and under the version gates the target reads. value is the chart's own value, named
 /// by the write type error. Errors of the host's writer propagate as xmob::XMOBException.
-void writeChartXmlContent(XmlObjectWriter& out, ChartXmlSlots& chart, const core::Value& value,
-                          ChartXmlSwitches switches);
+void writeChartXmlContent(XmlObjectWriter& out, const ChartXmlParts& chart,
+                          const core::Value& value, ChartXmlSwitches switches);
 
 /// The "Chart" element of binding for chart, whose value is value: a chart bound to a data host is
 /// detached from it first; a chart that keeps to the XML form leaves its data out where the
 /// context's transfer says the reader gets them another way.
-void writeChartXmlElement(ChartXmlSlots& chart, xmob::IXmobTypeBinding* binding,
+void writeChartXmlElement(const ChartXmlParts& chart, xmob::IXmobTypeBinding* binding,
                           xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                           xmob::IXmobWriteContext* context, const core::Value& value);
 

@@ -38,7 +38,11 @@ class PlatformArray : public com::ObjectRoot<PlatformArray>,
   int32_t getCount() override { return static_cast<int32_t>(m_items.size()); }
   Value getAt(int32_t index) override { return m_items[checked(index, false)]; }
   void insertAt(int32_t index, const Value& value) override {
-    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(checked(index, true)), value);
+    // The copy is made first and moved in: the value may be one of the array's own items, and the
+    // const-reference insert's temporary trips gcc's maybe-uninitialized check at -O3.
+    Value item(value);
+    m_items.insert(m_items.begin() + static_cast<std::ptrdiff_t>(checked(index, true)),
+                   std::move(item));
   }
   void setAt(int32_t index, const Value& value) override { m_items[checked(index, false)] = value; }
   void removeAt(int32_t index) override {

@@ -219,6 +219,7 @@ void CairoGraphics::flushBoxes() const {
   unsigned char* data = cairo_image_surface_get_data(m_surface);
   const int stride = cairo_image_surface_get_stride(m_surface);
   for (const Box& box : m_boxes) {
+    if (box.rect.isEmpty()) continue;
     // Opaque, so the premultiplied pixel is the colour itself.
     if (box.stamp) {
       cairopaint::writeStamp(data, stride, *box.stamp, core::Point(box.rect.left, box.rect.top),
@@ -232,6 +233,23 @@ void CairoGraphics::flushBoxes() const {
   }
   cairo_surface_mark_dirty(m_surface);
   m_boxes.clear();
+  m_plainBoxes.clear();
+}
+
+void CairoGraphics::batchPlainBox(const core::Rect& rect, uint32_t color) {
+  if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
+  // Thin columns by the hundred thousand draw over one another in each pixel column: those a
+  // later one covers are never written.
+  std::vector<uint32_t>& column = m_plainBoxes[(uint64_t{static_cast<uint32_t>(rect.left)} << 32) |
+                                               static_cast<uint32_t>(rect.right)];
+  while (!column.empty()) {
+    core::Rect& below = m_boxes[column.back()].rect;
+    if (below.top < rect.top || below.bottom > rect.bottom) break;
+    below = core::Rect();
+    column.pop_back();
+  }
+  column.push_back(static_cast<uint32_t>(m_boxes.size()));
+  m_boxes.push_back(Box{rect, color});
 }
 
 // ---- modes, state, clip, transformation, pictures and groups ---------------------------------

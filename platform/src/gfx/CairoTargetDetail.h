@@ -2,6 +2,7 @@
 // What the Cairo target keeps beside its surface, and the painting steps its files share.
 #include <cairo.h>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -22,6 +23,8 @@ struct CairoTargetDetail {
   std::vector<int32_t> groupFloors;
   std::map<std::tuple<int32_t, uint32_t, uint32_t>, cairo_pattern_t*> hatches;
   FillStamps stamps;
+  /// The corner pixels of one-pixel frames, by join, antialiasing and tolerance.
+  std::map<std::tuple<uint32_t, cairo_antialias_t, double>, std::array<FillStamp, 4>> frameCorners;
   /// The clip in force as whole device pixels within the image (see CairoGraphics::pixelClip),
   /// kept with the clip, since every small fill asks for it.
   std::optional<core::Rect> pixelClip;

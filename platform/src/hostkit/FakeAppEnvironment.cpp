@@ -25,7 +25,13 @@ FakeAppEnvironment::~FakeAppEnvironment() = default;
 
 int32_t FakeAppEnvironment::compatibilityVersion() {
   std::lock_guard<std::mutex> lock(m_mutex);
+  ++m_versionQueries;
   return m_version;
+}
+
+int64_t FakeAppEnvironment::versionQueryCount() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_versionQueries;
 }
 
 bool FakeAppEnvironment::findColor(const core::CompositeID& entry, uint32_t& colorRef) const {
@@ -117,6 +123,7 @@ void FakeAppEnvironment::reset() {
   m_interfaceMode = 0;
   m_fallback = 0;
   m_misses = 0;
+  m_versionQueries = 0;
   m_colors.clear();
   m_borders.clear();
   for (const PredefinedColor& color : kPredefinedColors)

@@ -148,7 +148,7 @@ class KeptPictureSceneTest : public XmlFormTest {
     const std::string delta = writer->takeDocument();
     com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(registry(), delta);
     readChartChangesXml(
-        target, serializer.get(), reader.get(),
+        target.xmlParts(), serializer.get(), reader.get(),
         xmob::createXmobContext(kCurrentVersion).as<xmob::IXmobReadContext>().get());
   }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -23,6 +25,7 @@
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "interactive/AreaViewHolder.h"
+#include "interactive/ChartAreaViewSource.h"
 #include "platform/tql/Utf.h"
 #include "render_model/CircularScaleElement.h"
 #include "render_model/Column3DPointView.h"
@@ -73,7 +76,8 @@ class RenderModelConverterTest : public test::ChartPaintTest, public AreaViewHol
       test::editSeries(engine(), s, [&](SeriesData& record) {
         record.Text = test::englishText(title(s).c_str());
       });
-    m_plot = std::make_unique<PlotAreaView>(m_chart.get(), &m_context);
+    m_source.emplace(*m_chart);
+    m_plot = std::make_unique<PlotAreaView>(&*m_source, &m_context);
     m_host = std::make_unique<PlotAreaHost>(*m_plot, &engine());
   }
   static std::u16string title(int32_t s) {
@@ -99,6 +103,7 @@ class RenderModelConverterTest : public test::ChartPaintTest, public AreaViewHol
   ScaleView* scale(const ScaleKey& key) const { return m_plot->findScaleView(key); }
 
   com::ComPtr<IChart> m_chart;
+  std::optional<ChartAreaViewSource> m_source;
   ViewContext m_context;
   std::unique_ptr<PlotAreaView> m_plot;
   std::unique_ptr<PlotAreaHost> m_host;

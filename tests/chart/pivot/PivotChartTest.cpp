@@ -191,7 +191,7 @@ TEST_F(PivotChartTest, ItemObjectsBoundToTheInnerChartReachItThroughTheAggregati
   // The inner chart's interfaces ask the object first, which hands the item site back to it.
   std::optional<ItemChart> bound = itemChart(chart.chartInterface());
   ASSERT_TRUE(bound);
-  EXPECT_EQ(static_cast<IChart*>(&bound->data), chart.chartInterface());
+  EXPECT_EQ(dynamic_cast<IChart*>(&bound->records), chart.chartInterface());
   EXPECT_EQ(static_cast<IChart*>(&bound->site.areaOwner()), chart.chartInterface());
   EXPECT_TRUE(isSameChart(chart.chartInterface(), *bound));
   EXPECT_FALSE(itemChart(nullptr));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
+#include "interactive/ChartAreaViewSource.h"
 #include "render_model/AreaViewArrangement.h"
 #include "render_model/ChartView.h"
 #include "render_model/CompositeView.h"
@@ -70,6 +72,7 @@ class AreaViewsTest : public test::ChartEngineTest {
   void SetUp() override {
     ChartEngineTest::SetUp();
     m_chart = createChart();
+    m_source.emplace(*m_chart);
     m_presenter.setStyleSource(com::ComPtr<IUnknown>(m_chart->getStyle()), 96);
   }
   void TearDown() override {
@@ -78,11 +81,12 @@ class AreaViewsTest : public test::ChartEngineTest {
   }
 
   com::ComPtr<IChart> m_chart;
+  std::optional<ChartAreaViewSource> m_source;
   ViewContext m_presenter;
 };
 
 TEST_F(AreaViewsTest, ATransparentAreaClearsTheBackgroundsAlphaOnly) {
-  LegendAreaView legend(m_chart.get(), &m_presenter);
+  LegendAreaView legend(&*m_source, &m_presenter);
   m_chart->setLegendAreaBackColorNotify(core::Color(0x00336699u));
   m_chart->setLegendAreaBorderColorNotify(core::Color(0x00112233u));
   m_chart->setLegendAreaTransparentNotify(true);
@@ -93,7 +97,7 @@ TEST_F(AreaViewsTest, ATransparentAreaClearsTheBackgroundsAlphaOnly) {
 }
 
 TEST_F(AreaViewsTest, ATitleWithoutTextOrPlacedNoneIsHidden) {
-  TitleAreaView title(m_chart.get(), &m_presenter);
+  TitleAreaView title(&*m_source, &m_presenter);
   m_chart->setTitleAreaPlacementNotify(3);
   m_chart->setTitleTextNotify(core::LocalWString());
   EXPECT_TRUE(title.isHidden());
@@ -105,7 +109,7 @@ TEST_F(AreaViewsTest, ATitleWithoutTextOrPlacedNoneIsHidden) {
 }
 
 TEST_F(AreaViewsTest, PlacementFractionsAreTheInsetsAsEdgesAndExtents) {
-  PlotAreaView plot(m_chart.get(), &m_presenter);
+  PlotAreaView plot(&*m_source, &m_presenter);
   m_chart->setAreaCoordinates(ChartAreaView::kPlot, core::Numeric::fromString("0.1"),
                               core::Numeric::fromString("0.2"), core::Numeric::fromString("0.3"),
                               core::Numeric::fromString("0.4"));
@@ -117,7 +121,7 @@ TEST_F(AreaViewsTest, PlacementFractionsAreTheInsetsAsEdgesAndExtents) {
 }
 
 TEST_F(AreaViewsTest, AScaleViewOfAnotherTypeIsReplacedAndAnUnknownTypeMakesNone) {
-  PlotAreaView plot(m_chart.get(), &m_presenter);
+  PlotAreaView plot(&*m_source, &m_presenter);
   std::shared_ptr<ScaleView> values = plot.scaleView(kValuesScaleKey, 0);
   ASSERT_NE(dynamic_cast<ValueScale*>(values.get()), nullptr);
   EXPECT_EQ(plot.scaleView(kValuesScaleKey, 0), values);
@@ -134,7 +138,7 @@ TEST_F(AreaViewsTest, AScaleViewOfAnotherTypeIsReplacedAndAnUnknownTypeMakesNone
 }
 
 TEST_F(AreaViewsTest, TheContentFollowsTheChartTypesKind) {
-  PlotAreaView plot(m_chart.get(), &m_presenter);
+  PlotAreaView plot(&*m_source, &m_presenter);
   std::vector<int32_t> made;
   plot.setContentFactory([&made](PlotAreaView& owner, int32_t type) {
     made.push_back(type);
@@ -154,7 +158,7 @@ TEST_F(AreaViewsTest, TheContentFollowsTheChartTypesKind) {
 
 TEST_F(AreaViewsTest, APlotUpdateUpdatesItsSeriesViewsInOrder) {
   std::vector<std::string> log;
-  PlotAreaView plot(m_chart.get(), &m_presenter);
+  PlotAreaView plot(&*m_source, &m_presenter);
   plot.setSeriesViewFactory(
       [&log](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, log); });
   ASSERT_NE(plot.seriesView(7), nullptr);
@@ -166,13 +170,13 @@ TEST_F(AreaViewsTest, APlotUpdateUpdatesItsSeriesViewsInOrder) {
   plot.removeSeriesView(7);
   EXPECT_EQ(plot.findSeriesView(7), nullptr);
   EXPECT_NE(plot.findSeriesView(9), nullptr);
-  PlotAreaView bare(m_chart.get(), &m_presenter);
+  PlotAreaView bare(&*m_source, &m_presenter);
   EXPECT_EQ(bare.seriesView(1), nullptr) << "no factory: no series view";
 }
 
 TEST_F(AreaViewsTest, TheKeyIndexAnswersAsASearchOfTheListDoes) {
   std::vector<std::string> log;
-  PlotAreaView plot(m_chart.get(), &m_presenter);
+  PlotAreaView plot(&*m_source, &m_presenter);
   plot.setSeriesViewFactory(
       [&log](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, log); });
   auto searched = [&plot](int64_t key) -> PlotSeries* {
@@ -219,14 +223,14 @@ TEST_F(AreaViewsTest, TheKeyIndexAnswersAsASearchOfTheListDoes) {
 
 TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {
   std::vector<std::string> log;
-  PlotAreaView plot(m_chart.get(), &m_presenter);
+  PlotAreaView plot(&*m_source, &m_presenter);
   plot.setSeriesViewFactory([&log](PlotAreaView&, int64_t key) {
     return std::make_shared<LoggingSeries>(key, log, int32_t(key % 2));
   });
   plot.seriesView(1);
   plot.seriesView(2);
   plot.seriesView(3);
-  LegendAreaView legend(m_chart.get(), &m_presenter);
+  LegendAreaView legend(&*m_source, &m_presenter);
   legend.setPlotArea(&plot);
   auto keys = [&legend] {
     std::vector<std::pair<int32_t, int64_t>> out;
@@ -246,7 +250,7 @@ TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {
 }
 
 TEST_F(AreaViewsTest, ThePlotsLabelAreaDefaultsToBlackOnWhite) {
-  PlotAreaView plot(m_chart.get(), &m_presenter);
+  PlotAreaView plot(&*m_source, &m_presenter);
   IChartLabelArea* area = plot.labelArea();
   ASSERT_NE(area, nullptr);
   EXPECT_EQ(area->defaultBackColor().colorRef(), 0xFFFFFFu);
@@ -263,9 +267,9 @@ class AreaArrangementTest : public AreaViewsTest {
  protected:
   void SetUp() override {
     AreaViewsTest::SetUp();
-    m_plot = std::make_unique<PlotAreaView>(m_chart.get(), &m_presenter);
-    m_legend = std::make_unique<LegendAreaView>(m_chart.get(), &m_presenter);
-    m_title = std::make_unique<TitleAreaView>(m_chart.get(), &m_presenter);
+    m_plot = std::make_unique<PlotAreaView>(&*m_source, &m_presenter);
+    m_legend = std::make_unique<LegendAreaView>(&*m_source, &m_presenter);
+    m_title = std::make_unique<TitleAreaView>(&*m_source, &m_presenter);
     m_plot->setSeriesViewFactory(
         [this](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, m_log); });
     m_plot->setContentFactory([](PlotAreaView& owner, int32_t) {

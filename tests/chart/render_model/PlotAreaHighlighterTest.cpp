@@ -13,6 +13,7 @@
 #include "engine/IChartToolTipSettings.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
+#include "interactive/ChartAreaViewSource.h"
 #include "platform/host/FakeChartHostExtension.h"
 #include "render_model/PlotAreaHost.h"
 #include "render_model/PlotAreaView.h"
@@ -40,7 +41,8 @@ class PlotAreaHighlighterTest : public test::ChartPaintTest {
     m_chart = makeChart(kSeries, kPoints, core::Rect(0, 0, 600, 400));
     m_extension = process().hostExtensions().back();
     m_context.setHost(com::ComPtr<host::ChartHostExtension>(m_extension));
-    m_plot = std::make_unique<PlotAreaView>(m_chart.get(), &m_context);
+    m_source.emplace(*m_chart);
+    m_plot = std::make_unique<PlotAreaView>(&*m_source, &m_context);
     m_host = std::make_unique<PlotAreaHost>(*m_plot, &body(m_chart));
     m_points = m_plot->scaleView(kPointsScaleKey, 1).get();
     m_values = m_plot->scaleView(kValuesScaleKey, 0).get();
@@ -97,6 +99,7 @@ class PlotAreaHighlighterTest : public test::ChartPaintTest {
   }
 
   com::ComPtr<IChart> m_chart;
+  std::optional<ChartAreaViewSource> m_source;
   host::FakeChartHostExtension* m_extension = nullptr;
   ViewContext m_context;
   std::unique_ptr<PlotAreaView> m_plot;

@@ -19,6 +19,7 @@
 #include "engine/ChartValueData.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
+#include "interactive/ChartAreaViewSource.h"
 #include "paint/ChartSource.h"
 #include "render_model/LinePointView.h"
 #include "render_model/PlotAreaHost.h"
@@ -276,7 +277,8 @@ TEST_F(PlotContentViewTest, ThePlotAreaViewMakesTheSeriesViewsAndTheContentOfAxi
   com::ComPtr<IChart> chart = makeChart(1, 2, core::Rect(0, 0, 600, 400));
   test::ChartBuilder(body(chart)).values(1, 2, [](int32_t, int32_t p) { return 25 + 50 * p; });
   ViewContext presenter;
-  PlotAreaView plot(chart.get(), &presenter);
+  ChartAreaViewSource source(*chart);
+  PlotAreaView plot(&source, &presenter);
   PlotAreaHost host(plot, &body(chart));
   plot.update();
   auto* content = dynamic_cast<PlotContentView*>(plot.content());

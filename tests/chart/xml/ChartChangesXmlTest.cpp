@@ -98,7 +98,7 @@ class ChartChangesXmlTest : public XmlFormTest {
     try {
       com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(registry(), delta);
       readChartChangesXml(
-          chart, serializer.get(), reader.get(),
+          chart.xmlParts(), serializer.get(), reader.get(),
           xmob::createXmobContext(kCurrentVersion).as<xmob::IXmobReadContext>().get());
     } catch (const xmob::XMOBException& error) {
       return error.code();

@@ -30,6 +30,13 @@ struct Canvas {
     cairo = CairoGraphics::from(graphics.get());
   }
   IGraphics* operator->() const { return graphics.get(); }
+  /// Clips to the circle in the square at (x, y) of side size.
+  HRESULT clipToCircle(int32_t x, int32_t y, int32_t size) {
+    com::ComPtr<GraphicsPath> circle;
+    if (HRESULT hr = graphics->createPath(circle.put()); FAILED(hr)) return hr;
+    circle->addArc(x, y, size, size, 0.0, 360.0);
+    return graphics->setClipPath(circle.get(), kClipReplace);
+  }
   uint32_t at(int32_t x, int32_t y) const { return cairo->pixel(x, y); }
   bool isInked(int32_t x, int32_t y) const { return (at(x, y) >> 24) != 0; }
   // Sum of alpha over the rectangle [l, r) x [t, b).
@@ -150,10 +157,7 @@ TEST(CairoGraphicsTest, RunsOfRectanglesFillTheSamePixelsAsOneAtATime) {
     for (Canvas* canvas : {&batched, &single}) {
       ASSERT_EQ((*canvas)->setTransform(c.transform), S_OK);
       if (c.pathClip) {
-        com::ComPtr<GraphicsPath> circle;
-        ASSERT_EQ((*canvas)->createPath(circle.put()), S_OK);
-        circle->addArc(10, 10, 75, 75, 0.0, 360.0);
-        ASSERT_EQ((*canvas)->setClipPath(circle.get(), kClipReplace), S_OK);
+        ASSERT_EQ(canvas->clipToCircle(10, 10, 75), S_OK);
       } else {
         const bool past = std::string(c.name).find("past") != std::string::npos;
         ASSERT_EQ(
@@ -197,6 +201,126 @@ TEST(CairoGraphicsTest, ARunOfRectanglesLongerThanABatchFillsThePixelsOfOneAtATi
   for (int32_t y = 0; y < 100; ++y)
     for (int32_t x = 0; x < 100; ++x)
       ASSERT_EQ(batched.at(x, y), single.at(x, y)) << x << ", " << y;
+}
+
+TEST(CairoGraphicsTest, UprightLinesWriteThePixelsOfCairosStroke) {
+  // Thin columns as a dense series draws them: thousands of lines up from one baseline, a few
+  // dozen in each pixel column and in several batches, rows across them, and filled boxes of
+  // another colour in between. The second canvas draws each line with drawLine, which Cairo
+  // strokes; pens and settings that the short way leaves to Cairo are among the cases.
+  const struct {
+    const char* name;
+    float width;
+    uint32_t cap;
+    uint32_t color;
+    Matrix transform;
+    int clip;  // 0 none, 1 a rectangle cutting some lines, 2 a round one
+  } cases[] = {
+      {"pen 1", 1.0f, kCapFlat, kBlue, Matrix{}, 0},
+      {"pen 2", 2.0f, kCapFlat, kBlue, Matrix{}, 0},
+      {"pen 3, a clip cutting lines", 3.0f, kCapFlat, kRed, Matrix{}, 1},
+      {"pen 1, translucent", 1.0f, kCapFlat, 0x80FF0000u, Matrix{}, 0},
+      {"pen 1, square caps", 1.0f, kCapSquare, kBlue, Matrix{}, 0},
+      {"pen 1, half pixels", 1.0f, kCapFlat, kBlue, Matrix{1.0f, 0.0f, 0.0f, 1.0f, 0.5f, 0.5f}, 0},
+      {"pen 1, a round clip", 1.0f, kCapFlat, kBlue, Matrix{}, 2},
+  };
+  constexpr int32_t kLines = 6000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas batched;
+    Canvas single;
+    for (Canvas* canvas : {&batched, &single}) {
+      ASSERT_EQ((*canvas)->setTransform(c.transform), S_OK);
+      if (c.clip == 1) {
+        ASSERT_EQ((*canvas)->setClip(core::Rect(5, 20, 95, 90)), S_OK);
+      }
+      if (c.clip == 2) {
+        ASSERT_EQ(canvas->clipToCircle(5, 5, 90), S_OK);
+      }
+    }
+    PenSpec pen(c.color, 1);
+    pen.width = c.width;
+    pen.startCap = pen.endCap = c.cap;
+    const PenSpec other(0xFF00A000u, 1);
+    const BrushSpec box(0xFF804000u);
+    for (int32_t k = 0; k < kLines; ++k) {
+      const double noise = std::fmod(std::sin(k * 12.9898) * 43758.5453, 1.0);
+      const int32_t x = 4 + k * 92 / kLines;
+      const int32_t top = 50 - static_cast<int32_t>(30.0 * std::sin(0.001 * k) + 15.0 * noise);
+      // Down from the value on even lines, up from the baseline on odd ones.
+      const core::Point a(x, k % 2 ? 96 : top), b(x, k % 2 ? top : 96);
+      ASSERT_EQ(batched->drawLineXY(&pen, a.x, a.y, b.x, b.y), S_OK);
+      ASSERT_EQ(single->drawLine(&pen, a, b), S_OK);
+      if (k % 500 == 7) {
+        // A row across the columns, and a box that the next columns partly cover.
+        const core::Point from(2, top + 3), to(98, top + 3);
+        ASSERT_EQ(batched->drawLineXY(&other, from.x, from.y, to.x, to.y), S_OK);
+        ASSERT_EQ(single->drawLine(&other, from, to), S_OK);
+        const core::Rect r(x - 3, top - 4, x + 4, top + 6);
+        ASSERT_EQ(batched->fillRectangle(&box, r, nullptr), S_OK);
+        ASSERT_EQ(single->fillRectangle(&box, r, nullptr), S_OK);
+      }
+    }
+    const ChannelDifference apart = channelsApart(batched, single, 100, 100);
+    EXPECT_EQ(apart.differing, 0);
+    EXPECT_EQ(apart.largest, 0) << "no pixel may change";
+  }
+}
+
+TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
+  // Framed columns as a dense series draws them: thousands on one baseline, one to five pixels
+  // wide, many to a pixel column and in several batches, with rows and low boxes among them. The
+  // second canvas fills and frames each as a polygon, which Cairo draws; frames that the short way
+  // leaves to Cairo are among the cases.
+  const struct {
+    const char* name;
+    uint32_t join;
+    float width;
+    uint32_t frame;
+    bool clip;  // a clip cutting some columns
+  } cases[] = {
+      {"mitred", kJoinMiter, 1.0f, 0xFF000000u, false},
+      {"round joins", kJoinRound, 1.0f, 0xFF000000u, false},
+      {"bevelled, a clip cutting columns", kJoinBevel, 1.0f, 0xFF203040u, true},
+      {"translucent frame", kJoinRound, 1.0f, 0x80000000u, false},
+      {"frame of two pixels", kJoinMiter, 2.0f, 0xFF000000u, false},
+  };
+  constexpr int32_t kColumns = 5000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas batched;
+    Canvas single;
+    if (c.clip) {
+      for (Canvas* canvas : {&batched, &single}) {
+        ASSERT_EQ((*canvas)->setClip(core::Rect(5, 20, 95, 90)), S_OK);
+      }
+    }
+    PenSpec frame(c.frame, 1);
+    frame.width = c.width;
+    frame.lineJoin = c.join;
+    const BrushSpec fill(kBlue);
+    const BrushSpec other(0xFF804000u);
+    for (int32_t k = 0; k < kColumns; ++k) {
+      const double noise = std::fabs(std::fmod(std::sin(k * 12.9898) * 43758.5453, 1.0));
+      const int32_t x = 3 + k * 90 / kColumns;
+      const int32_t top = 50 - static_cast<int32_t>(30.0 * std::sin(0.001 * k) + 15.0 * noise);
+      const bool low = k % 250 == 3;
+      const core::Rect r(x, low ? 93 : top, x + 1 + k % 5 / 3 + (k % 97 == 0 ? 4 : 0), 94);
+      const core::Point corners[4] = {
+          {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+      const BrushSpec& brush = k % 400 == 9 ? other : fill;
+      ASSERT_EQ(batched->fillRectangle(&brush, r, &frame), S_OK);
+      ASSERT_EQ(single->fillPolygon(&brush, corners, 4, 0, &frame), S_OK);
+      if (k % 700 == 11) {
+        const core::Rect box(x - 3, top - 4, x + 4, top + 6);
+        ASSERT_EQ(batched->fillRectangle(&other, box, nullptr), S_OK);
+        ASSERT_EQ(single->fillRectangle(&other, box, nullptr), S_OK);
+      }
+    }
+    const ChannelDifference apart = channelsApart(batched, single, 100, 100);
+    EXPECT_EQ(apart.differing, 0);
+    EXPECT_EQ(apart.largest, 0) << "no pixel may change";
+  }
 }
 
 TEST(CairoGraphicsTest, ArcFromZeroSweepingNinetyLiesInTheUpperRightQuadrant) {

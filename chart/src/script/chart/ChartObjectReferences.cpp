@@ -3,6 +3,7 @@
 // The accessors of the "Chart" rows that hand out objects, change the point and series counts,
 // refer to one of the chart's points or series, or bind a data source.
 
+#include "engine/ChartChangeLog.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ChartBindings.h"
@@ -283,7 +284,7 @@ bool ChartObject::setDataSource(int32_t, const core::GenericValue& value) {
   ChartScriptSlots& chart = ensureChartModel();
   chart.setHost(source.get());
   chart.invalidateLayersAndNotifyOp();
-  chart.scriptMarkAllChanged();
+  chart.changeLog().markAllChanged();
   return true;
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ChartChangeLog.h"
-#include "engine/ChartDataSlots.h"
+#include "engine/ChartItemRecords.h"
 #include "engine/ScratchReport.h"
 #include "module/ChartCollectionObject.h"
 #include "module/ChartException.h"
@@ -43,11 +43,11 @@ const core::TermPair kPointsName{u"ChartPoints", u"ТочкиДиаграммы"
 const core::TermPair kSeriesName{u"ChartSeriesCollection", u"СерииДиаграммы"};
 
 void recordPointChanged(const ItemChart& chart, int64_t id) {
-  chart.site.changeLog().recordPointChanged(id, chart.data.getStoredSeriesCount(),
-                                            chart.data.getStoredPointCount());
+  chart.site.changeLog().recordPointChanged(id, chart.records.getStoredSeriesCount(),
+                                            chart.records.getStoredPointCount());
 }
 
-void recordSeriesChanged(const ItemChart& chart, int64_t id) { chart.data.recordSeriesChanged(id); }
+void recordSeriesChanged(const ItemChart& chart, int64_t id) { chart.site.logSeriesChanged(id); }
 
 /// What differs between the points and the series collection: the names of the collection and
 /// of its element, and the chart's operations on the element's entries.
@@ -59,13 +59,13 @@ struct EntryKindRow {
   const core::TermPair* name;
   const core::TermPair* elementParam;
   bool isPoint;
-  int32_t (ChartDataSlots::*count)();
+  int32_t (ChartItemRecords::*count)();
   com::ComPtr<core::IContext> (ChartItemSite::*element)(int32_t index);
-  void (ChartDataSlots::*setCount)(int32_t count, CountOptions options);
-  void (ChartDataSlots::*insert)(int32_t index, SetOptions options, const int64_t* id);
-  void (ChartDataSlots::*remove)(int32_t index, SetOptions options);
-  void (ChartDataSlots::*move)(int32_t from, int32_t to, SetOptions options);
-  void (ChartDataSlots::*setText)(int32_t index, const core::LocalWString& text);
+  void (ChartItemRecords::*setCount)(int32_t count, CountOptions options);
+  void (ChartItemRecords::*insert)(int32_t index, SetOptions options, const int64_t* id);
+  void (ChartItemRecords::*remove)(int32_t index, SetOptions options);
+  void (ChartItemRecords::*move)(int32_t from, int32_t to, SetOptions options);
+  void (ChartItemSite::*setText)(int32_t index, const core::LocalWString& text);
   void (*recordChanged)(const ItemChart& chart, int64_t id);
   /// The change log's records, each given the chart's series and point counts last.
   void (ChartChangeLog::*recordAdded)(int64_t id, int64_t previousId, int32_t, int32_t);
@@ -81,13 +81,13 @@ constexpr EntryKindRow kPointsRow{&ids::kTYPE_ChartPoints,
                                   &kPointsName,
                                   &kPointParam,
                                   true,
-                                  &ChartDataSlots::getStoredPointCount,
+                                  &ChartItemRecords::getStoredPointCount,
                                   &ChartItemSite::makePointObject,
-                                  &ChartDataSlots::setPointCount,
-                                  &ChartDataSlots::insertPoint,
-                                  &ChartDataSlots::deletePoint,
-                                  &ChartDataSlots::movePoint,
-                                  &ChartDataSlots::setPointTextWithUndo,
+                                  &ChartItemRecords::setPointCount,
+                                  &ChartItemRecords::insertPoint,
+                                  &ChartItemRecords::deletePoint,
+                                  &ChartItemRecords::movePoint,
+                                  &ChartItemSite::setPointTextUndoable,
                                   &recordPointChanged,
                                   &ChartChangeLog::recordPointAdded,
                                   &ChartChangeLog::recordPointMoved,
@@ -100,13 +100,13 @@ constexpr EntryKindRow kSeriesRow{&ids::kTYPE_ChartSeriesCollection,
                                   &kSeriesName,
                                   &kSeriesParam,
                                   false,
-                                  &ChartDataSlots::getStoredSeriesCount,
+                                  &ChartItemRecords::getStoredSeriesCount,
                                   &ChartItemSite::makeSeriesObject,
-                                  &ChartDataSlots::setSeriesCount,
-                                  &ChartDataSlots::insertSeries,
-                                  &ChartDataSlots::deleteSeries,
-                                  &ChartDataSlots::moveSeries,
-                                  &ChartDataSlots::setSeriesTextWithUndo,
+                                  &ChartItemRecords::setSeriesCount,
+                                  &ChartItemRecords::insertSeries,
+                                  &ChartItemRecords::deleteSeries,
+                                  &ChartItemRecords::moveSeries,
+                                  &ChartItemSite::setSeriesTextUndoable,
                                   &recordSeriesChanged,
                                   &ChartChangeLog::recordSeriesAdded,
                                   &ChartChangeLog::recordSeriesMoved,
@@ -125,7 +125,7 @@ struct EntryKind {
   static constexpr const core::TermPair& kName = *Row.name;
   static const core::TermPair& elementParam() { return *Row.elementParam; }
 
-  static int32_t count(const ItemChart& chart) { return (chart.data.*Row.count)(); }
+  static int32_t count(const ItemChart& chart) { return (chart.records.*Row.count)(); }
   static int64_t idAt(const ItemChart& chart, int32_t index) {
     return chart.site.ownItemId(index, Row.isPoint);
   }
@@ -133,33 +133,33 @@ struct EntryKind {
     return (chart.site.*Row.element)(index);
   }
   static void setCount(const ItemChart& chart, int32_t count) {
-    (chart.data.*Row.setCount)(count, undoableIntoScratch());
+    (chart.records.*Row.setCount)(count, undoableIntoScratch());
   }
   static void insert(const ItemChart& chart, int32_t index) {
-    (chart.data.*Row.insert)(index, notifyingIntoScratch(), nullptr);
+    (chart.records.*Row.insert)(index, notifyingIntoScratch(), nullptr);
   }
   static void remove(const ItemChart& chart, int32_t index) {
-    (chart.data.*Row.remove)(index, undoableIntoScratch());
+    (chart.records.*Row.remove)(index, undoableIntoScratch());
   }
   static void move(const ItemChart& chart, int32_t from, int32_t to) {
-    (chart.data.*Row.move)(from, to, undoableIntoScratch());
+    (chart.records.*Row.move)(from, to, undoableIntoScratch());
   }
   static void setText(const ItemChart& chart, int32_t index, const core::LocalWString& text) {
-    (chart.data.*Row.setText)(index, text);
+    (chart.site.*Row.setText)(index, text);
   }
   static void recordAdded(const ItemChart& chart, int64_t id, int64_t previous) {
-    (chart.site.changeLog().*Row.recordAdded)(id, previous, chart.data.getStoredSeriesCount(),
-                                              chart.data.getStoredPointCount());
+    (chart.site.changeLog().*Row.recordAdded)(id, previous, chart.records.getStoredSeriesCount(),
+                                              chart.records.getStoredPointCount());
   }
   static void recordChanged(const ItemChart& chart, int64_t id) { Row.recordChanged(chart, id); }
   static void recordMoved(const ItemChart& chart, const CollectionMove& move) {
     (chart.site.changeLog().*Row.recordMoved)(
         move.itemId, move.previousIdAtOldPlace, move.previousIdAtTarget,
-        chart.data.getStoredSeriesCount(), chart.data.getStoredPointCount());
+        chart.records.getStoredSeriesCount(), chart.records.getStoredPointCount());
   }
   static void recordDeleted(const ItemChart& chart, int64_t id) {
-    (chart.site.changeLog().*Row.recordDeleted)(id, chart.data.getStoredSeriesCount(),
-                                                chart.data.getStoredPointCount());
+    (chart.site.changeLog().*Row.recordDeleted)(id, chart.records.getStoredSeriesCount(),
+                                                chart.records.getStoredPointCount());
   }
 };
 
@@ -327,7 +327,7 @@ class ChartItemCollectionObject
 
   void clear(const ItemChart& chart) {
     Kind::setCount(chart, 0);
-    chart.data.markAllDataChanged();
+    chart.site.logAllDataChanged();
   }
 };
 

@@ -1,7 +1,8 @@
 #include "script/items/ChartPointObject.h"
 
 #include "engine/ChartChangeLog.h"
-#include "engine/ChartDataSlots.h"
+#include "engine/ChartItemRecords.h"
+#include "engine/PointData.h"
 #include "module/ChartException.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
@@ -78,7 +79,7 @@ HRESULT ChartPointObject::finalConstruct() {
 
 bool ChartPointObject::findIndex(int32_t& index) {
   std::optional<ItemChart> body = itemChart(chart());
-  return body && body->data.findPointIndexById(getId(), index);
+  return body && body->records.findPointIndexById(getId(), index);
 }
 
 ItemChart ChartPointObject::boundChart() {
@@ -88,28 +89,28 @@ ItemChart ChartPointObject::boundChart() {
 }
 
 PointData& ChartPointObject::lookup(const ItemChart& chart) {
-  PointData* record = chart.data.findPointData(getId());
+  PointData* record = chart.records.findPointData(getId());
   if (!record) throwChartError("IDS_CHART_BADPOINT");
   return *record;
 }
 
 ItemChart ChartPointObject::chartForDesignedWrite() {
   ItemChart chart = boundChart();
-  checkDesignFlag(chart.data.getPointsDesign(), "IDS_CHART_POINTSDESIGNOFF");
+  checkDesignFlag(chart.site.isPointsDesignOn(), "IDS_CHART_POINTSDESIGNOFF");
   return chart;
 }
 
 void ChartPointObject::finishWrite(const ItemChart& chart, FollowUp followUp) {
   const int64_t id = getId();
   if (followUp != FollowUp::Record) {
-    chart.data.syncSamplePointData(id);
+    chart.records.syncSamplePointData(id);
     if (followUp == FollowUp::Recalculate)
-      chart.data.recalculateAndRefresh(true, nullptr);
+      chart.site.recalculateAfterWrite();
     else
-      chart.data.notifyChangedOp(nullptr, true);
+      chart.site.redrawAfterWrite();
   }
-  chart.site.changeLog().recordPointChanged(id, chart.data.getStoredSeriesCount(),
-                                            chart.data.getStoredPointCount());
+  chart.site.changeLog().recordPointChanged(id, chart.records.getStoredSeriesCount(),
+                                            chart.records.getStoredPointCount());
 }
 
 bool ChartPointObject::getText(int32_t, core::GenericValue& value) {

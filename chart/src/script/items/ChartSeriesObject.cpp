@@ -1,7 +1,8 @@
 #include "script/items/ChartSeriesObject.h"
 
 #include "engine/ChartChangeLog.h"
-#include "engine/ChartDataSlots.h"
+#include "engine/ChartItemRecords.h"
+#include "engine/SeriesData.h"
 #include "module/ChartException.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
@@ -231,7 +232,7 @@ HRESULT ChartSeriesObject::finalConstruct() {
 
 bool ChartSeriesObject::findIndex(int32_t& index) {
   std::optional<ItemChart> body = itemChart(chart());
-  return body && body->data.findSeriesIndexById(getId(), index);
+  return body && body->records.findSeriesIndexById(getId(), index);
 }
 
 ItemChart ChartSeriesObject::boundChart() {
@@ -241,25 +242,25 @@ ItemChart ChartSeriesObject::boundChart() {
 }
 
 SeriesData& ChartSeriesObject::lookup(const ItemChart& chart) {
-  SeriesData* record = chart.data.findSeriesData(getId());
+  SeriesData* record = chart.records.findSeriesData(getId());
   if (!record) throwChartError("IDS_CHART_BADSERIES");
   return *record;
 }
 
 ItemChart ChartSeriesObject::chartForDesignedWrite() {
   ItemChart chart = boundChart();
-  checkDesignFlag(chart.data.getSeriesDesign(), "IDS_CHART_SERIESDESIGNOFF");
+  checkDesignFlag(chart.site.isSeriesDesignOn(), "IDS_CHART_SERIESDESIGNOFF");
   return chart;
 }
 
 void ChartSeriesObject::finishWrite(const ItemChart& chart, FollowUp followUp) {
   const int64_t id = getId();
-  if (followUp != FollowUp::Record) chart.data.syncSampleSeriesData(id);
+  if (followUp != FollowUp::Record) chart.records.syncSampleSeriesData(id);
   if (followUp == FollowUp::Recalculate)
-    chart.data.recalculateAndRefresh(true, nullptr);
+    chart.site.recalculateAfterWrite();
   else if (followUp == FollowUp::Repaint)
-    chart.data.notifyChangedOp(nullptr, true);
-  chart.data.recordSeriesChanged(id);
+    chart.site.redrawAfterWrite();
+  chart.site.logSeriesChanged(id);
 }
 
 bool ChartSeriesObject::getTextProperty(int32_t row, core::GenericValue& value) {
@@ -377,7 +378,7 @@ bool ChartSeriesObject::setData(int32_t row, const core::GenericValue& value) {
 bool ChartSeriesObject::getSummarySeries(int32_t, core::GenericValue& value) {
   ItemChart chart = boundChart();
   int32_t index = 0;
-  if (!chart.data.findSeriesIndexById(getId(), index)) throwChartError("IDS_CHART_BADSERIES");
+  if (!chart.records.findSeriesIndexById(getId(), index)) throwChartError("IDS_CHART_BADSERIES");
   value.assign(index == kSummarySeriesIndex);
   return true;
 }
@@ -401,7 +402,7 @@ bool ChartSeriesObject::setColorPriority(int32_t, const core::GenericValue& valu
 bool ChartSeriesObject::getTrendlines(int32_t, core::GenericValue& value) {
   ItemChart chart = boundChart();
   // No lookup of the series: an identifier the chart no longer knows still gets its collection.
-  IUnknown* collection = chart.data.findSeriesTrendlines(getId());
+  IUnknown* collection = chart.site.existingSeriesTrendlines(getId());
   if (!collection) {
     collection = chart.site.getSeriesTrendlines(getId());
     if (!collection) core::throwPlatformError(u"The trend lines of the series cannot be made");

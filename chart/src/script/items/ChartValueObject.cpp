@@ -2,7 +2,9 @@
 
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartCollectionLimits.h"
-#include "engine/ChartDataSlots.h"
+#include "engine/ChartItemRecords.h"
+#include "engine/ChartValueData.h"
+#include "engine/SeriesData.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -89,8 +91,8 @@ bool ChartValueObject::findIndexes(int32_t& series, int32_t& point) {
   int64_t seriesId = 0;
   int64_t pointId = 0;
   getIds(&seriesId, &pointId);
-  return body->data.findSeriesIndexById(seriesId, series) &&
-         body->data.findPointIndexById(pointId, point);
+  return body->records.findSeriesIndexById(seriesId, series) &&
+         body->records.findPointIndexById(pointId, point);
 }
 
 ChartValueObject::Cell ChartValueObject::resolveCell() {
@@ -102,7 +104,7 @@ ChartValueObject::Cell ChartValueObject::resolveCell() {
   int64_t pointId = 0;
   getIds(&seriesId, &pointId);
   // The identifiers may name records of the data set in use that have no cell of their own.
-  ChartValueData* data = body->data.findValueCellByIds(seriesId, pointId);
+  ChartValueData* data = body->records.findValueCellByIds(seriesId, pointId);
   if (!data) throwChartError("IDS_CHART_BADVALUE");
   return Cell{*body, *data, series};
 }
@@ -111,10 +113,9 @@ void ChartValueObject::commitChange(const ItemChart& chart) {
   int64_t seriesId = 0;
   int64_t pointId = 0;
   getIds(&seriesId, &pointId);
-  chart.site.changeLog().recordValueChanged(pointId, seriesId, chart.data.getStoredSeriesCount(),
-                                            chart.data.getStoredPointCount());
-  chart.data.markChanged();
-  chart.data.invalidateLayersAndNotifyOp();
+  chart.site.changeLog().recordValueChanged(pointId, seriesId, chart.records.getStoredSeriesCount(),
+                                            chart.records.getStoredPointCount());
+  chart.site.valueCellWritten();
 }
 
 bool ChartValueObject::getData(int32_t row, core::GenericValue& value) {
@@ -137,12 +138,12 @@ bool ChartValueObject::setData(int32_t row, const core::GenericValue& value) {
   }
   if (row != kValueRow) return false;
   // Values that come from a data host are not the script's to change.
-  if (cell.chart.data.getValuesNotStored()) throwChartError("IDS_CHART_BADMODE");
+  if (cell.chart.records.getValuesNotStored()) throwChartError("IDS_CHART_BADMODE");
   if (cell.seriesIndex == kSummarySeriesIndex) throw core::property_type_mismatch();
-  if (cell.chart.data.getValuesPristine()) {
+  if (cell.chart.records.getValuesPristine()) {
     // The first value a script gives replaces the demo values: every other cell becomes 0.
-    cell.chart.data.clearAllValues(SetOptions::silent());
-    cell.chart.data.setValuesPristine(false);
+    cell.chart.records.clearAllValues(SetOptions::silent());
+    cell.chart.records.setValuesPristine(false);
   }
   cell.data.setValue(value);
   commitChange(cell.chart);

@@ -15,7 +15,7 @@ std::optional<ItemChart> itemChart(IChart* chart) {
   // Borrowed: the item objects hold their chart uncounted, and the chart outlives the binding.
   com::ComPtr<ChartItemSite> site = com::queryInterface<ChartItemSite>(chart);
   if (!site) return std::nullopt;
-  return ItemChart{*site, site->itemData()};
+  return ItemChart{*site, site->itemRecords()};
 }
 
 bool isSameChart(IChart* chart, const ItemChart& other) {

@@ -13,15 +13,15 @@
 
 namespace chart {
 
-class ChartDataSlots;
+struct ChartItemRecords;
 struct ChartItemSite;
 struct IChart;
 
 /// The chart engine object behind a bound chart pointer as the item objects reach it: its item
-/// site and its data (borrowed, like the bound pointer itself).
+/// site and the records of its own data (borrowed, like the bound pointer itself).
 struct ItemChart {
   ChartItemSite& site;
-  ChartDataSlots& data;
+  ChartItemRecords& records;
 };
 
 /// Empty for no chart; another implementation of the main interface has no item site and counts

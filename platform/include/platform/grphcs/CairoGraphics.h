@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/com/ObjectRoot.h"
@@ -121,7 +122,7 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
     // Batched fills are written before anything else touches the surface.
     if constexpr (!std::is_same_v<Call, ops::FillRectangle> &&
                   !std::is_same_v<Call, ops::FillEllipse> &&
-                  !std::is_same_v<Call, ops::FillPolygon>)
+                  !std::is_same_v<Call, ops::FillPolygon> && !std::is_same_v<Call, ops::DrawLineXY>)
       flushBoxes();
     HRESULT hr = run(call);
     if (SUCCEEDED(hr) && m_keepsRecording && m_replayDepth == 0)
@@ -147,6 +148,14 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// surface itself is drawn on; false when Cairo has to fill it.
   bool batchStampedFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule,
                         bool framed);
+  /// Batches an opaque solid line along a pixel row or column (thin columns by the hundred
+  /// thousand) as the boxes of what Cairo's stroke covers: its whole pixels written, the part
+  /// pixels at its ends as stamps of their coverage. False when Cairo has to stroke it.
+  bool batchUprightLine(const ops::DrawLineXY& line);
+  /// Batches an opaque plain fill of a rectangle on whole pixels framed by an opaque solid pen of
+  /// one pixel with mitred corners (columns by the hundred thousand) as the boxes of the fill and
+  /// of the frame's four sides, which cover whole pixels. False when Cairo has to draw it.
+  bool batchFramedBox(const core::Rect& rect, uint32_t color, const PenSpec& frame);
 
   /// An opaque fill of whole device pixels, already clipped: such fills cover each pixel wholly
   /// or not at all, so writing their colour gives the pixels that Cairo's fill gives.
@@ -159,7 +168,14 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// Enough for a run to pay off, few enough that a batch holds 128 KB and not megabytes: a
   /// flush writes the same pixels in the same order whenever it comes.
   static constexpr std::size_t kMaxBatchedBoxes = 1 << 12;
+  /// Adds a box without a stamp. The batched boxes without a stamp that it contains are emptied
+  /// first: it replaces every pixel they would write, whatever was blended into those in between.
+  void batchPlainBox(const core::Rect& rect, uint32_t color);
   mutable std::vector<Box> m_boxes;
+  /// Indexes of boxes without a stamp in m_boxes by their left and right edge, each one not
+  /// within any box of the same edges added after it: the next plain box of those edges empties
+  /// those on top that it contains.
+  mutable std::unordered_map<uint64_t, std::vector<uint32_t>> m_plainBoxes;
 
   core::Size m_size;
   bool m_keepsRecording;

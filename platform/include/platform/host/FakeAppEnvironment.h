@@ -47,6 +47,8 @@ class PLATFORM_API FakeAppEnvironment : public com::ObjectRoot<FakeAppEnvironmen
   void setFallbackColor(uint32_t colorRef);
   /// Lookups that found nothing in the tables.
   int32_t missCount() const;
+  /// How often the version was asked for, so that a test can tell a loop that asks once an item.
+  int64_t versionQueryCount() const;
   /// Back to the state of a new environment.
   void reset();
 
@@ -61,6 +63,7 @@ class PLATFORM_API FakeAppEnvironment : public com::ObjectRoot<FakeAppEnvironmen
   int32_t m_interfaceMode = 0;
   uint32_t m_fallback = 0;
   int32_t m_misses = 0;
+  int64_t m_versionQueries = 0;
   std::map<core::CompositeID, uint32_t, EntryLess> m_colors;
   std::map<core::CompositeID, core::KyBorderDescription, EntryLess> m_borders;
 };
