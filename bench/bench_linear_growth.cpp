@@ -1,6 +1,8 @@
 // Work that a large chart or a hostile input makes large, each at a size n and at 4n: linear work
 // takes at most about four times as long at 4n.
-//   PictureOfManySeries   a PNG of a line chart of n series of one point through the render model
+//   PictureOfManySeries   a PNG of a line chart of n series of one point through the render model,
+//                         400 x 300 without its legend (0), or 1600 x 900 with it (1), where the
+//                         legend shows a few hundred of its entries
 //   AreaOfManySeries      a PNG of an area chart of n series of three points, on both routes
 //   DonutOfManyRings      a PNG of a donut (flat or 3-D) of n points, one ring each, painted
 //                         classically (80315): most rings lie outside the plot
@@ -81,6 +83,7 @@ chart::Chart& engineOf(const com::ComPtr<chart::IChart>& chart) {
 
 void BM_PictureOfManySeries(benchmark::State& state) {
   const auto series = static_cast<int32_t>(state.range(0));
+  const bool legend = state.range(1) != 0;
   GrowthProcess process;
   com::ComPtr<chart::IChart> chart = process.createChart();
   {
@@ -88,7 +91,7 @@ void BM_PictureOfManySeries(benchmark::State& state) {
     chart->setChartTypeNotify(0);
     chart->setSeriesCountNotify(series);
     chart->setPointCountNotify(1);
-    chart->setShowLegendNotify(false);
+    chart->setShowLegendNotify(legend);
     const core::Value details;
     const tql::WString toolTip;
     for (int32_t s = 0; s < series; ++s)
@@ -96,16 +99,17 @@ void BM_PictureOfManySeries(benchmark::State& state) {
   }
   for (auto _ : state) {
     core::KyPicture picture;
-    chart->getPicture(picture, 400, 300, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
+    chart->getPicture(picture, legend ? 1600 : 400, legend ? 900 : 300, core::kPictureFormatPng,
+                      false, nullptr, nullptr, nullptr);
     if (picture.data().empty()) state.SkipWithError("no picture");
   }
 }
-BENCHMARK(BM_PictureOfManySeries)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PictureOfManySeries)
+    ->ArgsProduct({{10000, 40000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 // Up to the most series a chart holds, each picture the chart's first.
 BENCHMARK(BM_PictureOfManySeries)
-    ->Arg(62500)
-    ->Arg(250000)
-    ->Arg(1000000)
+    ->ArgsProduct({{62500, 250000, 1000000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

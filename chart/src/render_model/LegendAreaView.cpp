@@ -22,7 +22,8 @@ bool LegendAreaView::update() {
   m_entries.clear();
   if (m_plot) {
     const auto& series = m_plot->seriesViews();
-    m_entries.reserve(2 * series.size());
+    // One entry a series as a rule; trend lines that show in the legend grow the list.
+    m_entries.reserve(series.size());
     AreaStyleBlock prefilled;
     prefilled.font = font();
     prefilled.textStyle = fillStyle(textColor());

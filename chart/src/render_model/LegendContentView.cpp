@@ -2,14 +2,22 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
-#include <map>
+#include <utility>
 
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
 #include "render_model/ViewContext.h"
 
 namespace chart {
+
+namespace {
+
+/// The gap between sample, text and cells at the context's line scale.
+int32_t gapOf(const RenderTransform& context) {
+  return roundPixel(LegendContentView::kSpacing * context.lineWidthScale);
+}
+
+}  // namespace
 
 LegendContentView::LegendContentView(LegendEntrySource* area, ViewContext* context)
     : CompositeView(area, context), m_area(area) {}
@@ -37,20 +45,28 @@ void LegendContentView::applyStyles(const RenderTransform& context) {
 void LegendContentView::rebuildItems(const std::vector<AreaStyleBlock>& blocks) {
   std::vector<std::shared_ptr<LegendItemView>> items;
   items.reserve(blocks.size());
-  // The old items of each chart item in their order, each taken once: a legend of many series
-  // finds its items without searching the list per entry.
-  std::map<ChartItemRef, std::deque<std::size_t>> oldItems;
+  // The old items sorted by chart item, equal ones in list order, each taken once through its
+  // run's cursor: a legend of many series finds its items without searching the list per entry.
+  std::vector<std::pair<ChartItemRef, std::size_t>> oldItems;
+  oldItems.reserve(m_items.size());
   for (std::size_t i = 0; i < m_items.size(); ++i)
-    if (m_items[i]) oldItems[m_items[i]->entry().item].push_back(i);
+    if (m_items[i]) oldItems.emplace_back(m_items[i]->entry().item, i);
+  std::sort(oldItems.begin(), oldItems.end());
+  std::vector<std::size_t> taken(oldItems.size(), 0);
   for (const AreaStyleBlock& block : blocks) {
     std::shared_ptr<LegendItemView> item;
-    const auto found = oldItems.find(block.item);
-    if (found != oldItems.end() && !found->second.empty()) {
-      item = std::move(m_items[found->second.front()]);
-      found->second.pop_front();
-    } else {
-      item = std::make_shared<LegendItemView>(context());
+    const auto run = std::lower_bound(oldItems.begin(), oldItems.end(), block.item,
+                                      [](const std::pair<ChartItemRef, std::size_t>& old,
+                                         const ChartItemRef& ref) { return old.first < ref; });
+    const auto start = static_cast<std::size_t>(run - oldItems.begin());
+    if (run != oldItems.end() && run->first == block.item) {
+      const std::size_t next = start + taken[start];
+      if (next < oldItems.size() && oldItems[next].first == block.item) {
+        item = std::move(m_items[oldItems[next].second]);
+        ++taken[start];
+      }
     }
+    if (!item) item = std::make_shared<LegendItemView>(context());
     item->setEntry(block);
     item->setZValue(m_z);
     items.push_back(std::move(item));
@@ -88,7 +104,7 @@ LegendItemMetrics LegendContentView::itemMetrics(const RenderTransform& context)
     context.target->measureText(u"X", 1, 0, 0, font, 1, &box);
     metrics.lineHeight = rectHeight(box);
   }
-  metrics.gap = roundPixel(kSpacing * context.lineWidthScale);
+  metrics.gap = gapOf(context);
   metrics.sampleWidth =
       roundPixel(metrics.lineHeight * (anyLine ? kSampleFactorWithLine : kSampleFactorPlain));
   return metrics;
@@ -138,14 +154,17 @@ void LegendContentView::layout(const RenderTransform& context) {
   frame().animateGeometryTo(frameGeometry);
   if (m_items.empty()) return;
   const core::Rect& content = contentBounds();
-  const LegendItemMetrics m = itemMetrics(context);
   const int64_t width = rectWidth(content);
   const int64_t height = rectHeight(content);
   const int64_t n = static_cast<int64_t>(m_items.size());
-  if (width < int64_t{m.sampleWidth} + 2 * int64_t{m.gap}) {
+  auto hideAll = [this] {
     for (const auto& item : m_items) item->setVisible(false);
-    return;
-  }
+  };
+  // The sample is never narrower than nothing: a legend narrower than two gaps (a hidden one)
+  // shows no item whatever the texts measure, so they are not measured.
+  if (width < 2 * int64_t{gapOf(context)}) return hideAll();
+  const LegendItemMetrics m = itemMetrics(context);
+  if (width < int64_t{m.sampleWidth} + 2 * int64_t{m.gap}) return hideAll();
   const int64_t itemWidth = int64_t{m.textSpan} + 3 * int64_t{m.gap} + m.sampleWidth;
   int64_t cols = itemWidth > 0 ? width / itemWidth : 1;
   int64_t rows = 1;

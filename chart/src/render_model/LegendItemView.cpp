@@ -8,12 +8,21 @@
 
 namespace chart {
 
-LegendItemView::LegendItemView(ViewContext* context)
-    : m_context(context),
-      m_swatch(std::make_shared<RectShape>()),
-      m_line(std::make_shared<PolylineShape>()),
-      m_marker(std::make_shared<QuadShape>()) {
-  m_sample.children() = {m_swatch, m_line, m_marker};
+LegendItemView::Elements::Elements()
+    : swatch(std::make_shared<RectShape>()),
+      line(std::make_shared<PolylineShape>()),
+      marker(std::make_shared<QuadShape>()) {
+  sample.children() = {swatch, line, marker};
+}
+
+LegendItemView::LegendItemView(ViewContext* context) : m_context(context) {}
+
+LegendItemView::Elements& LegendItemView::elements() {
+  if (!m_elements) {
+    m_elements = std::make_unique<Elements>();
+    setZValue(m_z);
+  }
+  return *m_elements;
 }
 
 void LegendItemView::setEntry(const AreaStyleBlock& block) {
@@ -30,10 +39,13 @@ void LegendItemView::setRects(const core::Rect& sampleRect, const core::Rect& te
 }
 
 void LegendItemView::setZValue(int32_t z) {
-  m_text.setZValue(z);
-  m_hitBox.setZValue(z);
-  m_sample.setZValue(z);
-  for (const auto& child : m_sample.children())
+  m_z = z;
+  if (!m_elements) return;
+  Elements& e = *m_elements;
+  e.text.setZValue(z);
+  e.hitBox.setZValue(z);
+  e.sample.setZValue(z);
+  for (const auto& child : e.sample.children())
     if (child) child->setZValue(z);
 }
 
@@ -44,21 +56,32 @@ void LegendItemView::collectElements(const RenderTransform& context,
     layout(context);
     applyStyles(context);
   }
-  out.push_back(&m_sample);
-  out.push_back(&m_text);
-  out.push_back(&m_hitBox);
+  Elements& e = elements();
+  out.push_back(&e.sample);
+  out.push_back(&e.text);
+  out.push_back(&e.hitBox);
 }
 
 core::Size LegendItemView::measureText(const RenderTransform& context) {
+  if (!m_elements) {
+    // Measures what the text element would hold once styled, without making it.
+    if (!context.target) return core::Size();
+    core::KyLogFont font;
+    if (m_context) m_context->makeElementLogicalFont(context, m_block.font, font);
+    return measureWith(context, m_block.text, font);
+  }
   if (!m_styled || !m_laidOut)
     applyStyles(context);
   else
     applyTextStyle(context);
   if (!context.target) return core::Size();
+  return measureWith(context, m_elements->text.text(), m_elements->text.font());
+}
+
+core::Size LegendItemView::measureWith(const RenderTransform& context, const tql::WString& text,
+                                       const core::KyLogFont& font) {
   core::Rect box;
-  const tql::WString& text = m_text.text();
-  context.target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, m_text.font(),
-                              1, &box);
+  context.target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, font, 1, &box);
   return core::Size(rectWidth(box), rectHeight(box));
 }
 
@@ -69,28 +92,29 @@ void LegendItemView::bindAnimations(ShapeElement& element) const {
 }
 
 void LegendItemView::layout(const RenderTransform& context) {
+  Elements& e = elements();
   const core::Rect& s = m_sampleRect;
   const core::Rect& t = m_textRect;
-  m_text.animateGeometryTo(
+  e.text.animateGeometryTo(
       TextGeometry{{double(t.left), double(t.top), double(t.right), double(t.bottom)}, 0.0f});
   const double middle = (double(s.top) + s.bottom) * 0.5;
-  m_line->animateGeometryTo(PathGeometry{double(s.left), middle, double(s.right), middle});
+  e.line->animateGeometryTo(PathGeometry{double(s.left), middle, double(s.right), middle});
   const int32_t half = midpoint(s.top, s.bottom);
-  m_swatch->animateGeometryTo(
+  e.swatch->animateGeometryTo(
       ParamGeometry{float(s.left), float(half), float(s.right), float(s.bottom), 0.0f});
   QuadGeometry quad;
   quad.x = float(midpoint(s.left, s.right));
   quad.y = float(half);
   quad.size =
       m_block.hasLine ? context.lineWidthScale * m_block.markerSize : double(rectHeight(s) / 2);
-  m_marker->animateGeometryTo(quad);
-  m_sample.setItemRef(m_block.item);
+  e.marker->animateGeometryTo(quad);
+  e.sample.setItemRef(m_block.item);
   const core::Rect box(std::min({s.left, t.left}), std::min({s.top, t.top}),
                        std::max({s.right, t.right}), std::max({s.bottom, t.bottom}));
-  m_hitBox.setGeometry(
+  e.hitBox.setGeometry(
       ParamGeometry{float(box.left), float(box.top), float(box.right), float(box.bottom), 0.0f});
-  m_hitBox.setVisible(true);
-  m_hitBox.setItemRef(m_block.item);
+  e.hitBox.setVisible(true);
+  e.hitBox.setItemRef(m_block.item);
   m_laidOut = true;
 }
 
@@ -103,38 +127,41 @@ void LegendItemView::applyStyles(const RenderTransform& context) {
 
 void LegendItemView::applyTextStyle(const RenderTransform& context) {
   if (!context.target) return;
-  bindAnimations(m_text);
-  m_text.setText(m_block.text);
-  m_text.animateDrawStyleTo(m_block.textStyle);
-  if (m_context) m_context->makeElementLogicalFont(context, m_block.font, m_font);
-  m_text.setFont(m_font);
+  Elements& e = elements();
+  bindAnimations(e.text);
+  e.text.setText(m_block.text);
+  e.text.animateDrawStyleTo(m_block.textStyle);
+  if (m_context) m_context->makeElementLogicalFont(context, m_block.font, e.font);
+  e.text.setFont(e.font);
 }
 
 void LegendItemView::applyMarkerStyle(const RenderTransform& context) {
-  bindAnimations(*m_marker);
+  QuadShape& marker = *elements().marker;
+  bindAnimations(marker);
   if (m_block.markerKind == 0) {
-    m_marker->animateDrawStyleTo(DrawStyle());
+    marker.animateDrawStyleTo(DrawStyle());
     return;
   }
-  if (m_marker->markerKind() != m_block.markerKind) m_marker->setMarkerKind(m_block.markerKind);
+  if (marker.markerKind() != m_block.markerKind) marker.setMarkerKind(m_block.markerKind);
   DrawStyle style = m_block.markerStyle;
   style.pen().width = static_cast<float>(style.pen().width * context.lineWidthScale);
-  m_marker->animateDrawStyleTo(style);
+  marker.animateDrawStyleTo(style);
 }
 
 void LegendItemView::applyLineStyle(const RenderTransform& context) {
-  bindAnimations(*m_line);
-  bindAnimations(*m_swatch);
+  Elements& e = elements();
+  bindAnimations(*e.line);
+  bindAnimations(*e.swatch);
   if (!m_block.hasLine) {
-    m_line->animateDrawStyleTo(DrawStyle());
-    m_swatch->animateDrawStyleTo(DrawStyle());
+    e.line->animateDrawStyleTo(DrawStyle());
+    e.swatch->animateDrawStyleTo(DrawStyle());
     return;
   }
   DrawStyle line;
   line.pen() = m_block.lineStyle.pen();
   line.pen().width = static_cast<float>(line.pen().width * context.lineWidthScale);
-  m_line->animateDrawStyleTo(line);
-  m_swatch->animateDrawStyleTo(fillStyle(m_block.lineStyle.brush().color));
+  e.line->animateDrawStyleTo(line);
+  e.swatch->animateDrawStyleTo(fillStyle(m_block.lineStyle.brush().color));
 }
 
 }  // namespace chart

@@ -18,6 +18,9 @@ class ViewContext;
 /// Shared by the legend content's item list only. The hit box is never styled, so it draws
 /// nothing; it covers sample and text and stands for the entry's item. All elements take the
 /// z value the content view gives. The context (animation, fonts) is borrowed and may be null.
+/// The elements are made when the item first shows (or is asked for one): a legend of many
+/// entries shows few of them, and an entry that never shows needs only its block. Once made,
+/// they stay while the item is hidden.
 class LegendItemView {
  public:
   explicit LegendItemView(ViewContext* context);
@@ -37,21 +40,41 @@ class LegendItemView {
   const core::Rect& textRect() const { return m_textRect; }
   void setVisible(bool visible) { m_visible = visible; }
   bool isVisible() const { return m_visible; }
-  void setTextOptions(const grphcs::TextOptions& options) { m_text.setTextOptions(options); }
+  void setTextOptions(const grphcs::TextOptions& options) {
+    elements().text.setTextOptions(options);
+  }
   void setZValue(int32_t z);
+  /// Whether the elements have been made.
+  bool hasElements() const { return m_elements != nullptr; }
 
-  TextElement& text() { return m_text; }
-  RectShape& hitBox() { return m_hitBox; }
-  ShapeGroup& sample() { return m_sample; }
-  RectShape& areaSwatch() { return *m_swatch; }
-  PolylineShape& lineSample() { return *m_line; }
-  QuadShape& marker() { return *m_marker; }
+  TextElement& text() { return elements().text; }
+  RectShape& hitBox() { return elements().hitBox; }
+  ShapeGroup& sample() { return elements().sample; }
+  RectShape& areaSwatch() { return *elements().swatch; }
+  PolylineShape& lineSample() { return *elements().line; }
+  QuadShape& marker() { return *elements().marker; }
 
   void layout(const RenderTransform& context);
   /// Text, marker and line styles.
   void applyStyles(const RenderTransform& context);
 
  private:
+  /// Sample (area swatch, line, marker), text and hit box, and the text's log font.
+  struct Elements {
+    Elements();
+    TextElement text;
+    RectShape hitBox;
+    ShapeGroup sample;
+    std::shared_ptr<RectShape> swatch;
+    std::shared_ptr<PolylineShape> line;
+    std::shared_ptr<QuadShape> marker;
+    core::KyLogFont font;
+  };
+
+  /// Makes the elements at the item's z value when there are none yet.
+  Elements& elements();
+  static core::Size measureWith(const RenderTransform& context, const tql::WString& text,
+                                const core::KyLogFont& font);
   void bindAnimations(ShapeElement& element) const;
   void applyTextStyle(const RenderTransform& context);
   void applyMarkerStyle(const RenderTransform& context);
@@ -59,13 +82,8 @@ class LegendItemView {
 
   ViewContext* m_context;
   AreaStyleBlock m_block;
-  TextElement m_text;
-  RectShape m_hitBox;
-  ShapeGroup m_sample;
-  std::shared_ptr<RectShape> m_swatch;
-  std::shared_ptr<PolylineShape> m_line;
-  std::shared_ptr<QuadShape> m_marker;
-  core::KyLogFont m_font;
+  std::unique_ptr<Elements> m_elements;
+  int32_t m_z = 0;
   bool m_visible = false;
   bool m_laidOut = false;
   bool m_styled = false;

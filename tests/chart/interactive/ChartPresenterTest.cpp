@@ -11,6 +11,7 @@
 #include "interactive/ChartPresenterObject.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ClassicChartPresenter.h"
+#include "interactive/HitOutline.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/HitRecord.h"
 #include "platform/com/Creator.h"
@@ -19,6 +20,7 @@
 #include "platform/tql/Utf.h"
 #include "render_model/ShapeElement.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -312,6 +314,49 @@ TEST_F(ChartPresenterTest, LegendEntriesAreLabelRegionsThatSelectTheirSeries) {
   const core::Rect click(at.x, at.y, at.x, at.y);
   EXPECT_TRUE(presenter->toggleSelection(click)) << "a click on an entry toggles its series";
   EXPECT_TRUE(selected.isEmpty());
+}
+
+TEST_F(ChartPresenterTest, ALegendOfMoreEntriesThanShowAnswersForTheShownOnesOnBothRoutes) {
+  // 300 series in 400 x 300: the legend shows the first few of them.
+  constexpr int32_t kSeries = 300;
+  for (const int32_t version : {kClassicVersion, kVersion8_3_24}) {
+    SCOPED_TRACE(version);
+    setCompatibilityVersion(version);
+    com::ComPtr<IChart> chart;
+    com::ComPtr<ChartPresenter> presenter = present(chart);
+    ASSERT_TRUE(presenter);
+    test::ChartBuilder(body(chart)).values(kSeries, 1, [](int32_t s, int32_t) { return 1 + s; });
+    chart->setShowLegendNotify(true);
+    paintOn(*presenter);
+    com::ComPtr<ChartPresenterSnapshots> snapshots =
+        com::queryInterface<ChartPresenterSnapshots>(presenter.get());
+    ASSERT_TRUE(snapshots);
+    std::vector<int32_t> shown;
+    for (const ChartHitRegion& region : snapshots->legendHitRegions()) {
+      if (region.itemKind != ChartHitRegion::kRoleValue) continue;
+      const auto& g = region.coordinates;
+      const core::Point at(static_cast<int32_t>((g[0] + g[1] + g[2] + g[3]) / 4),
+                           static_cast<int32_t>((g[4] + g[5] + g[6] + g[7]) / 4));
+      ChartItemRef entry;
+      ASSERT_TRUE(presenter->legendItemAt(at, entry)) << region.series;
+      EXPECT_EQ(entry,
+                (ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(region.series), 0}));
+      shown.push_back(region.series);
+    }
+    // The render model lists its regions topmost first.
+    std::sort(shown.begin(), shown.end());
+    ASSERT_FALSE(shown.empty());
+    EXPECT_LT(shown.size(), static_cast<std::size_t>(kSeries) / 2);
+    EXPECT_EQ(shown.front(), 0);
+    for (std::size_t i = 1; i < shown.size(); ++i) EXPECT_EQ(shown[i], shown[i - 1] + 1);
+    std::vector<HitOutline> outlines;
+    chart->getLegendItemOutlines(outlines);
+    ASSERT_EQ(outlines.size(), shown.size()) << "the image map outlines the shown entries";
+    std::vector<int32_t> outlined;
+    for (const HitOutline& outline : outlines) outlined.push_back(outline.series);
+    std::sort(outlined.begin(), outlined.end());
+    EXPECT_EQ(outlined, shown);
+  }
 }
 
 TEST_F(ChartPresenterTest, OnLineChartsAClickFindsOnlyTheHoveredValueByItsMarker) {

@@ -160,6 +160,54 @@ TEST_F(LegendContentViewTest, ItemsAtAPointAreTheEntriesUnderIt) {
   EXPECT_TRUE(m_view.itemsAt(PointF(500.0f, 10.0f), false).empty());
 }
 
+TEST_F(LegendContentViewTest, OnlyTheItemsThatShowHoldElementsAndHiddenOnesShowWhenThereIsRoom) {
+  setEntries(40);
+  m_view.rebuildItems(m_area.entries);
+  const LegendItemMetrics m = m_view.itemMetrics(m_paint.context);
+  const int32_t itemWidth = m.textSpan + 3 * m.gap + m.sampleWidth;
+  const int32_t rowHeight = m.lineHeight + m.gap;
+  auto counts = [this] {
+    std::size_t visible = 0, made = 0;
+    for (const auto& item : m_view.items()) {
+      visible += item->isVisible();
+      made += item->hasElements();
+    }
+    return std::pair{visible, made};
+  };
+  EXPECT_EQ(counts(), (std::pair<std::size_t, std::size_t>{0, 0})) << "measuring makes none";
+
+  // Two columns of three rows show six entries; the other 34 hold only their blocks.
+  m_view.setBounds(core::Rect(0, 0, 2 * itemWidth, 3 * rowHeight));
+  paintElements(m_paint.context, collect());
+  EXPECT_EQ(counts(), (std::pair<std::size_t, std::size_t>{6, 6}));
+  const core::Rect& sixth = m_view.items()[5]->textRect();
+  const PointF inside(float(sixth.left + 1), float((sixth.top + sixth.bottom) / 2));
+  EXPECT_EQ(m_view.itemsAt(inside, true), (std::vector<ChartItemRef>{ChartItemRef().setSeries(6)}));
+
+  // Room for all: every entry shows, laid out and styled as one shown from the start.
+  m_view.setBounds(core::Rect(0, 0, 2 * itemWidth, 20 * rowHeight));
+  paintElements(m_paint.context, collect());
+  EXPECT_EQ(counts(), (std::pair<std::size_t, std::size_t>{40, 40}));
+  LegendContentView fresh(&m_area, &m_context);
+  fresh.setZValue(17000);
+  fresh.setBounds(core::Rect(0, 0, 2 * itemWidth, 20 * rowHeight));
+  std::vector<ShapeElement*> elements;
+  fresh.collectElements(m_paint.context, elements);
+  for (std::size_t i = 0; i < m_view.items().size(); ++i) {
+    SCOPED_TRACE(i);
+    LegendItemView& shown = *m_view.items()[i];
+    LegendItemView& expected = *fresh.items()[i];
+    EXPECT_EQ(shown.textRect(), expected.textRect());
+    EXPECT_EQ(shown.text().geometry(), expected.text().geometry());
+    EXPECT_EQ(shown.text().text(), expected.text().text());
+    EXPECT_EQ(shown.text().zValue(), 17000.0f);
+    EXPECT_EQ(shown.hitBox().itemRef(), ChartItemRef().setSeries(int64_t(i + 1)));
+  }
+  const core::Rect& last = m_view.items()[39]->textRect();
+  EXPECT_EQ(m_view.itemsAt(PointF(float(last.left + 1), float((last.top + last.bottom) / 2)), true),
+            (std::vector<ChartItemRef>{ChartItemRef().setSeries(40)}));
+}
+
 TEST_F(LegendContentViewTest, ContentSizesInRowsAndInColumns) {
   setEntries(5);
   m_view.rebuildItems(m_area.entries);
