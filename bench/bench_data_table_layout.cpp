@@ -58,7 +58,7 @@ void BM_LayOutDataTable(benchmark::State& state) {
   chart::ChartCalculator& calculation = engine.calculator();
   calculation.recalculate(target.get());
   const chart::ChartSource& source = *engine.paintContext(target.get(), false).chart;
-  chart::IChartScale* pointsScale = source.scale(chart::ChartScaleRole::Points);
+  const chart::ChartScaleView pointsScale = source.scale(chart::ChartScaleRole::Points);
   const core::Rect plot = calculation.plotRect;
   for (auto _ : state) {
     std::shared_ptr<chart::IsometricElement> table =

@@ -332,7 +332,7 @@ void runDeltaAdding(benchmark::State& state, bool series) {
   const int32_t expected = count();
   com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(process.registry);
   com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(process.registry);
-  chart::writeChartChangesXml(source, serializer.get(), writer.get(), nullptr, nullptr);
+  chart::writeChartChangesXml(source.xmlParts(), serializer.get(), writer.get(), nullptr, nullptr);
   const std::string delta = writer->takeDocument();
   com::ComPtr<chart::IChart> copyMade = process.createChart();
   chart::Chart& copy = engineOf(copyMade);
@@ -341,7 +341,7 @@ void runDeltaAdding(benchmark::State& state, bool series) {
     chart::readChartStreamBytes(copy, start);
     com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(process.registry, delta);
     state.ResumeTiming();
-    chart::readChartChangesXml(copy, serializer.get(), reader.get(), nullptr);
+    chart::readChartChangesXml(copy.xmlParts(), serializer.get(), reader.get(), nullptr);
     const int32_t now = series ? copy.getStoredSeriesCount() : copy.getStoredPointCount();
     if (now != expected) state.SkipWithError("the delta was not applied");
   }
@@ -378,7 +378,7 @@ void BM_DeltaOfManySeries(benchmark::State& state) {
     chart::Chart& copy = engineOf(made);
     com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(process.registry, delta);
     state.ResumeTiming();
-    chart::readChartChangesXml(copy, serializer.get(), reader.get(), nullptr);
+    chart::readChartChangesXml(copy.xmlParts(), serializer.get(), reader.get(), nullptr);
     if (copy.getStoredSeriesCount() != series) state.SkipWithError("the delta was not applied");
   }
 }
