@@ -162,9 +162,8 @@ bool RadarPaint::nearVertex(const ValuePixelMapping& mapping, const AnimationTra
   const double y = std::cos(theta) * r;
   // Each product lies within the offset's error of the exact one, and its own rounding.
   auto pixel = [error](double v, int32_t& out) {
-    const double slack = error + 1e-12 * (1.0 + std::fabs(v));
-    out = roundPixel(v - slack);
-    return out == roundPixel(v + slack);
+    out = roundPixel(v);
+    return ValuePixelMapping::rowRoundsAlike(0.0, -v, error);
   };
   int32_t dx = 0, dy = 0;
   if (!pixel(x, dx) || !pixel(y, dy)) return false;
