@@ -75,7 +75,7 @@ std::size_t FillStamps::KeyHash::operator()(const std::vector<double>& key) cons
 
 const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform, int32_t fillRule,
                                   cairo_antialias_t antialias, double tolerance,
-                                  core::Point& corner) {
+                                  core::Point& corner, int32_t maxExtent, const core::Rect* clip) {
   const std::vector<PointF>& points = path.points();
   if (points.empty()) return nullptr;
   // The outline in device space, exactly as the fill would hand it to Cairo.
@@ -100,7 +100,7 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
     key.push_back(x);
     key.push_back(y);
   }
-  if (right - left > kMaxExtent || bottom - top > kMaxExtent) return nullptr;
+  if (right - left > maxExtent || bottom - top > maxExtent) return nullptr;
   corner = core::Point(static_cast<int32_t>(std::floor(left)) - kMargin,
                        static_cast<int32_t>(std::floor(top)) - kMargin);
   const int32_t width = static_cast<int32_t>(std::ceil(right)) + kMargin - corner.x;
@@ -114,12 +114,27 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   key.push_back(static_cast<double>(fillRule));
   key.push_back(static_cast<double>(antialias));
   key.push_back(tolerance);
+  // A fill that the clip cuts is stamped as Cairo fills it under that clip, relative to the
+  // corner: Cairo's coverage along a clip's edge is not the uncut one.
+  core::Rect cut(0, 0, width, height);
+  if (clip) {
+    core::Rect within = *clip;
+    within.offset(-corner.x, -corner.y);
+    if (!cut.intersect(within)) return nullptr;
+  }
+  const bool isCut = cut != core::Rect(0, 0, width, height);
+  if (isCut) {
+    for (const int32_t edge : {cut.left, cut.top, cut.right, cut.bottom})
+      key.push_back(static_cast<double>(edge));
+  }
+  key.push_back(isCut ? 1.0 : 0.0);
   // Bit for bit: equal bits are equal outlines, and the table answers for the rest.
   if (m_last && key.size() == m_lastKey.size() &&
       std::memcmp(key.data(), m_lastKey.data(), key.size() * sizeof(double)) == 0)
     return m_last;
   if (auto it = m_stamps.find(key); it != m_stamps.end()) return remember(it->second.get());
-  if (m_stamps.size() >= kMaxStamps) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (m_stamps.size() >= kMaxStamps || m_bytes + bytes > kMaxBytes) return nullptr;
 
   auto stamp = std::make_unique<FillStamp>();
   stamp->width = width;
@@ -134,6 +149,10 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   cairo_set_tolerance(cr, tolerance);
   cairo_set_fill_rule(
       cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  if (isCut) {
+    cairo_rectangle(cr, cut.left, cut.top, cut.width(), cut.height());
+    cairo_clip(cr);
+  }
   std::size_t pi = 0;
   for (PathVerb verb : path.verbs()) {
     switch (verb) {
@@ -172,6 +191,7 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   if (!ok) return nullptr;
   const FillStamp* found = stamp.get();
   m_stamps.emplace(key, std::move(stamp));
+  m_bytes += bytes;
   return remember(found);
 }
 

@@ -1766,9 +1766,10 @@ HRESULT CairoGraphics::run(const ops::FillRectangleFramed& c) {
 bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushValue& brush,
                                      int32_t fillRule, bool framed) {
   const BrushSpec* solid = brush.solid();
-  if (!solid || (solid->color >> 24) != 0xFF || framed) return false;
+  if (!solid || framed) return false;
   if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER || cairo_get_group_target(m_cr) != m_surface)
     return false;
+  if ((solid->color >> 24) != 0xFF) return batchTranslucentFill(outline, solid->color, fillRule);
   core::Rect clip;
   if (!pixelClip(clip)) return false;
   core::Point corner;

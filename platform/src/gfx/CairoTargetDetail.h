@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CairoFillStamps.h"
+#include "CairoTranslucentStamps.h"
 #include "PathData.h"
 #include "StateTracker.h"
 #include "platform/grphcs/DrawOperations.h"
@@ -23,6 +24,11 @@ struct CairoTargetDetail {
   std::vector<int32_t> groupFloors;
   std::map<std::tuple<int32_t, uint32_t, uint32_t>, cairo_pattern_t*> hatches;
   FillStamps stamps;
+  /// The blends of translucent stamped fills, and the last translucent colour with the pixel
+  /// Cairo makes of it.
+  TranslucentStamps translucent;
+  uint32_t translucentColor = 0;
+  uint32_t translucentPixel = 0;
   /// The corner pixels of one-pixel frames, by join, antialiasing and tolerance.
   std::map<std::tuple<uint32_t, cairo_antialias_t, double>, std::array<FillStamp, 4>> frameCorners;
   /// The clip in force as whole device pixels within the image (see CairoGraphics::pixelClip),
