@@ -40,10 +40,10 @@ inline uint32_t blendLanes(uint64_t sourceLanes, uint32_t coverage, uint32_t des
   return fromLanes(saturatedSum(in, scaledLanes(toLanes(destination), 255u - alpha)));
 }
 
-/// The pixel after count whole blends, from tables of powers 1 to powers (the last standing for
+/// The pixel after count whole blends, from tables of powers 0 to powers (the last standing for
 /// every higher one), 256 entries a channel each.
 inline uint32_t poweredPixel(const uint8_t* tables, int32_t powers, uint32_t pixel, int32_t count) {
-  const uint8_t* table = tables + static_cast<std::size_t>(std::min(count, powers) - 1) * 1024;
+  const uint8_t* table = tables + static_cast<std::size_t>(std::min(count, powers)) * 1024;
   return uint32_t{table[pixel & 0xFFu]} | uint32_t{table[256 + ((pixel >> 8) & 0xFFu)]} << 8 |
          uint32_t{table[512 + ((pixel >> 16) & 0xFFu)]} << 16 |
          uint32_t{table[768 + (pixel >> 24)]} << 24;
@@ -70,11 +70,14 @@ const TranslucentStamps::Powers& TranslucentStamps::powersOf(uint32_t premultipl
     for (uint32_t v = 0; v < 256; ++v)
       once[k * 256 + v] = static_cast<uint8_t>(
           channel(blendOver(premultiplied, 255u, v * 0x01010101u), static_cast<int32_t>(k)));
-  powers.tables = once;
+  // Power 0 leaves the pixel as it is.
+  powers.tables.resize(1024);
+  for (std::size_t e = 0; e < 1024; ++e) powers.tables[e] = static_cast<uint8_t>(e & 255);
+  powers.tables.insert(powers.tables.end(), once.begin(), once.end());
   powers.count = 1;
   bool settles = false;
   while (!settles && powers.count < kMaxCount) {
-    const std::size_t last = static_cast<std::size_t>(powers.count - 1) * 1024;
+    const std::size_t last = static_cast<std::size_t>(powers.count) * 1024;
     std::vector<uint8_t> next(1024);
     settles = true;
     for (std::size_t e = 0; e < 1024; ++e) {
@@ -143,11 +146,9 @@ void TranslucentStamps::write(unsigned char* data, int stride, core::Size size,
     const uint8_t* tables = m_current->tables.data();
     const int32_t powers = m_current->count;
     for (int32_t x = from; x < to; ++x) {
-      uint32_t pixel = pixels[x];
-      if (counts[x] != 0) {
-        pixel = poweredPixel(tables, powers, pixel, counts[x]);
-        counts[x] = 0;
-      }
+      // Without a branch: a count of 0 takes the table that changes nothing.
+      const uint32_t pixel = poweredPixel(tables, powers, pixels[x], counts[x]);
+      counts[x] = 0;
       pixels[x] = blendLanes(source, coverage[x - corner.x], pixel);
     }
   }

@@ -37,7 +37,7 @@ class TranslucentStamps {
   static uint32_t blendOver(uint32_t source, uint32_t coverage, uint32_t destination);
 
  private:
-  /// Powers 1 to count of a colour's whole blend, 256 entries a channel each; power count is
+  /// Powers 0 to count of a colour's whole blend, 256 entries a channel each; power count is
   /// every higher one too. No tables when the powers do not settle within kMaxCount.
   struct Powers {
     uint32_t color = 0;
