@@ -1,5 +1,7 @@
 #include "CairoFillStamps.h"
 
+#include "PixelLanes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,34 +13,11 @@ namespace {
 // Blank pixels around the outline's bounds (curves may bulge a little past their points).
 constexpr int32_t kMargin = 2;
 
-// Cairo's blend of two pixels with 8-bit weights and its rounding, all four channels at once:
-// each channel in a 16-bit lane of its own, so that no product reaches the next one.
-constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
-constexpr uint64_t kHalfLanes = 0x007F007F007F007Full;
-constexpr uint64_t kCarryLanes = 0x0100010001000100ull;
-
-uint64_t spread(uint32_t pixel) {
-  return (pixel & 0x00FF00FFu) | (uint64_t{pixel & 0xFF00FF00u} << 24);
-}
-uint32_t gather(uint64_t lanes) {
-  return static_cast<uint32_t>(lanes) | static_cast<uint32_t>(lanes >> 24);
-}
-
-uint64_t scaleLanes(uint64_t lanes, uint32_t weight) {
-  uint64_t t = lanes * weight + kHalfLanes;
-  t = (t + ((t >> 8) & kLanes)) >> 8;
-  return t & kLanes;
-}
-
-uint64_t addLanes(uint64_t a, uint64_t b) {
-  uint64_t t = a + b;
-  t |= kCarryLanes - ((t >> 8) & kLanes);
-  return t & kLanes;
-}
-
+// Cairo's blend of two pixels with 8-bit weights and its rounding, all four channels at once.
 uint32_t blend(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
-  return gather(
-      addLanes(scaleLanes(sourceLanes, weight), scaleLanes(spread(destination), 255u - weight)));
+  return lanes::gather(
+      lanes::saturatedSum(lanes::scaleAsSpans(sourceLanes, weight),
+                          lanes::scaleAsSpans(lanes::spread(destination), 255u - weight)));
 }
 
 std::vector<FillStamp::Run> runsOf(const FillStamp& stamp) {
@@ -205,7 +184,7 @@ namespace cairopaint {
 
 void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner,
                 uint32_t color) {
-  const uint64_t colorLanes = spread(color);
+  const uint64_t colorLanes = lanes::spread(color);
   for (const FillStamp::Run& run : stamp.runs) {
     uint32_t* pixels =
         reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y + run.y) * stride) +

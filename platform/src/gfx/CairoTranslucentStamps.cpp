@@ -1,5 +1,7 @@
 #include "CairoTranslucentStamps.h"
 
+#include "PixelLanes.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -9,35 +11,12 @@ namespace {
 
 uint32_t channel(uint32_t pixel, int32_t k) { return (pixel >> (8 * k)) & 0xFFu; }
 
-// Products a * b / 255 rounded to nearest, as Cairo's compositing rounds them, on all four
-// channels at once, each in a 16-bit lane of its own (blue, red, green,
-// alpha from the low end), so that no product reaches the next one.
-constexpr uint64_t kLaneMask = 0x00FF00FF00FF00FFull;
-constexpr uint64_t kLaneHalf = 0x0080008000800080ull;
-constexpr uint64_t kLaneCarry = 0x0100010001000100ull;
-
-uint64_t toLanes(uint32_t pixel) {
-  return (pixel & 0x00FF00FFu) | (uint64_t{pixel & 0xFF00FF00u} << 24);
-}
-uint32_t fromLanes(uint64_t lanes) {
-  return static_cast<uint32_t>(lanes) | static_cast<uint32_t>(lanes >> 24);
-}
-uint64_t scaledLanes(uint64_t lanes, uint32_t weight) {
-  uint64_t t = lanes * weight + kLaneHalf;
-  t = (t + ((t >> 8) & kLaneMask)) >> 8;
-  return t & kLaneMask;
-}
-/// The sum held to 255 in each lane.
-uint64_t saturatedSum(uint64_t a, uint64_t b) {
-  uint64_t t = a + b;
-  t |= kLaneCarry - ((t >> 8) & kLaneMask);
-  return t & kLaneMask;
-}
-
+/// The source scaled by the coverage, then laid over the pixel, each product rounded to nearest.
 inline uint32_t blendLanes(uint64_t sourceLanes, uint32_t coverage, uint32_t destination) {
-  const uint64_t in = scaledLanes(sourceLanes, coverage);
+  const uint64_t in = lanes::scaleToNearest(sourceLanes, coverage);
   const auto alpha = static_cast<uint32_t>(in >> 48);
-  return fromLanes(saturatedSum(in, scaledLanes(toLanes(destination), 255u - alpha)));
+  return lanes::gather(
+      lanes::saturatedSum(in, lanes::scaleToNearest(lanes::spread(destination), 255u - alpha)));
 }
 
 /// The pixel after count whole blends, from tables of powers 0 to powers (the last standing for
@@ -52,7 +31,7 @@ inline uint32_t poweredPixel(const uint8_t* tables, int32_t powers, uint32_t pix
 }  // namespace
 
 uint32_t TranslucentStamps::blendOver(uint32_t source, uint32_t coverage, uint32_t destination) {
-  return blendLanes(toLanes(source), coverage, destination);
+  return blendLanes(lanes::spread(source), coverage, destination);
 }
 
 const TranslucentStamps::Powers& TranslucentStamps::powersOf(uint32_t premultiplied) {
@@ -142,7 +121,7 @@ void TranslucentStamps::write(unsigned char* data, int stride, core::Size size,
     }
     uint32_t* pixels = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(run.y) * stamp.width;
-    const uint64_t source = toLanes(m_current->color);
+    const uint64_t source = lanes::spread(m_current->color);
     const uint8_t* tables = m_current->tables.data();
     const int32_t powers = m_current->count;
     for (int32_t x = from; x < to; ++x) {
