@@ -55,9 +55,9 @@ class FillStamps {
   struct KeyHash {
     std::size_t operator()(const std::vector<double>& key) const;
   };
-  static constexpr std::size_t kMaxStamps = 1024;
+  static constexpr std::size_t kMaxStamps = 4096;
   /// The coverage all stamps may hold together.
-  static constexpr std::size_t kMaxBytes = std::size_t{16} << 20;
+  static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
   std::size_t m_bytes = 0;
 
   /// Keeps stamp as the last one found, under the current key.

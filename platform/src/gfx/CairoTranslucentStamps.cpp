@@ -140,10 +140,19 @@ void TranslucentStamps::settle(unsigned char* data, int stride) {
   for (int32_t y = m_dirty.top; y < m_dirty.bottom; ++y) {
     uint8_t* counts = m_counts.data() + static_cast<std::size_t>(y) * m_size.width;
     uint32_t* pixels = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    for (int32_t x = m_dirty.left; x < m_dirty.right; ++x) {
-      if (counts[x] == 0) continue;
-      pixels[x] = poweredPixel(tables, powers, pixels[x], counts[x]);
-      counts[x] = 0;
+    for (int32_t x = m_dirty.left; x < m_dirty.right;) {
+      // Most counts are nought: eight at a time are passed over.
+      uint64_t eight = 0;
+      if (x + 8 <= m_dirty.right) std::memcpy(&eight, counts + x, sizeof eight);
+      if (x + 8 <= m_dirty.right && eight == 0) {
+        x += 8;
+        continue;
+      }
+      if (counts[x] != 0) {
+        pixels[x] = poweredPixel(tables, powers, pixels[x], counts[x]);
+        counts[x] = 0;
+      }
+      ++x;
     }
   }
   m_dirty = core::Rect();

@@ -172,7 +172,7 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
     bool isTranslucent = false;
     core::Rect within{};
   };
-  /// Enough for a run to pay off, few enough that a batch holds 128 KB and not megabytes: a
+  /// Enough for a run to pay off, few enough that a batch holds 224 KB and not megabytes: a
   /// flush writes the same pixels in the same order whenever it comes.
   static constexpr std::size_t kMaxBatchedBoxes = 1 << 12;
   /// Adds a box without a stamp. The batched boxes without a stamp that it contains are emptied
