@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
@@ -21,17 +22,18 @@ struct Canvas {
     cairo = CairoGraphics::from(graphics.get());
   }
   IGraphics* operator->() const { return graphics.get(); }
-  /// The premultiplied pixel as the surface holds it, not turned back into a colour: two
+  /// The premultiplied pixels as the surface holds them, not turned back into colours: two
   /// translucent pixels apart there may read back alike.
-  uint32_t raw(int32_t x, int32_t y) const {
+  std::vector<uint32_t> raw(int32_t width, int32_t height) const {
     cairo_surface_t* surface = cairo->contentSurface();
     cairo_surface_flush(surface);
-    uint32_t pixel = 0;
-    std::memcpy(
-        &pixel,
-        cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface) + x * 4,
-        sizeof pixel);
-    return pixel;
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int32_t y = 0; y < height; ++y)
+      std::memcpy(
+          pixels.data() + static_cast<std::size_t>(y) * width,
+          cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface),
+          static_cast<std::size_t>(width) * sizeof(uint32_t));
+    return pixels;
   }
 };
 
@@ -107,10 +109,10 @@ TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
         }
       }
     }
+    const std::vector<uint32_t> written = stamped.raw(kWidth, kHeight);
+    const std::vector<uint32_t> cairos = filled.raw(kWidth, kHeight);
     int64_t differing = 0;
-    for (int32_t py = 0; py < kHeight; ++py)
-      for (int32_t px = 0; px < kWidth; ++px)
-        differing += stamped.raw(px, py) != filled.raw(px, py);
+    for (std::size_t k = 0; k < written.size(); ++k) differing += written[k] != cairos[k];
     EXPECT_EQ(differing, 0) << "no pixel may change";
   }
 }
