@@ -1920,8 +1920,10 @@ HRESULT CairoGraphics::run(const ops::DrawPath& c) {
 
 HRESULT CairoGraphics::run(const ops::FillPath& c) {
   const PathData& path = *c.path.data;
-  cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
-                   &m_detail->state.state().clips);
+  if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
+      !cairopaint::fillsNothing(path, GRPHCS_CAIRO_TRANSFORM))
+    cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
+                     &m_detail->state.state().clips);
   cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
   return statusOf(m_cr);

@@ -59,6 +59,10 @@ cairo_matrix_t toCairo(const Matrix& m);
 /// device pixels.
 bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& brush,
               const Matrix& transform);
+/// Whether filling path mapped by transform leaves every pixel as it was: two figures of curves
+/// that Cairo's fixed point makes one outline gone round both ways (a ring thinner than its
+/// step, as a donut of a million rings has).
+bool fillsNothing(const PathData& path, const Matrix& transform);
 /// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
 /// is drawn in cells of the clip (as the stroke is).
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
