@@ -138,6 +138,9 @@ void Column3DPointView::refreshPoint(int32_t index) {
     invalidateLayout();
     return;
   }
+  // The faces of a front out of the range stay plain, as the front does.
+  const ColumnShape* front = column(index);
+  if (front && !front->isVisible()) return;
   const FacePair& pair = m_faces[static_cast<std::size_t>(index)];
   if (pair.sideFace) pair.sideFace->animateDrawStyleTo(sideFaceStyle(index));
   if (pair.topFace) pair.topFace->animateDrawStyleTo(topFaceStyle(index));

@@ -76,6 +76,8 @@ class Column3DPointView final : public ColumnPointView {
   static constexpr int32_t kPaintedFacesFrom = 2048;
 
  protected:
+  /// The faces follow the fronts, which are held.
+  bool mayPaintColumns() const override { return false; }
   void resizePoints(int32_t n) override;
   /// The base's restyling, then the faces' styles; a point beyond the list lays the view out anew.
   void refreshPoint(int32_t index) override;

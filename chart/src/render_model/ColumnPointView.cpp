@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
@@ -95,6 +96,10 @@ core::Point ColumnLabelView::edgePosition(const core::Rect& r, const core::Size&
   return p;
 }
 
+ColumnPointView::ColumnPointView(SeriesView* owner) : PointViewBase(owner) {}
+
+ColumnPointView::~ColumnPointView() = default;
+
 void ColumnPointView::collectElements(const RenderTransform& context,
                                       std::vector<ShapeElement*>& elements, bool withChildren) {
   PointViewBase::collectElements(context, elements, withChildren);
@@ -105,6 +110,16 @@ void ColumnPointView::collectElements(const RenderTransform& context,
 
 void ColumnPointView::layout(const RenderTransform& context) {
   rememberContext(context);
+  const ViewContext* views = PointViewBase::context();
+  const bool paints = mayPaintColumns() && !(views && views->animates()) &&
+                      owner()->pointCount() >= m_paintedColumnsFrom;
+  if (paints != m_paintsColumns) {
+    // Columns that were held are let go; columns to be held are made by the layout.
+    std::vector<std::shared_ptr<ShapeElement>>().swap(m_elements);
+    std::vector<ColumnRecord>().swap(m_records);
+    m_paintsColumns = paints;
+  }
+  m_runsBuilt = false;
   if (!owner()->isShown()) {
     syncTrendLines();
     setLaidOut();
@@ -171,17 +186,31 @@ void ColumnPointView::layoutColumn(const RenderTransform&, int32_t index, float 
 bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float d, bool endCut,
                                  bool startCut, bool bars, std::vector<core::Rect>& rectangles,
                                  ParamGeometry& collapsed, ParamGeometry& target) {
-  bool created = false;
-  ColumnShape& column = columnElement(index, created);
   if (std::fabs(a - b) < 1.0f) a = a > b ? b + 1.0f : b - 1.0f;
   collapsed = bars ? ParamGeometry{c, b, c, a, 0.0f} : ParamGeometry{b, c, a, c, 0.0f};
-  if (created) column.setGeometry(collapsed);
   target = bars ? ParamGeometry{d, b, c, a, 0.0f} : ParamGeometry{b, d, a, c, 0.0f};
+  rectangles[static_cast<std::size_t>(index)] = roundedRect(target);
+  if (m_paintsColumns) {
+    // Nothing animates: the column stands where its animation would end at once.
+    ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+    const bool created = !record.isPlaced();
+    const bool first = bars ? false : endCut, second = bars ? endCut : false;
+    const bool third = bars ? false : startCut, fourth = bars ? startCut : false;
+    record.corners = {target[0], target[1], target[2], target[3]};
+    record.flags = static_cast<uint8_t>(
+        ColumnRecord::kPlaced | ColumnRecord::kShown | (first ? ColumnRecord::kTopWavy : 0) |
+        (second ? ColumnRecord::kLeftWavy : 0) | (third ? ColumnRecord::kBottomWavy : 0) |
+        (fourth ? ColumnRecord::kRightWavy : 0));
+    record.zStep = static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
+    return created;
+  }
+  bool created = false;
+  ColumnShape& column = columnElement(index, created);
+  if (created) column.setGeometry(collapsed);
   if (bars)
     column.setEdgeFlags(false, endCut, false, startCut);
   else
     column.setEdgeFlags(endCut, false, startCut, false);
-  rectangles[static_cast<std::size_t>(index)] = roundedRect(target);
   column.animateGeometryTo(target);
   return created;
 }
@@ -204,11 +233,126 @@ ColumnShape& ColumnPointView::columnElement(int32_t index, bool& created) {
 }
 
 ColumnShape* ColumnPointView::column(int32_t index) const {
+  if (m_paintsColumns) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_records.size() ||
+        !m_records[static_cast<std::size_t>(index)].isPlaced())
+      return nullptr;
+    if (!m_probe) m_probe = std::make_unique<PlacedColumn>();
+    placeColumn(index, *m_probe);
+    return m_probe.get();
+  }
   if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size()) return nullptr;
   return static_cast<ColumnShape*>(m_elements[static_cast<std::size_t>(index)].get());
 }
 
+void ColumnPointView::placeColumn(int32_t index, PlacedColumn& out) const {
+  const ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+  // A hidden column stands as a reset one: plain and for nothing.
+  if (record.isShown())
+    out.place(record, pointStyle(index), ChartItemRef{ChartItemRef::Value, owner()->key(), index},
+              baseZOrder() + record.zStep);
+  else
+    out.place(record, defaultDrawStyle(), ChartItemRef(), baseZOrder() + record.zStep);
+}
+
+void ColumnPointView::keepPaintedBounds(int32_t index, const grphcs::RectF& bounds) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_records.size())
+    m_records[static_cast<std::size_t>(index)].bounds = bounds;
+}
+
+void ColumnPointView::resizePoints(int32_t n) {
+  if (m_paintsColumns)
+    m_records.resize(static_cast<std::size_t>(n));
+  else
+    PointViewBase::resizePoints(n);
+  m_runsBuilt = false;
+}
+
+void ColumnPointView::remapPoints(const std::vector<int32_t>& order) {
+  PointViewBase::remapPoints(order);
+  remapEntries(m_records, order);
+  m_runsBuilt = false;
+}
+
+void ColumnPointView::refreshPoint(int32_t index) {
+  if (!isLaidOut()) return;
+  const bool held = index >= 0 && static_cast<std::size_t>(index) < m_elements.size() &&
+                    m_elements[static_cast<std::size_t>(index)];
+  if (!m_paintsColumns && held && !m_elements[static_cast<std::size_t>(index)]->isVisible()) {
+    // A column out of the range stays plain: restyled it would show where it stood.
+    m_elements[static_cast<std::size_t>(index)]->setZValue(zOrderForPoint(baseZOrder(), index));
+    return;
+  }
+  if (!m_paintsColumns) {
+    PointViewBase::refreshPoint(index);
+    return;
+  }
+  // The style is read when a column is made from its record; only the z step is kept.
+  if (index < 0 || static_cast<std::size_t>(index) >= m_records.size() ||
+      !m_records[static_cast<std::size_t>(index)].isPlaced()) {
+    invalidateLayout();
+    return;
+  }
+  m_records[static_cast<std::size_t>(index)].zStep =
+      static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
+  m_runsBuilt = false;
+}
+
+void ColumnPointView::appendPointRuns(std::vector<ShapeElement*>& elements) {
+  if (!m_paintsColumns) return;
+  if (!m_runsBuilt) buildColumnRuns();
+  for (std::size_t k = 0; k < m_usedRuns; ++k) elements.push_back(m_runs[k].get());
+}
+
+void ColumnPointView::buildColumnRuns() {
+  m_runsBuilt = true;
+  m_usedRuns = 0;
+  // One run per z value, each taking its columns in the order held columns are collected in.
+  // Runs are reused, never freed while the view lives, as held columns outlive a layout.
+  std::map<int32_t, ColumnRunShape*> byZ;
+  for (std::size_t i = 0; i < m_records.size(); ++i) {
+    const ColumnRecord& record = m_records[i];
+    if (!record.isPlaced()) continue;
+    const int32_t z = baseZOrder() + record.zStep;
+    ColumnRunShape*& run = byZ[z];
+    if (!run) {
+      if (m_usedRuns == m_runs.size()) m_runs.push_back(std::make_unique<ColumnRunShape>(*this, z));
+      run = m_runs[m_usedRuns++].get();
+      run->reset(z);
+    }
+    run->add(static_cast<int32_t>(i));
+  }
+}
+
+std::shared_ptr<ShapeElement> ColumnPointView::pointElement(std::size_t i) const {
+  if (!m_paintsColumns) return PointViewBase::pointElement(i);
+  if (i >= m_records.size()) return nullptr;
+  const ColumnShape* shape = column(static_cast<int32_t>(i));
+  return shape ? std::make_shared<ColumnShape>(*shape) : nullptr;
+}
+
+void ColumnPointView::hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const {
+  if (!m_paintsColumns) {
+    PointViewBase::hitTest(rect, out);
+    return;
+  }
+  const grphcs::RectF area{static_cast<float>(rect.left), static_cast<float>(rect.top),
+                           static_cast<float>(rect.right - rect.left),
+                           static_cast<float>(rect.bottom - rect.top)};
+  PlacedColumn probe;
+  for (std::size_t i = 0; i < m_records.size(); ++i) {
+    if (!m_records[i].isShown()) continue;
+    placeColumn(static_cast<int32_t>(i), probe);
+    if (probe.intersects(area)) out.push_back(probe.itemRef());
+  }
+}
+
 void ColumnPointView::hidePoint(int32_t index) {
+  if (m_paintsColumns) {
+    ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+    record.flags = static_cast<uint8_t>(record.flags & ~ColumnRecord::kShown);
+    return;
+  }
   if (ColumnShape* shape = column(index)) resetShape(*shape);
 }
 
