@@ -2,8 +2,6 @@
 // points, the counts set through the "Chart" script object, and then one picture of it. The
 // figures are the peak of the bytes held in C++ allocations while the counts are set and while it
 // paints, per value cell (a cell is 16 bytes; the goal is memory proportionate to the cells).
-// The second argument is the drawing target: 0 Cairo, as the shipped tool paints, 1 the test
-// host's recording target, which keeps every drawing call.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -47,18 +45,19 @@ int64_t restartPeak() {
   return g_live.load();
 }
 
-/// A process with the module's classes that paints pictures onto targets of the kind.
+/// A process with the module's classes that paints pictures with Cairo, as the shipped tool does.
 class PaintingProcess : public chart::test::ChartModuleProcess {
  public:
-  explicit PaintingProcess(grphcs::GraphicsTargetKind kind)
-      : ChartModuleProcess(Options().withTargetKind(kind)), driver(process()) {}
+  PaintingProcess()
+      : ChartModuleProcess(Options().withTargetKind(grphcs::GraphicsTargetKind::Cairo)),
+        driver(process()) {}
   host::ScriptDriver driver;
 };
 
 void BM_ScriptCountsAtTheLimit(benchmark::State& state) {
   const auto points = static_cast<int32_t>(state.range(0));
   constexpr int32_t kSeries = 8;
-  PaintingProcess process(static_cast<grphcs::GraphicsTargetKind>(state.range(1)));
+  PaintingProcess process;
   host::ScriptDriver& driver = process.driver;
   int64_t countsPeak = 0;
   int64_t paintPeak = 0;
@@ -82,9 +81,8 @@ void BM_ScriptCountsAtTheLimit(benchmark::State& state) {
   state.counters["peak_MB"] = static_cast<double>(std::max(countsPeak, paintPeak)) / 1e6;
 }
 BENCHMARK(BM_ScriptCountsAtTheLimit)
-    ->Args({250000, 0})
-    ->Args({1000000, 0})
-    ->Args({1000000, 1})
+    ->Arg(250000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
