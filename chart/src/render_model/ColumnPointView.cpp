@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
@@ -143,7 +144,6 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
   resizePoints(n);
   double offset = 0.0, width = 0.0;
   owner()->pointScale()->barSlot(owner(), offset, width);
-  std::vector<core::Rect> rectangles(static_cast<std::size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i),
                     base = owner()->startValue(i);
@@ -169,27 +169,25 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
     }
     layoutColumn(context, i, points.valueToPixel(*point + offset + width * 0.5),
                  points.valueToPixel(*point + offset - width * 0.5), values.valueToPixel(start),
-                 values.valueToPixel(end), endCut, startCut, bars, rectangles);
+                 values.valueToPixel(end), endCut, startCut, bars);
   }
-  layoutLabels(rectangles, bars);
-  layoutConnectors(context, rectangles, bars);
+  layoutLabels(n, bars);
+  layoutConnectors(context, n, bars);
   return true;
 }
 
 void ColumnPointView::layoutColumn(const RenderTransform&, int32_t index, float a, float b, float c,
-                                   float d, bool endCut, bool startCut, bool bars,
-                                   std::vector<core::Rect>& rectangles) {
+                                   float d, bool endCut, bool startCut, bool bars) {
   ParamGeometry collapsed{}, target{};
-  placeFront(index, a, b, c, d, endCut, startCut, bars, rectangles, collapsed, target);
+  placeFront(index, a, b, c, d, endCut, startCut, bars, collapsed, target);
 }
 
 bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float d, bool endCut,
-                                 bool startCut, bool bars, std::vector<core::Rect>& rectangles,
-                                 ParamGeometry& collapsed, ParamGeometry& target) {
+                                 bool startCut, bool bars, ParamGeometry& collapsed,
+                                 ParamGeometry& target) {
   if (std::fabs(a - b) < 1.0f) a = a > b ? b + 1.0f : b - 1.0f;
   collapsed = bars ? ParamGeometry{c, b, c, a, 0.0f} : ParamGeometry{b, c, a, c, 0.0f};
   target = bars ? ParamGeometry{d, b, c, a, 0.0f} : ParamGeometry{b, d, a, c, 0.0f};
-  rectangles[static_cast<std::size_t>(index)] = roundedRect(target);
   if (m_paintsColumns) {
     // Nothing animates: the column stands where its animation would end at once.
     ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
@@ -367,14 +365,24 @@ std::shared_ptr<PointLabelView> ColumnPointView::makeLabel(int32_t index) {
   return std::make_shared<ColumnLabelView>(owner()->labelArea(index), context());
 }
 
-void ColumnPointView::layoutLabels(const std::vector<core::Rect>& rectangles, bool bars) {
-  const int32_t n = static_cast<int32_t>(rectangles.size());
-  m_labels.resize(rectangles.size());
+core::Rect ColumnPointView::columnRectangle(int32_t index) const {
+  if (m_paintsColumns) {
+    const ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+    if (!record.isShown()) return core::kEmptyRect;
+    const std::array<float, 4>& c = record.corners;
+    return core::Rect(roundPixel(c[0]), roundPixel(c[1]), roundPixel(c[2]), roundPixel(c[3]));
+  }
+  const ColumnShape* shape = column(index);
+  return shape && shape->isVisible() ? roundedRect(shape->targetGeometry()) : core::kEmptyRect;
+}
+
+void ColumnPointView::layoutLabels(int32_t n, bool bars) {
+  m_labels.resize(static_cast<std::size_t>(n));
   const int32_t step = n > kMaxLabels ? n / kMaxLabels : 1;
   for (int32_t i = 0; i < n; ++i) {
     const bool editing = isEditing(i);
     const tql::WString text = editing ? owner()->valueText(i) : owner()->labelText(i);
-    const core::Rect& r = rectangles[static_cast<std::size_t>(i)];
+    const core::Rect r = columnRectangle(i);
     if ((i % step == 0 || editing) && !isEmptyRect(r) && !text.empty()) {
       auto& label = static_cast<ColumnLabelView&>(pointLabel(i));
       label.setText(text);
@@ -401,31 +409,30 @@ PolylineShape& ColumnPointView::connectorLine(int32_t index) {
   return *slot;
 }
 
-void ColumnPointView::layoutConnectors(const RenderTransform& context,
-                                       const std::vector<core::Rect>& rectangles, bool bars) {
+void ColumnPointView::layoutConnectors(const RenderTransform& context, int32_t n, bool bars) {
   constexpr int32_t kEdgesConnection = 1;
-  if (rectangles.size() < 2 || owner()->seriesConnection() != kEdgesConnection) {
+  if (n < 2 || owner()->seriesConnection() != kEdgesConnection) {
     m_connectors.clear();
     return;
   }
   DrawStyle style = owner()->seriesConnectionStyle();
   applyStateToStyle(style);
   style.pen().width = static_cast<float>(style.pen().width * context.lineWidthScale);
-  m_connectors.resize(rectangles.size());
-  const core::Rect* previous = nullptr;
-  for (std::size_t i = 0; i < rectangles.size(); ++i) {
-    const core::Rect& r = rectangles[i];
+  m_connectors.resize(static_cast<std::size_t>(n));
+  std::optional<core::Rect> previous;
+  for (int32_t i = 0; i < n; ++i) {
+    const core::Rect r = columnRectangle(i);
     if (isEmptyRect(r) || !previous) {
-      m_connectors[i].reset();
-      if (!isEmptyRect(r)) previous = &r;
+      m_connectors[static_cast<std::size_t>(i)].reset();
+      if (!isEmptyRect(r)) previous = r;
       continue;
     }
-    PolylineShape& line = connectorLine(static_cast<int32_t>(i));
+    PolylineShape& line = connectorLine(i);
     line.animateDrawStyleTo(style);
     const core::Point from = bars ? previous->bottomLeft() : previous->topRight();
     line.animateGeometryTo(PathGeometry{static_cast<double>(from.x), static_cast<double>(from.y),
                                         static_cast<double>(r.left), static_cast<double>(r.top)});
-    previous = &r;
+    previous = r;
   }
 }
 

@@ -91,16 +91,15 @@ class ColumnPointView : public PointViewBase {
   void appendPointRuns(std::vector<ShapeElement*>& elements) override;
   std::shared_ptr<ShapeElement> pointElement(std::size_t i) const override;
   /// Places point i's column between across1 and across2 (category axis) and start and end
-  /// (value axis): a new column grows from its start. Stores its rounded rectangle.
+  /// (value axis): a new column grows from its start.
   virtual void layoutColumn(const RenderTransform& context, int32_t index, float across1,
                             float across2, float start, float end, bool endCut, bool startCut,
-                            bool bars, std::vector<core::Rect>& rectangles);
+                            bool bars);
   /// The steps of layoutColumn for the front: the column at least one pixel thick, a new one set
-  /// collapsed at its start, the cut edges, the animation to its rectangle and the rounded
-  /// rectangle stored. Gives the collapsed and the target rectangle and whether it was new.
+  /// collapsed at its start, the cut edges and the animation to its rectangle. Gives the
+  /// collapsed and the target rectangle and whether it was new.
   bool placeFront(int32_t index, float across1, float across2, float start, float end, bool endCut,
-                  bool startCut, bool bars, std::vector<core::Rect>& rectangles,
-                  ParamGeometry& collapsed, ParamGeometry& target);
+                  bool startCut, bool bars, ParamGeometry& collapsed, ParamGeometry& target);
   /// The point's column, made when missing, bound, styled, visible and z-ordered.
   virtual ColumnShape& columnElement(int32_t index, bool& created);
   /// A point out of the range: its column turns invisible, transparent and stands for nothing.
@@ -111,10 +110,12 @@ class ColumnPointView : public PointViewBase {
  private:
   bool layoutColumns(const RenderTransform& context, const ScaleMapping& points,
                      const ScaleMapping& values);
-  void layoutLabels(const std::vector<core::Rect>& rectangles, bool bars);
+  /// The rounded rectangle where point i's column ends its animation; empty for a point out of
+  /// the range or without a column.
+  core::Rect columnRectangle(int32_t index) const;
+  void layoutLabels(int32_t n, bool bars);
   PolylineShape& connectorLine(int32_t index);
-  void layoutConnectors(const RenderTransform& context, const std::vector<core::Rect>& rectangles,
-                        bool bars);
+  void layoutConnectors(const RenderTransform& context, int32_t n, bool bars);
 
   /// The runs of columns drawn from the records, made again after a change of the z steps.
   void buildColumnRuns();

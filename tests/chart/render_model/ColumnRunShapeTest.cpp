@@ -84,7 +84,7 @@ std::string taggedDocument(const RenderTransform& base, const std::vector<ShapeE
   return text;
 }
 
-/// 3,000 columns in 400 pixels (up the plot or down it), some cut at either end of the scale, one
+/// 3,000 columns in 400 pixels (up the plot, or down it with lines between them), some cut at either end of the scale, one
 /// losing its value after the first layout, emphasis on a shown and on that hidden point and a highlighted
 /// series; paintedFrom decides whether the view holds its columns.
 Scene scene(int32_t paintedFrom, bool downward) {
@@ -95,6 +95,11 @@ Scene scene(int32_t paintedFrom, bool downward) {
   if (downward) plot.values().setReversed(false);
   SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, values);
   series.setDefaultPointStyle(DrawStyle(grphcs::PenSpec(0xFF202020u, 1), kBlue));
+  if (downward) {
+    // Lines join the neighbouring columns' ends.
+    series.setSeriesConnection(1);
+    series.setSeriesConnectionStyle(DrawStyle(grphcs::PenSpec(0xFF10A010u, 1), 0x00FFFFFFu));
+  }
   auto& view = dynamic_cast<ColumnPointView&>(*series.pointView());
   view.setPaintedColumnsFrom(paintedFrom);
   test::RecordingContext paint{core::Size(600, 400)};
@@ -191,6 +196,7 @@ TEST(ColumnRunShapeTest, ColumnsDrawnFromRecordsPaintHitAndStandAsHeldColumns) {
     EXPECT_TRUE(painted.png == held.png) << "the pictures differ";
     EXPECT_EQ(painted.markup, held.markup);
     EXPECT_NE(held.markup.find("<g class=\"chv_-2_10 "), std::string::npos);
+    EXPECT_EQ(held.markup.find("#10A010") != std::string::npos, downward);
     ASSERT_EQ(painted.columns.size(), held.columns.size());
     for (std::size_t i = 0; i < held.columns.size(); ++i)
       ASSERT_TRUE(painted.columns[i] == held.columns[i]) << "column " << i;
