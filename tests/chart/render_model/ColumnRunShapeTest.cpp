@@ -84,18 +84,28 @@ std::string taggedDocument(const RenderTransform& base, const std::vector<ShapeE
   return text;
 }
 
-/// 3,000 columns in 400 pixels (up the plot, or down it with lines between them), some cut at either end of the scale, one
+enum class Shape { Upward, Downward, Bars };
+
+/// 3,000 columns in 400 pixels (up the plot, down it with lines between them, or bars across
+/// it), some cut at either end of the scale, one
 /// losing its value after the first layout, emphasis on a shown and on that hidden point and a highlighted
 /// series; paintedFrom decides whether the view holds its columns.
-Scene scene(int32_t paintedFrom, bool downward) {
+Scene scene(int32_t paintedFrom, Shape shape) {
   std::vector<std::optional<double>> values;
   for (int32_t i = 0; i < 3000; ++i)
     values.push_back(i % 97 == 0 ? 130.0 : i % 89 == 0 ? -20.0 : 5.0 + (i * 37) % 90);
   FakePlot plot;
-  if (downward) plot.values().setReversed(false);
+  if (shape == Shape::Downward) plot.values().setReversed(false);
+  if (shape == Shape::Bars) {
+    plot.points().setScaleKind(ScaleView::kVertical);
+    plot.values().setScaleKind(ScaleView::kHorizontal);
+    plot.values().setReversed(false);
+    plot.setPlotRect(core::Rect(50, 100, 450, 300));
+    plot.update();
+  }
   SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, values);
   series.setDefaultPointStyle(DrawStyle(grphcs::PenSpec(0xFF202020u, 1), kBlue));
-  if (downward) {
+  if (shape == Shape::Downward) {
     // Lines join the neighbouring columns' ends.
     series.setSeriesConnection(1);
     series.setSeriesConnectionStyle(DrawStyle(grphcs::PenSpec(0xFF10A010u, 1), 0x00FFFFFFu));
@@ -186,20 +196,24 @@ Scene scene(int32_t paintedFrom, bool downward) {
 }
 
 TEST(ColumnRunShapeTest, ColumnsDrawnFromRecordsPaintHitAndStandAsHeldColumns) {
-  for (const bool downward : {false, true}) {
-    SCOPED_TRACE(downward ? "downward" : "upward");
-    const Scene held = scene(std::numeric_limits<int32_t>::max(), downward);
-    const Scene painted = scene(0, downward);
+  for (const Shape shape : {Shape::Upward, Shape::Downward, Shape::Bars}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    const Scene held = scene(std::numeric_limits<int32_t>::max(), shape);
+    const Scene painted = scene(0, shape);
     EXPECT_FALSE(held.paintsColumns);
     EXPECT_TRUE(painted.paintsColumns);
     ASSERT_EQ(held.columns.size(), 3000u);
     EXPECT_TRUE(painted.png == held.png) << "the pictures differ";
     EXPECT_EQ(painted.markup, held.markup);
     EXPECT_NE(held.markup.find("<g class=\"chv_-2_10 "), std::string::npos);
-    EXPECT_EQ(held.markup.find("#10A010") != std::string::npos, downward);
+    EXPECT_EQ(held.markup.find("#10A010") != std::string::npos, shape == Shape::Downward);
     ASSERT_EQ(painted.columns.size(), held.columns.size());
     for (std::size_t i = 0; i < held.columns.size(); ++i)
       ASSERT_TRUE(painted.columns[i] == held.columns[i]) << "column " << i;
+    // Bars are cut at their left or right end, columns at their top or bottom.
+    const bool acrossCut = std::any_of(held.columns.begin(), held.columns.end(),
+                                       [](const auto& c) { return c.wavy[1] || c.wavy[3]; });
+    EXPECT_EQ(acrossCut, shape == Shape::Bars);
     EXPECT_EQ(painted.topmost, held.topmost);
     EXPECT_FALSE(held.inRectangle.empty());
     EXPECT_EQ(painted.inRectangle, held.inRectangle);
