@@ -61,8 +61,8 @@ bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& bru
               const Matrix& transform);
 /// Whether filling path mapped by transform leaves every pixel as it was: two figures of curves
 /// that Cairo's fixed point makes one outline gone round both ways (a ring thinner than its
-/// step, as a donut of a million rings has).
-bool fillsNothing(const PathData& path, const Matrix& transform);
+/// step, as a donut of a million rings has), flattened within tolerance as Cairo flattens.
+bool fillsNothing(const PathData& path, const Matrix& transform, double tolerance);
 /// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
 /// is drawn in cells of the clip (as the stroke is).
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
