@@ -1,0 +1,43 @@
+#include "interactive/ModelPresenterChart.h"
+
+#include "engine/ChartSelectedObjects.h"
+#include "engine/ChartValueData.h"
+#include "interactive/ChartAreaViewSource.h"
+#include "interactive/ChartPresenterSource.h"
+#include "interactive/RenderModelConverter.h"
+
+namespace chart {
+
+const ChartSource& ModelPresenterChart::paintSource() const { return m_source.paintSource(); }
+
+int32_t ModelPresenterChart::hostDpi() const { return m_source.getHostDpi(); }
+
+bool ModelPresenterChart::isValueEditLocked() const { return m_source.isValueEditLocked(); }
+
+com::ComPtr<IUnknown> ModelPresenterChart::style() const {
+  return com::ComPtr<IUnknown>(m_chart.getStyle());
+}
+
+std::unique_ptr<AreaViewSource> ModelPresenterChart::makeAreaViewSource() const {
+  return std::make_unique<ChartAreaViewSource>(m_chart);
+}
+
+void ModelPresenterChart::convertToRenderModel(PlotAreaView& plot,
+                                               const AreaViewHolder& owner) const {
+  RenderModelConverter(&m_chart).convertChartToRenderModel(plot, owner);
+}
+
+ChartAreasLayout& ModelPresenterChart::areasLayout() { return m_source.areasLayout(); }
+
+ChartSelectedObjects* ModelPresenterChart::selection() {
+  return static_cast<ChartSelectedObjects*>(m_chart.getSelectedObjects());
+}
+
+bool ModelPresenterChart::setValue(int32_t series, int32_t point, const core::Value& value) {
+  ChartValueData* cell = m_chart.getValueData(series, point);
+  if (!cell) return false;
+  cell->setValue(value);
+  return true;
+}
+
+}  // namespace chart
