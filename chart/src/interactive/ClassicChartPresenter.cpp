@@ -18,6 +18,7 @@
 #include "paint/ChartSource.h"
 #include "paint/GaugeBandTexts.h"
 #include "paint/PaintLayers.h"
+#include "paint/SeriesTitleProviderView.h"
 #include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/grphcs/IGraphics.h"
@@ -328,7 +329,7 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
         text = m_source->pointTitle(label->first);
         break;
       case kLabelSeries:
-        if (SeriesTitleProvider* provider = source.seriesTitleProvider())
+        if (const SeriesTitleProviderView provider = source.seriesTitleProvider())
           text = provider->itemPresentation(label->first, language);
         else
           text = m_source->seriesTitle(label->first);
