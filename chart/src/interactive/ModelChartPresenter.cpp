@@ -7,7 +7,6 @@
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ChartPresenterSource.h"
 #include "interactive/ModelPresenterChart.h"
-#include "paint/ChartAreasLayout.h"
 #include "paint/ChartMarkupTagger.h"
 #include "paint/ChartSource.h"
 #include "platform/host/ElementFactory.h"
@@ -176,16 +175,11 @@ void ModelChartPresenter::arrange(const RenderTransform& context) {
   }
   // The chart's own functions (selection frames, its hit test by area) see the same rectangles.
   if (hasChart()) {
-    ChartAreasLayout& layout = m_sink->areasLayout();
-    layout.chartRectHolder().outerRect = context.area;
-    layout.chartRectHolder().contentRect = context.area;
-    auto tell = [](AreaPlacementHolder& holder, const ChartView* view) {
-      holder.outerRect = view ? view->bounds() : core::Rect();
-      holder.contentRect = view ? view->contentBounds() : core::Rect();
+    auto placed = [](const ChartView* view) {
+      return view ? PlacedArea{view->bounds(), view->contentBounds()} : PlacedArea();
     };
-    tell(layout.plotHolder(), m_plotArea->content());
-    tell(layout.legendHolder(), &m_legendArea->content());
-    tell(layout.titleHolder(), &m_titleArea->content());
+    m_sink->placeAreas(context.area, placed(m_plotArea->content()),
+                       placed(&m_legendArea->content()), placed(&m_titleArea->content()));
   }
   m_lastContext = context;
   m_lastContext.target = nullptr;

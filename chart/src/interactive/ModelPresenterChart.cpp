@@ -1,10 +1,13 @@
 #include "interactive/ModelPresenterChart.h"
 
+#include <utility>
+
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartValueData.h"
 #include "interactive/ChartAreaViewSource.h"
 #include "interactive/ChartPresenterSource.h"
 #include "interactive/RenderModelConverter.h"
+#include "paint/ChartAreasLayout.h"
 
 namespace chart {
 
@@ -27,7 +30,20 @@ void ModelPresenterChart::convertToRenderModel(PlotAreaView& plot,
   RenderModelConverter(&m_chart).convertChartToRenderModel(plot, owner);
 }
 
-ChartAreasLayout& ModelPresenterChart::areasLayout() { return m_source.areasLayout(); }
+void ModelPresenterChart::placeAreas(const core::Rect& chart, const PlacedArea& plot,
+                                     const PlacedArea& legend, const PlacedArea& title) {
+  ChartAreasLayout& layout = m_source.areasLayout();
+  layout.chartRectHolder().outerRect = chart;
+  layout.chartRectHolder().contentRect = chart;
+  const std::pair<AreaPlacementHolder*, const PlacedArea*> areas[] = {
+      {&layout.plotHolder(), &plot},
+      {&layout.legendHolder(), &legend},
+      {&layout.titleHolder(), &title}};
+  for (const auto& [holder, placed] : areas) {
+    holder->outerRect = placed->outer;
+    holder->contentRect = placed->content;
+  }
+}
 
 ChartSelectedObjects* ModelPresenterChart::selection() {
   return static_cast<ChartSelectedObjects*>(m_chart.getSelectedObjects());

@@ -31,7 +31,8 @@ class ModelPresenterChart final : public PresenterChart<ModelPresenterSource, Mo
     m_chart.setAreaFrameRect(kind, rect.left, rect.top, rect.right, rect.bottom);
   }
   void syncSelectionFrame() override { m_chart.syncSelectionFrame(); }
-  ChartAreasLayout& areasLayout() override;
+  void placeAreas(const core::Rect& chart, const PlacedArea& plot, const PlacedArea& legend,
+                  const PlacedArea& title) override;
   void drawAreaSelection(grphcs::IGraphics* target) override { m_chart.drawAreaSelection(target); }
   ChartSelectedObjects* selection() override;
   bool setValue(int32_t series, int32_t point, const core::Value& value) override;

@@ -20,11 +20,16 @@ namespace chart {
 
 class AreaViewHolder;
 class AreaViewSource;
-class ChartAreasLayout;
 class ChartSelectedObjects;
 class ChartSource;
 class ChartValueData;
 class PlotAreaView;
+
+/// The outer and the content rectangle of one area as the presenter's views placed it.
+struct PlacedArea {
+  core::Rect outer;
+  core::Rect content;
+};
 
 /// Read-only, borrowed by the presenter for as long as it shows the chart.
 struct ModelPresenterSource : PresenterSource {
@@ -57,9 +62,10 @@ struct ModelPresenterSink : PresenterSink {
   virtual void setAreaFrame(int32_t kind, const core::Rect& rect) = 0;
   /// Moves the selection frame of the selected area to its area's frame.
   virtual void syncSelectionFrame() = 0;
-  /// The area layout the chart's own hit tests and selection frames read, which the presenter
-  /// fills with the rectangles of its views.
-  virtual ChartAreasLayout& areasLayout() = 0;
+  /// The rectangles that the chart's own hit tests and selection frames read: the chart's and
+  /// those of the plot, legend and title as the presenter's views placed them.
+  virtual void placeAreas(const core::Rect& chart, const PlacedArea& plot, const PlacedArea& legend,
+                          const PlacedArea& title) = 0;
   /// Draws the selection frame of the selected area, if any, into target.
   virtual void drawAreaSelection(grphcs::IGraphics* target) = 0;
   /// The chart's selected-objects set; null without one.

@@ -13,7 +13,6 @@
 #include "chart/render_model/FixedAreaSource.h"
 #include "engine/SeriesInfo.h"
 #include "interactive/ModelChartPresenter.h"
-#include "paint/ChartAreasLayout.h"
 #include "render_model/ChartAreaView.h"
 
 namespace chart {
@@ -23,7 +22,7 @@ namespace {
 class RecordingPresenterChart final : public ModelPresenterSource, public ModelPresenterSink {
  public:
   int32_t chartType() const override { return static_cast<int32_t>(ChartType::Pie); }
-  int64_t pointIdAt(int32_t point) const override { return point + 100; }
+  int64_t pointIdAt(int32_t point) const override { return int64_t{point} + 100; }
   bool findSeriesIndexById(int64_t, int32_t&) const override { return false; }
   bool findPointIndexById(int64_t, int32_t&) const override { return false; }
   void seriesInfo(int32_t, SeriesInfo&) const override {}
@@ -45,7 +44,11 @@ class RecordingPresenterChart final : public ModelPresenterSource, public ModelP
     frames.emplace_back(kind, rect);
   }
   void syncSelectionFrame() override { ++frameSyncs; }
-  ChartAreasLayout& areasLayout() override { return layout; }
+  void placeAreas(const core::Rect& chart, const PlacedArea& plot, const PlacedArea&,
+                  const PlacedArea&) override {
+    chartRect = chart;
+    plotArea = plot;
+  }
   void drawAreaSelection(grphcs::IGraphics* target) override { selectionTargets.push_back(target); }
   ChartSelectedObjects* selection() override { return nullptr; }
   bool setValue(int32_t, int32_t, const core::Value&) override { return false; }
@@ -53,7 +56,8 @@ class RecordingPresenterChart final : public ModelPresenterSource, public ModelP
 
   int32_t selected = 0;
   test::FixedAreaSource areas;
-  ChartAreasLayout layout{nullptr, kVersion8_3_24};
+  core::Rect chartRect;
+  PlacedArea plotArea;
   mutable int32_t conversions = 0;
   int32_t activeDataSelections = 0;
   int32_t frameSyncs = 0;
@@ -92,8 +96,8 @@ TEST_F(PresenterSourceTest, APaintTellsTheSinkWhereTheAreasWent) {
     EXPECT_EQ(kinds, (std::vector<int32_t>{ChartAreaView::kTitle, ChartAreaView::kLegend,
                                            ChartAreaView::kPlot}));
     EXPECT_EQ(chart.frameSyncs, c.frameSyncs);
-    EXPECT_EQ(chart.layout.chartRectHolder().outerRect, m_bounds);
-    EXPECT_EQ(chart.layout.plotHolder().contentRect, presenter.plotAreaRect());
+    EXPECT_EQ(chart.chartRect, m_bounds);
+    EXPECT_EQ(chart.plotArea.content, presenter.plotAreaRect());
     EXPECT_EQ(chart.selectionTargets, (std::vector<grphcs::IGraphics*>{target.get()}));
   }
 }
