@@ -94,9 +94,7 @@ HRESULT Chart::finalConstruct() {
   selectActiveDataSet();
   refreshScaleFactor();
   if (version >= kVersion8_3_11) {
-    m_AreasLayout.plotHolder().resetDefaults();
-    m_AreasLayout.legendHolder().resetDefaults();
-    m_AreasLayout.titleHolder().resetDefaults();
+    resetAreaDefaults();
   }
   setRefreshSuspended(false);
 

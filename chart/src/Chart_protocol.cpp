@@ -6,17 +6,14 @@
 
 namespace chart {
 
-const core::Rect& Chart::areaRect(int32_t area) {
-  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
-  return holder ? holder->outerRect : m_AreasLayout.bounds();
-}
+const core::Rect& Chart::areaRect(int32_t area) { return ownAreaRect(area); }
 
 void Chart::setAreaContentRect(int32_t area, const core::Rect& content) {
-  if (AreaPlacementHolder* holder = m_AreasLayout.holder(area)) holder->contentRect = content;
+  setOwnAreaContentRect(area, content);
 }
 
 void Chart::storeAreaPlacementMode(int32_t area, int32_t mode) {
-  m_AreasLayout.setPlacementMode(area, mode);
+  setOwnAreaPlacementMode(area, mode);
 }
 
 // The type renderer's answers for the chart-type predicates.

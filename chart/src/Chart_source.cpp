@@ -9,7 +9,7 @@
 
 namespace chart {
 
-const ChartAreasLayout& Chart::areasLayout() const { return *m_currentLayout; }
+const ChartAreasLayout& Chart::areasLayout() const { return currentAreasLayout(); }
 
 bool Chart::rendersClassically() const {
   // A chart object that draws or lays out the plot itself (a dendrogram, a Gantt chart) is drawn

@@ -16,6 +16,7 @@
 
 #include "interactive/ChartHitSource.h"
 #include "interactive/ChartItemTrackerHost.h"
+#include "interactive/ChartLayoutState.h"
 #include "interactive/OwnedChart.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
@@ -92,18 +93,20 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   /// The value scale, whose format the owner's plot area shows as ValueScaleFormat (borrowed).
   IUnknown* getValueScale() override { return getValuesScale(); }
   /// Whether the area rectangles are placed again on every layout; false after construction.
-  bool recomputesAreaRects() const override { return m_recomputesAreaRects; }
+  bool recomputesAreaRects() const override { return m_layout.recomputesAreaRects(); }
   /// Whether the vertical scroll position is in force.
   bool hasVerticalScrollBar() override { return isVerticalScrollBarVisible(); }
-  void getPlotAreaRect(core::Rect& out) override { out = m_currentLayout->plotHolder().outerRect; }
+  void getPlotAreaRect(core::Rect& out) override {
+    out = m_layout.current().plotHolder().outerRect;
+  }
   /// The rectangle in which the owner draws its plot content.
   void getPlotContentRect(core::Rect& out) override {
-    out = m_currentLayout->plotHolder().contentRect;
+    out = m_layout.current().plotHolder().contentRect;
   }
 
   // Zoom and the chart rectangle.
   void setZoom(int32_t percent, bool resetBounds) override;
-  const core::Rect* getBounds() override { return &m_AreasLayout.bounds(); }
+  const core::Rect* getBounds() override { return &m_layout.own().bounds(); }
   /// A new rectangle places the areas in it.
   void setBounds(const core::Rect& rect) override;
 
@@ -144,8 +147,8 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   void setLegendAreaCoordinatesSet(bool value) override;
   bool getPlotAreaCoordinatesSet() override;
   void setPlotAreaCoordinatesSet(bool value) override;
-  bool getAreasPlaced() override { return m_AreasLayout.areasPlaced(); }
-  void setAreasPlaced(bool value) override { m_AreasLayout.setAreasPlaced(value); }
+  bool getAreasPlaced() override { return m_layout.own().areasPlaced(); }
+  void setAreasPlaced(bool value) override { m_layout.own().setAreasPlaced(value); }
   void getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
                           int32_t& bottom) override;
   void getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
@@ -421,7 +424,21 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   virtual void notifyOwnerRecalculated() = 0;
 
   /// The layout painters and the placement read: the own one, or a draw's temporary one.
-  ChartAreasLayout& currentAreasLayout() { return *m_currentLayout; }
+  ChartAreasLayout& currentAreasLayout() { return m_layout.current(); }
+  const ChartAreasLayout& currentAreasLayout() const { return m_layout.current(); }
+  /// What the chart above reads and tells of its own layout (not a draw's temporary one).
+  const ChartAreasLayout& ownAreasLayout() const { return m_layout.own(); }
+  const core::Rect& ownAreaRect(int32_t area) const { return m_layout.areaRect(area); }
+  void setOwnAreaContentRect(int32_t area, const core::Rect& content) {
+    m_layout.setAreaContentRect(area, content);
+  }
+  int32_t ownAreaPlacementMode(int32_t area) const { return m_layout.own().getPlacementMode(area); }
+  void setOwnAreaPlacementMode(int32_t area, int32_t mode) {
+    m_layout.own().setPlacementMode(area, mode);
+  }
+  void setOwnAreasPlaced(bool placed) { m_layout.own().setAreasPlaced(placed); }
+  /// The plot, legend and title areas back at their defaults.
+  void resetAreaDefaults() { m_layout.resetAreaDefaults(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
 
@@ -442,6 +459,11 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   bool getAreaCoordinatesSet(int32_t area);
   void setAreaCoordinatesSet(int32_t area, bool given);
 
+ private:
+  /// The chart's own area layout and the one in force (constructed first, destroyed last).
+  ChartLayoutState m_layout;
+
+ protected:
   struct ScrollBarState {
     bool visible = false;
     int32_t last = 0;
@@ -451,15 +473,9 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
     bool published = false;
   };
 
-  /// The chart's own area layout.
-  ChartAreasLayout m_AreasLayout;
   /// Horizontal, vertical and legend (host::kScrollBar...).
   std::array<ScrollBarState, 3> m_scrollBars{};
-  /// The layout that painters, the placement and the calculation read: the own one, or the
-  /// temporary one of a draw at another size.
-  ChartAreasLayout* m_currentLayout = &m_AreasLayout;
   uint64_t m_recalculationRequests = 0;
-  bool m_recomputesAreaRects = false;
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
   std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
   std::shared_ptr<ItemTracker> m_itemTracker;
