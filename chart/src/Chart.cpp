@@ -29,6 +29,7 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 Chart::Chart() : ChartXmlSlots(*this, *this) {
   setChangeSink(&m_changeSink);
   setDataOwner(&m_dataOwner);
+  setPlotOwner(&m_ownerPlot);
   makeScatterModel();
   registerFunnelRenderers();
   makeItemTracker();

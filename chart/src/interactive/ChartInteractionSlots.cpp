@@ -206,6 +206,24 @@ void ChartInteractionSlots::updateScrollBars(grphcs::IGraphics* target) {
     extension->refreshScrollBar(host::kScrollBarLegend);
 }
 
+int32_t ChartInteractionSlots::legendFirstVisibleItem() const {
+  return m_scrollBars[kLegend].first;
+}
+
+bool ChartInteractionSlots::computeLegendScrolling() {
+  ScrollBarState& bar = m_scrollBars[kLegend];
+  const LegendScrollRange range = LegendPainter(paintContext(nullptr, false)).computeScrolling();
+  // Rows that fit reset only the first item; the last index and the page stay as they were.
+  if (range.measured && !range.needed) {
+    bar.first = 0;
+    return false;
+  }
+  bar.last = range.last;
+  bar.page = range.page;
+  bar.first = range.first;
+  return range.needed;
+}
+
 void ChartInteractionSlots::scrollBy(int32_t delta, int32_t kind) {
   if (kind >= host::kScrollBarHorizontal && kind <= host::kScrollBarLegend) {
     int32_t& first = m_scrollBars[static_cast<std::size_t>(kind)].first;

@@ -6,7 +6,7 @@
 // emphasis of the hovered item; the chart's calculation, the layout pass and the host's custom
 // model; drawing into a foreign target and into pictures. They read the paint records, the paint
 // state and the painting entry points through the links below and the host extension through the
-// protocol link's hook; the owner object comes through hooks the chart answers.
+// protocol link's hook; the owner object is told through the painting link's PlotOwner.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,6 +16,7 @@
 
 #include "interactive/ChartHitSource.h"
 #include "interactive/ChartItemTrackerHost.h"
+#include "interactive/ChartItemTracking.h"
 #include "interactive/ChartLayoutState.h"
 #include "interactive/OwnedChart.h"
 #include "paint/ChartAreasLayout.h"
@@ -321,13 +322,16 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
 
   // Emphasis of the hovered item (ChartInteractionSlots_itemtracker.cpp).
   /// The tracker the constructor made; the chart keeps it until it is destroyed.
-  ItemTracker& itemTracker() override { return *m_itemTracker; }
+  ItemTracker& itemTracker() override { return m_itemTracking->tracker(); }
+  /// Makes the tracker and has it settle before every body paint.
   void makeItemTracker();
-  /// Before a paint: when the tracker holds entries, settles those of the series in use, their
-  /// values and the summary series for this frame (moving their fades on, dropping the finished).
-  void syncItemTracker() override;
   /// ChartSource: the tracker of the hovered item that the classic presenter sets.
-  const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
+  const ItemEmphasis* itemEmphasis() const override {
+    return m_itemTracking ? &m_itemTracking->emphasis() : nullptr;
+  }
+
+  /// ChartSource: the first legend item painters draw, as the legend's scroll bar stands.
+  int32_t legendFirstVisibleItem() const override;
 
   // The calculation, the layout pass and the custom model (ChartInteractionSlots_calculation.cpp).
   /// The calculation state painters read: the own one, or a draw's temporary one.
@@ -415,14 +419,6 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   ChartInteractionSlots();
   ~ChartInteractionSlots() = default;
 
-  // What the links above answer.
-  /// Whether the legend needs its scroll bar; sets the legend's last index, page and first index.
-  virtual bool computeLegendScrolling() = 0;
-  /// Tells an owner object that the positions it recorded of its drawn items are stale.
-  virtual void clearOwnerDrawnRegions() = 0;
-  /// Tells the owner that a recalculation has made its drawn regions stale.
-  virtual void notifyOwnerRecalculated() = 0;
-
   /// The layout painters and the placement read: the own one, or a draw's temporary one.
   ChartAreasLayout& currentAreasLayout() { return m_layout.current(); }
   const ChartAreasLayout& currentAreasLayout() const { return m_layout.current(); }
@@ -463,7 +459,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   /// The chart's own area layout and the one in force (constructed first, destroyed last).
   ChartLayoutState m_layout;
 
- protected:
+ private:
   struct ScrollBarState {
     bool visible = false;
     int32_t last = 0;
@@ -477,10 +473,12 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   std::array<ScrollBarState, 3> m_scrollBars{};
   uint64_t m_recalculationRequests = 0;
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
-  std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
-  std::shared_ptr<ItemTracker> m_itemTracker;
+  ChartItemTrackerHost m_itemTrackerHost{*this};
+  std::unique_ptr<ChartItemTracking> m_itemTracking;
 
- private:
+  /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content
+  /// height. Sets the legend's last index, page and first index (the first clamped).
+  bool computeLegendScrolling();
   /// Runs place with what the area layout asks of the chart, for one placement.
   void withAreaPlacementSource(const std::function<void(AreaPlacementSource&)>& place);
   /// Given coordinates take effect at once: the areas are arranged anew.
