@@ -226,13 +226,9 @@ class Chart : public com::ObjectRoot<Chart>,
   // The attribute setters of the change protocol are the protocol's link's
   // (engine/ChartProtocolSlots.h), which the interaction link answers OwnedChart's four with.
 
-  /// The layout that painting places: the own one, or a draw's temporary one while it runs.
-  ChartAreasLayout& areasLayout() override { return currentAreasLayout(); }
-
   // ChartSource: what the calculation reads of the parts above the painting link (Chart_source.cpp;
-  // plotViewRect and isRefreshSuspended in the interaction link). currentLanguage and
+  // the layout, plotViewRect and isRefreshSuspended in the interaction link). currentLanguage and
   // isLineSeries, declared with their concerns, implement it as well.
-  const ChartAreasLayout& areasLayout() const override;
   bool rendersClassically() const override;
 
   // The owning chart object (Chart_owner.cpp): a dendrogram, Gantt chart or pivot chart that

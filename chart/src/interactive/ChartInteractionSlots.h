@@ -105,6 +105,11 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
     out = m_layout.current().plotHolder().contentRect;
   }
 
+  /// The layout that painting places (ChartSource's and the presenter source's): the own one, or
+  /// a draw's temporary one while it runs.
+  ChartAreasLayout& areasLayout() override { return m_layout.current(); }
+  const ChartAreasLayout& areasLayout() const override { return m_layout.current(); }
+
   // Zoom and the chart rectangle.
   void setZoom(int32_t percent, bool resetBounds) override;
   const core::Rect* getBounds() override { return &m_layout.own().bounds(); }
@@ -421,7 +426,6 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
 
   /// The layout painters and the placement read: the own one, or a draw's temporary one.
   ChartAreasLayout& currentAreasLayout() { return m_layout.current(); }
-  const ChartAreasLayout& currentAreasLayout() const { return m_layout.current(); }
   /// What the chart above reads and tells of its own layout (not a draw's temporary one).
   const ChartAreasLayout& ownAreasLayout() const { return m_layout.own(); }
   const core::Rect& ownAreaRect(int32_t area) const { return m_layout.areaRect(area); }
