@@ -6,20 +6,23 @@
 
 namespace chart {
 
-const core::Rect& Chart::areaRect(int32_t area) { return ownAreaRect(area); }
-
-void Chart::setAreaContentRect(int32_t area, const core::Rect& content) {
-  setOwnAreaContentRect(area, content);
+const core::Rect& Chart::AreaPlacements::areaRect(int32_t area) const {
+  return m_chart.ownAreaRect(area);
 }
 
-void Chart::storeAreaPlacementMode(int32_t area, int32_t mode) {
-  setOwnAreaPlacementMode(area, mode);
+void Chart::AreaPlacements::setAreaContentRect(int32_t area, const core::Rect& content) {
+  m_chart.setOwnAreaContentRect(area, content);
+}
+
+void Chart::AreaPlacements::storeAreaPlacementMode(int32_t area, int32_t mode) {
+  m_chart.setOwnAreaPlacementMode(area, mode);
 }
 
 // The type renderer's answers for the chart-type predicates.
 
-bool Chart::typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const {
-  const TypeRendererRef renderer = findTypeRenderer();
+bool Chart::RendererAnswers::rendererAnswers(TypeRendererQuestion question,
+                                             int32_t otherType) const {
+  const TypeRendererRef renderer = m_chart.findTypeRenderer();
   if (!renderer) return false;
   const TypeRenderer& answering = *renderer.get();
   switch (question) {
