@@ -410,6 +410,7 @@ struct DeviceNodes {
   std::vector<double> xs, ys;
   std::vector<uint32_t> closing;
   bool rectilinear = false;
+  bool anyClosed = false;
 };
 
 /// False where the path is not one of polylines (moves, lines, and closes that end a figure of
@@ -432,6 +433,7 @@ bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
       nodes.xs[i] = nodes.xs[start];
       nodes.ys[i] = nodes.ys[start];
       nodes.closing[start] = static_cast<uint32_t>(i);
+      nodes.anyClosed = true;
       continue;
     }
     if ((verb != PathVerb::Move && verb != PathVerb::Line) || pi >= points.size()) return false;
@@ -822,6 +824,94 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
   }
 }
 
+/// What the strokes of a set of segments put in each pixel row of a band: how many of them can
+/// reach it (reachBoxOf), and whether the row is sampled. Cairo's scan converter takes a row
+/// whole, by area, where no edge of the outline starts or ends in it below its top sub-row (a
+/// fifteenth of the row) and none cross there, and else samples its sub-rows: the partly covered
+/// pixels of a sloped edge come out apart between the two. A segment's outline has an edge along
+/// each of its sides, from one end's offset by the half width to the other's; where such an end
+/// lies in a row clear of its top sub-row and of its bottom (by a margin for the fixed point), an
+/// edge starts or ends there and the row is sampled.
+struct RowsReached {
+  std::vector<uint32_t> reaching;
+  std::vector<uint8_t> sampled;
+
+  RowsReached(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+              const std::vector<uint32_t>& segments, double top, double bottom)
+      : reaching(static_cast<std::size_t>(bottom - top) + 1, 0),
+        sampled(static_cast<std::size_t>(bottom - top), 0) {
+    constexpr double kFixedMargin = 1.0 / 64;
+    const double h = core.halfWidth;
+    for (const uint32_t i : segments) {
+      const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
+      const double bx = nodes.xs[i], by = nodes.ys[i];
+      const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
+      const double from = std::max(top, std::floor(reach.top));
+      const double to = std::min(bottom, std::ceil(reach.bottom));
+      if (from < to) {
+        ++reaching[static_cast<std::size_t>(from - top)];
+        --reaching[static_cast<std::size_t>(to - top)];
+      }
+      const double length = std::hypot(bx - ax, by - ay);
+      if (ay == by || !(length > 0.0)) continue;
+      const double side = h * (bx - ax) / length;
+      for (const double y : {ay + side, ay - side, by + side, by - side}) {
+        const double row = std::floor(y);
+        const double within = y - row;
+        if (row >= top && row < bottom && within > 1.0 / 15 + kFixedMargin &&
+            within < 1.0 - kFixedMargin)
+          sampled[static_cast<std::size_t>(row - top)] = 1;
+      }
+    }
+    // The counts from their changes at each row.
+    for (std::size_t r = 1; r < reaching.size(); ++r) reaching[r] += reaching[r - 1];
+  }
+};
+
+/// Set while a StrokesInWholeStrips lives on the thread.
+thread_local bool strokesInWholeStrips = false;
+
+/// strokeInBands for a path whose sloped outline edges may reach across a row: each band strokes
+/// the segments that change its pixels (keepInRows). Within a row that the same segments reach
+/// in the band as in the whole piece, the outline is the piece's (a segment left out puts its
+/// ends' caps within its own reach), and is measured alike; any other row must be sampled in
+/// both (RowsReached). False, having drawn nothing, where one is not; kept then holds the
+/// piece's kept segments (keepUncoveredSegments).
+bool strokeInSampledBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                          const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                          const StrokeCore& core, const uint32_t* segments, std::size_t count,
+                          std::vector<uint32_t>& kept) {
+  const PieceCover cover(box, verbs, nodes, core, segments, count);
+  cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  const double bottom = box.top + box.height;
+  const RowsReached whole(verbs, nodes, core, kept, box.top, bottom);
+  std::vector<std::vector<uint32_t>> bands;
+  for (double top = box.top; top < bottom; top += kBandHeight) {
+    const double height = std::min(double(kBandHeight), bottom - top);
+    bands.emplace_back();
+    cover.keepInRows(top, top + height, bands.back());
+    const RowsReached band(verbs, nodes, core, bands.back(), top, top + height);
+    const auto first = static_cast<std::size_t>(top - box.top);
+    for (std::size_t r = 0; r < band.sampled.size(); ++r)
+      if (whole.reaching[first + r] != band.reaching[r] &&
+          !(whole.sampled[first + r] && band.sampled[r]))
+        return false;
+  }
+  double top = box.top;
+  for (const std::vector<uint32_t>& band : bands) {
+    const double height = std::min(double(kBandHeight), bottom - top);
+    if (!band.empty()) {
+      clipToBox(cr, {box.left, top, box.width, height}, alone);
+      buildPieceSegments(cr, verbs, nodes, band.data(), band.size());
+      cairo_set_matrix(cr, &user);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
+    top += kBandHeight;
+  }
+  return true;
+}
+
 /// Whether the butt strokes of a piece's segments would cover more than its box's area, as a
 /// dense step line's risers do, each as tall as the values' noise: fewer segments than pixels,
 /// but Cairo's scan converter would sort them at every row they cross.
@@ -854,12 +944,19 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
     const bool onPixels = std::floor(box.left) == box.left && std::floor(box.top) == box.top &&
                           std::floor(box.width) == box.width &&
                           std::floor(box.height) == box.height;
-    if (overdrawn && nodes.rectilinear && core.slopedHeight < kShortOfARow && onPixels &&
-        box.height > kBandHeight) {
+    const bool banded = overdrawn && onPixels && box.height > kBandHeight;
+    if (banded && nodes.rectilinear && core.slopedHeight < kShortOfARow) {
       strokeInBands(cr, user, box, alone, verbs, nodes, core, segments, count);
       return;
     }
-    count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
+    // Closed figures were seen to move pixels in bands: a frame's outline keeps its strips.
+    if (banded && !nodes.anyClosed && !strokesInWholeStrips) {
+      if (strokeInSampledBands(cr, user, box, alone, verbs, nodes, core, segments, count, kept))
+        return;
+      count = kept.size();
+    } else {
+      count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
+    }
     segments = kept.data();
   }
   clipToBox(cr, box, alone);
@@ -1699,6 +1796,12 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
   cairo_stroke(cr);
   if (isInset) cairo_restore(cr);
 }
+
+StrokesInWholeStrips::StrokesInWholeStrips() : m_before(strokesInWholeStrips) {
+  strokesInWholeStrips = true;
+}
+
+StrokesInWholeStrips::~StrokesInWholeStrips() { strokesInWholeStrips = m_before; }
 
 void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient,
                   const Matrix& matrix, const Matrix& transform) {
