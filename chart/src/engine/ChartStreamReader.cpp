@@ -1,5 +1,6 @@
 #include "engine/ChartStreamReader.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ChartAttributeEnumerations.h"
@@ -227,6 +228,8 @@ void ChartStreamReader::readRecords() {
   if (v >= 18) readSeriesCount();
   if (seriesRecords) {
     if (v < 18) readSeriesCount();
+    // A series stands in up to three items (its record, its show flags and its late record).
+    reserveItems(static_cast<std::size_t>(m_seriesCount) + 1, 3);
     for (int32_t i = 0; i < m_seriesCount; ++i) readSeriesRecord(i);
     readSeriesRecord(kSummarySeriesIndex);
   }
@@ -241,11 +244,23 @@ void ChartStreamReader::readRecords() {
   if (v >= 18) readPointCount();
   if (pointRecords) {
     if (v < 18) readPointCount();
+    reserveItems(static_cast<std::size_t>(m_pointCount), 1);
     for (int32_t j = 0; j < m_pointCount; ++j) readPointRecord(j);
   }
   // A stream that carries a series count but no records still needs cells within bounds.
   checkCollectionCount(m_seriesCount, m_pointCount);
   stage(stream_item::NextIds{m_nextSeriesId, m_nextPointId});
+}
+
+void ChartStreamReader::reserveItems(std::size_t records, std::size_t itemsPerRecord) {
+  // The list is made once at its size rather than moved as it grows. A count is trusted only as
+  // far as the stream can hold records of a usual size, so a damaged count reserves no more than
+  // the stream's own size would.
+  constexpr std::size_t kUsualRecordBytes = 32;
+  // Past the records every stream stages an item for each attribute and a few for the areas.
+  constexpr std::size_t kLaterItems = kChartAttributeCount + 64;
+  const std::size_t held = std::min(records, m_stream.remaining() / kUsualRecordBytes);
+  m_content.items.reserve(m_content.items.size() + held * itemsPerRecord + kLaterItems);
 }
 
 void ChartStreamReader::readSeriesRecord(int32_t index) {

@@ -87,6 +87,9 @@ class ChartStreamReader {
   IChartColorPaletteDescription* scratchPalette(bool referenceBands);
   IChartAxis* scratchAxis(int32_t which);
 
+  /// Room in the staged items for records of itemsPerRecord items each, and for those after them.
+  void reserveItems(std::size_t records, std::size_t itemsPerRecord);
+
   template <class Item>
   void stage(Item item) {
     m_content.items.emplace_back(std::move(item));
