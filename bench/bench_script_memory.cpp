@@ -2,6 +2,9 @@
 // points, the counts set through the "Chart" script object, and then one picture of it. The
 // figures are the peak of the bytes held in C++ allocations while the counts are set and while it
 // paints, per value cell (a cell is 16 bytes; the goal is memory proportionate to the cells).
+// The second argument is the drawing target: 0 Cairo, as the shipped tool paints, 1 the test
+// host's recording target, which keeps every drawing call and its log line up to its limit of
+// calls; "pictured" is 0 where the chart then refuses the picture.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -11,6 +14,7 @@
 #include <new>
 
 #include "common/ChartModuleProcess.h"
+#include "platform/core/Exception.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/host/ScriptDriver.h"
 
@@ -45,23 +49,23 @@ int64_t restartPeak() {
   return g_live.load();
 }
 
-/// A process with the module's classes that paints pictures with Cairo, as the shipped tool does.
+/// A process with the module's classes that paints pictures onto targets of the kind.
 class PaintingProcess : public chart::test::ChartModuleProcess {
  public:
-  PaintingProcess()
-      : ChartModuleProcess(Options().withTargetKind(grphcs::GraphicsTargetKind::Cairo)),
-        driver(process()) {}
+  explicit PaintingProcess(grphcs::GraphicsTargetKind kind)
+      : ChartModuleProcess(Options().withTargetKind(kind)), driver(process()) {}
   host::ScriptDriver driver;
 };
 
 void BM_ScriptCountsAtTheLimit(benchmark::State& state) {
   const auto points = static_cast<int32_t>(state.range(0));
   constexpr int32_t kSeries = 8;
-  PaintingProcess process;
+  PaintingProcess process(static_cast<grphcs::GraphicsTargetKind>(state.range(1)));
   host::ScriptDriver& driver = process.driver;
   int64_t countsPeak = 0;
   int64_t paintPeak = 0;
   int64_t held = 0;
+  bool pictured = false;
   for (auto _ : state) {
     const int64_t before = restartPeak();
     core::Value chart = driver.create(u"Chart");
@@ -70,19 +74,27 @@ void BM_ScriptCountsAtTheLimit(benchmark::State& state) {
     countsPeak = g_peak.load() - before;
     held = g_live.load() - before;
     restartPeak();
-    core::Value picture = driver.call(chart, u"GetPicture", {core::Value(640), core::Value(420)});
+    try {
+      core::Value picture = driver.call(chart, u"GetPicture", {core::Value(640), core::Value(420)});
+      pictured = true;
+      benchmark::DoNotOptimize(picture);
+    } catch (const core::Exception&) {
+      pictured = false;
+    }
     paintPeak = g_peak.load() - before;
-    benchmark::DoNotOptimize(picture);
   }
   const double cells = static_cast<double>(points) * kSeries;
   state.counters["held_bytes_per_cell"] = static_cast<double>(held) / cells;
   state.counters["counts_peak_bytes_per_cell"] = static_cast<double>(countsPeak) / cells;
   state.counters["paint_peak_bytes_per_cell"] = static_cast<double>(paintPeak) / cells;
+  state.counters["pictured"] = pictured ? 1.0 : 0.0;
   state.counters["peak_MB"] = static_cast<double>(std::max(countsPeak, paintPeak)) / 1e6;
 }
 BENCHMARK(BM_ScriptCountsAtTheLimit)
-    ->Arg(250000)
-    ->Arg(1000000)
+    ->Args({250000, 0})
+    ->Args({1000000, 0})
+    ->Args({250000, 1})
+    ->Args({1000000, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -7,6 +7,7 @@
 #include "engine/ReferenceInterfaces.h"
 #include "engine/SeriesTitleProvider.h"
 #include "paint/ScatterDataModel.h"
+#include "paint/SeriesTitleProviderView.h"
 
 namespace chart {
 
@@ -162,7 +163,7 @@ void ChartInteractionSlots::getItemToolTipText(tql::WString& out, int64_t series
 
 void ChartInteractionSlots::getSeriesTitle(tql::WString& out, int32_t series) {
   const tql::WString language = currentLanguage();
-  if (SeriesTitleProvider* provider = seriesTitleProvider()) {
+  if (const SeriesTitleProviderView provider = seriesTitleProvider()) {
     out = provider->itemPresentation(series, language);
     return;
   }

@@ -16,6 +16,7 @@
 #include "paint/ChartCalculator.h"
 #include "paint/DrawableText.h"
 #include "paint/PaintContext.h"
+#include "paint/SeriesTitleProviderView.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
@@ -56,12 +57,12 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     metrics.widestTextWidth = painter.widestText();
     metrics.lineHeight = painter.lineHeight();
     metrics.wideSample = painter.hasLineSample();
-    if (SeriesTitleProvider* provider = m_chart.seriesTitleProvider())
-      measureTree(*provider, target, font, metrics);
+    if (const SeriesTitleProviderView provider = m_chart.seriesTitleProvider())
+      measureTree(provider, target, font, metrics);
     return true;
   }
   /// The tree legend's items: every shown item's indent, sample, text and button room.
-  void measureTree(SeriesTitleProvider& provider, grphcs::IGraphics* target,
+  void measureTree(SeriesTitleProviderView provider, grphcs::IGraphics* target,
                    const core::KyLogFont& font, LegendMetrics& metrics) {
     metrics.tree = true;
     metrics.itemCount = provider.countShownItems(0);

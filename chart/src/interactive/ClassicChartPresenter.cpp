@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/ChartSelectedObjects.h"
-#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/IChart.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/ReferenceInterfaces.h"
 #include "engine/SeriesTitleProvider.h"
 #include "interactive/ChartPresenterSource.h"
+#include "interactive/ClassicPresenterChart.h"
 #include "interactive/HoverEffect.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
@@ -18,6 +18,7 @@
 #include "paint/ChartSource.h"
 #include "paint/GaugeBandTexts.h"
 #include "paint/PaintLayers.h"
+#include "paint/SeriesTitleProviderView.h"
 #include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/grphcs/IGraphics.h"
@@ -37,12 +38,13 @@ constexpr int32_t kClassicRenderVersion = kVersion8_3_15;
 /// exception.
 class PaintRequestScope {
  public:
-  PaintRequestScope(IChart& chart, RenderTransform& last, const RenderTransform& request)
-      : m_chart(chart), m_last(last), m_request(request) {
-    m_chart.setMarkupTagger(request.markupTagger);
+  PaintRequestScope(ClassicPresenterSink& sink, RenderTransform& last,
+                    const RenderTransform& request)
+      : m_sink(sink), m_last(last), m_request(request) {
+    m_sink.setMarkupTagger(request.markupTagger);
   }
   ~PaintRequestScope() {
-    m_chart.setMarkupTagger(nullptr);
+    m_sink.setMarkupTagger(nullptr);
     m_last = m_request;
     m_last.target = nullptr;
   }
@@ -50,18 +52,10 @@ class PaintRequestScope {
   PaintRequestScope& operator=(const PaintRequestScope&) = delete;
 
  private:
-  IChart& m_chart;
+  ClassicPresenterSink& m_sink;
   RenderTransform& m_last;
   const RenderTransform& m_request;
 };
-
-/// The one element of a reference collection, or null when it holds none or several.
-IUnknown* singleReference(IUnknown* collection) {
-  com::ComPtr<IReferenceItemCollection> references =
-      com::queryInterface<IReferenceItemCollection>(collection);
-  if (!references || references->count() != 1) return nullptr;
-  return references->item(0);
-}
 
 }  // namespace
 
@@ -76,22 +70,26 @@ int32_t ClassicChartPresenter::zoomPercent(double scale) {
 }
 
 void ClassicChartPresenter::setChart(IChart* chart) {
-  m_chart = chart;
   // Borrowed as the chart is: the chart's own object answers it.
-  m_source = chart ? com::queryInterface<ChartPresenterSource>(chart).get() : nullptr;
-  if (IChart* engine = body()) engine->selectActiveDataSetOp();
+  m_presenterSource = chart ? com::queryInterface<ChartPresenterSource>(chart).get() : nullptr;
+  m_chartAnswers = m_presenterSource ? std::make_unique<ClassicPresenterChart>(*chart) : nullptr;
+  m_source = m_chartAnswers.get();
+  m_sink = m_chartAnswers.get();
+  // The popup lines shown in another chart are not this one's.
+  m_pointsReference = nullptr;
+  m_valuesLine = nullptr;
+  if (hasChart()) m_sink->selectActiveDataSet();
   m_isCalculated = false;
 }
 
 void ClassicChartPresenter::paint(const RenderTransform& context) {
-  IChart* chart = body();
-  if (!chart) return;
+  if (!hasChart()) return;
   if (context.target) {
     if (com::ComPtr<grphcs::GraphicsRenderVersion> version =
             com::queryInterface<grphcs::GraphicsRenderVersion>(context.target))
       version->setRenderVersion(kClassicRenderVersion);
   }
-  PaintRequestScope scope(*chart, m_lastRequest, context);
+  PaintRequestScope scope(*m_sink, m_lastRequest, context);
   if (context.renderFlag)
     paintOnce(context);
   else
@@ -99,43 +97,34 @@ void ClassicChartPresenter::paint(const RenderTransform& context) {
 }
 
 void ClassicChartPresenter::paintOnce(const RenderTransform& context) {
-  IChart& chart = *body();
-  chart.setZoom(zoomPercent(context.fontScale), true);
-  chart.recalculateAndRefresh(false, context.target);
-  chart.setPaintPassFlag(context.monochrome);
+  m_sink->setZoom(zoomPercent(context.fontScale), true);
+  m_sink->recalculateAndRefresh(false, context.target);
+  m_sink->setPaintPassFlag(context.monochrome);
   // Without a target the request only lays the chart out.
-  if (context.target) m_source->draw(context.target, context.area, 100, true);
+  if (context.target) m_presenterSource->draw(context.target, context.area, 100, true);
 }
 
 void ClassicChartPresenter::paintInteractive(const RenderTransform& context) {
-  IChart& chart = *body();
-  chart.animationTick(0, &context.area);
+  m_sink->animationTick(context.area);
   const int32_t zoom = zoomPercent(context.fontScale);
-  const core::Rect* own = chart.getBounds();
+  const core::Rect* own = m_source->bounds();
   const bool isCurrent = m_isCalculated && m_lastRequest.area == context.area && own &&
-                         *own == context.area && chart.getZoom() == zoom;
+                         *own == context.area && m_source->zoom() == zoom;
   if (!isCurrent) {
-    chart.setZoom(zoom, true);
-    chart.dropPaintLayers();
-    chart.setBounds(context.area);
+    m_sink->setZoom(zoom, true);
+    m_sink->dropPaintLayers();
+    m_sink->setBounds(context.area);
     if (!m_isCalculated) {
-      m_source->calculator().recalculate(nullptr);
+      m_presenterSource->calculator().recalculate(nullptr);
       m_isCalculated = true;
     }
   }
 
-  const ChartSource& source = m_source->paintSource();
-  IUnknown* pointsLine =
-      singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointBands));
-  if (!pointsLine)
-    pointsLine =
-        singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointLines));
-  IUnknown* valuesLine =
-      singleReference(source.referenceCollection(ReferenceCollectionRole::InteractiveValueLines));
-  stepPopupReferenceLines(pointsLine, valuesLine);
+  // The popup lines glide as the chart shows them: the presenter's own objects.
+  stepPopupReferenceLines(m_pointsReference.get(), m_valuesLine.get());
 
   if (!context.target) return;
-  if (const PaintLayerTable* layers = chart.paintFrame(context.target, &context.area, nullptr)) {
+  if (const PaintLayerTable* layers = m_sink->paintFrame(context.target, context.area)) {
     for (const std::shared_ptr<PaintLayer>& layer : *layers)
       if (layer) layer->paint(context.target, &context.area);
   }
@@ -152,10 +141,8 @@ void ClassicChartPresenter::stepEffects(std::vector<std::shared_ptr<HoverEffect>
 }
 
 core::Rect ClassicChartPresenter::areaRect(int32_t area) const {
-  IChart* chart = body();
-  if (!chart) return core::kEmptyRect;
-  core::Rect rect;
-  chart->getAreaFrameRect(area, rect.left, rect.top, rect.right, rect.bottom);
+  if (!hasChart()) return core::kEmptyRect;
+  core::Rect rect = m_source->areaFrame(area);
   rect.normalize();
   return rect;
 }
@@ -167,26 +154,25 @@ core::Rect ClassicChartPresenter::titleAreaRect() { return areaRect(kAreaTitle);
 HitTestResult ClassicChartPresenter::hitTest(const core::Point& point, bool allPointValues,
                                              bool hoverOnly) {
   HitTestResult result;
-  IChart* chart = body();
   // While the entrance animation is still to come, nothing stands where it will be drawn.
-  if (!chart || chart->getAnimationRunningState()) return result;
-  chart->hitTest(point, result, allPointValues, hoverOnly);
+  if (!hasChart() || m_source->isAnimationRunning()) return result;
+  m_source->hitTest(point, result, allPointValues, hoverOnly);
   return result;
 }
 
 bool ClassicChartPresenter::plotItemAt(const core::Point& point, ChartItemRef& out) {
-  IChart* chart = body();
-  if (!chart) return false;
+  if (!hasChart()) return false;
   ChartHitRegion region;
-  if (!chart->findValueAtPoint(point, region.series, region.point, region.itemKind)) return false;
-  const ChartItemRef item = m_source->itemRefForRegion(region);
+  if (!m_source->findValueAtPoint(point, region.series, region.point, region.itemKind))
+    return false;
+  const ChartItemRef item = m_presenterSource->itemRefForRegion(region);
   if (item.kind == ChartItemRef::None) return false;
   out = item;
   return true;
 }
 
 bool ClassicChartPresenter::clearSelection() {
-  ChartSelectedObjects* selection = body() ? m_source->selection() : nullptr;
+  ChartSelectedObjects* selection = hasChart() ? m_presenterSource->selection() : nullptr;
   if (!selection || selection->isEmpty()) return false;
   selection->clear();
   return true;
@@ -195,98 +181,85 @@ bool ClassicChartPresenter::clearSelection() {
 void ClassicChartPresenter::selectionPreview(const core::Rect& rect,
                                              std::vector<std::shared_ptr<ShapeElement>>& out) {
   out.clear();
-  IChart* chart = body();
-  if (!chart || isClickRect(rect)) return;
-  m_source->selectValuesInRect(rect, true, false, &out);
+  if (!hasChart() || isClickRect(rect)) return;
+  m_presenterSource->selectValuesInRect(rect, true, false, &out);
 }
 
 bool ClassicChartPresenter::addToSelection(const core::Rect& rect) {
-  IChart* chart = body();
-  if (!chart) return false;
-  if (isClickRect(rect)) return m_source->selectValueAt(rect.center(), false);
-  return m_source->selectValuesInRect(rect, false, false, nullptr);
+  if (!hasChart()) return false;
+  if (isClickRect(rect)) return m_presenterSource->selectValueAt(rect.center(), false);
+  return m_presenterSource->selectValuesInRect(rect, false, false, nullptr);
 }
 
 bool ClassicChartPresenter::toggleSelection(const core::Rect& rect) {
-  IChart* chart = body();
-  if (!chart) return false;
-  if (isClickRect(rect)) return m_source->selectValueAt(rect.center(), false);
-  return m_source->selectValuesInRect(rect, false, true, nullptr);
+  if (!hasChart()) return false;
+  if (isClickRect(rect)) return m_presenterSource->selectValueAt(rect.center(), false);
+  return m_presenterSource->selectValuesInRect(rect, false, true, nullptr);
 }
 
 bool ClassicChartPresenter::replaceSelection(const core::Rect& rect) {
-  if (!body()) return false;
+  if (!hasChart()) return false;
   const bool cleared = clearSelection();
   const bool added = addToSelection(rect);
   return cleared || added;
 }
 
 bool ClassicChartPresenter::selectItemAt(const core::Point& point) {
-  IChart* chart = body();
-  return chart && m_source->selectValueAt(point, true);
+  return hasChart() && m_presenterSource->selectValueAt(point, true);
 }
 
 bool ClassicChartPresenter::scaleArea(core::Rect& rect, bool& isVertical) {
-  IChart* chart = body();
-  if (!chart || !chart->isPointsAxisCategorical()) return false;
-  chart->getPresenterPlotRect(rect);
-  isVertical = isBarType(chartTypeOf(chart->getChartType()));
+  if (!hasChart() || !m_source->isPointsAxisCategorical()) return false;
+  rect = m_source->presenterPlotRect();
+  isVertical = isBarType(chartTypeOf(m_source->chartType()));
   return true;
 }
 
 bool ClassicChartPresenter::replacePointSelection(const core::Rect& rect) {
-  IChart* chart = body();
-  if (!chart) return false;
+  if (!hasChart()) return false;
   const bool cleared = clearSelection();
-  const bool changed = isClickRect(rect) ? m_source->selectLabelAt(rect.center(), false)
-                                         : m_source->addPointsInRect(rect);
+  const bool changed = isClickRect(rect) ? m_presenterSource->selectLabelAt(rect.center(), false)
+                                         : m_presenterSource->addPointsInRect(rect);
   return cleared || changed;
 }
 
 bool ClassicChartPresenter::addPointsToSelection(const core::Rect& rect) {
-  IChart* chart = body();
-  return chart && m_source->addPointsInRect(rect);
+  return hasChart() && m_presenterSource->addPointsInRect(rect);
 }
 
 bool ClassicChartPresenter::togglePointsInRect(const core::Rect& rect) {
-  IChart* chart = body();
-  if (!chart) return true;
-  const int32_t count = m_source->paintSource().pointCountInUse();
-  ChartSelectedObjects* selection = m_source->selection();
+  if (!hasChart()) return true;
+  const int32_t count = m_presenterSource->paintSource().pointCountInUse();
+  ChartSelectedObjects* selection = m_presenterSource->selection();
   if (count <= 0 || !selection) return true;
   double unused = 0.0;
-  int32_t first = std::clamp(m_source->categoryAtPoint(rect.topLeft(), unused), 0, count - 1);
-  int32_t last = std::clamp(m_source->categoryAtPoint(rect.bottomRight(), unused), 0, count - 1);
+  int32_t first =
+      std::clamp(m_presenterSource->categoryAtPoint(rect.topLeft(), unused), 0, count - 1);
+  int32_t last =
+      std::clamp(m_presenterSource->categoryAtPoint(rect.bottomRight(), unused), 0, count - 1);
   if (first > last) std::swap(first, last);
-  for (int32_t i = first; i <= last; ++i) selection->togglePoint(chart->getPointIdAt(i));
+  for (int32_t i = first; i <= last; ++i) selection->togglePoint(m_source->pointIdAt(i));
   return true;
 }
 
 bool ClassicChartPresenter::selectLabelAt(const core::Point& point) {
-  IChart* chart = body();
-  return chart && m_source->selectLabelAt(point, true);
+  return hasChart() && m_presenterSource->selectLabelAt(point, true);
 }
 
 void ClassicChartPresenter::refreshSelection() {
-  if (IChart* chart = body()) chart->invalidateLayersAndNotifyOp();
+  if (hasChart()) m_sink->refreshSelection();
 }
 
 std::vector<ChartHitRegion> ClassicChartPresenter::plotHitRegions() {
-  std::vector<ChartHitRegion> out;
-  if (IChart* chart = body()) chart->getHitRegions(out);
-  return out;
+  return hasChart() ? m_source->plotHitRegions() : std::vector<ChartHitRegion>();
 }
 
 std::vector<ChartHitRegion> ClassicChartPresenter::legendHitRegions() {
-  std::vector<ChartHitRegion> out;
-  if (IChart* chart = body()) chart->getSecondaryHitRegions(out);
-  return out;
+  return hasChart() ? m_source->legendHitRegions() : std::vector<ChartHitRegion>();
 }
 
 std::vector<DrawnPoint> ClassicChartPresenter::drawnPoints() {
-  std::vector<DrawnPoint> out;
-  if (IChart* chart = body()) chart->getDrawnPoints(out);
-  return out;
+  return hasChart() ? m_source->drawnPoints() : std::vector<DrawnPoint>();
 }
 
 void ClassicChartPresenter::axisGeometry(double* pointStart, double* pointEnd,
@@ -294,27 +267,27 @@ void ClassicChartPresenter::axisGeometry(double* pointStart, double* pointEnd,
                                          core::GenericValue* lastPoint, double* valueStart,
                                          double* valueEnd, double* valueMin, double* valueMax,
                                          double* columnWidth, double* originX, double* originY) {
-  if (body())
-    m_source->getAxisGeometry(pointStart, pointEnd, firstPoint, lastPoint, valueStart, valueEnd,
-                              valueMin, valueMax, columnWidth, originX, originY);
+  if (hasChart())
+    m_presenterSource->getAxisGeometry(pointStart, pointEnd, firstPoint, lastPoint, valueStart,
+                                       valueEnd, valueMin, valueMax, columnWidth, originX, originY);
 }
 
 std::vector<SeriesInfo> ClassicChartPresenter::seriesInfos() {
   std::vector<SeriesInfo> out;
-  IChart* chart = body();
-  if (!chart) return out;
-  out.resize(static_cast<std::size_t>(std::max(0, m_source->paintSource().seriesCountInUse())));
+  if (!hasChart()) return out;
+  out.resize(
+      static_cast<std::size_t>(std::max(0, m_presenterSource->paintSource().seriesCountInUse())));
   for (std::size_t s = 0; s < out.size(); ++s)
-    chart->getSeriesInfo(static_cast<int32_t>(s), out[s]);
+    m_source->seriesInfo(static_cast<int32_t>(s), out[s]);
   return out;
 }
 
 std::vector<PointInfo> ClassicChartPresenter::pointInfos() {
   std::vector<PointInfo> out;
-  IChart* chart = body();
-  if (!chart) return out;
-  out.resize(static_cast<std::size_t>(std::max(0, m_source->paintSource().pointCountInUse())));
-  for (std::size_t p = 0; p < out.size(); ++p) chart->getPointInfo(static_cast<int32_t>(p), out[p]);
+  if (!hasChart()) return out;
+  out.resize(
+      static_cast<std::size_t>(std::max(0, m_presenterSource->paintSource().pointCountInUse())));
+  for (std::size_t p = 0; p < out.size(); ++p) m_source->pointInfo(static_cast<int32_t>(p), out[p]);
   return out;
 }
 
@@ -327,46 +300,39 @@ void ClassicChartPresenter::endValueDrag(const ValueDragInfo&, bool) {}
 std::vector<ScaleInfo> ClassicChartPresenter::scaleInfos() { return {}; }
 
 core::Rect ClassicChartPresenter::scaleAreaRect() {
-  core::Rect rect;
-  if (IChart* chart = body()) chart->getPresenterPlotRect(rect);
-  return rect;
+  return hasChart() ? m_source->presenterPlotRect() : core::Rect();
 }
 
 bool ClassicChartPresenter::pieGeometry(double& left, double& top, double& right, double& bottom) {
-  IChart* chart = body();
-  return chart && chart->getPieEllipse(left, top, right, bottom);
+  return hasChart() && m_source->pieEllipse(left, top, right, bottom);
 }
 
 bool ClassicChartPresenter::scatterSeriesRoles(int32_t& axisSeries,
                                                std::vector<int32_t>& bubbleSizeSeries,
                                                std::vector<core::GenericValue>& pointsAxisValues) {
-  IChart* chart = body();
-  return chart && chart->getScatterRoles(axisSeries, bubbleSizeSeries, pointsAxisValues);
+  return hasChart() && m_source->scatterRoles(axisSeries, bubbleSizeSeries, pointsAxisValues);
 }
 
 tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
-  IChart* chart = body();
-  if (!chart) return tql::WString();
-  const ChartSource& source = m_source->paintSource();
+  if (!hasChart()) return tql::WString();
+  const ChartSource& source = m_presenterSource->paintSource();
   const tql::WString language = source.currentLanguage();
   tql::WString text;
-  if (const std::optional<LegendRegion> label = m_source->findLabelRegionAt(point)) {
+  if (const std::optional<LegendRegion> label = m_presenterSource->findLabelRegionAt(point)) {
     // Only a label whose text did not fit its box offers its full text.
     if (!label->textClipped) return text;
     switch (label->kind) {
       case kLabelTrendline:
-        if (com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(
-                chart->getTrendline(label->seriesKey, label->first).get()))
-          text = line->legendText();
+        text = m_source->trendlineLegendText(label->seriesKey, label->first);
         break;
       case kLabelPoint:
-        chart->getPointTitle(text, label->first);
+        text = m_source->pointTitle(label->first);
         break;
       case kLabelSeries:
-        if (SeriesTitleProvider* provider = source.seriesTitleProvider())
+        if (const SeriesTitleProviderView provider = source.seriesTitleProvider())
           text = provider->itemPresentation(label->first, language);
         else
-          chart->getSeriesTitle(text, label->first);
+          text = m_source->seriesTitle(label->first);
         break;
       default:
         break;
@@ -375,9 +341,8 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
   }
   int32_t band = 0;
   uint8_t coversBand = 0;
-  if (!chart->findSectorAtPoint(point.x, point.y, band, coversBand)) return text;
-  com::ComPtr<IGaugeQualityBandCollection> bands =
-      com::queryInterface<IGaugeQualityBandCollection>(chart->getGaugeChartQualityBands());
+  if (!m_source->findSectorAtPoint(point, band, coversBand)) return text;
+  com::ComPtr<IGaugeQualityBandCollection> bands = m_source->gaugeQualityBands();
   if (!bands || band < 0 || static_cast<uint32_t>(band) >= bands->count()) return text;
   IGaugeQualityBand* item = bands->item(band);
   if (!item) return text;
@@ -385,18 +350,17 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
 }
 
 bool ClassicChartPresenter::legendItemAt(const core::Point& point, ChartItemRef& out) {
-  IChart* chart = body();
-  if (!chart || chart->getAnimationRunningState()) return false;
-  const std::optional<LegendRegion> label = m_source->findLabelRegionAt(point);
+  if (!hasChart() || m_source->isAnimationRunning()) return false;
+  const std::optional<LegendRegion> label = m_presenterSource->findLabelRegionAt(point);
   if (!label) return false;
   switch (label->kind) {
     case kLabelSeries:
       // A tree legend names its entries by the provider's item numbers.
-      if (m_source->paintSource().seriesTitleProvider())
+      if (m_presenterSource->paintSource().seriesTitleProvider())
         out = ChartItemRef{ChartItemRef::Series,
                            static_cast<int64_t>(static_cast<uint32_t>(label->first)), 0};
       else
-        out = ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(label->first), 0};
+        out = ChartItemRef{ChartItemRef::Series, m_source->seriesIdAt(label->first), 0};
       return true;
     case kLabelTrendline:
       out = ChartItemRef{ChartItemRef::SeriesItem, label->seriesKey,

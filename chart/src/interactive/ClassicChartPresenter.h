@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "interactive/ChartPresenterBase.h"
+#include "interactive/ClassicPresenterSource.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Value.h"
 #include "platform/host/ElementFactory.h"
 
 namespace chart {
 
+class ClassicPresenterChart;
 class HoverEffect;
 struct ChartPresenterSource;
 
@@ -51,8 +53,8 @@ class ClassicChartPresenter final : public ChartPresenterBase, public host::Time
   const core::Value& valuesLineCurrent() const { return m_valuesLineCurrent; }
 
  private:
-  /// The chart while it answers the presenters' source; null otherwise.
-  IChart* body() const { return m_source ? m_chart : nullptr; }
+  /// Whether the presenter shows a chart.
+  bool hasChart() const { return m_presenterSource && m_source && m_sink; }
   core::Rect areaRect(int32_t area) const;
   void paintOnce(const RenderTransform& context);
   void paintInteractive(const RenderTransform& context);
@@ -63,6 +65,10 @@ class ClassicChartPresenter final : public ChartPresenterBase, public host::Time
   /// Shows the popup lines at the last hovered value as the chart's tooltip settings ask.
   void updatePopupReferenceLines(const std::vector<ChartItemRef>& items);
   void removePopupReferenceLines();
+  /// Tells the chart to show the popup item on the points axis and the line on the value axis
+  /// (null: none), which the presenter keeps to glide them.
+  void showPointsReference(IUnknown* item);
+  void showValuesLine(IUnknown* line);
   /// A hover effect of the presenter's own for a value of the types that have one; false when
   /// the chart's item tracker is to emphasise the item instead.
   bool startHighlightEffect(const ChartItemRef& item);
@@ -76,14 +82,21 @@ class ClassicChartPresenter final : public ChartPresenterBase, public host::Time
   /// anything), then the step's own change.
   bool clearSelection();
 
-  IChart* m_chart = nullptr;
   /// The chart's source for its presenters, borrowed as the chart is.
-  ChartPresenterSource* m_source = nullptr;
+  ChartPresenterSource* m_presenterSource = nullptr;
+  /// The chart's answers to what the presenter reads and tells beyond that source.
+  std::unique_ptr<ClassicPresenterChart> m_chartAnswers;
+  const ClassicPresenterSource* m_source = nullptr;
+  ClassicPresenterSink* m_sink = nullptr;
   ChartPresenterSite* m_site = nullptr;
   bool m_isCalculated = false;
   /// The previous request without its drawing target.
   RenderTransform m_lastRequest;
   std::vector<ChartItemRef> m_highlightedItems;
+  /// The popup reference item (line or band) on the points axis and the line on the value axis
+  /// that the chart shows for the presenter.
+  com::ComPtr<IUnknown> m_pointsReference;
+  com::ComPtr<IUnknown> m_valuesLine;
   std::vector<std::shared_ptr<HoverEffect>> m_markerEffects;
   std::vector<std::shared_ptr<HoverEffect>> m_areaEffects;
   com::ComPtr<host::Timeline> m_hoverClock;

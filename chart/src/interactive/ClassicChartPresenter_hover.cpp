@@ -5,7 +5,6 @@
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChart.h"
 #include "engine/IChartToolTipSettings.h"
 #include "engine/ReferenceInterfaces.h"
 #include "interactive/ChartPresenterSite.h"
@@ -94,10 +93,9 @@ void ClassicChartPresenter::setHighlightedItems(const std::vector<ChartItemRef>&
   m_highlightedItems = items;
   for (const std::shared_ptr<HoverEffect>& effect : m_markerEffects) effect->fadeOut();
   for (const std::shared_ptr<HoverEffect>& effect : m_areaEffects) effect->fadeOut();
-  IChart* chart = body();
-  if (!chart) return;
-  m_source->clearHighlightMarkers();
-  m_source->itemTracker().reset();
+  if (!hasChart()) return;
+  m_presenterSource->clearHighlightMarkers();
+  m_presenterSource->itemTracker().reset();
   for (const ChartItemRef& item : items)
     if (!startHighlightEffect(item)) startHovering(item);
   if (!items.empty()) updatePopupReferenceLines(items);
@@ -105,8 +103,7 @@ void ClassicChartPresenter::setHighlightedItems(const std::vector<ChartItemRef>&
 
 bool ClassicChartPresenter::startHighlightEffect(const ChartItemRef& item) {
   if (item.kind != ChartItemRef::Value) return false;
-  IChart& chart = *body();
-  const ChartType type = chartTypeOf(chart.getChartType());
+  const ChartType type = chartTypeOf(m_source->chartType());
   const bool columns = isColumnOrBarType(type);
   if (!isConnectedPointsType(type) && !columns && !isTypeInCeilTapeWaterfallSurfaceSet(type) &&
       type != ChartType::Pie)
@@ -114,21 +111,22 @@ bool ClassicChartPresenter::startHighlightEffect(const ChartItemRef& item) {
   int32_t s = 0;
   int32_t d = 0;
   int32_t p = 0;
-  if (!chart.findSeriesIndexById(item.first, s) ||
-      !m_source->calculator().findDisplaySeriesIndex(s, d) ||
-      !chart.findPointIndexById(item.second, p))
+  if (!m_source->findSeriesIndexById(item.first, s) ||
+      !m_presenterSource->calculator().findDisplaySeriesIndex(s, d) ||
+      !m_source->findPointIndexById(item.second, p))
     return false;
   if (type == ChartType::Pie) return addPieHighlight(s, d, p);
-  if (columns && !m_source->valueHits().isLineSeries(d)) return addColumnHighlight(d, p);
+  if (columns && !m_presenterSource->valueHits().isLineSeries(d)) return addColumnHighlight(d, p);
   return addMarkerHighlight(s, d, p);
 }
 
 uint32_t ClassicChartPresenter::pointColor(int32_t displaySeries, int32_t point) const {
-  return ValueColors(m_source->paintContext(nullptr, false)).pointColor(displaySeries, point);
+  return ValueColors(m_presenterSource->paintContext(nullptr, false))
+      .pointColor(displaySeries, point);
 }
 
 bool ClassicChartPresenter::addPieHighlight(int32_t s, int32_t d, int32_t p) {
-  const ChartCalculator& calc = m_source->calculator();
+  const ChartCalculator& calc = m_presenterSource->calculator();
   const PieSlice* slice = calc.pieSlice(s);
   if (!slice) return true;
   const double a0 = slice->sliceStart;
@@ -140,17 +138,17 @@ bool ClassicChartPresenter::addPieHighlight(int32_t s, int32_t d, int32_t p) {
   const core::Rect pie(cx - calc.pieRadiusX, cy - calc.pieRadiusY, cx + calc.pieRadiusX,
                        cy + calc.pieRadiusY);
   m_areaEffects.push_back(std::make_shared<PieHighlightEffect>(
-      m_source->getHostElementFactory().get(), this, pie, kHalfPi - a0, kHalfPi - a1,
+      m_presenterSource->getHostElementFactory().get(), this, pie, kHalfPi - a0, kHalfPi - a1,
       lightenedHoverColor(color), (color & 0x00FFFFFFu) | kOutlineAlpha, 0.0f, 1.0f, 0.0f,
       kSliceBandGrowth));
   return true;
 }
 
 bool ClassicChartPresenter::addColumnHighlight(int32_t d, int32_t p) {
-  const ChartCalculator& calc = m_source->calculator();
+  const ChartCalculator& calc = m_presenterSource->calculator();
   // Wide columns are emphasised by the chart's own painting through the item tracker.
   if (calc.columnWidth > kThinColumnWidth) return false;
-  const ChartValueHits values = m_source->valueHits();
+  const ChartValueHits values = m_presenterSource->valueHits();
   std::vector<ValueSpan> spans;
   values.collectValueSpans(p, spans);
   const int32_t model = calc.toModelSeriesIndex(d);
@@ -160,24 +158,24 @@ bool ClassicChartPresenter::addColumnHighlight(int32_t d, int32_t p) {
   if (found == spans.end()) return true;
   HitTestResult column;
   values.addSpanHitRecords(p, std::vector<ValueSpan>{*found}, column,
-                           m_source->categoryCoordinate(p, d));
+                           m_presenterSource->categoryCoordinate(p, d));
   if (column.anchor.width() == 0 || column.anchor.height() == 0) return true;
   m_areaEffects.push_back(std::make_shared<ColumnHighlightEffect>(
-      m_source->getHostElementFactory().get(), this, column.anchor,
+      m_presenterSource->getHostElementFactory().get(), this, column.anchor,
       lightenedHoverColor(pointColor(d, p)), 0.0f, 1.0f));
   return true;
 }
 
 bool ClassicChartPresenter::addMarkerHighlight(int32_t s, int32_t d, int32_t p) {
-  IChart& chart = *body();
-  const std::vector<DrawnPoint>& drawn = m_source->paintRecords().drawnPoints();
+  const std::vector<DrawnPoint>& drawn = m_presenterSource->paintRecords().drawnPoints();
   const auto at = std::find_if(drawn.begin(), drawn.end(), [d, p](const DrawnPoint& point) {
     return point.series == d && point.point == p;
   });
   if (at == drawn.end()) return false;
-  const ChartType type = chartTypeOf(chart.getChartType());
+  const ChartType type = chartTypeOf(m_source->chartType());
   LegendEntry sample;
-  ChartLegendPainter(m_source->paintContext(nullptr, false)).getSeriesSampleStyle(s, sample);
+  ChartLegendPainter(m_presenterSource->paintContext(nullptr, false))
+      .getSeriesSampleStyle(s, sample);
   const bool lineType = type == ChartType::Line || type == ChartType::StackedLine ||
                         type == ChartType::RadarLine || type == ChartType::RadarStackedLine;
   int32_t kind = sample.markerKind;
@@ -186,16 +184,16 @@ bool ClassicChartPresenter::addMarkerHighlight(int32_t s, int32_t d, int32_t p) 
     kind = 0;
     width = 2;
   }
-  float size = static_cast<float>(width * chart.getScaleFactor());
+  float size = static_cast<float>(width * m_source->scaleFactor());
   uint32_t color = pointColor(d, p);
   float startSize = size;
   float targetSize = 2 * size;
   if (type == ChartType::Bubble) {
-    const ScatterPlot* plot = m_source->paintSource().scatterPlot();
+    const ScatterPlot* plot = m_presenterSource->paintSource().scatterPlot();
     if (!plot) return true;
     const double diameter = plot->getBubbleDiameter(s, p);
     size = static_cast<float>(std::fabs(diameter));
-    if (diameter < 0 && chart.getBubbleChartNegativeValuesShowMode() == kInvertNegativeBubbles)
+    if (diameter < 0 && m_source->bubbleNegativeValuesShowMode() == kInvertNegativeBubbles)
       color = (color & 0xFF000000u) | (~color & 0x00FFFFFFu);
     startSize = size;
     targetSize = size + std::max(size * 0.5f, 2.0f);
@@ -204,29 +202,28 @@ bool ClassicChartPresenter::addMarkerHighlight(int32_t s, int32_t d, int32_t p) 
     startSize = 0.0f;
   }
   m_markerEffects.push_back(std::make_shared<MarkerHighlightEffect>(
-      m_source->getHostElementFactory().get(), this, kind, at->position, color, startSize,
+      m_presenterSource->getHostElementFactory().get(), this, kind, at->position, color, startSize,
       targetSize, size, type == ChartType::Bubble));
-  m_source->paintRecords().addHighlightMarker(
+  m_presenterSource->paintRecords().addHighlightMarker(
       HighlightMarker{at->position.x, at->position.y, 3 * size, d, p});
   return true;
 }
 
 bool ClassicChartPresenter::startHovering(const ChartItemRef& item) {
-  IChart& chart = *body();
   int32_t series = 0;
-  if (!chart.findSeriesIndexById(item.first, series)) return false;
-  const ChartType type = chartTypeOf(chart.getChartType());
+  if (!m_source->findSeriesIndexById(item.first, series)) return false;
+  const ChartType type = chartTypeOf(m_source->chartType());
   switch (item.kind) {
     case ChartItemRef::Series:
     case ChartItemRef::SeriesItem:
       // The surfaces but Surface itself emphasise no whole series.
       if (!isSurfaceType(type))
-        m_source->itemTracker().setCurrentItem(series, ItemTracker::kWholeSeries);
+        m_presenterSource->itemTracker().setCurrentItem(series, ItemTracker::kWholeSeries);
       return true;
     case ChartItemRef::Value: {
       int32_t point = 0;
-      if (!chart.findPointIndexById(item.second, point)) return false;
-      m_source->itemTracker().setCurrentItem(series, point);
+      if (!m_source->findPointIndexById(item.second, point)) return false;
+      m_presenterSource->itemTracker().setCurrentItem(series, point);
       return true;
     }
     default:
@@ -234,14 +231,22 @@ bool ClassicChartPresenter::startHovering(const ChartItemRef& item) {
   }
 }
 
+void ClassicChartPresenter::showPointsReference(IUnknown* item) {
+  m_pointsReference = com::ComPtr<IUnknown>(item);
+  m_sink->setOverlayReferenceItem(item);
+}
+
+void ClassicChartPresenter::showValuesLine(IUnknown* line) {
+  m_valuesLine = com::ComPtr<IUnknown>(line);
+  m_sink->setOverlayReferenceLine(line);
+}
+
 void ClassicChartPresenter::removePopupReferenceLines() {
-  IChart& chart = *body();
-  chart.setOverlayReferenceItem(nullptr);
-  chart.setOverlayReferenceLine(nullptr);
+  showPointsReference(nullptr);
+  showValuesLine(nullptr);
 }
 
 void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartItemRef>& items) {
-  IChart& chart = *body();
   const ChartItemRef& last = items.back();
   if (last.kind != ChartItemRef::Value) {
     removePopupReferenceLines();
@@ -250,23 +255,22 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
       *value = core::Value();
     return;
   }
-  com::ComPtr<IChartToolTipSettings> settings =
-      com::queryInterface<IChartToolTipSettings>(chart.getCommonSettings());
+  com::ComPtr<IChartToolTipSettings> settings = m_source->toolTipSettings();
   const int32_t showValues = settings ? settings->getShowValuesPopupReferenceLine() : kPopupAuto;
   const int32_t showPoints = settings ? settings->getShowPointsPopupReferenceLine() : kPopupAuto;
   const bool allPointValues =
       settings && settings->getValuesToolTipFillType() == kFillAllPointValues;
   int32_t series = -1;
   int32_t point = -1;
-  const bool hasSeries = chart.findSeriesIndexById(last.first, series);
-  const bool hasPoint = chart.findPointIndexById(last.second, point);
+  const bool hasSeries = m_source->findSeriesIndexById(last.first, series);
+  const bool hasPoint = m_source->findPointIndexById(last.second, point);
 
   bool clockWanted = false;
   if (showValues == kPopupShow && !allPointValues) {
     double upper = 0.0;
     if (hasSeries && hasPoint) {
       std::vector<ValueSpan> spans;
-      m_source->valueHits().collectValueSpans(point, spans);
+      m_presenterSource->valueHits().collectValueSpans(point, spans);
       for (const ValueSpan& span : spans)
         if (span.seriesIndex == series) {
           upper = span.upper;
@@ -278,27 +282,27 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
       line->setValue(core::GenericValue(value));
       line->setValueIsPoint(false);
       stylePopupReferenceLine(*line);
-      chart.setOverlayReferenceLine(line.get());
+      showValuesLine(line.get());
     }
     m_valuesLineFrom = m_valuesLineTo.isEmpty() ? value : m_valuesLineCurrent;
     m_valuesLineTo = value;
     clockWanted = true;
   } else {
-    chart.setOverlayReferenceLine(nullptr);
+    showValuesLine(nullptr);
     clockWanted = showValues == kPopupShow;
   }
 
   const bool showsPointsLine =
       showPoints == kPopupShow || (showPoints == kPopupAuto && allPointValues);
   if (!showsPointsLine || !hasPoint) {
-    chart.setOverlayReferenceItem(nullptr);
+    showPointsReference(nullptr);
   } else {
-    const ChartType type = chartTypeOf(chart.getChartType());
+    const ChartType type = chartTypeOf(m_source->chartType());
     const bool scatter = isScatterOrBubbleType(type);
     core::Value target{core::Numeric(point)};
     if (scatter) {
       core::GenericValue axisValue;
-      const ScatterDataModel* model = m_source->scatterDataModel();
+      const ScatterDataModel* model = m_presenterSource->scatterDataModel();
       target = model && model->getPointsAxisValueAsValue(point, axisValue) ? core::Value(axisValue)
                                                                            : core::Value();
     }
@@ -315,7 +319,7 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
       }
     } else if (com::ComPtr<IReferenceLine> line = createReferenceLineModel()) {
       stylePopupReferenceLine(*line);
-      if (scatter && !chart.isPointsAxisCategorical()) {
+      if (scatter && !m_source->isPointsAxisCategorical()) {
         line->setValue(core::GenericValue(target));
         if (!target.isEmpty()) line->setValueIsPoint(false);
       } else {
@@ -327,12 +331,12 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
     m_pointsLineFrom =
         m_pointsLineTo.isEmpty() && m_pointsLineCurrent.isEmpty() ? target : m_pointsLineCurrent;
     m_pointsLineTo = target;
-    chart.setOverlayReferenceItem(reference.get());
+    showPointsReference(reference.get());
   }
 
   if (!clockWanted) return;
   if (!m_hoverClock) {
-    if (com::ComPtr<host::ElementFactory> factory = m_source->getHostElementFactory())
+    if (com::ComPtr<host::ElementFactory> factory = m_presenterSource->getHostElementFactory())
       m_hoverClock = factory->createTimeline(this);
   }
   if (m_hoverClock) m_hoverClock->start(kGlideSeconds, 0.0);

@@ -4,11 +4,9 @@
 #include <utility>
 
 #include "engine/ChartTypePredicates.h"
-#include "engine/IChart.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ChartPresenterSource.h"
-#include "interactive/RenderModelConverter.h"
-#include "paint/ChartAreasLayout.h"
+#include "interactive/ModelPresenterChart.h"
 #include "paint/ChartMarkupTagger.h"
 #include "paint/ChartSource.h"
 #include "platform/host/ElementFactory.h"
@@ -73,12 +71,21 @@ ModelChartPresenter::~ModelChartPresenter() {
 }
 
 void ModelChartPresenter::setChart(IChart* chart) {
-  m_chart = chart;
   // Borrowed as the chart is: the chart's own object answers it.
-  m_source = chart ? com::queryInterface<ChartPresenterSource>(chart).get() : nullptr;
-  if (IChart* engine = body()) {
-    engine->selectActiveDataSetOp();
-    m_context.setStyleSource(com::ComPtr<IUnknown>(engine->getStyle()), m_source->getHostDpi());
+  ChartPresenterSource* source =
+      chart ? com::queryInterface<ChartPresenterSource>(chart).get() : nullptr;
+  std::unique_ptr<ModelPresenterChart> answers =
+      source ? std::make_unique<ModelPresenterChart>(*chart, *source) : nullptr;
+  setSource(answers.get(), answers.get());
+  m_chartAnswers = std::move(answers);
+}
+
+void ModelChartPresenter::setSource(const ModelPresenterSource* source, ModelPresenterSink* sink) {
+  m_source = source;
+  m_sink = sink;
+  if (hasChart()) {
+    m_sink->selectActiveDataSet();
+    m_context.setStyleSource(m_source->style(), m_source->hostDpi());
   }
   m_built = false;
 }
@@ -96,10 +103,10 @@ void ModelChartPresenter::setSite(ChartPresenterSite* site) {
                                    : std::function<void()>());
 }
 
-const AreaViewSource* ModelChartPresenter::viewSource(std::optional<ChartAreaViewSource>& slot) {
-  if (!m_chart) return nullptr;
-  slot.emplace(*m_chart);
-  return &*slot;
+const AreaViewSource* ModelChartPresenter::viewSource(std::unique_ptr<AreaViewSource>& slot) {
+  if (!m_source) return nullptr;
+  slot = m_source->makeAreaViewSource();
+  return slot.get();
 }
 
 bool ModelChartPresenter::buildAreaViews() {
@@ -107,20 +114,19 @@ bool ModelChartPresenter::buildAreaViews() {
 }
 
 bool ModelChartPresenter::buildPlotAreaView() {
-  IChart* chart = body();
-  if (!chart) return false;
+  if (!hasChart()) return false;
   const ChartSource& source = m_source->paintSource();
-  const ChartType type = chartTypeOf(chart->getChartType());
+  const ChartType type = chartTypeOf(m_source->chartType());
   if (isConnectedPointsType(type) || isColumnOrBarType(type) || isPieOrDonutType(type)) {
     if (!m_plotArea) {
       m_plotArea = std::make_shared<PlotAreaView>(viewSource(m_plotSource), &m_context);
       m_plotHost = std::make_unique<PlotAreaHost>(*m_plotArea, &source);
     }
-    RenderModelConverter(m_chart).convertChartToRenderModel(*m_plotArea, *this);
+    m_source->convertToRenderModel(*m_plotArea, *this);
     const int64_t pairs =
         int64_t{std::max(source.seriesCountInUse(), 0)} * std::max(source.pointCountInUse(), 0);
     m_context.setAnimationsOff(pairs > kMaxAnimatedPairs ||
-                               chart->getAnimation() == kAnimationDontUse);
+                               m_source->animation() == kAnimationDontUse);
     m_plotArea->refreshSelection();
   }
   if (!m_plotArea) return false;
@@ -131,7 +137,7 @@ bool ModelChartPresenter::buildLegendAreaView() {
   if (!m_legendArea)
     m_legendArea = std::make_shared<LegendAreaView>(viewSource(m_legendSource), &m_context);
   m_legendArea->setPlotArea(m_plotArea.get());
-  m_legendArea->setReverseOrder(m_chart && m_chart->isLegendOrderReversed());
+  m_legendArea->setReverseOrder(hasChart() && m_source->isLegendOrderReversed());
   return m_legendArea->update();
 }
 
@@ -157,33 +163,28 @@ void ModelChartPresenter::arrange(const RenderTransform& context) {
   const ArrangedAreas areas =
       arrangeAreaViews(context, context.area, *m_plotArea, *m_legendArea, *m_titleArea);
   ++m_arrangements;
-  if (m_chart) {
+  if (hasChart()) {
     // Each area's rectangle, and the selection frame while an area is selected.
     const std::pair<int32_t, core::Rect> frames[] = {{ChartAreaView::kTitle, areas.title},
                                                      {ChartAreaView::kLegend, areas.legend},
                                                      {ChartAreaView::kPlot, areas.plot}};
     for (const auto& [kind, rect] : frames) {
-      m_chart->setAreaFrameRect(kind, rect.left, rect.top, rect.right, rect.bottom);
-      if (m_chart->getSelectedArea() != 0) m_chart->syncSelectionFrame();
+      m_sink->setAreaFrame(kind, rect);
+      if (m_source->selectedArea() != 0) m_sink->syncSelectionFrame();
     }
   }
   // The chart's own functions (selection frames, its hit test by area) see the same rectangles.
-  if (body()) {
-    ChartAreasLayout& layout = m_source->areasLayout();
-    layout.chartRectHolder().outerRect = context.area;
-    layout.chartRectHolder().contentRect = context.area;
-    auto tell = [](AreaPlacementHolder& holder, const ChartView* view) {
-      holder.outerRect = view ? view->bounds() : core::Rect();
-      holder.contentRect = view ? view->contentBounds() : core::Rect();
+  if (hasChart()) {
+    auto placed = [](const ChartView* view) {
+      return view ? PlacedArea{view->bounds(), view->contentBounds()} : PlacedArea();
     };
-    tell(layout.plotHolder(), m_plotArea->content());
-    tell(layout.legendHolder(), &m_legendArea->content());
-    tell(layout.titleHolder(), &m_titleArea->content());
+    m_sink->placeAreas(context.area, placed(m_plotArea->content()),
+                       placed(&m_legendArea->content()), placed(&m_titleArea->content()));
   }
   m_lastContext = context;
   m_lastContext.target = nullptr;
   m_lastContext.markupTagger = nullptr;
-  if (body()) {
+  if (hasChart()) {
     m_builtSeriesCount = m_source->paintSource().seriesCountInUse();
     m_builtPointCount = m_source->paintSource().pointCountInUse();
   }
@@ -224,7 +225,7 @@ void ModelChartPresenter::paint(const RenderTransform& context) {
     paintTagged(context, elements);
   else
     paintElements(context, elements);
-  if (m_chart && context.target) m_chart->drawAreaSelection(context.target);
+  if (hasChart() && context.target) m_sink->drawAreaSelection(context.target);
 }
 
 void ModelChartPresenter::paintPlotContent(const RenderTransform& context) {
@@ -338,8 +339,8 @@ bool ModelChartPresenter::plotItemAt(const core::Point& point, ChartItemRef& out
   const std::vector<ChartItemRef> items = content->itemsAt(pointOf(point), true);
   if (items.empty()) return false;
   out = items.front();
-  if (out.kind == ChartItemRef::Value && m_chart)
-    out.second = m_chart->getPointIdAt(static_cast<int32_t>(out.second));
+  if (out.kind == ChartItemRef::Value && hasChart())
+    out.second = m_source->pointIdAt(static_cast<int32_t>(out.second));
   return true;
 }
 

@@ -3,27 +3,28 @@
 // area views from the chart, lays them out in the target rectangle and paints, hit-tests and
 // queries them, and lends the views their context (chart, timings, animation, timeline).
 #include <memory>
-#include <optional>
 #include <unordered_set>
 #include <vector>
 
 #include "interactive/AreaViewHolder.h"
-#include "interactive/ChartAreaViewSource.h"
 #include "interactive/ChartPresenterBase.h"
+#include "interactive/ModelPresenterSource.h"
 #include "platform/core/Value.h"
+#include "render_model/AreaViewSource.h"
 #include "render_model/FreeSpaceLabelSet.h"
 #include "render_model/ViewContext.h"
 
 namespace chart {
 
-struct ChartPresenterSource;
+class ChartSelectedObjects;
 class ChartView;
 class LegendAreaView;
+class ModelPresenterChart;
 class PlotAreaHost;
 class PlotAreaView;
 class TitleAreaView;
 
-/// Kind 1. The chart and the site are borrowed; the three area views are owned and live as long as
+/// Kind 1. The chart (or the source and sink that stand for it) and the site are borrowed; the three area views are owned and live as long as
 /// the presenter (a rebuild refreshes them, never replaces them). Before the first successful
 /// build every query answers empty.
 class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHolder {
@@ -34,7 +35,11 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   ModelChartPresenter();
   ~ModelChartPresenter() override;
 
+  /// Shows chart through the answers its object gives the presenters.
   void setChart(IChart* chart) override;
+  /// Shows what source reads and sink is told (both borrowed, both null: nothing); selects the
+  /// active data set and takes the style, as setChart does.
+  void setSource(const ModelPresenterSource* source, ModelPresenterSink* sink);
   /// Also gives the views' timings the presenter's ease-out and takes the site's timeline.
   void setSite(ChartPresenterSite* site) override;
   void invalidate() override { m_built = false; }
@@ -67,8 +72,10 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   int32_t arrangementCount() const { return m_arrangements; }
 
  private:
-  /// The chart while it answers the presenters' source; null otherwise.
-  IChart* body() const { return m_source ? m_chart : nullptr; }
+  /// Whether the presenter shows a chart.
+  bool hasChart() const { return m_source && m_sink; }
+  /// The shown chart's selected-objects set; null without a chart or set.
+  ChartSelectedObjects* selectedObjects() const { return m_sink ? m_sink->selection() : nullptr; }
   /// All three, plot first; false when one fails.
   bool buildAreaViews();
   bool buildPlotAreaView();
@@ -107,19 +114,20 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
 
   /// What each area view reads of the chart it was made for (the views borrow it); made with the
   /// view.
-  const AreaViewSource* viewSource(std::optional<ChartAreaViewSource>& slot);
+  const AreaViewSource* viewSource(std::unique_ptr<AreaViewSource>& slot);
 
-  IChart* m_chart = nullptr;
-  /// The chart's source for its presenters, borrowed as the chart is.
-  ChartPresenterSource* m_source = nullptr;
+  /// The chart's answers when the presenter was given a chart.
+  std::unique_ptr<ModelPresenterChart> m_chartAnswers;
+  const ModelPresenterSource* m_source = nullptr;
+  ModelPresenterSink* m_sink = nullptr;
   ChartPresenterSite* m_site = nullptr;
   /// The labels of the views that look for room among the painted elements; it outlives the
   /// context that the labels reach it through.
   FreeSpaceLabelSet m_freeSpaceLabels;
   ViewContext m_context;
-  std::optional<ChartAreaViewSource> m_plotSource;
-  std::optional<ChartAreaViewSource> m_legendSource;
-  std::optional<ChartAreaViewSource> m_titleSource;
+  std::unique_ptr<AreaViewSource> m_plotSource;
+  std::unique_ptr<AreaViewSource> m_legendSource;
+  std::unique_ptr<AreaViewSource> m_titleSource;
   std::shared_ptr<PlotAreaView> m_plotArea;
   std::unique_ptr<PlotAreaHost> m_plotHost;
   std::shared_ptr<LegendAreaView> m_legendArea;

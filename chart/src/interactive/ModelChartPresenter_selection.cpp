@@ -10,7 +10,6 @@
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartValueData.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/IChart.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ChartPresenterSource.h"
 #include "module/ProcessServices.h"
@@ -33,10 +32,6 @@ namespace {
 /// Below this width and height (both) a selection rectangle is a click.
 constexpr int32_t kClickSize = 3;
 
-ChartSelectedObjects* selectionOf(IChart* chart) {
-  return chart ? static_cast<ChartSelectedObjects*>(chart->getSelectedObjects()) : nullptr;
-}
-
 bool isClick(const core::Rect& rect) {
   return rect.width() < kClickSize && rect.height() < kClickSize;
 }
@@ -50,14 +45,14 @@ struct PointRange {
 /// Runs onSeries on each series item and onValue on each value item (with its point id), in
 /// order; true when any run answered true.
 template <class OnSeries, class OnValue>
-bool applyToItems(IChart* chart, const std::vector<ChartItemRef>& items, OnSeries onSeries,
-                  OnValue onValue) {
+bool applyToItems(const PresenterSource& source, const std::vector<ChartItemRef>& items,
+                  OnSeries onSeries, OnValue onValue) {
   bool any = false;
   for (const ChartItemRef& item : items) {
     if (item.kind == ChartItemRef::Series)
       any |= onSeries(item.first);
     else if (item.kind == ChartItemRef::Value)
-      any |= onValue(item.first, chart->getPointIdAt(static_cast<int32_t>(item.second)));
+      any |= onValue(item.first, source.pointIdAt(static_cast<int32_t>(item.second)));
   }
   return any;
 }
@@ -114,18 +109,19 @@ void ModelChartPresenter::selectionPreview(const core::Rect& rect,
 }
 
 bool ModelChartPresenter::addToSelection(const core::Rect& rect) {
-  ChartSelectedObjects* selection = selectionOf(m_chart);
+  ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
   return applyToItems(
-      m_chart, itemsOfSelection(rect), [&](int64_t series) { return selection->addSeries(series); },
+      *m_source, itemsOfSelection(rect),
+      [&](int64_t series) { return selection->addSeries(series); },
       [&](int64_t series, int64_t point) { return selection->addValue(series, point); });
 }
 
 bool ModelChartPresenter::toggleSelection(const core::Rect& rect) {
-  ChartSelectedObjects* selection = selectionOf(m_chart);
+  ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
   return applyToItems(
-      m_chart, itemsOfSelection(rect),
+      *m_source, itemsOfSelection(rect),
       [&](int64_t series) {
         selection->toggleSeries(series);
         return true;
@@ -137,7 +133,7 @@ bool ModelChartPresenter::toggleSelection(const core::Rect& rect) {
 }
 
 bool ModelChartPresenter::replaceSelection(const core::Rect& rect) {
-  ChartSelectedObjects* selection = selectionOf(m_chart);
+  ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
   bool changed = false;
   if (!selection->isEmpty()) {
@@ -145,7 +141,7 @@ bool ModelChartPresenter::replaceSelection(const core::Rect& rect) {
     changed = true;
   }
   const bool added = applyToItems(
-      m_chart, itemsOfSelection(rect),
+      *m_source, itemsOfSelection(rect),
       [&](int64_t series) {
         selection->addSeries(series);
         return true;
@@ -158,12 +154,12 @@ bool ModelChartPresenter::replaceSelection(const core::Rect& rect) {
 }
 
 bool ModelChartPresenter::selectItemAt(const core::Point& point) {
-  ChartSelectedObjects* selection = selectionOf(m_chart);
+  ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
   bool changed = false;
   for (const ChartItemRef& item : itemsAt(point)) {
     if (item.kind == ChartItemRef::Value) {
-      const int64_t pointId = m_chart->getPointIdAt(static_cast<int32_t>(item.second));
+      const int64_t pointId = m_source->pointIdAt(static_cast<int32_t>(item.second));
       if (selection->containsValue(item.first, pointId)) continue;
       selection->clear();
       selection->addValue(item.first, pointId);
@@ -203,7 +199,7 @@ bool pointRangeIn(PlotAreaView* plot, const core::Rect& rect, PointRange& range)
 }  // namespace
 
 bool ModelChartPresenter::replacePointSelection(const core::Rect& rect) {
-  ChartSelectedObjects* selection = selectionOf(m_chart);
+  ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
   const bool remembered = !selection->isEmpty();
   selection->clear();
@@ -211,31 +207,31 @@ bool ModelChartPresenter::replacePointSelection(const core::Rect& rect) {
   if (isClick(rect) || !pointRangeIn(m_plotArea.get(), rect, range)) return remembered;
   bool added = false;
   for (int32_t i = range.first; i <= range.last; ++i)
-    added |= selection->addPoint(m_chart->getPointIdAt(i));
+    added |= selection->addPoint(m_source->pointIdAt(i));
   return remembered || added;
 }
 
 bool ModelChartPresenter::addPointsToSelection(const core::Rect& rect) {
-  ChartSelectedObjects* selection = selectionOf(m_chart);
+  ChartSelectedObjects* selection = selectedObjects();
   PointRange range;
   if (!selection || !pointRangeIn(m_plotArea.get(), rect, range)) return false;
   bool added = false;
   for (int32_t i = range.first; i <= range.last; ++i)
-    added |= selection->addPoint(m_chart->getPointIdAt(i));
+    added |= selection->addPoint(m_source->pointIdAt(i));
   return added;
 }
 
 bool ModelChartPresenter::togglePointsInRect(const core::Rect& rect) {
-  ChartSelectedObjects* selection = selectionOf(m_chart);
+  ChartSelectedObjects* selection = selectedObjects();
   PointRange range;
   if (!selection || !pointRangeIn(m_plotArea.get(), rect, range)) return false;
   for (int32_t i = range.first; i <= range.last; ++i)
-    selection->togglePoint(m_chart->getPointIdAt(i));
+    selection->togglePoint(m_source->pointIdAt(i));
   return true;
 }
 
 bool ModelChartPresenter::selectLabelAt(const core::Point& point) {
-  ChartSelectedObjects* selection = selectionOf(m_chart);
+  ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
   bool changed = false;
   for (const ChartItemRef& item : itemsAt(point)) {
@@ -263,7 +259,7 @@ void ModelChartPresenter::refreshSelection() {
 }
 
 ValueDragInfo ModelChartPresenter::valueDragInfoAt(const core::Point& point) {
-  if (!body() || !m_plotArea) return ValueDragInfo();
+  if (!hasChart() || !m_plotArea) return ValueDragInfo();
   if (compatibilityVersion() >= kVersion8_3_18 && m_source->isValueEditLocked())
     return ValueDragInfo();
   const std::vector<ChartItemRef> items = itemsAt(point);
@@ -277,7 +273,7 @@ ValueDragInfo ModelChartPresenter::valueDragInfoAt(const core::Point& point) {
   if (!points->valueEditTarget(index, PointF::fromPoint(point), target)) return ValueDragInfo();
   ValueDragInfo info;
   info.element = target.item;
-  info.cell = ChartItemRef{ChartItemRef::Value, item.first, m_chart->getPointIdAt(index)};
+  info.cell = ChartItemRef{ChartItemRef::Value, item.first, m_source->pointIdAt(index)};
   return info;
 }
 
@@ -317,9 +313,9 @@ int32_t dragDecimals(ScaleView& scale) {
 
 bool ModelChartPresenter::findDragCell(const ValueDragInfo& drag, int32_t& series,
                                        int32_t& point) const {
-  if (!m_chart || drag.cell.kind != ChartItemRef::Value) return false;
-  return m_chart->findSeriesIndexById(drag.cell.first, series) &&
-         m_chart->findPointIndexById(drag.cell.second, point);
+  if (!hasChart() || drag.cell.kind != ChartItemRef::Value) return false;
+  return m_source->findSeriesIndexById(drag.cell.first, series) &&
+         m_source->findPointIndexById(drag.cell.second, point);
 }
 
 void ModelChartPresenter::freezeValueScales(bool frozen) {
@@ -331,7 +327,7 @@ void ModelChartPresenter::freezeValueScales(bool frozen) {
 void ModelChartPresenter::beginValueDrag(const ValueDragInfo& drag) {
   int32_t s = 0, p = 0;
   if (!findDragCell(drag, s, p)) return;
-  const ChartValueData* cell = m_chart->getValueData(s, p);
+  const ChartValueData* cell = m_source->valueData(s, p);
   if (!cell) return;
   m_dragStartValue = cell->getValue();
   freezeValueScales(true);
@@ -343,7 +339,7 @@ bool ModelChartPresenter::dragValueTo(const ValueDragInfo& drag, const core::Poi
   auto* series = dynamic_cast<SeriesView*>(m_plotArea->findSeriesView(drag.cell.first));
   ScaleView* valueScale = series ? series->valueScale() : nullptr;
   std::shared_ptr<ScaleDrawElement> mapper = valueScale ? valueScale->drawElement() : nullptr;
-  ChartValueData* cell = m_chart->getValueData(s, p);
+  const ChartValueData* cell = m_source->valueData(s, p);
   if (!mapper || !cell) return false;
   const double drawn = drawnValueAt(*series, p);
   const double v = mapper->coordinateToValueAt(PointF::fromPoint(point));
@@ -360,7 +356,7 @@ bool ModelChartPresenter::dragValueTo(const ValueDragInfo& drag, const core::Poi
     // Across zero a stacked value changes stacks: store it, let the stacks be recomputed and move
     // it by what the pointer is still away from its new top.
     if (const std::optional<double> base = baseAt(*series, p)) delta += *base;
-    cell->setValue(core::Value(current + core::Numeric(delta)));
+    m_sink->setValue(s, p, core::Value(current + core::Numeric(delta)));
     buildAreaViews();
     const double drawnAgain = drawnValueAt(*series, p);
     const double baseAgain = baseAt(*series, p).value_or(0.0);
@@ -369,11 +365,11 @@ bool ModelChartPresenter::dragValueTo(const ValueDragInfo& drag, const core::Poi
   } else {
     current = current + core::Numeric(delta);
   }
-  cell->setValue(core::Value(current.round(dragDecimals(*valueScale))));
+  m_sink->setValue(s, p, core::Value(current.round(dragDecimals(*valueScale))));
   if (PointViewBase* points = series->pointView()) points->setEditing(p, true);
   if (m_site) m_site->valueEditNotify(drag.cell, 0);
   m_built = false;
-  m_chart->notifyHostExtension();
+  m_sink->valuesEdited();
   return true;
 }
 
@@ -381,7 +377,7 @@ void ModelChartPresenter::endValueDrag(const ValueDragInfo& drag, bool cancel) {
   int32_t s = 0, p = 0;
   if (!findDragCell(drag, s, p)) return;
   if (cancel) {
-    if (ChartValueData* cell = m_chart->getValueData(s, p)) cell->setValue(m_dragStartValue);
+    m_sink->setValue(s, p, m_dragStartValue);
     m_dragStartValue = core::Value();
   }
   if (auto* series = m_plotArea

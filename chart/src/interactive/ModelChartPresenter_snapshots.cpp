@@ -7,7 +7,6 @@
 
 #include <cmath>
 
-#include "engine/IChart.h"
 #include "engine/SeriesData.h"
 #include "engine/SeriesInfo.h"
 #include "interactive/ChartPresenterSource.h"
@@ -75,7 +74,7 @@ bool setRegionShape(const HitShape& shape, ChartHitRegion& region) {
 }  // namespace
 
 bool ModelChartPresenter::snapshotIsCurrent() const {
-  if (!m_built || !body()) return false;
+  if (!m_built || !hasChart()) return false;
   const ChartSource& source = m_source->paintSource();
   return source.seriesCountInUse() == m_builtSeriesCount &&
          source.pointCountInUse() == m_builtPointCount;
@@ -94,7 +93,7 @@ bool ModelChartPresenter::scaleArea(core::Rect& rect, bool& vertical) {
 
 std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) const {
   std::vector<ChartHitRegion> regions;
-  if (!view || !m_chart || !snapshotIsCurrent()) return regions;
+  if (!view || !hasChart() || !snapshotIsCurrent()) return regions;
   const std::vector<ShapeElement*> elements = sortedElementsOf(*view);
   const int32_t pointCount = m_source->paintSource().pointCountInUse();
   std::vector<HitShape> shapes;
@@ -106,7 +105,7 @@ std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) cons
       case ChartItemRef::Series:
       case ChartItemRef::Value: {
         int32_t series = 0;
-        if (!m_chart->findSeriesIndexById(item.first, series)) return;
+        if (!m_source->findSeriesIndexById(item.first, series)) return;
         region.series = series;
         region.point = ChartHitRegion::kWholeSeries;
         if (item.kind == ChartItemRef::Value) {
@@ -119,7 +118,7 @@ std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) cons
       }
       case ChartItemRef::Point: {
         int32_t point = 0;
-        if (!m_chart->findPointIndexById(item.first, point)) return;
+        if (!m_source->findPointIndexById(item.first, point)) return;
         region.series = -1;
         region.point = point;
         region.itemKind = ChartHitRegion::kRolePoint;
@@ -206,7 +205,6 @@ void ModelChartPresenter::axisGeometry(double* pointStart, double* pointEnd,
 std::vector<SeriesInfo> ModelChartPresenter::seriesInfos() {
   std::vector<SeriesInfo> infos;
   if (!m_plotArea || !snapshotIsCurrent()) return infos;
-  IChart* chart = body();
   for (const std::shared_ptr<PlotSeries>& plotSeries : m_plotArea->seriesViews()) {
     auto* series = dynamic_cast<SeriesView*>(plotSeries.get());
     PointViewBase* view = series ? series->pointView() : nullptr;
@@ -217,7 +215,7 @@ std::vector<SeriesInfo> ModelChartPresenter::seriesInfos() {
     // hands them out) with what the render model decided written over them: the colour it
     // fills with, the marker it draws (None for columns and slices) and the stacking it used.
     SeriesInfo info;
-    if (drawn.seriesIndex >= kSummarySeriesIndex) chart->getSeriesInfo(drawn.seriesIndex, info);
+    if (drawn.seriesIndex >= kSummarySeriesIndex) m_source->seriesInfo(drawn.seriesIndex, info);
     info.Color = core::Color(core::argbToColorRef(drawn.colour));
     info.Marker = drawn.hasMarker ? drawn.markerKind : 0;
     info.StackType = drawn.stackMode;

@@ -37,7 +37,7 @@ class IsometricElement;
 class PolyLine;
 class SeriesData;
 struct ChartProperties;
-struct IChartLabelArea;
+class ChartLabelAreaView;
 class ChartScaleView;
 
 /// Extremes of one series' counted values, written by the data preparation.
@@ -351,7 +351,7 @@ class ChartCalculator {
   double clampToScale(double value) const;
   /// Grows size by the label area's border and marker (the painters' label boxes), for a font
   /// of that height; unchanged without a label-box painter or area.
-  void growLabelBox(grphcs::IGraphics* target, IChartLabelArea* area, int32_t fontHeight,
+  void growLabelBox(grphcs::IGraphics* target, ChartLabelAreaView area, int32_t fontHeight,
                     core::Size& size) const;
   /// The values axis' MaxValue and MinValue where their detection methods fix the scale.
   void applyAxisLimits();

@@ -18,6 +18,7 @@
 #include "paint/ChartPaintState.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/SeriesTitleProviderView.h"
 #include "platform/com/ComPtr.h"
 
 namespace host {
@@ -217,7 +218,7 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
 
   // ChartSource: what the host binding holds.
   IUnknown* styleObject() const override { return injectedStyle(); }
-  SeriesTitleProvider* seriesTitleProvider() const override { return titleProviderItems(); }
+  SeriesTitleProviderView seriesTitleProvider() const override { return titleProviderItems(); }
 
   // ChartSource: the sub-objects (ChartPaintSlotsSource.cpp).
   const TrendlineMap& trendlines() const override { return subObjects().trendlines(); }

@@ -16,7 +16,7 @@ class KyLogFont;
 namespace chart {
 
 class FunnelRenderer;
-struct IChartLabelArea;
+class ChartLabelAreaView;
 struct PaintContext;
 
 struct ChartPainters {
@@ -73,17 +73,17 @@ struct ChartPainters {
   // and turned by an angle (scale titles and reference labels use them).
   /// Grows size (the text's) by the area's border and marker; the offsets of marker and text
   /// inside the box.
-  void (*inflateLabelBox)(const PaintContext& context, IChartLabelArea* area, int32_t markerSize,
+  void (*inflateLabelBox)(const PaintContext& context, ChartLabelAreaView area, int32_t markerSize,
                           core::Size& size, core::Point& markerOffset,
                           core::Point& textOffset) = nullptr;
   /// The box of size placed in bounds about anchor by the area's location (mode 1: a label of
   /// an area of its own), turned by angle (radians).
-  core::Rect (*computeLabelRect)(const PaintContext& context, IChartLabelArea* area,
+  core::Rect (*computeLabelRect)(const PaintContext& context, ChartLabelAreaView area,
                                  const core::Rect& bounds, const core::Size& size, int32_t mode,
                                  const core::Point& anchor, double angle) = nullptr;
   /// The area's box, marker and text in box.
   void (*drawLabelText)(const PaintContext& context, const tql::WString& text,
-                        const core::KyLogFont& font, IChartLabelArea* area, const core::Rect& box,
+                        const core::KyLogFont& font, ChartLabelAreaView area, const core::Rect& box,
                         const core::Point& textOffset, const core::Point& markerOffset,
                         double angle) = nullptr;
 };

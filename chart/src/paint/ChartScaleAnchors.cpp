@@ -58,7 +58,7 @@ bool ChartCalculator::isScaleTitleInOwnArea(ChartScaleView scale) const {
 
 core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, ChartScaleView scale) {
   if (!target || !scale) return core::Size();
-  IChartLabelArea* area = scale->getTitleArea();
+  const ChartLabelAreaView area = scale->getTitleArea();
   core::Font font = area ? area->getFont() : core::Font();
   if (area && font.isAutomatic()) font = area->defaultFont();
   core::KyLogFont logFont;
@@ -90,7 +90,7 @@ core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, ChartSc
   return core::Size(truncatePixel(maxX - minX + 0.5), truncatePixel(maxY - minY + 0.5));
 }
 
-void ChartCalculator::growLabelBox(grphcs::IGraphics* target, IChartLabelArea* area,
+void ChartCalculator::growLabelBox(grphcs::IGraphics* target, ChartLabelAreaView area,
                                    int32_t fontHeight, core::Size& size) const {
   const ChartPainters& painters = m_source.chartPainters();
   if (!area || !painters.inflateLabelBox) return;

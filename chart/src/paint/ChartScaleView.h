@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/IChartScale.h"
+#include "paint/ChartLabelAreaView.h"
 
 namespace chart {
 
@@ -32,8 +33,8 @@ class ChartScaleView {
   tql::WString getEffectiveTitleText(tql::WString& out) const {
     return m_scale->getEffectiveTitleText(out);
   }
-  /// The scale's title area (borrowed; it lives as long as the scale).
-  IChartLabelArea* getTitleArea() const { return m_scale->getTitleArea(); }
+  /// The scale's title area, read-only (borrowed; it lives as long as the scale).
+  ChartLabelAreaView getTitleArea() const { return m_scale->getTitleArea(); }
   int32_t getGridLinesShowMode() const { return m_scale->getGridLinesShowMode(); }
   int32_t getScaleLabelLocation() const { return m_scale->getScaleLabelLocation(); }
   bool areLabelsShown(bool& out) const { return m_scale->areLabelsShown(out); }

@@ -41,7 +41,7 @@ struct AnimationTransform;
 struct AreaPlacementHolder;
 struct ChartPainters;
 struct ChartProperties;
-struct SeriesTitleProvider;
+class SeriesTitleProviderView;
 template <class Record>
 class RecordList;
 
@@ -233,8 +233,9 @@ class ChartSource {
   virtual bool mayAnimateItems() const = 0;
   /// The next legend paint records the legend regions (once after each layout).
   virtual bool areLegendRegionsPending() const = 0;
-  /// The host's item store that supplies the legend entries (a tree legend); null without one.
-  virtual SeriesTitleProvider* seriesTitleProvider() const = 0;
+  /// The host's item store that supplies the legend entries (a tree legend), read-only; a null
+  /// view without one.
+  virtual SeriesTitleProviderView seriesTitleProvider() const = 0;
   /// The height the custom model keeps at the bottom of the legend (temporary: drawing at another
   /// size); 0 without a model.
   virtual int32_t customLegendExtraHeight(bool temporary) const = 0;

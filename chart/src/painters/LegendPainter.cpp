@@ -22,6 +22,7 @@
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/PointMarker.h"
+#include "paint/SeriesTitleProviderView.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/Brush.h"
@@ -148,8 +149,8 @@ void LegendPainter::paint() const {
   // A context without the pass's brushes gets hatches of its own for this legend.
   MonochromeBrushCache ownBrushes;
   frame.hatches = m_context.monochromeBrushes ? m_context.monochromeBrushes : &ownBrushes;
-  if (SeriesTitleProvider* provider = chart.seriesTitleProvider())
-    paintTree(frame, *provider);
+  if (const SeriesTitleProviderView provider = chart.seriesTitleProvider())
+    paintTree(frame, provider);
   else
     paintGrid(frame);
 }
@@ -311,7 +312,7 @@ void LegendPainter::paintGrid(const Frame& frame) const {
   }
 }
 
-void LegendPainter::paintTree(const Frame& frame, SeriesTitleProvider& provider) const {
+void LegendPainter::paintTree(const Frame& frame, SeriesTitleProviderView provider) const {
   grphcs::IGraphics* target = frame.target;
   const ChartSource& chart = *m_context.chart;
   const core::Rect& items = frame.items;
@@ -477,7 +478,7 @@ LegendScrollRange LegendPainter::computeScrolling() const {
   // A tree legend counts its store's shown items; every other legend the legend painter's
   // entries.
   int64_t items = 0;
-  if (SeriesTitleProvider* provider = chart.seriesTitleProvider()) {
+  if (const SeriesTitleProviderView provider = chart.seriesTitleProvider()) {
     items = std::max(0, provider->countShownItems(0));
   } else {
     PaintContext measuringContext = m_context;

@@ -16,7 +16,7 @@ struct LegendResizeMeasure;
 
 namespace chart {
 
-struct SeriesTitleProvider;
+class SeriesTitleProviderView;
 
 /// What the legend's scroll bar needs, as computeScrolling found it.
 struct LegendScrollRange {
@@ -73,7 +73,7 @@ class LegendPainter {
  private:
   struct Frame;
   void paintGrid(const Frame& frame) const;
-  void paintTree(const Frame& frame, SeriesTitleProvider& provider) const;
+  void paintTree(const Frame& frame, SeriesTitleProviderView provider) const;
   /// seriesKey: a trend-line entry's whole series identifier.
   void recordRegion(const Frame& frame, const core::Rect& box, int32_t first, int32_t second,
                     int32_t kind, bool textClipped, int64_t seriesKey = 0) const;

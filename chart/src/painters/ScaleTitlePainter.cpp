@@ -66,7 +66,7 @@ void ScaleTitlePainter::paint() const {
 void ScaleTitlePainter::paintTitle(ChartScaleView scale) const {
   grphcs::IGraphics* target = m_context.target;
   const ChartSource& chart = *m_context.chart;
-  IChartLabelArea* area = scale.getTitleArea();
+  const ChartLabelAreaView area = scale.getTitleArea();
   if (!target || !area) return;
   tql::WString text;
   scale.getEffectiveTitleText(text);
@@ -159,7 +159,7 @@ core::Point ScaleTitlePainter::titleAnchor(ChartScaleView scale, const core::Rec
                                            const core::Size& size) const {
   const ChartSource& chart = *m_context.chart;
   const int32_t type = chart.properties().ChartType;
-  IChartLabelArea* area = scale.getTitleArea();
+  const ChartLabelAreaView area = scale.getTitleArea();
   const int32_t location = area ? area->getLocation() : kLocationAuto;
   const core::Point centre = r.center();
   core::Point anchor = centre;

@@ -23,9 +23,11 @@ struct AreaStyleSettings {
   core::Color borderColor;
 };
 
-/// The presenter answers it over the chart it shows; the views borrow it. Area kinds are
-/// ChartAreaView's: 0 the whole chart, 1 plot, 2 legend, 3 title.
+/// The presenter answers it over the chart it shows and owns each answer; the views borrow it.
+/// Area kinds are ChartAreaView's: 0 the whole chart, 1 plot, 2 legend, 3 title.
 struct AreaViewSource {
+  virtual ~AreaViewSource() = default;
+
   /// The settings of area kind; none for another kind.
   virtual std::optional<AreaStyleSettings> areaStyle(int32_t kind) const = 0;
   /// The font and the text colour of the plot, legend or title area; none for another kind.
@@ -51,9 +53,6 @@ struct AreaViewSource {
   virtual IUnknown* selectedObjects() const = 0;
   /// The index of the point with that identifier in the data in use; false when none has it.
   virtual bool findPointIndex(int64_t pointId, int32_t& index) const = 0;
-
- protected:
-  ~AreaViewSource() = default;
 };
 
 }  // namespace chart

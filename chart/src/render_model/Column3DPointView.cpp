@@ -138,6 +138,9 @@ void Column3DPointView::refreshPoint(int32_t index) {
     invalidateLayout();
     return;
   }
+  // The faces of a front out of the range stay plain, as the front does.
+  const ColumnShape* front = column(index);
+  if (front && !front->isVisible()) return;
   const FacePair& pair = m_faces[static_cast<std::size_t>(index)];
   if (pair.sideFace) pair.sideFace->animateDrawStyleTo(sideFaceStyle(index));
   if (pair.topFace) pair.topFace->animateDrawStyleTo(topFaceStyle(index));
@@ -217,16 +220,15 @@ int32_t Column3DPointView::faceZOrder(const RenderTransform& context, const Path
 
 void Column3DPointView::layoutColumn(const RenderTransform& context, int32_t index, float across1,
                                      float across2, float start, float end, bool endCut,
-                                     bool startCut, bool bars,
-                                     std::vector<core::Rect>& rectangles) {
+                                     bool startCut, bool bars) {
   ParamGeometry collapsed{}, target{};
   // Faces made for a front that is there already (the view has just begun to hold faces) start
   // where that front stands.
   const ColumnShape* before = column(index);
   const bool facesMissing = !m_paintsFaces && !faces(index).sideFace && before;
   const ParamGeometry standing = before ? before->geometry() : ParamGeometry{};
-  const bool created = placeFront(index, across1, across2, start, end, endCut, startCut, bars,
-                                  rectangles, collapsed, target);
+  const bool created =
+      placeFront(index, across1, across2, start, end, endCut, startCut, bars, collapsed, target);
   const PathGeometry side = sideFaceGeometry(context, target);
   const PathGeometry top = topFaceGeometry(context, target);
   const int32_t sideZ = kFaceZ + faceZOrder(context, side, bars);

@@ -76,12 +76,13 @@ class Column3DPointView final : public ColumnPointView {
   static constexpr int32_t kPaintedFacesFrom = 2048;
 
  protected:
+  /// The faces follow the fronts, which are held.
+  bool mayPaintColumns() const override { return false; }
   void resizePoints(int32_t n) override;
   /// The base's restyling, then the faces' styles; a point beyond the list lays the view out anew.
   void refreshPoint(int32_t index) override;
   void layoutColumn(const RenderTransform& context, int32_t index, float across1, float across2,
-                    float start, float end, bool endCut, bool startCut, bool bars,
-                    std::vector<core::Rect>& rectangles) override;
+                    float start, float end, bool endCut, bool startCut, bool bars) override;
   /// The column view's front, then the point's faces, made when missing and configured.
   ColumnShape& columnElement(int32_t index, bool& created) override;
   /// Resets the front and both faces without freeing them.

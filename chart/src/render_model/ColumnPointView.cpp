@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
@@ -95,6 +97,10 @@ core::Point ColumnLabelView::edgePosition(const core::Rect& r, const core::Size&
   return p;
 }
 
+ColumnPointView::ColumnPointView(SeriesView* owner) : PointViewBase(owner) {}
+
+ColumnPointView::~ColumnPointView() = default;
+
 void ColumnPointView::collectElements(const RenderTransform& context,
                                       std::vector<ShapeElement*>& elements, bool withChildren) {
   PointViewBase::collectElements(context, elements, withChildren);
@@ -105,6 +111,16 @@ void ColumnPointView::collectElements(const RenderTransform& context,
 
 void ColumnPointView::layout(const RenderTransform& context) {
   rememberContext(context);
+  const ViewContext* views = PointViewBase::context();
+  const bool paints = mayPaintColumns() && !(views && views->animates()) &&
+                      owner()->pointCount() >= m_paintedColumnsFrom;
+  if (paints != m_paintsColumns) {
+    // Columns that were held are let go; columns to be held are made by the layout.
+    std::vector<std::shared_ptr<ShapeElement>>().swap(m_elements);
+    std::vector<ColumnRecord>().swap(m_records);
+    m_paintsColumns = paints;
+  }
+  m_runsBuilt = false;
   if (!owner()->isShown()) {
     syncTrendLines();
     setLaidOut();
@@ -128,7 +144,6 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
   resizePoints(n);
   double offset = 0.0, width = 0.0;
   owner()->pointScale()->barSlot(owner(), offset, width);
-  std::vector<core::Rect> rectangles(static_cast<std::size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
     const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i),
                     base = owner()->startValue(i);
@@ -154,34 +169,46 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
     }
     layoutColumn(context, i, points.valueToPixel(*point + offset + width * 0.5),
                  points.valueToPixel(*point + offset - width * 0.5), values.valueToPixel(start),
-                 values.valueToPixel(end), endCut, startCut, bars, rectangles);
+                 values.valueToPixel(end), endCut, startCut, bars);
   }
-  layoutLabels(rectangles, bars);
-  layoutConnectors(context, rectangles, bars);
+  layoutLabels(n, bars);
+  layoutConnectors(context, n, bars);
   return true;
 }
 
 void ColumnPointView::layoutColumn(const RenderTransform&, int32_t index, float a, float b, float c,
-                                   float d, bool endCut, bool startCut, bool bars,
-                                   std::vector<core::Rect>& rectangles) {
+                                   float d, bool endCut, bool startCut, bool bars) {
   ParamGeometry collapsed{}, target{};
-  placeFront(index, a, b, c, d, endCut, startCut, bars, rectangles, collapsed, target);
+  placeFront(index, a, b, c, d, endCut, startCut, bars, collapsed, target);
 }
 
 bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float d, bool endCut,
-                                 bool startCut, bool bars, std::vector<core::Rect>& rectangles,
-                                 ParamGeometry& collapsed, ParamGeometry& target) {
-  bool created = false;
-  ColumnShape& column = columnElement(index, created);
+                                 bool startCut, bool bars, ParamGeometry& collapsed,
+                                 ParamGeometry& target) {
   if (std::fabs(a - b) < 1.0f) a = a > b ? b + 1.0f : b - 1.0f;
   collapsed = bars ? ParamGeometry{c, b, c, a, 0.0f} : ParamGeometry{b, c, a, c, 0.0f};
-  if (created) column.setGeometry(collapsed);
   target = bars ? ParamGeometry{d, b, c, a, 0.0f} : ParamGeometry{b, d, a, c, 0.0f};
+  if (m_paintsColumns) {
+    // Nothing animates: the column stands where its animation would end at once.
+    ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+    const bool created = !record.isPlaced();
+    const bool first = bars ? false : endCut, second = bars ? endCut : false;
+    const bool third = bars ? false : startCut, fourth = bars ? startCut : false;
+    record.corners = {target[0], target[1], target[2], target[3]};
+    record.flags = static_cast<uint8_t>(
+        ColumnRecord::kPlaced | ColumnRecord::kShown | (first ? ColumnRecord::kTopWavy : 0) |
+        (second ? ColumnRecord::kLeftWavy : 0) | (third ? ColumnRecord::kBottomWavy : 0) |
+        (fourth ? ColumnRecord::kRightWavy : 0));
+    record.zStep = static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
+    return created;
+  }
+  bool created = false;
+  ColumnShape& column = columnElement(index, created);
+  if (created) column.setGeometry(collapsed);
   if (bars)
     column.setEdgeFlags(false, endCut, false, startCut);
   else
     column.setEdgeFlags(endCut, false, startCut, false);
-  rectangles[static_cast<std::size_t>(index)] = roundedRect(target);
   column.animateGeometryTo(target);
   return created;
 }
@@ -204,11 +231,126 @@ ColumnShape& ColumnPointView::columnElement(int32_t index, bool& created) {
 }
 
 ColumnShape* ColumnPointView::column(int32_t index) const {
+  if (m_paintsColumns) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_records.size() ||
+        !m_records[static_cast<std::size_t>(index)].isPlaced())
+      return nullptr;
+    if (!m_probe) m_probe = std::make_unique<PlacedColumn>();
+    placeColumn(index, *m_probe);
+    return m_probe.get();
+  }
   if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size()) return nullptr;
   return static_cast<ColumnShape*>(m_elements[static_cast<std::size_t>(index)].get());
 }
 
+void ColumnPointView::placeColumn(int32_t index, PlacedColumn& out) const {
+  const ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+  // A hidden column stands as a reset one: plain and for nothing.
+  if (record.isShown())
+    out.place(record, pointStyle(index), ChartItemRef{ChartItemRef::Value, owner()->key(), index},
+              baseZOrder() + record.zStep);
+  else
+    out.place(record, defaultDrawStyle(), ChartItemRef(), baseZOrder() + record.zStep);
+}
+
+void ColumnPointView::keepPaintedBounds(int32_t index, const grphcs::RectF& bounds) {
+  if (index >= 0 && static_cast<std::size_t>(index) < m_records.size())
+    m_records[static_cast<std::size_t>(index)].bounds = bounds;
+}
+
+void ColumnPointView::resizePoints(int32_t n) {
+  if (m_paintsColumns)
+    m_records.resize(static_cast<std::size_t>(n));
+  else
+    PointViewBase::resizePoints(n);
+  m_runsBuilt = false;
+}
+
+void ColumnPointView::remapPoints(const std::vector<int32_t>& order) {
+  PointViewBase::remapPoints(order);
+  remapEntries(m_records, order);
+  m_runsBuilt = false;
+}
+
+void ColumnPointView::refreshPoint(int32_t index) {
+  if (!isLaidOut()) return;
+  const bool held = index >= 0 && static_cast<std::size_t>(index) < m_elements.size() &&
+                    m_elements[static_cast<std::size_t>(index)];
+  if (!m_paintsColumns && held && !m_elements[static_cast<std::size_t>(index)]->isVisible()) {
+    // A column out of the range stays plain: restyled it would show where it stood.
+    m_elements[static_cast<std::size_t>(index)]->setZValue(zOrderForPoint(baseZOrder(), index));
+    return;
+  }
+  if (!m_paintsColumns) {
+    PointViewBase::refreshPoint(index);
+    return;
+  }
+  // The style is read when a column is made from its record; only the z step is kept.
+  if (index < 0 || static_cast<std::size_t>(index) >= m_records.size() ||
+      !m_records[static_cast<std::size_t>(index)].isPlaced()) {
+    invalidateLayout();
+    return;
+  }
+  m_records[static_cast<std::size_t>(index)].zStep =
+      static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
+  m_runsBuilt = false;
+}
+
+void ColumnPointView::appendPointRuns(std::vector<ShapeElement*>& elements) {
+  if (!m_paintsColumns) return;
+  if (!m_runsBuilt) buildColumnRuns();
+  for (std::size_t k = 0; k < m_usedRuns; ++k) elements.push_back(m_runs[k].get());
+}
+
+void ColumnPointView::buildColumnRuns() {
+  m_runsBuilt = true;
+  m_usedRuns = 0;
+  // One run per z value, each taking its columns in the order held columns are collected in.
+  // Runs are reused, never freed while the view lives, as held columns outlive a layout.
+  std::map<int32_t, ColumnRunShape*> byZ;
+  for (std::size_t i = 0; i < m_records.size(); ++i) {
+    const ColumnRecord& record = m_records[i];
+    if (!record.isPlaced()) continue;
+    const int32_t z = baseZOrder() + record.zStep;
+    ColumnRunShape*& run = byZ[z];
+    if (!run) {
+      if (m_usedRuns == m_runs.size()) m_runs.push_back(std::make_unique<ColumnRunShape>(*this, z));
+      run = m_runs[m_usedRuns++].get();
+      run->reset(z);
+    }
+    run->add(static_cast<int32_t>(i));
+  }
+}
+
+std::shared_ptr<ShapeElement> ColumnPointView::pointElement(std::size_t i) const {
+  if (!m_paintsColumns) return PointViewBase::pointElement(i);
+  if (i >= m_records.size()) return nullptr;
+  const ColumnShape* shape = column(static_cast<int32_t>(i));
+  return shape ? std::make_shared<ColumnShape>(*shape) : nullptr;
+}
+
+void ColumnPointView::hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const {
+  if (!m_paintsColumns) {
+    PointViewBase::hitTest(rect, out);
+    return;
+  }
+  const grphcs::RectF area{static_cast<float>(rect.left), static_cast<float>(rect.top),
+                           static_cast<float>(rect.right - rect.left),
+                           static_cast<float>(rect.bottom - rect.top)};
+  PlacedColumn probe;
+  for (std::size_t i = 0; i < m_records.size(); ++i) {
+    if (!m_records[i].isShown()) continue;
+    placeColumn(static_cast<int32_t>(i), probe);
+    if (probe.intersects(area)) out.push_back(probe.itemRef());
+  }
+}
+
 void ColumnPointView::hidePoint(int32_t index) {
+  if (m_paintsColumns) {
+    ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+    record.flags = static_cast<uint8_t>(record.flags & ~ColumnRecord::kShown);
+    return;
+  }
   if (ColumnShape* shape = column(index)) resetShape(*shape);
 }
 
@@ -223,14 +365,24 @@ std::shared_ptr<PointLabelView> ColumnPointView::makeLabel(int32_t index) {
   return std::make_shared<ColumnLabelView>(owner()->labelArea(index), context());
 }
 
-void ColumnPointView::layoutLabels(const std::vector<core::Rect>& rectangles, bool bars) {
-  const int32_t n = static_cast<int32_t>(rectangles.size());
-  m_labels.resize(rectangles.size());
+core::Rect ColumnPointView::columnRectangle(int32_t index) const {
+  if (m_paintsColumns) {
+    const ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+    if (!record.isShown()) return core::kEmptyRect;
+    const std::array<float, 4>& c = record.corners;
+    return core::Rect(roundPixel(c[0]), roundPixel(c[1]), roundPixel(c[2]), roundPixel(c[3]));
+  }
+  const ColumnShape* shape = column(index);
+  return shape && shape->isVisible() ? roundedRect(shape->targetGeometry()) : core::kEmptyRect;
+}
+
+void ColumnPointView::layoutLabels(int32_t n, bool bars) {
+  m_labels.resize(static_cast<std::size_t>(n));
   const int32_t step = n > kMaxLabels ? n / kMaxLabels : 1;
   for (int32_t i = 0; i < n; ++i) {
     const bool editing = isEditing(i);
     const tql::WString text = editing ? owner()->valueText(i) : owner()->labelText(i);
-    const core::Rect& r = rectangles[static_cast<std::size_t>(i)];
+    const core::Rect r = columnRectangle(i);
     if ((i % step == 0 || editing) && !isEmptyRect(r) && !text.empty()) {
       auto& label = static_cast<ColumnLabelView&>(pointLabel(i));
       label.setText(text);
@@ -257,31 +409,30 @@ PolylineShape& ColumnPointView::connectorLine(int32_t index) {
   return *slot;
 }
 
-void ColumnPointView::layoutConnectors(const RenderTransform& context,
-                                       const std::vector<core::Rect>& rectangles, bool bars) {
+void ColumnPointView::layoutConnectors(const RenderTransform& context, int32_t n, bool bars) {
   constexpr int32_t kEdgesConnection = 1;
-  if (rectangles.size() < 2 || owner()->seriesConnection() != kEdgesConnection) {
+  if (n < 2 || owner()->seriesConnection() != kEdgesConnection) {
     m_connectors.clear();
     return;
   }
   DrawStyle style = owner()->seriesConnectionStyle();
   applyStateToStyle(style);
   style.pen().width = static_cast<float>(style.pen().width * context.lineWidthScale);
-  m_connectors.resize(rectangles.size());
-  const core::Rect* previous = nullptr;
-  for (std::size_t i = 0; i < rectangles.size(); ++i) {
-    const core::Rect& r = rectangles[i];
+  m_connectors.resize(static_cast<std::size_t>(n));
+  std::optional<core::Rect> previous;
+  for (int32_t i = 0; i < n; ++i) {
+    const core::Rect r = columnRectangle(i);
     if (isEmptyRect(r) || !previous) {
-      m_connectors[i].reset();
-      if (!isEmptyRect(r)) previous = &r;
+      m_connectors[static_cast<std::size_t>(i)].reset();
+      if (!isEmptyRect(r)) previous = r;
       continue;
     }
-    PolylineShape& line = connectorLine(static_cast<int32_t>(i));
+    PolylineShape& line = connectorLine(i);
     line.animateDrawStyleTo(style);
     const core::Point from = bars ? previous->bottomLeft() : previous->topRight();
     line.animateGeometryTo(PathGeometry{static_cast<double>(from.x), static_cast<double>(from.y),
                                         static_cast<double>(r.left), static_cast<double>(r.top)});
-    previous = &r;
+    previous = r;
   }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "render_model/ColumnRunShape.h"
 #include "render_model/ColumnShape.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/PointViewBase.h"
@@ -36,10 +37,17 @@ class ColumnLabelView final : public PointLabelView {
 
 /// Columns take the point z order on 8000, connectors the series' on 8500, labels 16000 (19000
 /// while their point is edited). Without a value range or either scale nothing is placed and the
-/// view stays not laid out. A point that leaves the range keeps its column, invisible.
+/// view stays not laid out. A point that leaves the range keeps its column, invisible and plain.
+///
+/// A view that animates nothing and has at least paintedColumnsFrom points holds no columns: it
+/// keeps a record per column (ColumnRecord, a seventh of a column element) and draws the columns
+/// from them when painted, by runs of one z value (ColumnRunShape), in the order held columns
+/// would take. Such columns paint, hit, publish their hit shapes and stand in the markup as held
+/// ones do.
 class ColumnPointView : public PointViewBase {
  public:
-  explicit ColumnPointView(SeriesView* owner) : PointViewBase(owner) {}
+  explicit ColumnPointView(SeriesView* owner);
+  ~ColumnPointView() override;
 
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
                        bool withChildren) override;
@@ -52,25 +60,46 @@ class ColumnPointView : public PointViewBase {
   bool valueEditTarget(int32_t index, const PointF& position, ValueEditTarget& out) override;
   int32_t baseZOrder() const override { return kColumnZ; }
 
+  /// The column of point i; null for none. While the view draws its columns from records it is
+  /// the view's one column made from the record, valid until the next call.
   ColumnShape* column(int32_t index) const;
+  /// Appends the items of the columns that meet the rectangle, point by point.
+  void hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const override;
+  void remapPoints(const std::vector<int32_t>& order) override;
+  /// Whether the last layout kept records rather than columns.
+  bool paintsColumns() const { return m_paintsColumns; }
+  void setPaintedColumnsFrom(int32_t points) { m_paintedColumnsFrom = points; }
+  /// Gives out point i's column as a held one would stand, from its record.
+  void placeColumn(int32_t index, PlacedColumn& out) const;
+  /// What painting the column of point i left as its bounds, kept in its record.
+  void keepPaintedBounds(int32_t index, const grphcs::RectF& bounds);
   const std::vector<std::shared_ptr<PolylineShape>>& connectors() const { return m_connectors; }
 
   static constexpr int32_t kColumnZ = 8000;
   static constexpr int32_t kConnectorZ = 8500;
+  /// From this many points a view that animates nothing draws its columns from records.
+  static constexpr int32_t kPaintedColumnsFrom = 2048;
 
  protected:
   std::shared_ptr<PointLabelView> makeLabel(int32_t index) override;
+  /// Whether the view may keep records in place of columns; a view whose columns carry more
+  /// than their own look (the 3-D faces follow them) holds them.
+  virtual bool mayPaintColumns() const { return true; }
+  void resizePoints(int32_t n) override;
+  /// Restyles and reorders point i; a hidden column takes only its z value.
+  void refreshPoint(int32_t index) override;
+  void appendPointRuns(std::vector<ShapeElement*>& elements) override;
+  std::shared_ptr<ShapeElement> pointElement(std::size_t i) const override;
   /// Places point i's column between across1 and across2 (category axis) and start and end
-  /// (value axis): a new column grows from its start. Stores its rounded rectangle.
+  /// (value axis): a new column grows from its start.
   virtual void layoutColumn(const RenderTransform& context, int32_t index, float across1,
                             float across2, float start, float end, bool endCut, bool startCut,
-                            bool bars, std::vector<core::Rect>& rectangles);
+                            bool bars);
   /// The steps of layoutColumn for the front: the column at least one pixel thick, a new one set
-  /// collapsed at its start, the cut edges, the animation to its rectangle and the rounded
-  /// rectangle stored. Gives the collapsed and the target rectangle and whether it was new.
+  /// collapsed at its start, the cut edges and the animation to its rectangle. Gives the
+  /// collapsed and the target rectangle and whether it was new.
   bool placeFront(int32_t index, float across1, float across2, float start, float end, bool endCut,
-                  bool startCut, bool bars, std::vector<core::Rect>& rectangles,
-                  ParamGeometry& collapsed, ParamGeometry& target);
+                  bool startCut, bool bars, ParamGeometry& collapsed, ParamGeometry& target);
   /// The point's column, made when missing, bound, styled, visible and z-ordered.
   virtual ColumnShape& columnElement(int32_t index, bool& created);
   /// A point out of the range: its column turns invisible, transparent and stands for nothing.
@@ -81,12 +110,24 @@ class ColumnPointView : public PointViewBase {
  private:
   bool layoutColumns(const RenderTransform& context, const ScaleMapping& points,
                      const ScaleMapping& values);
-  void layoutLabels(const std::vector<core::Rect>& rectangles, bool bars);
+  /// The rounded rectangle where point i's column ends its animation; empty for a point out of
+  /// the range or without a column.
+  core::Rect columnRectangle(int32_t index) const;
+  void layoutLabels(int32_t n, bool bars);
   PolylineShape& connectorLine(int32_t index);
-  void layoutConnectors(const RenderTransform& context, const std::vector<core::Rect>& rectangles,
-                        bool bars);
+  void layoutConnectors(const RenderTransform& context, int32_t n, bool bars);
+
+  /// The runs of columns drawn from the records, made again after a change of the z steps.
+  void buildColumnRuns();
 
   std::vector<std::shared_ptr<PolylineShape>> m_connectors;
+  bool m_paintsColumns = false;
+  int32_t m_paintedColumnsFrom = kPaintedColumnsFrom;
+  std::vector<ColumnRecord> m_records;
+  std::vector<std::unique_ptr<ColumnRunShape>> m_runs;
+  std::size_t m_usedRuns = 0;
+  bool m_runsBuilt = false;
+  mutable std::unique_ptr<PlacedColumn> m_probe;
 };
 
 }  // namespace chart

@@ -1,5 +1,8 @@
 #include "render_model/LegendAreaView.h"
 
+#include <memory>
+#include <utility>
+
 #include "render_model/AreaViewSource.h"
 #include "render_model/PlotAreaView.h"
 
@@ -27,8 +30,14 @@ bool LegendAreaView::update() {
     AreaStyleBlock prefilled;
     prefilled.font = font();
     prefilled.textStyle = fillStyle(textColor());
+    // A series' entries are made in a list of its own, then each block is shared with its item.
+    std::vector<AreaStyleBlock> ofSeries;
     auto visit = [&](const std::shared_ptr<PlotSeries>& view) {
-      if (view) view->appendLegendEntries(prefilled, m_entries);
+      if (!view) return;
+      ofSeries.clear();
+      view->appendLegendEntries(prefilled, ofSeries);
+      for (AreaStyleBlock& block : ofSeries)
+        m_entries.push_back(std::make_shared<AreaStyleBlock>(std::move(block)));
     };
     if (m_reverseOrder)
       for (auto it = series.rbegin(); it != series.rend(); ++it) visit(*it);

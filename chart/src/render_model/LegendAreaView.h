@@ -27,7 +27,9 @@ class LegendAreaView final : public ChartAreaView, public LegendEntrySource {
   LegendContentView& content() { return *m_content; }
   void setReverseOrder(bool reverse) { m_reverseOrder = reverse; }
   bool reverseOrder() const { return m_reverseOrder; }
-  const std::vector<AreaStyleBlock>& legendEntries() const override { return m_entries; }
+  const std::vector<std::shared_ptr<const AreaStyleBlock>>& legendEntries() const override {
+    return m_entries;
+  }
   /// The size the legend needs within maxSize, in columns when vertical.
   core::Size measure(const RenderTransform& context, bool vertical, const core::Size& maxSize);
 
@@ -39,7 +41,7 @@ class LegendAreaView final : public ChartAreaView, public LegendEntrySource {
 
  private:
   const PlotAreaView* m_plot = nullptr;
-  std::vector<AreaStyleBlock> m_entries;
+  std::vector<std::shared_ptr<const AreaStyleBlock>> m_entries;
   std::shared_ptr<LegendContentView> m_content;
   bool m_reverseOrder = false;
 };

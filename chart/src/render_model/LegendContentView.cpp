@@ -43,6 +43,15 @@ void LegendContentView::applyStyles(const RenderTransform& context) {
 }
 
 void LegendContentView::rebuildItems(const std::vector<AreaStyleBlock>& blocks) {
+  std::vector<std::shared_ptr<const AreaStyleBlock>> shared;
+  shared.reserve(blocks.size());
+  for (const AreaStyleBlock& block : blocks)
+    shared.push_back(std::make_shared<AreaStyleBlock>(block));
+  rebuildItems(shared);
+}
+
+void LegendContentView::rebuildItems(
+    const std::vector<std::shared_ptr<const AreaStyleBlock>>& blocks) {
   std::vector<std::shared_ptr<LegendItemView>> items;
   items.reserve(blocks.size());
   // The old items sorted by chart item, equal ones in list order, each taken once through its
@@ -53,7 +62,8 @@ void LegendContentView::rebuildItems(const std::vector<AreaStyleBlock>& blocks) 
     if (m_items[i]) oldItems.emplace_back(m_items[i]->entry().item, i);
   std::sort(oldItems.begin(), oldItems.end());
   std::vector<std::size_t> taken(oldItems.size(), 0);
-  for (const AreaStyleBlock& block : blocks) {
+  for (const std::shared_ptr<const AreaStyleBlock>& shared : blocks) {
+    const AreaStyleBlock& block = *shared;
     std::shared_ptr<LegendItemView> item;
     const auto run = std::lower_bound(oldItems.begin(), oldItems.end(), block.item,
                                       [](const std::pair<ChartItemRef, std::size_t>& old,
@@ -67,7 +77,7 @@ void LegendContentView::rebuildItems(const std::vector<AreaStyleBlock>& blocks) 
       }
     }
     if (!item) item = std::make_shared<LegendItemView>(context());
-    item->setEntry(block);
+    item->setEntry(shared);
     item->setZValue(m_z);
     items.push_back(std::move(item));
   }

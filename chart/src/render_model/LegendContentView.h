@@ -10,10 +10,11 @@
 
 namespace chart {
 
-/// The legend area as its content sees it: the area's style and its entries.
+/// The legend area as its content sees it: the area's style and its entries, which the items
+/// share rather than copy (a legend of a million series would hold each block twice).
 class LegendEntrySource : public AreaView {
  public:
-  virtual const std::vector<AreaStyleBlock>& legendEntries() const = 0;
+  virtual const std::vector<std::shared_ptr<const AreaStyleBlock>>& legendEntries() const = 0;
 
  protected:
   ~LegendEntrySource() = default;
@@ -48,6 +49,8 @@ class LegendContentView : public CompositeView {
   core::Size preferredSize(const RenderTransform& context, bool columnFirst,
                            const core::Size& maxSize);
   /// Makes one item per block, reusing the items of equal chart items, sorted stably by order.
+  void rebuildItems(const std::vector<std::shared_ptr<const AreaStyleBlock>>& blocks);
+  /// The same for blocks of the items' own.
   void rebuildItems(const std::vector<AreaStyleBlock>& blocks);
   /// The chart items of the elements under the point, topmost first (only the first with
   /// firstOnly); none outside the content rectangle.

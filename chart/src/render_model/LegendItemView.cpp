@@ -1,6 +1,7 @@
 #include "render_model/LegendItemView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "paint/PixelRounding.h"
 #include "platform/grphcs/IGraphics.h"
@@ -15,7 +16,17 @@ LegendItemView::Elements::Elements()
   sample.children() = {swatch, line, marker};
 }
 
-LegendItemView::LegendItemView(ViewContext* context) : m_context(context) {}
+namespace {
+
+/// The block of an item before its first entry, shared by all such items.
+const std::shared_ptr<const AreaStyleBlock>& emptyBlock() {
+  static const std::shared_ptr<const AreaStyleBlock> kEmpty = std::make_shared<AreaStyleBlock>();
+  return kEmpty;
+}
+
+}  // namespace
+
+LegendItemView::LegendItemView(ViewContext* context) : m_context(context), m_block(emptyBlock()) {}
 
 LegendItemView::Elements& LegendItemView::elements() {
   if (!m_elements) {
@@ -25,10 +36,15 @@ LegendItemView::Elements& LegendItemView::elements() {
   return *m_elements;
 }
 
-void LegendItemView::setEntry(const AreaStyleBlock& block) {
-  m_block = block;
+void LegendItemView::setEntry(std::shared_ptr<const AreaStyleBlock> block) {
+  if (!block) return;
+  m_block = std::move(block);
   m_laidOut = false;
   m_styled = false;
+}
+
+void LegendItemView::setEntry(const AreaStyleBlock& block) {
+  setEntry(std::make_shared<AreaStyleBlock>(block));
 }
 
 void LegendItemView::setRects(const core::Rect& sampleRect, const core::Rect& textRect) {
@@ -67,8 +83,8 @@ core::Size LegendItemView::measureText(const RenderTransform& context) {
     // Measures what the text element would hold once styled, without making it.
     if (!context.target) return core::Size();
     core::KyLogFont font;
-    if (m_context) m_context->makeElementLogicalFont(context, m_block.font, font);
-    return measureWith(context, m_block.text, font);
+    if (m_context) m_context->makeElementLogicalFont(context, m_block->font, font);
+    return measureWith(context, m_block->text, font);
   }
   if (!m_styled || !m_laidOut)
     applyStyles(context);
@@ -106,15 +122,15 @@ void LegendItemView::layout(const RenderTransform& context) {
   quad.x = float(midpoint(s.left, s.right));
   quad.y = float(half);
   quad.size =
-      m_block.hasLine ? context.lineWidthScale * m_block.markerSize : double(rectHeight(s) / 2);
+      m_block->hasLine ? context.lineWidthScale * m_block->markerSize : double(rectHeight(s) / 2);
   e.marker->animateGeometryTo(quad);
-  e.sample.setItemRef(m_block.item);
+  e.sample.setItemRef(m_block->item);
   const core::Rect box(std::min({s.left, t.left}), std::min({s.top, t.top}),
                        std::max({s.right, t.right}), std::max({s.bottom, t.bottom}));
   e.hitBox.setGeometry(
       ParamGeometry{float(box.left), float(box.top), float(box.right), float(box.bottom), 0.0f});
   e.hitBox.setVisible(true);
-  e.hitBox.setItemRef(m_block.item);
+  e.hitBox.setItemRef(m_block->item);
   m_laidOut = true;
 }
 
@@ -129,21 +145,21 @@ void LegendItemView::applyTextStyle(const RenderTransform& context) {
   if (!context.target) return;
   Elements& e = elements();
   bindAnimations(e.text);
-  e.text.setText(m_block.text);
-  e.text.animateDrawStyleTo(m_block.textStyle);
-  if (m_context) m_context->makeElementLogicalFont(context, m_block.font, e.font);
+  e.text.setText(m_block->text);
+  e.text.animateDrawStyleTo(m_block->textStyle);
+  if (m_context) m_context->makeElementLogicalFont(context, m_block->font, e.font);
   e.text.setFont(e.font);
 }
 
 void LegendItemView::applyMarkerStyle(const RenderTransform& context) {
   QuadShape& marker = *elements().marker;
   bindAnimations(marker);
-  if (m_block.markerKind == 0) {
+  if (m_block->markerKind == 0) {
     marker.animateDrawStyleTo(DrawStyle());
     return;
   }
-  if (marker.markerKind() != m_block.markerKind) marker.setMarkerKind(m_block.markerKind);
-  DrawStyle style = m_block.markerStyle;
+  if (marker.markerKind() != m_block->markerKind) marker.setMarkerKind(m_block->markerKind);
+  DrawStyle style = m_block->markerStyle;
   style.pen().width = static_cast<float>(style.pen().width * context.lineWidthScale);
   marker.animateDrawStyleTo(style);
 }
@@ -152,16 +168,16 @@ void LegendItemView::applyLineStyle(const RenderTransform& context) {
   Elements& e = elements();
   bindAnimations(*e.line);
   bindAnimations(*e.swatch);
-  if (!m_block.hasLine) {
+  if (!m_block->hasLine) {
     e.line->animateDrawStyleTo(DrawStyle());
     e.swatch->animateDrawStyleTo(DrawStyle());
     return;
   }
   DrawStyle line;
-  line.pen() = m_block.lineStyle.pen();
+  line.pen() = m_block->lineStyle.pen();
   line.pen().width = static_cast<float>(line.pen().width * context.lineWidthScale);
   e.line->animateDrawStyleTo(line);
-  e.swatch->animateDrawStyleTo(fillStyle(m_block.lineStyle.brush().color));
+  e.swatch->animateDrawStyleTo(fillStyle(m_block->lineStyle.brush().color));
 }
 
 }  // namespace chart

@@ -27,9 +27,12 @@ class LegendItemView {
   LegendItemView(const LegendItemView&) = delete;
   LegendItemView& operator=(const LegendItemView&) = delete;
 
-  /// Copies the block; the item lays out and styles itself anew.
+  /// Shares the block (never null); the item lays out and styles itself anew.
+  void setEntry(std::shared_ptr<const AreaStyleBlock> block);
+  /// The same for a block of its own.
   void setEntry(const AreaStyleBlock& block);
-  const AreaStyleBlock& entry() const { return m_block; }
+  /// The block; an empty one before the first setEntry.
+  const AreaStyleBlock& entry() const { return *m_block; }
   /// While visible: lays out and styles when needed, then appends sample, text and hit box.
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& out);
   /// The size of the entry's text in its font for the context; empty without a target.
@@ -81,7 +84,7 @@ class LegendItemView {
   void applyLineStyle(const RenderTransform& context);
 
   ViewContext* m_context;
-  AreaStyleBlock m_block;
+  std::shared_ptr<const AreaStyleBlock> m_block;
   std::unique_ptr<Elements> m_elements;
   int32_t m_z = 0;
   bool m_visible = false;

@@ -62,7 +62,7 @@ void PointViewBase::collectElements(const RenderTransform& context,
       elements.push_back(series.get());
     for (const auto& element : m_elements)
       if (element) elements.push_back(element.get());
-    if (ShapeElement* run = pointRun()) elements.push_back(run);
+    appendPointRuns(elements);
     if (withChildren)
       for (const auto& label : m_labels)
         if (label) label->collectElements(context, elements);

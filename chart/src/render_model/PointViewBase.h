@@ -105,7 +105,7 @@ class PointViewBase {
   void clearEditing() { m_editing.clear(); }
 
   /// Appends the items of the elements that meet the rectangle (items of kind None left out).
-  void hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const;
+  virtual void hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const;
   /// An outline of the element of the item's point, when it has one.
   void addOutline(const ChartItemRef& item, std::vector<std::unique_ptr<PointOutline>>& out) const;
   /// Appends a drawable outline of the item's element: a value cell's point element, a series'
@@ -154,6 +154,11 @@ class PointViewBase {
   /// One element whose parts stand for points without an element of their own (see
   /// ShapeElement::part), appended after the points' elements; null for none.
   virtual ShapeElement* pointRun() const { return nullptr; }
+  /// Appends the elements whose parts stand for points without an element of their own, after
+  /// the points' elements: the point run, when there is one.
+  virtual void appendPointRuns(std::vector<ShapeElement*>& elements) {
+    if (ShapeElement* run = pointRun()) elements.push_back(run);
+  }
   /// The element of point i: its own, or a copy of its part of the run; null for none.
   virtual std::shared_ptr<ShapeElement> pointElement(std::size_t i) const;
 

@@ -13,6 +13,7 @@
 #include "engine/IChartLabelArea.h"
 #include "engine/IChartScale.h"
 #include "engine/ReferenceInterfaces.h"
+#include "paint/ChartLabelAreaView.h"
 #include "paint/ChartPainters.h"
 #include "paint/PaintObjects.h"
 #include "platform/core/Font.h"
@@ -64,7 +65,7 @@ TEST_F(ChartLabelRoomTest, AScaleTitleBoxGrowsByItsLabelArea) {
   ASSERT_GT(plain.width, 0);
 
   ChartPainters painters = builtInPainters();
-  painters.inflateLabelBox = [](const PaintContext&, IChartLabelArea*, int32_t markerSize,
+  painters.inflateLabelBox = [](const PaintContext&, ChartLabelAreaView, int32_t markerSize,
                                 core::Size& size, core::Point&, core::Point&) {
     // A border of 3 around the text and a marker as wide as the font is high.
     size.width += 6 + markerSize;

@@ -12,6 +12,7 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChartLabelArea.h"
 #include "engine/IChartScale.h"
+#include "paint/ChartLabelAreaView.h"
 #include "paint/ChartPainters.h"
 #include "paint/ExpandButton.h"
 #include "platform/grphcs/RecordingGraphics.h"
@@ -35,13 +36,13 @@ std::vector<DrawnLabel>& drawnLabels() {
 
 ChartPainters labelBoxSpies() {
   ChartPainters painters;
-  painters.inflateLabelBox = [](const PaintContext&, IChartLabelArea*, int32_t, core::Size&,
+  painters.inflateLabelBox = [](const PaintContext&, ChartLabelAreaView, int32_t, core::Size&,
                                 core::Point&, core::Point&) {};
-  painters.computeLabelRect = [](const PaintContext&, IChartLabelArea*, const core::Rect& bounds,
+  painters.computeLabelRect = [](const PaintContext&, ChartLabelAreaView, const core::Rect& bounds,
                                  const core::Size&, int32_t, const core::Point&,
                                  double) { return bounds; };
   painters.drawLabelText = [](const PaintContext&, const tql::WString& text, const core::KyLogFont&,
-                              IChartLabelArea*, const core::Rect& box, const core::Point&,
+                              ChartLabelAreaView, const core::Rect& box, const core::Point&,
                               const core::Point&, double angle) {
     drawnLabels().push_back(DrawnLabel{test::utf8(text), box, angle});
   };

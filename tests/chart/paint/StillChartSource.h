@@ -17,6 +17,7 @@
 #include "paint/ChartPainters.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/SeriesTitleProviderView.h"
 #include "paint/TypeRenderer.h"
 
 namespace chart::test {
@@ -109,7 +110,7 @@ class StillChartSource : public ChartSource {
   }
   bool mayAnimateItems() const override { return false; }
   bool areLegendRegionsPending() const override { return false; }
-  SeriesTitleProvider* seriesTitleProvider() const override { return nullptr; }
+  SeriesTitleProviderView seriesTitleProvider() const override { return {}; }
   int32_t customLegendExtraHeight(bool) const override { return 0; }
   void paintCustomLegendExtra(bool, grphcs::IGraphics*, const core::Rect&, bool,
                               bool) const override {}

@@ -234,8 +234,8 @@ TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {
   legend.setPlotArea(&plot);
   auto keys = [&legend] {
     std::vector<std::pair<int32_t, int64_t>> out;
-    for (const AreaStyleBlock& block : legend.legendEntries())
-      out.emplace_back(block.item.kind, block.item.first);
+    for (const auto& block : legend.legendEntries())
+      out.emplace_back(block->item.kind, block->item.first);
     return out;
   };
   legend.update();
@@ -245,8 +245,16 @@ TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {
   legend.update();
   EXPECT_EQ(keys(),
             (std::vector<std::pair<int32_t, int64_t>>{{0, 3}, {3, 3}, {0, 2}, {0, 1}, {3, 1}}));
-  EXPECT_EQ(legend.legendEntries()[0].textStyle.brush().color, legend.textColor());
+  EXPECT_EQ(legend.legendEntries()[0]->textStyle.brush().color, legend.textColor());
   EXPECT_EQ(legend.content().background().zValue(), 17000.0f);
+  // Each item shares its entry's block with the area: one block an entry.
+  legend.content().rebuildItems(legend.legendEntries());
+  const auto& items = legend.content().items();
+  ASSERT_EQ(items.size(), legend.legendEntries().size());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(&items[i]->entry(), legend.legendEntries()[i].get());
+  }
 }
 
 TEST_F(AreaViewsTest, ThePlotsLabelAreaDefaultsToBlackOnWhite) {

@@ -20,9 +20,16 @@ class FakeLegendArea final : public LegendEntrySource {
   BorderSpec border() const override { return BorderSpec(); }
   core::Font font() const override { return core::Font(core::FontKind::Style, -31); }
   uint32_t textColor() const override { return 0xFF000000u; }
-  const std::vector<AreaStyleBlock>& legendEntries() const override { return entries; }
+  /// The entries as the area shares them, made from entries on each call.
+  const std::vector<std::shared_ptr<const AreaStyleBlock>>& legendEntries() const override {
+    shared.clear();
+    for (const AreaStyleBlock& entry : entries)
+      shared.push_back(std::make_shared<AreaStyleBlock>(entry));
+    return shared;
+  }
 
   std::vector<AreaStyleBlock> entries;
+  mutable std::vector<std::shared_ptr<const AreaStyleBlock>> shared;
 };
 
 AreaStyleBlock block(int64_t series, const char16_t* text, int32_t order = 0) {

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/IChartLabelArea.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "paint/AreaBorderPainter.h"
@@ -73,7 +72,7 @@ uint32_t resolved(const PaintContext& context, const core::Color& color) {
   return resolveStyleColor(argb, color, context.chart->styleObject(), core::kInvalidKyStyleEntryId);
 }
 
-int32_t resolvedMarker(IChartLabelArea& area) {
+int32_t resolvedMarker(ChartLabelAreaView area) {
   int32_t marker = area.getMarker();
   // Auto is the owner's own marker (none for reference bands and lines); it may itself be an
   // alternation, which takes the marker cycled from the owner's index.
@@ -82,7 +81,7 @@ int32_t resolvedMarker(IChartLabelArea& area) {
   return marker;
 }
 
-core::KyBorderDescription resolvedBorder(const PaintContext& context, IChartLabelArea& area) {
+core::KyBorderDescription resolvedBorder(const PaintContext& context, ChartLabelAreaView area) {
   core::KyBorderDescription border;
   border.style = 0;
   border.width = 0;
@@ -91,14 +90,14 @@ core::KyBorderDescription resolvedBorder(const PaintContext& context, IChartLabe
   return border;
 }
 
-uint32_t textColor(const PaintContext& context, IChartLabelArea& area) {
+uint32_t textColor(const PaintContext& context, ChartLabelAreaView area) {
   if (context.monochrome) return kOpaqueBlack;
   const core::Color& color = area.getTextColor();
   return resolved(context, color.isAutomatic() ? area.defaultTextColor() : color);
 }
 
 /// Background and border colours of a label box.
-std::pair<uint32_t, uint32_t> boxColors(const PaintContext& context, IChartLabelArea& area) {
+std::pair<uint32_t, uint32_t> boxColors(const PaintContext& context, ChartLabelAreaView area) {
   if (context.monochrome) return {kOpaqueWhite, kOpaqueBlack};
   const core::Color& back = area.getBackColor();
   const core::Color& border = area.getBorderColor();
@@ -129,7 +128,7 @@ struct BoxTurn {
   float ty;
 };
 
-void drawLabelBox(const PaintContext& context, IChartLabelArea& area, const core::Rect& box,
+void drawLabelBox(const PaintContext& context, ChartLabelAreaView area, const core::Rect& box,
                   double angle) {
   grphcs::IGraphics& target = *context.target;
   const auto [background, borderColor] = boxColors(context, area);
@@ -156,7 +155,7 @@ void drawLabelBox(const PaintContext& context, IChartLabelArea& area, const core
 }
 
 /// The label's marker centred on at, outlined in the text colour.
-void drawLabelMarker(const PaintContext& context, IChartLabelArea& area, uint32_t textArgb,
+void drawLabelMarker(const PaintContext& context, ChartLabelAreaView area, uint32_t textArgb,
                      const core::Point& at, int32_t size, double angle) {
   std::unique_ptr<grphcs::BrushBase> markerBrush;
   const uint32_t markerArgb = resolved(context, area.defaultBackColor());
@@ -261,8 +260,9 @@ void drawRingLabelBorder(grphcs::IGraphics& target, const core::KyBorderDescript
   }
 }
 
-void drawRingLabelBox(const PaintContext& context, IChartLabelArea& area, const core::Point& centre,
-                      int32_t inner, int32_t outer, double start, double end) {
+void drawRingLabelBox(const PaintContext& context, ChartLabelAreaView area,
+                      const core::Point& centre, int32_t inner, int32_t outer, double start,
+                      double end) {
   if (!context.target || !context.chart) return;
   grphcs::IGraphics& target = *context.target;
   const core::KyBorderDescription border = resolvedBorder(context, area);
@@ -281,7 +281,7 @@ void drawRingLabelBox(const PaintContext& context, IChartLabelArea& area, const 
   drawRingLabelBorder(target, border, background, borderColor, centre, inner, outer, start, end);
 }
 
-void drawArcLabelContent(const PaintContext& context, IChartLabelArea& area,
+void drawArcLabelContent(const PaintContext& context, ChartLabelAreaView area,
                          const core::KyLogFont& font, const tql::WString& text,
                          const core::Point& centre, double markerRadius, double markerAngle,
                          int32_t textRadius, double textStart, double& a0, double& a1) {
@@ -331,21 +331,21 @@ core::Size turnedSize(const core::Size& size, double angle) {
   return core::Size(roundPixel(w), roundPixel(h));
 }
 
-void inflateLabelBox(const PaintContext& context, IChartLabelArea* area, int32_t markerSize,
+void inflateLabelBox(const PaintContext& context, ChartLabelAreaView area, int32_t markerSize,
                      core::Size& size, core::Point& markerOffset, core::Point& textOffset) {
   const int32_t m = roundPixel(2.0 * context.chart->scaleFactor());
   size.width = addPixels(size.width, 2 * int64_t{m});
   size.height = addPixels(size.height, 2 * int64_t{m});
   markerOffset = textOffset = core::Point(m, m);
   if (!area) return;
-  const int32_t marker = resolvedMarker(*area);
+  const int32_t marker = resolvedMarker(area);
   if (marker != kMarkerNone && marker != kMarkerAuto) {
     size.width = addPixels(size.width, markerSize);
     textOffset.x = addPixels(textOffset.x, markerSize);
     markerOffset.x = addPixels(markerOffset.x, halfOf(markerSize));
     markerOffset.y = halfOf(size.height);
   }
-  const core::KyBorderDescription border = resolvedBorder(context, *area);
+  const core::KyBorderDescription border = resolvedBorder(context, area);
   const int64_t w = border.width;
   auto grow = [&](int64_t dw, int64_t dh, int64_t offset) {
     size.width = addPixels(size.width, dw);
@@ -413,7 +413,7 @@ core::Point findFreeLabelPosition(const core::Rect& bounds, const core::Size& si
   return start;
 }
 
-core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const core::Size& size,
+core::Rect placeLabelBox(ChartLabelAreaView area, const core::Rect& bounds, const core::Size& size,
                          int32_t mode, const core::Point& anchor, double angle,
                          CornerLabelFlow* flow, const LabelCollision& collides) {
   const core::Size turned = turnedSize(size, angle);
@@ -485,7 +485,7 @@ core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const 
                     addPixels(y, sh));
 }
 
-core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area,
+core::Rect computeLabelRect(const PaintContext& context, ChartLabelAreaView area,
                             const core::Rect& bounds, const core::Size& size, int32_t mode,
                             const core::Point& anchor, double angle) {
   if (!area) return core::Rect();
@@ -502,23 +502,23 @@ core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area,
       if (quadMeetsRect(legend.x.data(), legend.y.data(), candidate)) return true;
     return false;
   };
-  return placeLabelBox(*area, bounds, size, mode, anchor, angle, context.cornerLabelFlow, collides);
+  return placeLabelBox(area, bounds, size, mode, anchor, angle, context.cornerLabelFlow, collides);
 }
 
 void drawLabelText(const PaintContext& context, const tql::WString& text,
-                   const core::KyLogFont& font, IChartLabelArea* area, const core::Rect& box,
+                   const core::KyLogFont& font, ChartLabelAreaView area, const core::Rect& box,
                    const core::Point& textOffset, const core::Point& markerOffset, double angle) {
   if (!area || !context.target || !context.chart) return;
   grphcs::IGraphics& target = *context.target;
-  drawLabelBox(context, *area, box, angle);
-  const uint32_t textArgb = textColor(context, *area);
+  drawLabelBox(context, area, box, angle);
+  const uint32_t textArgb = textColor(context, area);
   const grphcs::BrushSpec textBrush(textArgb);
   const BoxTurn turn(box, angle);
   const int32_t fontHeight = font.lfHeight == INT32_MIN ? INT32_MAX : std::abs(font.lfHeight);
 
   const core::Point marker = turn.map(
       core::Point(addPixels(box.left, markerOffset.x), addPixels(box.top, markerOffset.y)));
-  drawLabelMarker(context, *area, textArgb, marker, fontHeight / 4, angle);
+  drawLabelMarker(context, area, textArgb, marker, fontHeight / 4, angle);
 
   core::KyLogFont turnedFont = font;
   // The target turns text by the escapement; the orientation turns each glyph alike.

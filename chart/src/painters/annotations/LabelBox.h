@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "paint/ChartLabelAreaView.h"
 #include "platform/core/Geometry.h"
 #include "platform/tql/BasicString.h"
 
@@ -20,7 +21,6 @@ struct IGraphics;
 namespace chart {
 
 class CornerLabelFlow;
-struct IChartLabelArea;
 struct PaintContext;
 
 /// The bounding box of a w x h box turned by angle, in single precision.
@@ -28,7 +28,7 @@ void turnedExtent(const core::Size& size, double angle, float& width, float& hei
 /// turnedExtent with its sides rounded.
 core::Size turnedSize(const core::Size& size, double angle);
 
-void inflateLabelBox(const PaintContext& context, IChartLabelArea* area, int32_t markerSize,
+void inflateLabelBox(const PaintContext& context, ChartLabelAreaView area, int32_t markerSize,
                      core::Size& size, core::Point& markerOffset, core::Point& textOffset);
 
 /// Whether a candidate box collides with something already drawn.
@@ -43,25 +43,26 @@ core::Point findFreeLabelPosition(const core::Rect& bounds, const core::Size& si
 
 /// The unturned box of size placed by the area's location about anchor inside bounds. Mode 0
 /// (labels on curves) stacks the corner locations through flow, when given.
-core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const core::Size& size,
+core::Rect placeLabelBox(ChartLabelAreaView area, const core::Rect& bounds, const core::Size& size,
                          int32_t mode, const core::Point& anchor, double angle,
                          CornerLabelFlow* flow, const LabelCollision& collides);
 
 /// placeLabelBox with the context's corner flow, a free place avoiding the hit regions that the
 /// paint recorded so far.
-core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area,
+core::Rect computeLabelRect(const PaintContext& context, ChartLabelAreaView area,
                             const core::Rect& bounds, const core::Size& size, int32_t mode,
                             const core::Point& anchor, double angle);
 
 void drawLabelText(const PaintContext& context, const tql::WString& text,
-                   const core::KyLogFont& font, IChartLabelArea* area, const core::Rect& box,
+                   const core::KyLogFont& font, ChartLabelAreaView area, const core::Rect& box,
                    const core::Point& textOffset, const core::Point& markerOffset, double angle);
 
 /// A label box shaped as the ring sector between the radii from start down to end (radians,
 /// counter-clockwise from +x with y up): filled unless transparent, then its border. A
 /// transparent or monochrome box without a border draws nothing.
-void drawRingLabelBox(const PaintContext& context, IChartLabelArea& area, const core::Point& centre,
-                      int32_t inner, int32_t outer, double start, double end);
+void drawRingLabelBox(const PaintContext& context, ChartLabelAreaView area,
+                      const core::Point& centre, int32_t inner, int32_t outer, double start,
+                      double end);
 
 /// Strokes the sides of the ring sector that the border's kind draws.
 void drawRingLabelBorder(grphcs::IGraphics& target, const core::KyBorderDescription& border,
@@ -71,7 +72,7 @@ void drawRingLabelBorder(grphcs::IGraphics& target, const core::KyBorderDescript
 /// The marker (centred at markerRadius and markerAngle, turned with the tangent) and the text
 /// of a label that follows an arc, the text written clockwise on the circle of textRadius from
 /// textStart within a0 down to a1; the angles used are written back.
-void drawArcLabelContent(const PaintContext& context, IChartLabelArea& area,
+void drawArcLabelContent(const PaintContext& context, ChartLabelAreaView area,
                          const core::KyLogFont& font, const tql::WString& text,
                          const core::Point& centre, double markerRadius, double markerAngle,
                          int32_t textRadius, double textStart, double& a0, double& a1);

@@ -12,6 +12,7 @@
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/ChartLabelAreaView.h"
 #include "paint/ChartPainters.h"
 #include "paint/ChartServiceTables.h"
 #include "paint/LinePen.h"

@@ -1,0 +1,66 @@
+#include "render_model/ColumnRunShape.h"
+
+#include <algorithm>
+
+#include "render_model/ColumnPointView.h"
+
+namespace chart {
+
+void PlacedColumn::place(const ColumnRecord& record, const DrawStyle& style,
+                         const ChartItemRef& item, int32_t z) {
+  const uint8_t f = record.flags;
+  setEdgeFlags((f & ColumnRecord::kTopWavy) != 0, (f & ColumnRecord::kLeftWavy) != 0,
+               (f & ColumnRecord::kBottomWavy) != 0, (f & ColumnRecord::kRightWavy) != 0);
+  const std::array<float, 4>& c = record.corners;
+  setGeometry(ParamGeometry{c[0], c[1], c[2], c[3], 0.0f});
+  setBounds(record.bounds);
+  setDrawStyle(style);
+  setItemRef(item);
+  setVisible(record.isShown());
+  setHitTestable(record.isShown());
+  setZValue(z);
+}
+
+ColumnRunShape::ColumnRunShape(ColumnPointView& view, int32_t z) : m_view(view), m_part(view) {
+  setZValue(z);
+}
+
+void ColumnRunShape::reset(int32_t z) {
+  m_spans.clear();
+  m_count = 0;
+  setZValue(z);
+}
+
+void ColumnRunShape::add(int32_t point) {
+  if (!m_spans.empty() && m_spans.back().first + m_spans.back().count == point)
+    ++m_spans.back().count;
+  else
+    m_spans.push_back(Span{point, 1, m_count});
+  ++m_count;
+}
+
+int32_t ColumnRunShape::pointOf(std::size_t k) const {
+  // The last span that begins at or before part k.
+  const auto span = std::upper_bound(m_spans.begin(), m_spans.end(), k,
+                                     [](std::size_t at, const Span& s) { return at < s.before; });
+  const Span& s = *(span - 1);
+  return s.first + static_cast<int32_t>(k - s.before);
+}
+
+ShapeElement* ColumnRunShape::part(std::size_t k) const {
+  const int32_t point = pointOf(k);
+  m_view.placeColumn(point, m_part);
+  m_part.setPoint(point);
+  return &m_part;
+}
+
+void ColumnRunShape::paint(const RenderTransform& context) {
+  for (std::size_t k = 0; k < m_count; ++k) part(k)->paint(context);
+}
+
+void ColumnRunShape::Part::paint(const RenderTransform& context) {
+  PlacedColumn::paint(context);
+  m_view.keepPaintedBounds(m_point, bounds());
+}
+
+}  // namespace chart

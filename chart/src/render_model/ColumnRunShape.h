@@ -1,0 +1,85 @@
+#pragma once
+// The columns of a 2-D column view that holds none: drawn from compact records when painted.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "render_model/ColumnShape.h"
+
+namespace chart {
+
+class ColumnPointView;
+
+/// What a column view keeps of a column it does not hold: the corners its layout gave it, the
+/// bounds its last paint left, which edges are waves, whether it is shown and its z step from
+/// the view's base z order. A record not placed stands for no column.
+struct ColumnRecord {
+  static constexpr uint8_t kPlaced = 1;
+  static constexpr uint8_t kShown = 2;
+  static constexpr uint8_t kTopWavy = 4;
+  static constexpr uint8_t kLeftWavy = 8;
+  static constexpr uint8_t kBottomWavy = 16;
+  static constexpr uint8_t kRightWavy = 32;
+
+  std::array<float, 4> corners{};
+  grphcs::RectF bounds;
+  uint8_t flags = 0;
+  int8_t zStep = 0;
+
+  bool isPlaced() const { return (flags & kPlaced) != 0; }
+  bool isShown() const { return (flags & kShown) != 0; }
+};
+
+/// A column made for the moment from its record, standing as the held column would.
+class PlacedColumn : public ColumnShape {
+ public:
+  void place(const ColumnRecord& record, const DrawStyle& style, const ChartItemRef& item,
+             int32_t z);
+};
+
+/// The columns of one z value of a view, in the order of their points. Each column is a part, so
+/// that hits, hit shapes and the markup's groups go column by column; part k is valid until the
+/// next call of part. Painting a part gives its record the bounds. Borrows the view, which owns
+/// the run; the run itself stands for nothing.
+class ColumnRunShape final : public ColumnShape {
+ public:
+  ColumnRunShape(ColumnPointView& view, int32_t z);
+  ColumnRunShape(const ColumnRunShape&) = delete;
+
+  /// Empties the run and gives it z: a run is reused when the view builds its runs again, so
+  /// that an element list collected before stays valid.
+  void reset(int32_t z);
+  /// Appends point (above every point held).
+  void add(int32_t point);
+  void paint(const RenderTransform& context) override;
+  std::size_t partCount() const override { return m_count; }
+  ShapeElement* part(std::size_t k) const override;
+
+ private:
+  /// The column of a run's part: painting it keeps its bounds in its record.
+  class Part final : public PlacedColumn {
+   public:
+    explicit Part(ColumnPointView& view) : m_view(view) {}
+    void setPoint(int32_t point) { m_point = point; }
+    void paint(const RenderTransform& context) override;
+
+   private:
+    ColumnPointView& m_view;
+    int32_t m_point = -1;
+  };
+  /// Points first to first + count - 1, after `before` points of the run.
+  struct Span {
+    int32_t first = 0;
+    int32_t count = 0;
+    std::size_t before = 0;
+  };
+  int32_t pointOf(std::size_t k) const;
+
+  ColumnPointView& m_view;
+  std::vector<Span> m_spans;
+  std::size_t m_count = 0;
+  mutable Part m_part;
+};
+
+}  // namespace chart

@@ -1,0 +1,253 @@
+// A 2-D column view of many points that holds no columns: drawn from its records when painted,
+// its columns must paint, hit, publish their hit shapes and stand in the markup as held ones.
+#include "render_model/ColumnRunShape.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PlotSceneTestSupport.h"
+#include "interactive/GraphicsMarkupTagger.h"
+#include "paint/HitRecord.h"
+#include "platform/grphcs/MarkupGraphics.h"
+#include "render_model/ColumnPointView.h"
+
+namespace chart {
+namespace {
+
+using test::FakePlot;
+
+constexpr uint32_t kBlue = 0xFF3366CCu;
+
+/// What a column of a scene stands as once painted.
+struct ColumnRecordOfScene {
+  ParamGeometry geometry;
+  std::array<bool, 4> wavy;
+  DrawStyle style;
+  ChartItemRef item;
+  bool visible = false;
+  bool hitTestable = false;
+  float z = 0.0f;
+  grphcs::RectF bounds;
+  std::vector<std::array<double, 9>> hitShapes;
+  std::vector<bool> hits;
+
+  friend bool operator==(const ColumnRecordOfScene&, const ColumnRecordOfScene&) = default;
+};
+
+struct Scene {
+  bool paintsColumns = false;
+  std::vector<uint8_t> png;
+  std::string markup;
+  std::vector<ColumnRecordOfScene> columns;
+  std::vector<ChartItemRef> topmost;
+  std::vector<ChartItemRef> inRectangle;
+  std::vector<std::array<int32_t, 6>> anchors;
+  std::vector<int32_t> editable;
+  std::size_t outlines = 0;
+};
+
+const std::vector<PointF> kProbes = {{60.5f, 250.0f},  {300.2f, 150.7f}, {449.0f, 120.0f},
+                                     {151.3f, 299.0f}, {200.0f, 101.5f}, {52.0f, 110.0f}};
+
+/// Paints the elements as a tagged markup picture does: each part in a group of its item.
+std::string taggedDocument(const RenderTransform& base, const std::vector<ShapeElement*>& elements,
+                           core::Size size) {
+  com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
+  EXPECT_EQ(
+      markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, size.width, size.height), 0),
+      S_OK);
+  EXPECT_EQ(markup->setMarkupOption(grphcs::kMarkupWriteGroups), S_OK);
+  GraphicsMarkupTagger tagger(nullptr, markup.get());
+  RenderTransform context = base;
+  context.target = markup.get();
+  context.markupTagger = &tagger;
+  for (ShapeElement* whole : elements) {
+    const std::size_t parts = whole->partCount();
+    for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1); ++k) {
+      ShapeElement* element = parts != 0 ? whole->part(k) : whole;
+      if (element->itemRef().kind == ChartItemRef::None) {
+        element->paint(context);
+        continue;
+      }
+      tagger.beginItem(element->itemRef());
+      element->paint(context);
+      tagger.endItem();
+    }
+  }
+  std::string text;
+  EXPECT_EQ(markup->takeDocumentUtf8(&text, 0, 0), S_OK);
+  return text;
+}
+
+enum class Shape { Upward, Downward, Bars };
+
+/// 3,000 columns in 400 pixels (up the plot, down it with lines between them, or bars across
+/// it), some cut at either end of the scale, one
+/// losing its value after the first layout, emphasis on a shown and on that hidden point and a highlighted
+/// series; paintedFrom decides whether the view holds its columns.
+Scene scene(int32_t paintedFrom, Shape shape) {
+  std::vector<std::optional<double>> values;
+  for (int32_t i = 0; i < 3000; ++i)
+    values.push_back(i % 97 == 0 ? 130.0 : i % 89 == 0 ? -20.0 : 5.0 + (i * 37) % 90);
+  FakePlot plot;
+  if (shape == Shape::Downward) plot.values().setReversed(false);
+  if (shape == Shape::Bars) {
+    plot.points().setScaleKind(ScaleView::kVertical);
+    plot.values().setScaleKind(ScaleView::kHorizontal);
+    plot.values().setReversed(false);
+    plot.setPlotRect(core::Rect(50, 100, 450, 300));
+    plot.update();
+  }
+  SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, values);
+  series.setDefaultPointStyle(DrawStyle(grphcs::PenSpec(0xFF202020u, 1), kBlue));
+  if (shape == Shape::Downward) {
+    // Lines join the neighbouring columns' ends.
+    series.setSeriesConnection(1);
+    series.setSeriesConnectionStyle(DrawStyle(grphcs::PenSpec(0xFF10A010u, 1), 0x00FFFFFFu));
+  }
+  auto& view = dynamic_cast<ColumnPointView&>(*series.pointView());
+  view.setPaintedColumnsFrom(paintedFrom);
+  test::RecordingContext paint{core::Size(600, 400)};
+  paint.context.area = core::Rect(0, 0, 600, 400);
+  std::vector<ShapeElement*> elements;
+  view.collectElements(paint.context, elements, false);
+  for (ShapeElement* element : elements) element->paint(paint.context);
+  std::vector<std::optional<double>> fewer = values;
+  fewer[1234].reset();
+  series.setValues({series.columnAt(0).toColumn(), ValueColumn(fewer.begin(), fewer.end())});
+  view.invalidate();
+  elements.clear();
+  view.collectElements(paint.context, elements, false);
+  view.addToSet1(10);
+  view.addToSet1(1234);
+  view.addToSet2(20);
+  view.setHighlighted(true);
+  elements.clear();
+  view.collectElements(paint.context, elements, false);
+  view.addToSet2(2999);
+  elements.clear();
+  view.collectElements(paint.context, elements, false);
+  sortByZValue(elements);
+
+  Scene out;
+  out.paintsColumns = view.paintsColumns();
+  std::vector<grphcs::RectF> bounds;
+  out.png = test::paintedPng(paint.context, elements, core::Size(600, 400), bounds);
+  out.markup = taggedDocument(paint.context, elements, core::Size(600, 400));
+  for (ShapeElement* element : elements) {
+    const std::size_t parts = element->partCount();
+    for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1); ++k) {
+      const auto* column =
+          dynamic_cast<const ColumnShape*>(parts != 0 ? element->part(k) : element);
+      if (!column) continue;
+      ColumnRecordOfScene record{column->geometry(),
+                                 {column->isTopWavy(), column->isLeftWavy(), column->isBottomWavy(),
+                                  column->isRightWavy()},
+                                 column->drawStyle(),
+                                 column->itemRef(),
+                                 column->isVisible(),
+                                 column->isHitTestable(),
+                                 column->zValue(),
+                                 column->bounds(),
+                                 {},
+                                 {}};
+      std::vector<HitShape> shapes;
+      column->appendHitShapes(shapes);
+      for (const HitShape& s : shapes)
+        record.hitShapes.push_back({static_cast<double>(s.kind), s.xs[0], s.xs[1], s.xs[2], s.xs[3],
+                                    s.ys[0], s.ys[1], s.ys[2], s.ys[3]});
+      for (const PointF& probe : kProbes) record.hits.push_back(column->hitTest(probe));
+      out.columns.push_back(std::move(record));
+    }
+  }
+  // Topmost first, parts of equal z in the order of collection, as the plot answers a point.
+  std::vector<ShapeElement*> topmostFirst = elements;
+  std::stable_sort(
+      topmostFirst.begin(), topmostFirst.end(),
+      [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() > b->zValue(); });
+  for (const PointF& probe : kProbes) {
+    ChartItemRef top;
+    for (const ShapeElement* element : topmostFirst) {
+      const std::size_t parts = element->partCount();
+      for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1) && top.kind == ChartItemRef::None;
+           ++k) {
+        const ShapeElement* hit = parts != 0 ? element->part(k) : element;
+        if (hit->hitTest(probe)) top = hit->itemRef();
+      }
+    }
+    out.topmost.push_back(top);
+  }
+  view.hitTest(core::Rect(100, 150, 180, 260), out.inRectangle);
+  for (const int32_t i : {0, 10, 97, 1234, 2999}) {
+    HitTestResult result;
+    view.anchor(core::Point(0, 0), result, i);
+    out.anchors.push_back({result.anchored, result.placement, result.anchor.left, result.anchor.top,
+                           result.anchor.right, result.anchor.bottom});
+    std::vector<std::shared_ptr<ShapeElement>> outlines;
+    view.highlightElement(ChartItemRef{ChartItemRef::Value, 10, i}, outlines);
+    out.outlines += outlines.size();
+  }
+  return out;
+}
+
+TEST(ColumnRunShapeTest, ColumnsDrawnFromRecordsPaintHitAndStandAsHeldColumns) {
+  for (const Shape shape : {Shape::Upward, Shape::Downward, Shape::Bars}) {
+    SCOPED_TRACE(static_cast<int>(shape));
+    const Scene held = scene(std::numeric_limits<int32_t>::max(), shape);
+    const Scene painted = scene(0, shape);
+    EXPECT_FALSE(held.paintsColumns);
+    EXPECT_TRUE(painted.paintsColumns);
+    ASSERT_EQ(held.columns.size(), 3000u);
+    EXPECT_TRUE(painted.png == held.png) << "the pictures differ";
+    EXPECT_EQ(painted.markup, held.markup);
+    EXPECT_NE(held.markup.find("<g class=\"chv_-2_10 "), std::string::npos);
+    EXPECT_EQ(held.markup.find("#10A010") != std::string::npos, shape == Shape::Downward);
+    ASSERT_EQ(painted.columns.size(), held.columns.size());
+    for (std::size_t i = 0; i < held.columns.size(); ++i)
+      ASSERT_TRUE(painted.columns[i] == held.columns[i]) << "column " << i;
+    // Bars are cut at their left or right end, columns at their top or bottom.
+    const bool acrossCut = std::any_of(held.columns.begin(), held.columns.end(),
+                                       [](const auto& c) { return c.wavy[1] || c.wavy[3]; });
+    EXPECT_EQ(acrossCut, shape == Shape::Bars);
+    EXPECT_EQ(painted.topmost, held.topmost);
+    EXPECT_FALSE(held.inRectangle.empty());
+    EXPECT_EQ(painted.inRectangle, held.inRectangle);
+    EXPECT_EQ(painted.anchors, held.anchors);
+    EXPECT_EQ(held.outlines, 5u);
+    EXPECT_EQ(painted.outlines, held.outlines);
+  }
+}
+
+TEST(ColumnRunShapeTest, AColumnOutOfTheRangeStaysPlainWhenItsPointIsEmphasised) {
+  // Restyled, the column would show where its point stood before it lost its value.
+  for (const int32_t paintedFrom : {std::numeric_limits<int32_t>::max(), 0}) {
+    SCOPED_TRACE(paintedFrom);
+    FakePlot plot;
+    SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, {40.0, 60.0});
+    series.setDefaultPointStyle(fillStyle(kBlue));
+    auto& view = dynamic_cast<ColumnPointView&>(*series.pointView());
+    view.setPaintedColumnsFrom(paintedFrom);
+    test::RecordingContext paint{core::Size(600, 400)};
+    std::vector<ShapeElement*> elements;
+    view.collectElements(paint.context, elements, false);
+    const std::vector<std::optional<double>> fewer = {std::nullopt, 60.0};
+    series.setValues({series.columnAt(0).toColumn(), ValueColumn(fewer.begin(), fewer.end())});
+    view.invalidate();
+    elements.clear();
+    view.collectElements(paint.context, elements, false);
+    view.addToSet1(0);
+    ASSERT_TRUE(view.isLaidOut());
+    ASSERT_NE(view.column(0), nullptr);
+    EXPECT_EQ(view.column(0)->drawStyle(), defaultDrawStyle());
+    EXPECT_EQ(view.column(0)->zValue(), 8040.0f);
+    EXPECT_EQ(view.column(0)->itemRef().kind, ChartItemRef::None);
+  }
+}
+
+}  // namespace
+}  // namespace chart
