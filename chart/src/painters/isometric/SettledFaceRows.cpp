@@ -16,8 +16,9 @@ namespace {
 
 /// Pixels beyond a shape's corners that Cairo's smoothing reaches.
 constexpr int32_t kSmoothingReach = 2;
-/// The target's limit on mitres, in half pen widths.
-constexpr float kMiterHalfWidths = 5.0f;
+/// The farthest a mitre reaches past its corner, in pen widths: half the target's mitre limit of
+/// ten widths.
+constexpr float kMiterReachInWidths = 5.0f;
 
 int32_t clampedRow(int64_t row) {
   return static_cast<int32_t>(std::clamp<int64_t>(row, INT32_MIN, INT32_MAX));
@@ -27,7 +28,14 @@ int32_t clampedRow(int64_t row) {
 
 int32_t SettledFaceRows::penReach(float width) {
   const float w = width >= 0.0f && width <= 64.0f ? width : 64.0f;
-  return kSmoothingReach + static_cast<int32_t>(std::ceil(w * kMiterHalfWidths));
+  return kSmoothingReach + static_cast<int32_t>(std::ceil(w * kMiterReachInWidths));
+}
+
+int32_t SettledFaceRows::frameReach(float width) {
+  // Half the width past the edge at a right-angled corner, whatever the join, and the half
+  // pixel by which a stroke of odd width is moved onto whole pixels.
+  const float w = width >= 0.0f && width <= 64.0f ? width : 64.0f;
+  return kSmoothingReach + static_cast<int32_t>(std::ceil(w));
 }
 
 core::Rect SettledFaceRows::reachOf(const core::Point* corners, int32_t count, int32_t reach) {
@@ -136,7 +144,7 @@ void SettledFaceRows::fillFramed(const core::Rect& rect, const grphcs::BrushBase
                                  const grphcs::PenSpec& frame) {
   // What the frame reaches along each of its edges; a fill of the brush leaves known rows as
   // they are.
-  const int32_t reach = penReach(frame.width);
+  const int32_t reach = frameReach(frame.width);
   const core::Point corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
                                   rect.bottomLeft()};
   auto watchFrame = [&] {

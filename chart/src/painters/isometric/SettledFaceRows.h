@@ -47,6 +47,8 @@ class SettledFaceRows {
 
   /// How far past its path a stroke of the width reaches, mitres and smoothing included.
   static int32_t penReach(float width);
+  /// The same for the frame of an upright rectangle, whose corners are right angles.
+  static int32_t frameReach(float width);
   /// The box of the corners grown by reach on every side.
   static core::Rect reachOf(const core::Point* corners, int32_t count, int32_t reach);
 

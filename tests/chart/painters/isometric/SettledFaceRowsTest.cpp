@@ -33,7 +33,7 @@ void drawFaces(grphcs::IGraphics* target, SettledFaceRows* rows, const Case& c) 
   for (int32_t k = 0; k < kFaces; ++k) {
     const bool second = c.runLength > 0 && (k / c.runLength) % 2 == 1;
     const grphcs::BrushSpec& brush = second ? other : first;
-    const core::Rect rect(10, 20 + (k * 37) % 40, 100, 90);
+    const core::Rect rect(10, 20 + 12 * ((k / 12) % 3), 100, 90);
     if (rows) {
       rows->begin(brush.color, 20, 90);
       rows->fillFramed(rect, &brush, c.frame);
