@@ -27,7 +27,10 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 }  // namespace
 
 Chart::Chart() : ChartXmlSlots(*this, *this) {
+  setHostExtension(&m_HostExtension);
   setChangeSink(&m_changeSink);
+  setAreaPlacements(&m_areaPlacements);
+  setTypeRendererAnswers(&m_rendererAnswers);
   setDataOwner(&m_dataOwner);
   makeScatterModel();
   registerFunnelRenderers();
@@ -62,7 +65,7 @@ HRESULT Chart::finalConstruct() {
     if (!extensions.empty()) {
       IUnknown* inner = nullptr;
       if (process->createAggregated(extensions.front(), controllingUnknown(), &inner))
-        m_HostExtension = com::ComPtr<IUnknown>::adopt(inner);
+        m_HostExtension.adopt(inner);
       if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
         extension->attach(controllingUnknown());
     }
@@ -175,7 +178,7 @@ HRESULT Chart::internalQueryInterface(const IID& iid, void** out) {
   hr = queryScriptFace(iid, out);
   if (hr != E_NOINTERFACE) return hr;
   // The host extension answers what the chart itself does not; its own failure is not the answer.
-  if (m_HostExtension && SUCCEEDED(m_HostExtension->QueryInterface(iid, out))) return S_OK;
+  if (SUCCEEDED(m_HostExtension.query(iid, out))) return S_OK;
   *out = nullptr;
   if (iid == core::EventRecipient::iid) {
     core::EventRecipient* recipient = this;
@@ -184,13 +187,6 @@ HRESULT Chart::internalQueryInterface(const IID& iid, void** out) {
     return S_OK;
   }
   return E_NOINTERFACE;
-}
-
-com::ComPtr<host::ChartHostExtension> Chart::hostExtension() const {
-  com::ComPtr<host::ChartHostExtension> extension;
-  if (m_HostExtension)
-    m_HostExtension->QueryInterface(host::ChartHostExtension::iid, extension.putVoid());
-  return extension;
 }
 
 void Chart::onEvent(const GUID& event) {

@@ -7,15 +7,18 @@
 //                                its rows: plain getters, notifying setters (generated rows); the
 //                                change protocol: setters with SetOptions, the main interface's
 //                                setters, change report, host signals, reset stamp, change-log
-//                                marks, the axes' bounds, the chart-type predicates, title and
-//                                legend shown, the areas' placement and borders, the refresh flag
+//                                marks, the chart-type predicates, title and legend shown, the
+//                                areas' placement and borders, the refresh flag; the host
+//                                extension the chart aggregated (engine/AggregatedHostExtension)
 //   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers, the
 //                                writers of records and cells, the series and point collections,
-//                                transposition, the sample data, the choice of the data set in
-//                                use and its line series (engine/ChartData*.cpp)
-//   engine/ChartSubObjectSlots   the sub-objects: axes, scales, palettes, reference collections,
-//                                trend lines, quality bands, common settings, selection and the
-//                                bands over the selected points; default records and titles
+//                                transposition and the chart type's setter it follows, the sample
+//                                data, the choice of the data set in use and its line series
+//                                (engine/ChartData*.cpp)
+//   engine/ChartSubObjectSlots   the sub-objects: axes and their bounds, scales, palettes,
+//                                reference collections, trend lines, quality bands, common
+//                                settings, selection and the bands over the selected points;
+//                                default records (the data link's maker) and titles
 //   engine/ChartHostSlots        the host: data host binding and load, context attachment,
 //                                connection points, services, language context and style, the
 //                                change report, suspended updates, the design switches and Clear,
@@ -49,8 +52,9 @@
 //   Chart_data.cpp               what the data set choice asks of the owner, the chart-type family
 //                                of automatic transposition
 //   Chart_accessors.cpp          plain getters of attributes and settings
-//   Chart_protocol.cpp           what the protocol asks of the chart: the areas' rectangles, the
-//                                type renderer's answers; recalculation with a refresh
+//   Chart_protocol.cpp           what the chart hands the protocol link: the areas of the own
+//                                layout (engine/ChartAreaPlacements.h), the type renderer's
+//                                answers (engine/TypeRendererAnswers.h)
 //   Chart_copy.cpp               copyFrom: one chart becomes a copy of another
 //   Chart_stream.cpp             the binary stream form (engine/ChartStream*: reader and writer)
 //   Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
@@ -65,6 +69,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/AggregatedHostExtension.h"
 #include "engine/BinarySerializable.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
@@ -268,9 +273,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void arrangeOwnerPlot(grphcs::IGraphics* target) override;
 
   // What the change protocol's link asks of the chart (engine/ChartProtocolSlots.h).
-  com::ComPtr<host::ChartHostExtension> hostExtension() const override;
-  IUnknown* hostExtensionObject() const override { return m_HostExtension.get(); }
-  bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const override;
   /// Applies a read content in stream order; only the host extension's list may still fail, and
   /// it is read first.
   void commitStreamContent(ChartStreamContent& content);
@@ -290,11 +292,28 @@ class Chart : public com::ObjectRoot<Chart>,
     IChart& m_chart;
   };
 
-  /// The rectangle of the title, legend or plot area, its content and its placement mode
+  /// The title, legend and plot areas of the own layout, as the protocol link asks them
   /// (Chart_protocol.cpp).
-  const core::Rect& areaRect(int32_t area) override;
-  void setAreaContentRect(int32_t area, const core::Rect& content) override;
-  void storeAreaPlacementMode(int32_t area, int32_t mode) override;
+  class AreaPlacements final : public ChartAreaPlacements {
+   public:
+    explicit AreaPlacements(Chart& chart) : m_chart(chart) {}
+    const core::Rect& areaRect(int32_t area) const override;
+    void setAreaContentRect(int32_t area, const core::Rect& content) override;
+    void storeAreaPlacementMode(int32_t area, int32_t mode) override;
+
+   private:
+    Chart& m_chart;
+  };
+  /// The renderer registered for the chart type, as the chart-type predicates ask it
+  /// (Chart_protocol.cpp).
+  class RendererAnswers final : public TypeRendererAnswers {
+   public:
+    explicit RendererAnswers(const Chart& chart) : m_chart(chart) {}
+    bool rendererAnswers(TypeRendererQuestion question, int32_t otherType) const override;
+
+   private:
+    const Chart& m_chart;
+  };
 
   /// What a change asks of the chart: the recalculation and the kept scene dropped.
   class ChangeSink final : public ChartChangeSink {
@@ -320,14 +339,17 @@ class Chart : public com::ObjectRoot<Chart>,
   };
 
   // Object machinery.
-  com::ComPtr<IUnknown> m_HostExtension;
+  /// Declared first of the chart's own members, so that it goes after them and before the links.
+  AggregatedHostExtension m_HostExtension;
   ReferenceMaker m_referenceMaker{*this};
   DataOwner m_dataOwner{*this};
   ChangeSink m_changeSink{*this};
+  AreaPlacements m_areaPlacements{*this};
+  RendererAnswers m_rendererAnswers{*this};
 
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.
-  ChartAttributeRefs storedAttributeRefs() override;
+  ChartAttributeRefs storedAttributeRefs();
 
   // Annotations and areas (the sub-objects live in engine/ChartSubObjectSlots).
   /// The subscription to the gauge quality band collection.

@@ -6,23 +6,25 @@
 
 namespace chart {
 
-const core::Rect& Chart::areaRect(int32_t area) {
-  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
-  return holder ? holder->outerRect : m_AreasLayout.bounds();
+const core::Rect& Chart::AreaPlacements::areaRect(int32_t area) const {
+  const AreaPlacementHolder* holder = m_chart.m_AreasLayout.holder(area);
+  return holder ? holder->outerRect : m_chart.m_AreasLayout.bounds();
 }
 
-void Chart::setAreaContentRect(int32_t area, const core::Rect& content) {
-  if (AreaPlacementHolder* holder = m_AreasLayout.holder(area)) holder->contentRect = content;
+void Chart::AreaPlacements::setAreaContentRect(int32_t area, const core::Rect& content) {
+  if (AreaPlacementHolder* holder = m_chart.m_AreasLayout.holder(area))
+    holder->contentRect = content;
 }
 
-void Chart::storeAreaPlacementMode(int32_t area, int32_t mode) {
-  m_AreasLayout.setPlacementMode(area, mode);
+void Chart::AreaPlacements::storeAreaPlacementMode(int32_t area, int32_t mode) {
+  m_chart.m_AreasLayout.setPlacementMode(area, mode);
 }
 
 // The type renderer's answers for the chart-type predicates.
 
-bool Chart::typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const {
-  const TypeRendererRef renderer = findTypeRenderer();
+bool Chart::RendererAnswers::rendererAnswers(TypeRendererQuestion question,
+                                             int32_t otherType) const {
+  const TypeRendererRef renderer = m_chart.findTypeRenderer();
   if (!renderer) return false;
   const TypeRenderer& answering = *renderer.get();
   switch (question) {

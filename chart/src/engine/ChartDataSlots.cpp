@@ -11,6 +11,14 @@ void ChartDataSlots::setActivePointNotify(int32_t value) {
       m_data.editOwn().ActivePoint, value,
       change_step::kRecalculate | change_step::kMarkChanged | change_step::kRedraw);
 }
+void ChartDataSlots::setActivePoint(int32_t value, SetOptions options) {
+  setAttributeAt<attribute::ActivePoint>(m_data.editOwn().ActivePoint, value, change_step::kNoUndo,
+                                         options);
+}
+void ChartDataSlots::setActiveSeries(int32_t value, SetOptions options) {
+  setAttributeAt<attribute::ActiveSeries>(m_data.editOwn().ActiveSeries, value,
+                                          change_step::kNoUndo, options);
+}
 void ChartDataSlots::setActiveSeriesNotify(int32_t value) {
   setNotified<attribute::ActiveSeries>(
       m_data.editOwn().ActiveSeries, value,

@@ -3,7 +3,10 @@
 // data set, the records and the identifiers of its series and points, and the identifier counters.
 // Readers of the own data answer from it; the identifier lookups and the summary read the data set
 // in use (the sample data while it stands in for the own). Writers of the records and cells store
-// into the own data, mirror into the sample data and then recalculate through the chart's hook.
+// into the own data, mirror into the sample data and then recalculate through the change sink.
+// The default records of new series and points come from the maker the sub-objects' link hands
+// in (engine/ChartRecordMaker.h); the chart type's setter with options is here, for the automatic
+// transposition that follows it.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -13,6 +16,7 @@
 #include "engine/ChartDataOwner.h"
 #include "engine/ChartItemRecords.h"
 #include "engine/ChartProtocolSlots.h"
+#include "engine/ChartRecordMaker.h"
 #include "engine/ChartValueData.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
@@ -33,6 +37,13 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   int32_t getActiveSeries() override { return m_data.own().ActiveSeries; }
   void setActivePointNotify(int32_t value) override;
   void setActiveSeriesNotify(int32_t value) override;
+  /// The chart type's setter with options: no comparison; renews the reset stamp (recordUndo,
+  /// and a new type or a zero stamp), transposes automatically (notify and recordUndo), runs the
+  /// whole tail and tells the host extension that the type changed.
+  bool setChartType(int32_t value, SetOptions options);
+  /// The change protocol's setters of the own data's active point and series (no undo).
+  void setActivePoint(int32_t value, SetOptions options);
+  void setActiveSeries(int32_t value, SetOptions options);
   bool isShowingSampleData() override { return m_data.isSampleInUse(); }
   const SeriesData* getSummaryRenderSeries() override { return &m_data.inUse().Summary; }
 
@@ -165,7 +176,7 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   void transpose();
   /// Transposes when the chart-type family wants the other orientation, or back when neither
   /// orientation is wanted any more while automatically transposed.
-  void applyAutoTransposition() override;
+  void applyAutoTransposition();
   void setAutoTransposition(bool value, SetOptions options);
   void setAutoTranspositionNotify(bool value) override;
   bool isAutoTransposed() override;
@@ -195,17 +206,19 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   /// Record i of the data set in use (-1: the summary); null outside it.
   const SeriesData* seriesInUse(int32_t series) const;
 
-  // What the data operations ask of the chart: the default records read the palette and the
-  // language.
-  /// Generated title, colour, marker, line and (sample form) identifier of series i (-1: the
-  /// summary); byPoint takes the palette against the points (for point records).
-  virtual void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
-                                       bool byPoint) = 0;
-  virtual void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) = 0;
-  /// The default records of points first .. first + count - 1, appended to out: the same records
-  /// as one call a point makes, for a cost a point that looks nothing up.
-  virtual void makeDefaultPointRecords(int32_t first, int32_t count, bool sample,
-                                       std::vector<PointData>& out) = 0;
+  // The default records of the data operations, made by the maker the sub-objects' link hands in
+  // (engine/ChartRecordMaker.h); until then a record keeps what it holds and no point record
+  // is appended.
+  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint) {
+    if (m_recordMaker) m_recordMaker->makeSeriesRecord(series, record, sample, byPoint);
+  }
+  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) {
+    if (m_recordMaker) m_recordMaker->makePointRecord(point, record, sample);
+  }
+  void makeDefaultPointRecords(int32_t first, int32_t count, bool sample,
+                               std::vector<PointData>& out) {
+    if (m_recordMaker) m_recordMaker->makePointRecords(first, count, sample, out);
+  }
 
  protected:
   ChartDataSlots() = default;
@@ -219,6 +232,8 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   /// The chart object that owns the chart, which the choice of the data set asks (borrowed; it
   /// must outlive the link); without one the chart answers for itself.
   void setDataOwner(ChartDataOwner* owner) { m_dataOwner = owner; }
+  /// The maker of the default records (borrowed; it must outlive the link's use of it).
+  void setDefaultRecordMaker(ChartRecordMaker* maker) { m_recordMaker = maker; }
 
   // Finishing steps of the collection operations.
   /// The sample list of the kind changed follows the own data; the data set is chosen again;
@@ -247,6 +262,7 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
 
  private:
   ChartDataOwner* m_dataOwner = nullptr;
+  ChartRecordMaker* m_recordMaker = nullptr;
   int64_t m_NextSeriesId = 0;
   int64_t m_NextPointId = 0;
   /// The own and the sample data set, and the one in use.

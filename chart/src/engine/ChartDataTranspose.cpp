@@ -57,6 +57,13 @@ void ChartDataSlots::transpose() {
   }
 }
 
+bool ChartDataSlots::setChartType(int32_t value, SetOptions options) {
+  if (!storeChartType(value, options)) return false;
+  if (options.notify && options.recordUndo) applyAutoTransposition();
+  finishChartType(options);
+  return true;
+}
+
 void ChartDataSlots::applyAutoTransposition() {
   if (m_ValuesNotStored || !props().AutoTransposition) return;
   const int32_t group = chartTypeGroup(props().ChartType);

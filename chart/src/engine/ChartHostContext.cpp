@@ -9,7 +9,9 @@
 
 namespace chart {
 
-ChartHostSlots::ChartHostSlots() : m_connectionPoints(*static_cast<IChart*>(this)) {}
+ChartHostSlots::ChartHostSlots() : m_connectionPoints(*static_cast<IChart*>(this)) {
+  setTextLanguage(&m_languageOfTexts);
+}
 
 ChartHostSlots::~ChartHostSlots() = default;
 

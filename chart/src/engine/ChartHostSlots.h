@@ -5,8 +5,9 @@
 // (ChartHostContext.cpp), the change report and suspended updates (ChartHostNotify.cpp), the
 // design switches and Clear (ChartHostDesign.cpp), the setters of the records' texts, the series
 // orientation and the data source (ChartHostSetters.cpp), the series title provider, the service
-// registration and the source key. What needs the host extension's own object is reached through
-// the hook below, which the chart defines.
+// registration and the source key. The host extension's own object is the protocol link's
+// (engine/AggregatedHostExtension.h); the language of the texts is handed to the sub-objects'
+// link (engine/ChartTextLanguage.h).
 #include <cstdint>
 
 #include "engine/ChartBindingInterfaces.h"
@@ -122,12 +123,6 @@ class ChartHostSlots : public ChartSubObjectSlots,
   ChartHostSlots();
   ~ChartHostSlots();
 
-  // The sub-object link's language of texts.
-  tql::WString languageOfTexts() const override { return languageCode(); }
-
-  /// The host extension aggregated into the chart, its own object; null without one.
-  virtual IUnknown* hostExtensionObject() const = 0;
-
   /// The subscribers of the own connection point hear of a change.
   void notifyConnectionSubscribers() { m_connectionPoints.notifyChanged(); }
   /// The data object's listener lets go of the chart (the chart's end).
@@ -174,6 +169,17 @@ class ChartHostSlots : public ChartSubObjectSlots,
   /// the sample data follows); false for an index that names no own series (point).
   bool writeSeriesText(int32_t series, const core::LocalWString& text, bool notify);
   bool writePointText(int32_t point, const core::LocalWString& text, bool notify);
+
+  /// The language code, as the sub-objects' link asks it for its texts.
+  class TextLanguage final : public ChartTextLanguage {
+   public:
+    explicit TextLanguage(const ChartHostSlots& link) : m_link(link) {}
+    tql::WString languageOfTexts() const override { return m_link.languageCode(); }
+
+   private:
+    const ChartHostSlots& m_link;
+  };
+  TextLanguage m_languageOfTexts{*this};
 };
 
 }  // namespace chart

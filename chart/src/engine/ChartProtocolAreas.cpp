@@ -99,7 +99,7 @@ void ChartProtocolSlots::applyAreaBorder(int32_t area) {
   } else if (inset.topOnly) {
     content.top = moved(content.top, inset.width);
   }
-  setAreaContentRect(area, content);
+  if (m_areas) m_areas->setAreaContentRect(area, content);
   // The plot's content decides the layout of everything drawn in it.
   if (area == kAreaPlot) recalculateChart();
 }
@@ -111,7 +111,7 @@ void ChartProtocolSlots::setShowTitle(bool value, SetOptions options) {
   if (value)
     placement = compatibilityVersion() < kVersion8_3_12 ? kTitlePlacementByCoordinates
                                                         : kPlacementAutomatic;
-  storeAreaPlacementMode(kAreaTitle, placement);
+  if (m_areas) m_areas->storeAreaPlacementMode(kAreaTitle, placement);
   finishChange(change_step::kNoRecalculate, options, areaRect(kAreaTitle));
 }
 
@@ -120,14 +120,14 @@ void ChartProtocolSlots::setShowLegend(bool value, SetOptions options) {
   if (value)
     placement = compatibilityVersion() < kVersion8_3_12 ? kLegendPlacementByCoordinates
                                                         : kPlacementAutomatic;
-  storeAreaPlacementMode(kAreaLegend, placement);
+  if (m_areas) m_areas->storeAreaPlacementMode(kAreaLegend, placement);
   finishChange(change_step::kNoRecalculate, options, *getBounds());
 }
 
 // Area placements in the protocol form: no comparison and no undo.
 
 void ChartProtocolSlots::applyAreaPlacement(int32_t area, int32_t mode, SetOptions options) {
-  storeAreaPlacementMode(area, mode);
+  if (m_areas) m_areas->storeAreaPlacementMode(area, mode);
   recalculateChart();
   markChanged();
   if (options.invalid) *options.invalid = *getBounds();

@@ -24,6 +24,14 @@ constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
 
 }  // namespace
 
+com::ComPtr<host::ChartHostExtension> ChartProtocolSlots::hostExtension() const {
+  return m_hostExtension ? m_hostExtension->extension() : com::ComPtr<host::ChartHostExtension>();
+}
+
+IUnknown* ChartProtocolSlots::hostExtensionObject() const {
+  return m_hostExtension ? m_hostExtension->object() : nullptr;
+}
+
 // The common tail of the setters.
 
 void ChartProtocolSlots::finishChange(uint32_t steps, SetOptions options,
@@ -111,17 +119,19 @@ uint8_t ChartProtocolSlots::getChangeLogFlag() { return m_changeLogFlag; }
 
 // The chart type.
 
-bool ChartProtocolSlots::setChartType(int32_t value, SetOptions options) {
+bool ChartProtocolSlots::storeChartType(int32_t value, SetOptions options) {
   if (refusesAttributeValue<attribute::ChartType>(value)) return false;
   // Loading never renews the stamp: only a real, undoable change of type (or a chart that never
   // had a stamp) starts the animations and cached renderings afresh.
   if (options.recordUndo && (props().ChartType != value || m_ResetStamp == 0)) renewResetStamp();
   editProps().ChartType = value;
-  if (options.notify && options.recordUndo) applyAutoTransposition();
+  return true;
+}
+
+void ChartProtocolSlots::finishChartType(SetOptions options) {
   applyPropertyChange(options);
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->chartTypeChanged();
-  return true;
 }
 
 // The main interface's single-value setters: they never record undo and hand back no rectangle;

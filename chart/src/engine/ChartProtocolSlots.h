@@ -2,16 +2,19 @@
 // The chart's change protocol: the setters that take SetOptions (engine/SetOptions.h) and the main
 // interface's setters that run a fixed part of it, the common tail that follows a stored value
 // (recalculation, undo step, change report, invalid rectangle, repaint), the change report and the
-// host's signals, the reset stamp, the change log's marks, the bounds of the values and points
-// axes, and the chart-type predicates of the main interface; the getters and notifying setters of
-// the attribute rows (engine/ChartAttributeSlotRows.h) over the attributes part it holds
-// (engine/ChartAttributeStore.h). What the tail needs of the parts
-// above (the area rectangles, the host extension, the kept scene, the axes, the type renderers) it
-// asks through the hooks at the end.
+// host's signals, the reset stamp, the change log's marks and the chart-type predicates of the
+// main interface; the getters and notifying setters of the attribute rows
+// (engine/ChartAttributeSlotRows.h) over the attributes part it holds
+// (engine/ChartAttributeStore.h). What the tail needs of the parts above it gets through what the
+// chart hands in when it is made: the host extension (engine/AggregatedHostExtension.h), the
+// change sink (engine/ChartChangeSink.h), the areas (engine/ChartAreaPlacements.h) and the type
+// renderers (engine/TypeRendererAnswers.h).
 #include <cstdint>
 #include <optional>
 
+#include "engine/AggregatedHostExtension.h"
 #include "engine/ChartAreaNumbers.h"
+#include "engine/ChartAreaPlacements.h"
 #include "engine/ChartAttributeSlotRows.h"
 #include "engine/ChartAttributeStore.h"
 #include "engine/ChartAttributes.h"
@@ -20,6 +23,7 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/IChart.h"
 #include "engine/SetOptions.h"
+#include "engine/TypeRendererAnswers.h"
 #include "platform/com/ComPtr.h"
 
 namespace host {
@@ -27,8 +31,6 @@ struct ChartHostExtension;
 }
 
 namespace chart {
-
-struct IChartAxis;
 
 // clang-format off
 /// Setters of the change protocol that refuse a number outside the row's enumeration (false,
@@ -56,7 +58,7 @@ struct IChartAxis;
   ROW(BubbleChartNegativeValuesShowMode, kAll, kWholeChart) \
   ROW(PointsConnection, kAll, kWholeChart)
 /// The same for the rows without an enumeration, set##Name(value, options) -> void. ActivePoint
-/// and ActiveSeries are the own data's; the sample data keeps its own.
+/// and ActiveSeries are the data link's (engine/ChartDataSlots.h).
 #define CHART_PROTOCOL_SETTERS(ROW) \
   ROW(LabelFont, kAll, kWholeChart) \
   ROW(TransparentLabel, kAll, kWholeChart) \
@@ -100,25 +102,12 @@ struct IChartAxis;
   ROW(Outline, kNoRecalculateNoUndo, kAreaPlot) \
   ROW(Light, kNoRecalculateNoUndo, kAreaPlot) \
   ROW(Gradient, kNoRecalculateNoUndo, kAreaPlot) \
-  ROW(ActivePoint, kNoUndo, kWholeChart) \
-  ROW(ActiveSeries, kNoUndo, kWholeChart) \
   ROW(PointsAxisSeries, kAll, kWholeChart) \
   ROW(BubbleSizeCommonSeries, kAll, kWholeChart) \
   ROW(DefaultBubbleSize, kAll, kWholeChart) \
   ROW(MinBubbleSize, kAll, kWholeChart) \
   ROW(MaxBubbleSize, kAll, kWholeChart)
 // clang-format on
-
-/// The questions the chart-type predicates leave to the renderer registered for the chart type
-/// (paint/TypeRenderer.h).
-enum class TypeRendererQuestion : uint8_t {
-  Splines,
-  Semitransparency,
-  ChartType,
-  PieLike,
-  FilledShapes,
-  Feature
-};
 
 /// The first link of the chart's slot chain: the attributes part, the change protocol over it and
 /// the chart-type predicates.
@@ -205,9 +194,6 @@ class ChartProtocolSlots : public IChart {
 #undef CHART_PROTOCOL_SETTER
 #undef CHART_PROTOCOL_CHECKED_SETTER
 
-  /// No comparison: renews the reset stamp (recordUndo, and a new type or a zero stamp), runs the
-  /// whole tail and tells the host extension that the type changed.
-  bool setChartType(int32_t value, SetOptions options);
   /// Multi-language texts are never compared: every write is a change.
   void setLabelValueFormat(const core::LocalWString& value, SetOptions options);
   void setLabelPercentFormat(const core::LocalWString& value, SetOptions options);
@@ -328,45 +314,6 @@ class ChartProtocolSlots : public IChart {
   /// Slots that accept their arguments and do nothing.
   int32_t zeroQuery() override { return 0; }
 
-  // Values-axis and points-axis bounds (ChartProtocolAxes.cpp); without an axis the getters
-  // answer the values of a new one and the setters change nothing.
-
-  /// No comparison: a bound written again still recalculates and reports. A number beyond the
-  /// double range raises core::property_value_mismatch here and in setBaseValue, and the area
-  /// coordinate setters do the same, before anything changes.
-  void setMaxValue(const core::Numeric& value, SetOptions options);
-  void setMinValue(const core::Numeric& value, SetOptions options);
-  /// Compared by value; recordUndo is ignored.
-  void setBaseValue(const core::Numeric& value, SetOptions options);
-  /// Detection method AutoDetect: *out true; UseValueWithLimitations: *out false; both answer true.
-  /// UseValue and unknown methods answer false (UseValue also sets *out false).
-  bool getAutoMaxValue(bool* out);
-  bool getAutoMinValue(bool* out);
-  void setBaseValueNotify(const core::Numeric& value) override;
-  core::Numeric getBaseValue() override;
-  void setMaxValueDetectionMethod(int32_t method) override;
-  int32_t getMaxValueDetectionMethod() override;
-  bool getAutoMaxValueFlag() override;
-  void setAutoMaxValue(bool value) override;
-  void setMaxValueNotify(const core::Numeric& value) override;
-  core::Numeric getMaxValue(bool* isSet) override;
-  void setMinValueDetectionMethod(int32_t method) override;
-  int32_t getMinValueDetectionMethod() override;
-  bool getAutoMinValueFlag() override;
-  void setAutoMinValue(bool value) override;
-  void setMinValueNotify(const core::Numeric& value) override;
-  core::Numeric getMinValue(bool* isSet) override;
-  void setPointsAxisBaseValue(const core::Numeric& value) override;
-  core::Numeric getPointsAxisBaseValue() override;
-  int32_t getPointsAxisMaxValueDetectionMethod() override;
-  void setPointsAxisMaxValueDetectionMethod(int32_t method) override;
-  int32_t getPointsAxisMinValueDetectionMethod() override;
-  void setPointsAxisMinValueDetectionMethod(int32_t method) override;
-  void getPointsAxisMaxValue(core::GenericValue& out) override;
-  bool setPointsAxisMaxValue(const core::Value& value) override;
-  void getPointsAxisMinValue(core::GenericValue& out) override;
-  bool setPointsAxisMinValue(const core::Value& value) override;
-
   // The chart-type predicates of the main interface (ChartTypeQueries.cpp). Each reads either
   // the stored chart type or the one getChartType answers (an aggregating chart object may
   // override that operation), as the predicate's own rule says; the sets themselves live in
@@ -422,31 +369,45 @@ class ChartProtocolSlots : public IChart {
   template <class Row>
   bool setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options,
                     int32_t area = kWholeChart) {
+    struct {
+      ChartProperties& props;
+    } rows{editProps()};
+    return setAttributeAt<Row>(Row::in(rows), value, steps, options, area);
+  }
+  /// The same for a row whose value a higher link keeps, at stored.
+  template <class Row>
+  bool setAttributeAt(typename Row::Type& stored, const typename Row::Type& value, uint32_t steps,
+                      SetOptions options, int32_t area = kWholeChart) {
     if (refusesAttributeValue<Row>(value)) return false;
-    if (storeIfChanged(Row::in(storedAttributeRefs()), value))
+    if (storeIfChanged(stored, value))
       finishChange(steps, options, area == kWholeChart ? *getBounds() : areaRect(area));
     return true;
   }
 
-  // What the protocol asks of the chart above.
-  /// Every row of the attribute list, writable.
-  virtual ChartAttributeRefs storedAttributeRefs() = 0;
-  /// The rectangle of the title, legend or plot area (kAreaTitle, kAreaLegend, kAreaPlot).
-  virtual const core::Rect& areaRect(int32_t area) = 0;
-  /// The content rectangle of the title, legend or plot area, stored in the areas layout.
-  virtual void setAreaContentRect(int32_t area, const core::Rect& content) = 0;
+  // What the protocol needs of the parts above, through the interfaces the chart hands in when
+  // it is made (borrowed; each must outlive the link's use of it).
+  void setAreaPlacements(ChartAreaPlacements* areas) { m_areas = areas; }
+  void setTypeRendererAnswers(const TypeRendererAnswers* renderers) { m_renderers = renderers; }
+  /// The rectangle of the title, legend or plot area (kAreaTitle, kAreaLegend, kAreaPlot); the
+  /// chart's bounds for another number or before the areas are handed in.
+  const core::Rect& areaRect(int32_t area) {
+    return m_areas ? m_areas->areaRect(area) : *getBounds();
+  }
+
+  /// The chart type's setter with options in the two halves the data link's setter runs around
+  /// the automatic transposition (engine/ChartDataSlots.h). No comparison: storeChartType refuses
+  /// a number that is no chart type (false), renews the reset stamp (recordUndo, and a new type or
+  /// a zero stamp) and stores; finishChartType runs the whole tail and tells the host extension
+  /// that the type changed.
+  bool storeChartType(int32_t value, SetOptions options);
+  void finishChartType(SetOptions options);
+
+  /// The host extension the chart aggregated (borrowed; it must outlive every use).
+  void setHostExtension(const AggregatedHostExtension* extension) { m_hostExtension = extension; }
   /// The host extension's interface, asked anew at each use; empty without an extension.
-  virtual com::ComPtr<host::ChartHostExtension> hostExtension() const = 0;
-  /// Transposes when the chart-type family wants the other orientation, or back.
-  virtual void applyAutoTransposition() = 0;
-  /// The chart's values and points axes (borrowed); null before they are made.
-  virtual IChartAxis* valuesAxisObject() const = 0;
-  virtual IChartAxis* pointsAxisObject() const = 0;
-  /// The answer of the renderer registered for the current chart type (otherType: the type the
-  /// ChartType question asks about); false without one.
-  virtual bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const = 0;
-  /// The placement mode of the title, legend or plot area, stored in the areas layout.
-  virtual void storeAreaPlacementMode(int32_t area, int32_t mode) = 0;
+  com::ComPtr<host::ChartHostExtension> hostExtension() const;
+  /// The host extension's own object (borrowed); null without one.
+  IUnknown* hostExtensionObject() const;
 
   /// The sink that hears what a change asks of the chart (borrowed; it must outlive the link).
   void setChangeSink(ChartChangeSink* sink) { m_changeSink = sink; }
@@ -476,6 +437,9 @@ class ChartProtocolSlots : public IChart {
 
 
  private:
+  const AggregatedHostExtension* m_hostExtension = nullptr;
+  ChartAreaPlacements* m_areas = nullptr;
+  const TypeRendererAnswers* m_renderers = nullptr;
   ChartChangeSink* m_changeSink = nullptr;
   ChartAttributeStore m_attributes;
   uint32_t m_ResetStamp = 0;

@@ -196,13 +196,8 @@ void ChartSubObjectSlots::markPointReferenceLine(uint32_t point, IUnknown* line)
   m_subObjects.markPointLine(point, line);
 }
 
-void ChartSubObjectSlots::applyPointReferenceMarks() {
+void ChartSubObjectSlots::applyPointReferenceMarksByPosition() {
   const ChartType type = chartTypeOf(getChartType());
-  if (pointsAxisTakesValues()) {
-    // Point positions mean nothing on a numeric or dated points axis.
-    m_subObjects.clearPointMarks();
-    return;
-  }
 
   MarkedBands bands = buildBandRuns(m_subObjects.markedPointBands(), isRadarType(type),
                                     dataSets().own().PointCount);

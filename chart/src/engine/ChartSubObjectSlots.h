@@ -1,10 +1,12 @@
 #pragma once
 // The main interface's slots over the chart's sub-objects: the axes, scales and palette
-// descriptions, the reference collections and the marks of point references, the trend-line
-// collections of the series, the gauge quality bands, the common settings and the selection; their
-// making and release. It also answers what the sub-objects ask of their chart through the link
-// (ChartSubObjectSite). What needs the calculation, the scatter model, the annotations' makers or
-// the script objects is the chart's.
+// descriptions and the bounds of the values and points axes (ChartSubObjectAxes.cpp), the
+// reference collections and the marks of point references, the trend-line collections of the
+// series, the gauge quality bands, the common settings and the selection; their making and
+// release; the default records, which it hands the data link as its maker. It also answers what
+// the sub-objects ask of their chart through the link (ChartSubObjectSite). The language of the
+// texts comes from the host link (engine/ChartTextLanguage.h). What needs the calculation, the
+// scatter model, the annotations' makers or the script objects is the chart's.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -13,8 +15,10 @@
 
 #include "engine/ChartDataSlots.h"
 #include "engine/ChartLink.h"
+#include "engine/ChartRecordMaker.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartSubObjects.h"
+#include "engine/ChartTextLanguage.h"
 #include "engine/IChart.h"
 #include "engine/IChartAxis.h"
 #include "engine/IChartColorPaletteDescription.h"
@@ -94,6 +98,45 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   bool setAdditionalValuesAxis(IUnknown* axis) override;
   bool setPointsAxis(IUnknown* axis) override;
 
+  // Values-axis and points-axis bounds (ChartSubObjectAxes.cpp); without an axis the getters
+  // answer the values of a new one and the setters change nothing.
+
+  /// No comparison: a bound written again still recalculates and reports. A number beyond the
+  /// double range raises core::property_value_mismatch here and in setBaseValue, and the area
+  /// coordinate setters do the same, before anything changes.
+  void setMaxValue(const core::Numeric& value, SetOptions options);
+  void setMinValue(const core::Numeric& value, SetOptions options);
+  /// Compared by value; recordUndo is ignored.
+  void setBaseValue(const core::Numeric& value, SetOptions options);
+  /// Detection method AutoDetect: *out true; UseValueWithLimitations: *out false; both answer true.
+  /// UseValue and unknown methods answer false (UseValue also sets *out false).
+  bool getAutoMaxValue(bool* out);
+  bool getAutoMinValue(bool* out);
+  void setBaseValueNotify(const core::Numeric& value) override;
+  core::Numeric getBaseValue() override;
+  void setMaxValueDetectionMethod(int32_t method) override;
+  int32_t getMaxValueDetectionMethod() override;
+  bool getAutoMaxValueFlag() override;
+  void setAutoMaxValue(bool value) override;
+  void setMaxValueNotify(const core::Numeric& value) override;
+  core::Numeric getMaxValue(bool* isSet) override;
+  void setMinValueDetectionMethod(int32_t method) override;
+  int32_t getMinValueDetectionMethod() override;
+  bool getAutoMinValueFlag() override;
+  void setAutoMinValue(bool value) override;
+  void setMinValueNotify(const core::Numeric& value) override;
+  core::Numeric getMinValue(bool* isSet) override;
+  void setPointsAxisBaseValue(const core::Numeric& value) override;
+  core::Numeric getPointsAxisBaseValue() override;
+  int32_t getPointsAxisMaxValueDetectionMethod() override;
+  void setPointsAxisMaxValueDetectionMethod(int32_t method) override;
+  int32_t getPointsAxisMinValueDetectionMethod() override;
+  void setPointsAxisMinValueDetectionMethod(int32_t method) override;
+  void getPointsAxisMaxValue(core::GenericValue& out) override;
+  bool setPointsAxisMaxValue(const core::Value& value) override;
+  void getPointsAxisMinValue(core::GenericValue& out) override;
+  bool setPointsAxisMinValue(const core::Value& value) override;
+
   // Palettes and the colours from them (ChartSubObjectPalettes.cpp).
   /// The colours the chart needs from description: the series in use (every second one for
   /// bubbles sized by the next series), or the reference bands; -1 for another description.
@@ -118,8 +161,9 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   void markPointReferenceBand(uint32_t point, IUnknown* band) override;
   void markPointReferenceLine(uint32_t point, IUnknown* line) override;
   /// Runs of marked points become point bands, marked lines point lines; the marks of bands are
-  /// used up. On a numeric or dated points axis every mark is dropped.
-  void applyPointReferenceMarks() override;
+  /// used up. The painting link, which holds the scatter model, drops every mark first on a
+  /// numeric or dated points axis (painters/ChartPainterSlots.h).
+  void applyPointReferenceMarks() override { applyPointReferenceMarksByPosition(); }
 
   // The selection: items that are gone leave it; an array of script objects fills it.
   void pruneSelectedObjects(IUnknown* selection) override;
@@ -146,11 +190,11 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   void releaseTrendlines();
 
   // Default records and titles, in the language of the chart's texts (ChartSubObjectLabels.cpp).
-  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
-                               bool byPoint) override;
-  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) override;
+  /// The records the data link's operations make too (engine/ChartRecordMaker.h).
+  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint);
+  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample);
   void makeDefaultPointRecords(int32_t first, int32_t count, bool sample,
-                               std::vector<PointData>& out) override;
+                               std::vector<PointData>& out);
   /// Every record, own and sample, whose text was not given takes its default text anew; the
   /// quality bands follow the language context. Undo record, recalculation and repaint.
   void regenerateDefaultTitles() override;
@@ -162,12 +206,11 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   void recreateSubObjects();
 
  protected:
-  ChartSubObjectSlots() : m_link(ChartLink::create(*this)) {}
+  ChartSubObjectSlots() : m_link(ChartLink::create(*this)) {
+    setDefaultRecordMaker(&m_recordMaker);
+  }
   ~ChartSubObjectSlots() = default;
 
-  // The protocol's hooks for the axes it sets the bounds of.
-  IChartAxis* valuesAxisObject() const override { return m_subObjects.valuesAxis(); }
-  IChartAxis* pointsAxisObject() const override { return m_subObjects.pointsAxis(); }
   /// The steps of the final construction: the axes, reference collections and palette
   /// descriptions; the four scales; the common settings and the selection. references makes the
   /// reference collections now and when they are renewed, and unbinds them when the chart goes;
@@ -180,12 +223,16 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   /// At the chart's end: the trend lines, the common settings and the reference collections let
   /// go of the chart, and the link is cleared.
   void releaseSubObjects();
-  /// What the palettes and default texts need of the chart above: the language of its texts.
-  virtual tql::WString languageOfTexts() const = 0;
-  /// Whether the points axis of a scatter or bubble chart is placed by numbers or dates, the
-  /// point values classified and the data roles rebuilt first: marks of point positions then mean
-  /// nothing.
-  virtual bool pointsAxisTakesValues() = 0;
+  /// The language of the chart's texts, which the palettes and default texts take (borrowed; it
+  /// must outlive the link's use of it).
+  void setTextLanguage(const ChartTextLanguage* language) { m_textLanguage = language; }
+  /// The language code of the chart's texts; empty before a language is handed in.
+  tql::WString languageOfTexts() const {
+    return m_textLanguage ? m_textLanguage->languageOfTexts() : tql::WString();
+  }
+  /// Runs of marked points become point bands, marked lines point lines; the marks of bands are
+  /// used up (what applyPointReferenceMarks does where point positions mean something).
+  void applyPointReferenceMarksByPosition();
   /// The link hands the chart to scale, which then draws as kind.
   void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
   /// A new collection of point bands attached to the chart, one band over each selected point
@@ -221,8 +268,29 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind);
   void unbindReferenceCollection(IUnknown* collection);
 
+  /// The data link's maker of default records, which are this link's.
+  class RecordMaker final : public ChartRecordMaker {
+   public:
+    explicit RecordMaker(ChartSubObjectSlots& link) : m_link(link) {}
+    void makeSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint) override {
+      m_link.makeDefaultSeriesRecord(series, record, sample, byPoint);
+    }
+    void makePointRecord(int32_t point, PointData& record, bool sample) override {
+      m_link.makeDefaultPointRecord(point, record, sample);
+    }
+    void makePointRecords(int32_t first, int32_t count, bool sample,
+                          std::vector<PointData>& out) override {
+      m_link.makeDefaultPointRecords(first, count, sample, out);
+    }
+
+   private:
+    ChartSubObjectSlots& m_link;
+  };
+
   /// Shared with every sub-object the chart binds; cleared when the chart goes.
   ChartLinkPtr m_link;
+  RecordMaker m_recordMaker{*this};
+  const ChartTextLanguage* m_textLanguage = nullptr;
   ReferenceCollectionMaker* m_referenceMaker = nullptr;
   ChartSubObjects m_subObjects;
 };

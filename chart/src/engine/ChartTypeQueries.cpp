@@ -15,7 +15,7 @@ namespace chart {
 bool ChartProtocolSlots::resolveTypeAnswer(TypeAnswer answer, TypeRendererQuestion question,
                                            int32_t otherType) const {
   if (answer != TypeAnswer::AskRenderer) return answer == TypeAnswer::Yes;
-  return typeRendererAnswers(question, otherType);
+  return m_renderers && m_renderers->rendererAnswers(question, otherType);
 }
 
 bool ChartProtocolSlots::isTypeInLineColumnPieScatterSet() {

@@ -65,7 +65,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
     return ChartPaintSlots::formatScaleNumber(format, value);
   }
   bool setChartType(int32_t value, SetOptions options) override {
-    return ChartProtocolSlots::setChartType(value, options);
+    return ChartDataSlots::setChartType(value, options);
   }
   void setHideBaseValue(bool value, SetOptions options) override {
     ChartProtocolSlots::setHideBaseValue(value, options);

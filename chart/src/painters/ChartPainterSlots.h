@@ -36,6 +36,9 @@ class ChartPainterSlots : public ChartPaintSlots {
   void paintTitleOnce(grphcs::IGraphics* target) override;
   void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
                        uint32_t color, int32_t percent) override;
+  /// The marks of point references as the sub-object link applies them; on a numeric or dated
+  /// points axis every mark is dropped instead.
+  void applyPointReferenceMarks() override;
 
   // Painting. Painters (painters/) read the chart through a PaintContext that the link builds
   // for each call; the members below are the entry points that other parts and tests call, and
@@ -122,8 +125,10 @@ class ChartPainterSlots : public ChartPaintSlots {
   void rebuildScatterRoles() override;
   void computeScatterRanges() override;
   void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) override;
-  // The sub-object link's hook.
-  bool pointsAxisTakesValues() override;
+  /// Whether the points axis of a scatter or bubble chart is placed by numbers or dates, the
+  /// point values classified and the data roles rebuilt first: marks of point positions then mean
+  /// nothing.
+  bool pointsAxisTakesValues();
 
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
   com::ComPtr<ScatterDataModel> m_ScatterDataModel;

@@ -54,6 +54,15 @@ bool ChartPainterSlots::pointsAxisTakesValues() {
   return model->pointsAxisIsDate() || model->pointsAxisIsNumber();
 }
 
+void ChartPainterSlots::applyPointReferenceMarks() {
+  if (pointsAxisTakesValues()) {
+    // Point positions mean nothing on a numeric or dated points axis.
+    editSubObjects().clearPointMarks();
+    return;
+  }
+  applyPointReferenceMarksByPosition();
+}
+
 bool ChartPainterSlots::isScatterValueSeries(int32_t series) {
   return m_ScatterDataModel && m_ScatterDataModel->isValueSeries(series);
 }

@@ -4,35 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
 
+#include "common/CountedObject.h"
 #include "interactive/ChartSelectedObjectsSet.h"
 #include "platform/com/Creator.h"
 
 namespace chart {
 namespace {
 
-/// An object that only counts its references.
-class CountedObject final : public IUnknown {
- public:
-  HRESULT QueryInterface(const IID& iid, void** out) override {
-    if (!out) return E_POINTER;
-    *out = nullptr;
-    if (iid != IUnknown::iid) return E_NOINTERFACE;
-    AddRef();
-    *out = static_cast<IUnknown*>(this);
-    return S_OK;
-  }
-  uint32_t AddRef() override { return static_cast<uint32_t>(++m_references); }
-  uint32_t Release() override { return static_cast<uint32_t>(--m_references); }
-  int32_t references() const { return m_references; }
-
- private:
-  std::atomic<int32_t> m_references{0};
-};
+using test::CountedObject;
 
 TEST(ChartSubObjectsTest, StartsEmptyAndAnswersNullOutsideItsSlots) {
   const ChartSubObjects part;

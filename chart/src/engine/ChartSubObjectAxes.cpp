@@ -2,7 +2,7 @@
 
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartNumberRange.h"
-#include "engine/ChartProtocolSlots.h"
+#include "engine/ChartSubObjectSlots.h"
 #include "engine/IChartAxis.h"
 #include "engine/ScratchReport.h"
 
@@ -37,161 +37,161 @@ bool autoBoundAnswer(int32_t method, bool* out) {
 
 // Bounds of the values axis in the protocol form.
 
-void ChartProtocolSlots::setMaxValue(const core::Numeric& value, SetOptions options) {
+void ChartSubObjectSlots::setMaxValue(const core::Numeric& value, SetOptions options) {
   requireFitsInDouble(value);
-  if (IChartAxis* axis = valuesAxisObject())
+  if (IChartAxis* axis = m_subObjects.valuesAxis())
     axis->setMaxValue(core::GenericValue(core::Value(value)));
   // A bound is never compared: the axis may keep it in another representation than it was given.
   finishChange(kAll, options, *getBounds());
 }
 
-void ChartProtocolSlots::setMinValue(const core::Numeric& value, SetOptions options) {
+void ChartSubObjectSlots::setMinValue(const core::Numeric& value, SetOptions options) {
   requireFitsInDouble(value);
-  if (IChartAxis* axis = valuesAxisObject())
+  if (IChartAxis* axis = m_subObjects.valuesAxis())
     axis->setMinValue(core::GenericValue(core::Value(value)));
   finishChange(kAll, options, *getBounds());
 }
 
-void ChartProtocolSlots::setBaseValue(const core::Numeric& value, SetOptions options) {
+void ChartSubObjectSlots::setBaseValue(const core::Numeric& value, SetOptions options) {
   requireFitsInDouble(value);
-  IChartAxis* axis = valuesAxisObject();
+  IChartAxis* axis = m_subObjects.valuesAxis();
   if (!axis || sameSetting(axis->getBaseValue(), value)) return;
   axis->setBaseValue(value);
   finishChange(kNoUndo, options, *getBounds());
 }
 
-bool ChartProtocolSlots::getAutoMaxValue(bool* out) {
-  IChartAxis* axis = valuesAxisObject();
+bool ChartSubObjectSlots::getAutoMaxValue(bool* out) {
+  IChartAxis* axis = m_subObjects.valuesAxis();
   return axis && autoBoundAnswer(axis->getMaxValueDetectionMethod(), out);
 }
-bool ChartProtocolSlots::getAutoMinValue(bool* out) {
-  IChartAxis* axis = valuesAxisObject();
+bool ChartSubObjectSlots::getAutoMinValue(bool* out) {
+  IChartAxis* axis = m_subObjects.valuesAxis();
   return axis && autoBoundAnswer(axis->getMinValueDetectionMethod(), out);
 }
 
 // The values axis through the main interface; without an axis the values of a new one.
 
-core::Numeric ChartProtocolSlots::getBaseValue() {
-  IChartAxis* axis = valuesAxisObject();
+core::Numeric ChartSubObjectSlots::getBaseValue() {
+  IChartAxis* axis = m_subObjects.valuesAxis();
   return axis ? axis->getBaseValue() : core::Numeric();
 }
-int32_t ChartProtocolSlots::getMaxValueDetectionMethod() {
-  IChartAxis* axis = valuesAxisObject();
+int32_t ChartSubObjectSlots::getMaxValueDetectionMethod() {
+  IChartAxis* axis = m_subObjects.valuesAxis();
   return axis ? axis->getMaxValueDetectionMethod() : 0;
 }
-int32_t ChartProtocolSlots::getMinValueDetectionMethod() {
-  IChartAxis* axis = valuesAxisObject();
+int32_t ChartSubObjectSlots::getMinValueDetectionMethod() {
+  IChartAxis* axis = m_subObjects.valuesAxis();
   return axis ? axis->getMinValueDetectionMethod() : 0;
 }
-bool ChartProtocolSlots::getAutoMaxValueFlag() { return getMaxValueDetectionMethod() == 0; }
-bool ChartProtocolSlots::getAutoMinValueFlag() { return getMinValueDetectionMethod() == 0; }
-core::Numeric ChartProtocolSlots::getMaxValue(bool* isSet) {
+bool ChartSubObjectSlots::getAutoMaxValueFlag() { return getMaxValueDetectionMethod() == 0; }
+bool ChartSubObjectSlots::getAutoMinValueFlag() { return getMinValueDetectionMethod() == 0; }
+core::Numeric ChartSubObjectSlots::getMaxValue(bool* isSet) {
   core::Numeric value;
-  IChartAxis* axis = valuesAxisObject();
+  IChartAxis* axis = m_subObjects.valuesAxis();
   bool set = axis && axis->getMaxNumeric(value);
   if (isSet) *isSet = set;
   return set ? value : core::Numeric();
 }
-core::Numeric ChartProtocolSlots::getMinValue(bool* isSet) {
+core::Numeric ChartSubObjectSlots::getMinValue(bool* isSet) {
   core::Numeric value;
-  IChartAxis* axis = valuesAxisObject();
+  IChartAxis* axis = m_subObjects.valuesAxis();
   bool set = axis && axis->getMinNumeric(value);
   if (isSet) *isSet = set;
   return set ? value : core::Numeric();
 }
 
-void ChartProtocolSlots::setBaseValueNotify(const core::Numeric& value) {
+void ChartSubObjectSlots::setBaseValueNotify(const core::Numeric& value) {
   requireFitsInDouble(value);
-  IChartAxis* axis = valuesAxisObject();
+  IChartAxis* axis = m_subObjects.valuesAxis();
   if (!axis || sameSetting(axis->getBaseValue(), value)) return;
   axis->setBaseValue(value);
   finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr), *getBounds());
 }
 
-void ChartProtocolSlots::setMaxValueDetectionMethod(int32_t method) {
-  IChartAxis* axis = valuesAxisObject();
+void ChartSubObjectSlots::setMaxValueDetectionMethod(int32_t method) {
+  IChartAxis* axis = m_subObjects.valuesAxis();
   if (!axis || axis->getMaxValueDetectionMethod() == method) return;
   axis->setMaxValueDetectionMethod(method);
   finishChange(kRecalculate | kUndoAlways | kMarkChanged | kRedraw, SetOptions::notifying(nullptr),
                *getBounds());
 }
 
-void ChartProtocolSlots::setMinValueDetectionMethod(int32_t method) {
-  IChartAxis* axis = valuesAxisObject();
+void ChartSubObjectSlots::setMinValueDetectionMethod(int32_t method) {
+  IChartAxis* axis = m_subObjects.valuesAxis();
   if (!axis || axis->getMinValueDetectionMethod() == method) return;
   axis->setMinValueDetectionMethod(method);
   finishChange(kRecalculate | kUndoAlways | kMarkChanged | kRedraw, SetOptions::notifying(nullptr),
                *getBounds());
 }
 
-void ChartProtocolSlots::setAutoMaxValue(bool value) {
-  if (IChartAxis* axis = valuesAxisObject())
+void ChartSubObjectSlots::setAutoMaxValue(bool value) {
+  if (IChartAxis* axis = m_subObjects.valuesAxis())
     axis->setMaxValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
 }
-void ChartProtocolSlots::setAutoMinValue(bool value) {
-  if (IChartAxis* axis = valuesAxisObject())
+void ChartSubObjectSlots::setAutoMinValue(bool value) {
+  if (IChartAxis* axis = m_subObjects.valuesAxis())
     axis->setMinValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
 }
 
-void ChartProtocolSlots::setMaxValueNotify(const core::Numeric& value) {
+void ChartSubObjectSlots::setMaxValueNotify(const core::Numeric& value) {
   setMaxValue(value, notifyingIntoScratch());
 }
-void ChartProtocolSlots::setMinValueNotify(const core::Numeric& value) {
+void ChartSubObjectSlots::setMinValueNotify(const core::Numeric& value) {
   setMinValue(value, notifyingIntoScratch());
 }
 
 // The points axis.
 
-core::Numeric ChartProtocolSlots::getPointsAxisBaseValue() {
-  IChartAxis* axis = pointsAxisObject();
+core::Numeric ChartSubObjectSlots::getPointsAxisBaseValue() {
+  IChartAxis* axis = m_subObjects.pointsAxis();
   return axis ? axis->getBaseValue() : core::Numeric();
 }
-int32_t ChartProtocolSlots::getPointsAxisMaxValueDetectionMethod() {
-  IChartAxis* axis = pointsAxisObject();
+int32_t ChartSubObjectSlots::getPointsAxisMaxValueDetectionMethod() {
+  IChartAxis* axis = m_subObjects.pointsAxis();
   return axis ? axis->getMaxValueDetectionMethod() : 0;
 }
-int32_t ChartProtocolSlots::getPointsAxisMinValueDetectionMethod() {
-  IChartAxis* axis = pointsAxisObject();
+int32_t ChartSubObjectSlots::getPointsAxisMinValueDetectionMethod() {
+  IChartAxis* axis = m_subObjects.pointsAxis();
   return axis ? axis->getMinValueDetectionMethod() : 0;
 }
-void ChartProtocolSlots::getPointsAxisMaxValue(core::GenericValue& out) {
-  if (IChartAxis* axis = pointsAxisObject()) out.assign(axis->getMaxValue());
+void ChartSubObjectSlots::getPointsAxisMaxValue(core::GenericValue& out) {
+  if (IChartAxis* axis = m_subObjects.pointsAxis()) out.assign(axis->getMaxValue());
 }
-void ChartProtocolSlots::getPointsAxisMinValue(core::GenericValue& out) {
-  if (IChartAxis* axis = pointsAxisObject()) out.assign(axis->getMinValue());
+void ChartSubObjectSlots::getPointsAxisMinValue(core::GenericValue& out) {
+  if (IChartAxis* axis = m_subObjects.pointsAxis()) out.assign(axis->getMinValue());
 }
 
-void ChartProtocolSlots::setPointsAxisMaxValueDetectionMethod(int32_t method) {
-  IChartAxis* axis = pointsAxisObject();
+void ChartSubObjectSlots::setPointsAxisMaxValueDetectionMethod(int32_t method) {
+  IChartAxis* axis = m_subObjects.pointsAxis();
   if (!axis || axis->getMaxValueDetectionMethod() == method) return;
   axis->setMaxValueDetectionMethod(method);
   applyPropertyChange(undoableIntoScratch());
 }
 
-void ChartProtocolSlots::setPointsAxisMinValueDetectionMethod(int32_t method) {
-  IChartAxis* axis = pointsAxisObject();
+void ChartSubObjectSlots::setPointsAxisMinValueDetectionMethod(int32_t method) {
+  IChartAxis* axis = m_subObjects.pointsAxis();
   if (!axis || axis->getMinValueDetectionMethod() == method) return;
   axis->setMinValueDetectionMethod(method);
   applyPropertyChange(undoableIntoScratch());
 }
 
-void ChartProtocolSlots::setPointsAxisBaseValue(const core::Numeric& value) {
+void ChartSubObjectSlots::setPointsAxisBaseValue(const core::Numeric& value) {
   requireFitsInDouble(value);
-  IChartAxis* axis = pointsAxisObject();
+  IChartAxis* axis = m_subObjects.pointsAxis();
   if (!axis || sameSetting(axis->getBaseValue(), value)) return;
   axis->setBaseValue(value);
   applyPropertyChange(undoableIntoScratch());
 }
 
-bool ChartProtocolSlots::setPointsAxisMaxValue(const core::Value& value) {
-  IChartAxis* axis = pointsAxisObject();
+bool ChartSubObjectSlots::setPointsAxisMaxValue(const core::Value& value) {
+  IChartAxis* axis = m_subObjects.pointsAxis();
   if (!axis || !axis->setMaxValue(core::GenericValue(value))) return false;
   applyPropertyChange(notifyingIntoScratch());
   return true;
 }
 
-bool ChartProtocolSlots::setPointsAxisMinValue(const core::Value& value) {
-  IChartAxis* axis = pointsAxisObject();
+bool ChartSubObjectSlots::setPointsAxisMinValue(const core::Value& value) {
+  IChartAxis* axis = m_subObjects.pointsAxis();
   if (!axis || !axis->setMinValue(core::GenericValue(value))) return false;
   applyPropertyChange(notifyingIntoScratch());
   return true;
