@@ -32,6 +32,7 @@ Chart::Chart() : ChartXmlSlots(*this, *this) {
   setAreaPlacements(&m_areaPlacements);
   setTypeRendererAnswers(&m_rendererAnswers);
   setDataOwner(&m_dataOwner);
+  setPlotOwner(&m_ownerPlot);
   makeScatterModel();
   registerFunnelRenderers();
   makeItemTracker();
@@ -97,9 +98,7 @@ HRESULT Chart::finalConstruct() {
   selectActiveDataSet();
   refreshScaleFactor();
   if (version >= kVersion8_3_11) {
-    m_AreasLayout.plotHolder().resetDefaults();
-    m_AreasLayout.legendHolder().resetDefaults();
-    m_AreasLayout.titleHolder().resetDefaults();
+    resetAreaDefaults();
   }
   setRefreshSuspended(false);
 
