@@ -1,5 +1,6 @@
 #include "painters/isometric/IsometricPainter.h"
 #include "painters/isometric/IsometricSeriesPainter.h"
+#include "painters/isometric/SettledFaceRows.h"
 
 #include <algorithm>
 #include <memory>
@@ -46,6 +47,8 @@ struct SolidStyle {
   grphcs::PenSpec front;
   grphcs::PenSpec endFace;
   grphcs::PenSpec side;
+  /// The colour the main brush was made of.
+  uint32_t base = 0;
 
   const grphcs::BrushBase* lightBrush() const { return light ? light.get() : main.get(); }
   const grphcs::BrushBase* darkBrush() const { return dark ? dark.get() : main.get(); }
@@ -84,7 +87,8 @@ class IsometricPaint {
         m_colors(context),
         m_pixels(context),
         m_pyramid(chartTypeOf(m_props.ChartType) == ChartType::PyramidGraph),
-        m_sigma(m_props.Orientation == 1 ? -1.0 : 1.0) {}
+        m_sigma(m_props.Orientation == 1 ? -1.0 : 1.0),
+        m_rows(context.target) {}
 
   void paint();
 
@@ -118,8 +122,12 @@ class IsometricPaint {
   void drawEndFace(const Quad& face, bool torn, const grphcs::BrushBase* brush,
                    const grphcs::PenSpec& pen);
   void fill(const Quad& face, const grphcs::BrushBase* brush, const grphcs::PenSpec& pen) {
+    m_rows.watch(SettledFaceRows::reachOf(face, 4, SettledFaceRows::penReach(pen.width)));
     m_target->fillPolygon(brush, face, 4, kWindingFill, &pen);
+    m_rows.unwatch();
   }
+  /// Tells m_rows the inside of the box's two upright faces, or forgets for a torn one.
+  void beginFaces(const Solid& b, const SolidStyle& style);
 
   const PaintContext& m_context;
   const ChartSource& m_chart;
@@ -130,6 +138,7 @@ class IsometricPaint {
   ValuePixelMapping m_pixels;
   bool m_pyramid;
   double m_sigma;
+  SettledFaceRows m_rows;
 };
 
 void IsometricPaint::paint() {
@@ -226,6 +235,7 @@ SolidStyle IsometricPaint::styleOf(int32_t s, int32_t p,
   darkenColorCompat(dark, kShadePercent, monochrome);
 
   SolidStyle style;
+  style.base = base;
   style.main = makeFillBrush(m_context, monochrome, base);
   if (m_props.Light) {
     style.light = makeFillBrush(m_context, monochrome, light);
@@ -250,7 +260,7 @@ void IsometricPaint::drawUprightFace(int32_t x, int32_t xFar, int32_t y, const S
   if (b.cutTop || b.cutBottom)
     paintRectShape(m_target, rect, b.cutTop, b.cutBottom, style.main.get(), &style.front);
   else
-    m_target->fillRectangle(style.main.get(), rect, &style.front);
+    m_rows.fillFramed(rect, style.main.get(), style.front);
 }
 
 void IsometricPaint::drawEndFace(const Quad& face, bool torn, const grphcs::BrushBase* brush,
@@ -267,9 +277,31 @@ void IsometricPaint::drawEndFace(const Quad& face, bool torn, const grphcs::Brus
   path->addLinePoints(face[3], face[0]);
   path->closeFigure();
   m_target->fillPath(brush, path.get(), nullptr);
+  m_rows.forget();
+}
+
+void IsometricPaint::beginFaces(const Solid& b, const SolidStyle& style) {
+  if (!m_rows.active()) return;
+  if (b.cutTop || b.cutBottom) {
+    m_rows.forget();
+    return;
+  }
+  // The inside lies clear of every frame and side by what their pens reach.
+  const int32_t margin = SettledFaceRows::penReach(
+                             std::max({style.front.width, style.endFace.width, style.side.width})) +
+                         1;
+  const int64_t left = std::max(std::min(b.x1, b.x1Far), std::min(b.x2, b.x2Far));
+  const int64_t right = std::min(std::max(b.x1, b.x1Far), std::max(b.x2, b.x2Far));
+  if (right - left <= 2 * int64_t{margin}) {
+    m_rows.forget();
+    return;
+  }
+  m_rows.begin(style.base, static_cast<int32_t>(left + margin),
+               static_cast<int32_t>(right - margin));
 }
 
 void IsometricPaint::drawBox(const Solid& b, const SolidStyle& style, int32_t s, int32_t p) {
+  beginFaces(b, style);
   const int64_t h = b.h;
   const int32_t top1 = addPixels(b.y1, -h);
   const int32_t top2 = addPixels(b.y2, -h);

@@ -30,12 +30,14 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
                                    public GraphicsDispatch<CairoGraphics>,
                                    public GraphicsOffscreenFlag,
                                    public GraphicsRenderVersion,
-                                   public GraphicsContentSource {
+                                   public GraphicsContentSource,
+                                   public GraphicsPixelReader {
  public:
   static constexpr com::InterfaceEntry<CairoGraphics> kInterfaceMap[] = {
       com::entry<CairoGraphics, IGraphics>(), com::entry<CairoGraphics, GraphicsOffscreenFlag>(),
       com::entry<CairoGraphics, GraphicsRenderVersion>(),
-      com::entry<CairoGraphics, GraphicsContentSource>()};
+      com::entry<CairoGraphics, GraphicsContentSource>(),
+      com::entry<CairoGraphics, GraphicsPixelReader>()};
 
   struct Options {
     /// Keep the recording (needed for SVG export); a target that only rasterises can go without.
@@ -114,6 +116,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   }
   const char* contentKind() override { return "cairo"; }
   const TextMeasurer& textMeasurer() override;
+
+  // GraphicsPixelReader.
+  bool readPixels(const core::Rect& box, std::vector<uint32_t>& out) override;
 
   /// The drawing operations, from GraphicsDispatch: draws, then keeps the call (not while a
   /// picture is being replayed into this target).

@@ -3,6 +3,7 @@
 // factory and the markup target.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/grphcs/IGraphics.h"
 
@@ -16,6 +17,20 @@ struct GraphicsOffscreenFlag : IUnknown {
 
  protected:
   ~GraphicsOffscreenFlag() = default;
+};
+
+/// Answered by targets that keep nothing of a drawing but its pixels (a Cairo target made for PNG
+/// alone): a painter that fills the same colour over and over reads pixels back to learn where
+/// one more fill changes none, and fills there no more.
+struct GraphicsPixelReader : IUnknown {
+  static constexpr IID iid = ids::kIID_GraphicsPixelReader;
+  /// The premultiplied pixels of box row by row into out, everything drawn so far written. False,
+  /// with out emptied, for an empty box or one not wholly on the image, and while the target keeps
+  /// a recording of the drawing or draws into a group or a picture being replayed.
+  virtual bool readPixels(const core::Rect& box, std::vector<uint32_t>& out) = 0;
+
+ protected:
+  ~GraphicsPixelReader() = default;
 };
 
 /// What the host object attached to a target (IGraphics::attachObject) may answer: told before a

@@ -13,11 +13,14 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/ChartWithValuesFixture.h"
 #include "chart/paint/OddValueScales.h"
+#include "common/RasterDifference.h"
 #include "engine/ChartProperties.h"
+#include "engine/CompatibilityVersions.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "platform/core/Value.h"
+#include "platform/grphcs/CairoGraphics.h"
 
 namespace chart {
 namespace {
@@ -211,6 +214,58 @@ TEST_F(IsometricPainterTest, PyramidsStandOnTheirFootprintOrHangFromItAndAreCutA
     // The base and four sides, and the cut's section.
     EXPECT_EQ(polygons.size(), c.value > 10 ? 6u : 5u);
   }
+}
+
+// Thousands of boxes in slots thinner than a pixel stand on the same footprint by the hundred: on
+// a target of pixels alone, their upright faces are filled only on the rows where one more fill
+// still changes a pixel. The picture must be the one of every face filled whole, pixel for pixel,
+// and every box keeps its hit shapes.
+TEST_F(IsometricPainterTest, BoxFacesFilledOnlyWhereTheyChangePixelsLeaveThePictureAsDrawnWhole) {
+  struct Case {
+    ChartType type;
+    bool light;
+    bool outline;
+    double value;
+  };
+  const Case cases[] = {{ChartType::BarGraph, false, true, 1.0},
+                        {ChartType::BarGraph, true, false, 1.0},
+                        {ChartType::BarGraph, true, true, -1.0},
+                        {ChartType::PyramidGraph, false, true, 1.0}};
+  constexpr int32_t kCount = 2000;
+  const core::Size size(400, 300);
+  for (const int32_t version : {kVersion8_3_15, kVersion8_3_24})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << "version " << version << ", type " << static_cast<int32_t>(c.type)
+                   << ", light " << c.light << ", outline " << c.outline);
+      // Values up and down by a few pixels from one to the next, the last ones beyond the limit.
+      std::vector<double> values;
+      for (int32_t p = 0; p < kCount; ++p)
+        values.push_back(c.value * (4.0 + 3.0 * std::sin(p * 0.004) +
+                                    0.4 * ((p * 7919) % 11) / 10.0 + (p > 1900 ? 8.0 : 0.0)));
+      Chart& chart = makeGraph(c.type, {values}, [&](Chart& graph) {
+        graph.setLight(c.light, SetOptions::silent());
+        graph.setOutline(c.outline, SetOptions::silent());
+      });
+      setCompatibilityVersion(version);
+      chart.calculator().categoryStep = 0.04;
+      chart.calculator().categoryGroupGap = 0.01;
+      chart.calculator().columnWidth = 60;
+      chart.calculator().lowLimitCoordinate = -100;
+      com::ComPtr<grphcs::IGraphics> shortWay =
+          grphcs::CairoGraphics::create(size, grphcs::CairoGraphics::Options{false, false});
+      const std::size_t before = chart.paintRecords().hitRegions().size();
+      drawIsometric(chart.paintContext(shortWay.get(), false));
+      const std::size_t hits = chart.paintRecords().hitRegions().size() - before;
+      // A target that keeps its recording draws every solid.
+      com::ComPtr<grphcs::IGraphics> full = grphcs::CairoGraphics::create(size);
+      drawIsometric(chart.paintContext(full.get(), false));
+      EXPECT_EQ(chart.paintRecords().hitRegions().size() - before - hits, hits);
+      const test::RasterDifference difference =
+          test::rasterDifference(full.get(), shortWay.get(), size);
+      EXPECT_EQ(difference.largest, 0);
+      EXPECT_EQ(difference.differing, 0);
+    }
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ inline constexpr IID kIID_GraphicsOffscreenFlag =
     com::guid("{7540E293-1819-497F-87D2-7E4226A3002C}");
 inline constexpr IID kIID_GraphicsRenderVersion =
     com::guid("{2160E531-9055-4B72-888A-FEF9191B20B1}");
+/// Reads back the pixels of a target that keeps nothing but its pixels.
+inline constexpr IID kIID_GraphicsPixelReader = com::guid("{460367CE-5AAE-41DA-967A-715AF0E54CAD}");
 /// The platform's own access to what a target drew, for replay and export between its targets.
 inline constexpr IID kIID_GraphicsContentSource =
     com::guid("{24959294-9C7E-47E7-85FB-1CAD78455FCF}");

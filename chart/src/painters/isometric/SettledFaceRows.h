@@ -1,0 +1,82 @@
+#pragma once
+// The upright faces of BarGraph solids by the hundred thousand, each filled in one translucent
+// colour over the last: the rows of their inside where one more fill changes no pixel.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/com/ComPtr.h"
+#include "platform/core/Geometry.h"
+#include "platform/grphcs/GraphicsInterfaces.h"
+
+namespace grphcs {
+class BrushBase;
+struct PenSpec;
+}  // namespace grphcs
+
+namespace chart {
+
+/// Fills framed rectangles of one brush, leaving out the rows of an inside band of columns on
+/// which the last fill left every pixel as it was: a fill is a function of the pixel under it, so
+/// one that changed none there changes none again until something else changes them. The pixels
+/// are read back before and after each fill of the rows not known so, and before and after
+/// whatever else is drawn where it may reach known rows (watch, unwatch): the rows it changed are
+/// unknown again. Active only on a target that keeps nothing but its pixels and draws
+/// untransformed; elsewhere every fill is whole.
+class SettledFaceRows {
+ public:
+  explicit SettledFaceRows(grphcs::IGraphics* target);
+
+  bool active() const { return m_reader != nullptr; }
+  /// The rows of the inside left out of fills so far.
+  int64_t rowsLeftOut() const { return m_rowsLeftOut; }
+  /// Starts faces of the brush made of color, their inside between columns left and right (the
+  /// columns no frame or other shape reaches); nothing is known of any row yet. Nothing changes
+  /// when the same band and colour are begun again.
+  void begin(uint32_t color, int32_t left, int32_t right);
+  /// Forgets every row and fills whole until the next begin.
+  void forget() { m_known = false; }
+  /// fillRectangle(brush, rect, &frame), brush being the one begun, with the rows of the inside
+  /// known to stay as they are left out of the fill.
+  void fillFramed(const core::Rect& rect, const grphcs::BrushBase* brush,
+                  const grphcs::PenSpec& frame);
+  /// Something is about to be drawn within box: the known rows of the inside there are read.
+  void watch(const core::Rect& box);
+  /// It was drawn: the watched rows whose pixels it changed are no longer known.
+  void unwatch();
+
+  /// How far past its path a stroke of the width reaches, mitres and smoothing included.
+  static int32_t penReach(float width);
+  /// The same for the frame of an upright rectangle, whose corners are right angles.
+  static int32_t frameReach(float width);
+  /// The box of the corners grown by reach on every side.
+  static core::Rect reachOf(const core::Point* corners, int32_t count, int32_t reach);
+
+ private:
+  void setRows(int32_t top, int32_t bottom, bool settled);
+  bool settled(int32_t row) const;
+  /// Fills the inside over rows [top, bottom) and learns which of them the fill left alone.
+  void fillInside(int32_t top, int32_t bottom, const grphcs::BrushBase* brush);
+
+  grphcs::IGraphics* m_target;
+  com::ComPtr<grphcs::GraphicsPixelReader> m_reader;
+  bool m_known = false;
+  uint32_t m_color = 0;
+  int32_t m_left = 0;
+  int32_t m_right = 0;
+  /// By image row, from row 0: whether the inside's pixels there stay as they are.
+  std::vector<uint8_t> m_rows;
+  std::vector<uint32_t> m_before;
+  std::vector<uint32_t> m_after;
+  struct Watched {
+    int32_t top = 0;
+    int32_t bottom = 0;
+    std::vector<uint32_t> pixels;
+  };
+  /// The first m_watchedCount are in use; the others keep their buffers.
+  std::vector<Watched> m_watched;
+  std::size_t m_watchedCount = 0;
+  int64_t m_rowsLeftOut = 0;
+};
+
+}  // namespace chart
