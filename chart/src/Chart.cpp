@@ -33,6 +33,7 @@ Chart::Chart() : ChartXmlSlots(*this, *this) {
   setTypeRendererAnswers(&m_rendererAnswers);
   setRenderingRoute(&m_renderingRoute);
   setDataOwner(&m_dataOwner);
+  setPlotOwner(&m_ownerPlot);
   makeScatterModel();
   registerFunnelRenderers();
   makeItemTracker();
@@ -98,9 +99,7 @@ HRESULT Chart::finalConstruct() {
   selectActiveDataSet();
   refreshScaleFactor();
   if (version >= kVersion8_3_11) {
-    m_AreasLayout.plotHolder().resetDefaults();
-    m_AreasLayout.legendHolder().resetDefaults();
-    m_AreasLayout.titleHolder().resetDefaults();
+    resetAreaDefaults();
   }
   setRefreshSuspended(false);
 

@@ -45,8 +45,6 @@
 // Its other members are implemented in the façade's files at the top of src/, one concern each:
 //   Chart.cpp                    construction, final construction and release, interfaces,
 //                                creators (the own chart of a "Chart" script object too)
-//   Chart_legendscrolling.cpp    the legend's scroll bar: the first item painters draw, and the
-//                                scrolling the legend painter measures
 //   Chart_source.cpp             what the calculation reads of the chart above the painting link
 //   Chart_animation.cpp          whether and how the chart may animate
 //   Chart_data.cpp               what the data set choice asks of the owner, the chart-type family
@@ -230,23 +228,9 @@ class Chart : public com::ObjectRoot<Chart>,
   // The attribute setters of the change protocol are the protocol's link's
   // (engine/ChartProtocolSlots.h), which the interaction link answers OwnedChart's four with.
 
-  /// The layout that painting places: the own one, or a draw's temporary one while it runs.
-  ChartAreasLayout& areasLayout() override { return currentAreasLayout(); }
-
-  // Painting (painters/ChartPainterSlots.h).
-  /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content
-  /// height. Sets the legend's last index, page and first index (the first clamped;
-  /// Chart_legendscrolling.cpp).
-  bool computeLegendScrolling() override;
-
-  // ChartSource: what painters read of the parts above the painting link
-  // (Chart_legendscrolling.cpp; the one-line readers here).
-  int32_t legendFirstVisibleItem() const override;
-
   // ChartSource: what the calculation reads of the parts above the painting link (Chart_source.cpp;
-  // plotViewRect and isRefreshSuspended in the interaction link). currentLanguage and
+  // the layout, plotViewRect and isRefreshSuspended in the interaction link). currentLanguage and
   // isLineSeries, declared with their concerns, implement it as well.
-  const ChartAreasLayout& areasLayout() const override;
   bool rendersClassically() const override;
 
   // The owning chart object (Chart_owner.cpp): a dendrogram, Gantt chart or pivot chart that
@@ -363,11 +347,19 @@ class Chart : public com::ObjectRoot<Chart>,
   uint32_t m_qualityBandsCookie = 0;
   com::ComPtr<QualityBandsListener> m_qualityBandsListener;
   // The owning chart object.
-  /// Lets an owner that draws its plot draw it; false when there is none or it does not.
-  bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record) override;
-  /// Tells the owner that a recalculation has made its drawn regions stale.
-  void notifyOwnerRecalculated() override;
-  void clearOwnerDrawnRegions() override;
+  /// The owner as the painting and interaction links tell it (Chart_owner.cpp); nested, so that
+  /// it reads the chart's owner and the plot content rectangle.
+  class OwnerPlot final : public PlotOwner {
+   public:
+    explicit OwnerPlot(Chart& chart) : m_chart(chart) {}
+    bool paintPlot(grphcs::IGraphics* target, bool monochrome, bool record) override;
+    void drawnRegionsStale() override;
+    void chartRecalculated() override;
+
+   private:
+    Chart& m_chart;
+  };
+  OwnerPlot m_ownerPlot{*this};
   IChartObject* m_ownerObject = nullptr;
   LayoutEngine* m_ownerLayoutEngine = nullptr;
   /// While a read stream content is committed the owner is not asked to recalculate: an owner

@@ -49,7 +49,7 @@ bool Chart::isAnimationAllowed() {
 uint32_t Chart::allowedAnimationEffects() {
   const ChartType type = chartTypeOf(props().ChartType);
   if (isScatterOrBubbleType(type))
-    return scatterAnimationEffects(m_ScatterPlot.get(), type == ChartType::Bubble);
+    return scatterAnimationEffects(scatterPlot(), type == ChartType::Bubble);
   return typeAnimationEffects(type);
 }
 

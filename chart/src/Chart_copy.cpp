@@ -143,7 +143,7 @@ void Chart::copyFrom(IUnknown* source) {
   for (auto [area, mode] : {std::pair{kAreaLegend, src.getLegendAreaPlacement()},
                             std::pair{kAreaPlot, src.getPlotAreaPlacement()},
                             std::pair{kAreaTitle, src.getTitleAreaPlacement()}}) {
-    m_AreasLayout.setPlacementMode(area, mode);
+    setOwnAreaPlacementMode(area, mode);
     recalculate();
     markChanged();
   }

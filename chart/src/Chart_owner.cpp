@@ -63,22 +63,24 @@ void Chart::arrangeOwnerPlot(grphcs::IGraphics* target) {
   if (engine && target) engine->arrange(target);
 }
 
-bool Chart::paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record) {
-  if (!m_ownerObject || !m_ownerObject->drawsPlot()) return false;
+bool Chart::OwnerPlot::paintPlot(grphcs::IGraphics* target, bool monochrome, bool record) {
+  IChartObject* const owner = m_chart.m_ownerObject;
+  if (!owner || !owner->drawsPlot()) return false;
   core::Rect content;
-  getPlotContentRect(content);
-  m_ownerObject->draw(target, monochrome ? 1 : 0, record ? 1 : 0, content, m_ownerLayoutEngine);
+  m_chart.getPlotContentRect(content);
+  owner->draw(target, monochrome ? 1 : 0, record ? 1 : 0, content, m_chart.m_ownerLayoutEngine);
   return true;
 }
 
-void Chart::notifyOwnerRecalculated() {
-  if (!m_ownerObject) return;
-  m_ownerObject->clearDrawnRegions();
-  m_ownerObject->afterChartRecalculated(0);
+void Chart::OwnerPlot::chartRecalculated() {
+  IChartObject* const owner = m_chart.m_ownerObject;
+  if (!owner) return;
+  owner->clearDrawnRegions();
+  owner->afterChartRecalculated(0);
 }
 
-void Chart::clearOwnerDrawnRegions() {
-  if (m_ownerObject) m_ownerObject->clearDrawnRegions();
+void Chart::OwnerPlot::drawnRegionsStale() {
+  if (m_chart.m_ownerObject) m_chart.m_ownerObject->clearDrawnRegions();
 }
 
 }  // namespace chart

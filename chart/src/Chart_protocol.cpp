@@ -7,17 +7,15 @@
 namespace chart {
 
 const core::Rect& Chart::AreaPlacements::areaRect(int32_t area) const {
-  const AreaPlacementHolder* holder = m_chart.m_AreasLayout.holder(area);
-  return holder ? holder->outerRect : m_chart.m_AreasLayout.bounds();
+  return m_chart.ownAreaRect(area);
 }
 
 void Chart::AreaPlacements::setAreaContentRect(int32_t area, const core::Rect& content) {
-  if (AreaPlacementHolder* holder = m_chart.m_AreasLayout.holder(area))
-    holder->contentRect = content;
+  m_chart.setOwnAreaContentRect(area, content);
 }
 
 void Chart::AreaPlacements::storeAreaPlacementMode(int32_t area, int32_t mode) {
-  m_chart.m_AreasLayout.setPlacementMode(area, mode);
+  m_chart.setOwnAreaPlacementMode(area, mode);
 }
 
 // The type renderer's answers for the chart-type predicates.

@@ -1,15 +1,13 @@
 #include "Chart.h"
 
 // The chart as its calculation sees it above the painting link: the reads of ChartSource over the
-// layout, the owner and the custom model.
+// owner and the custom model.
 
 #include "ChartService.h"
 #include "engine/ChartCustomModel.h"
 #include "module/ProcessServices.h"
 
 namespace chart {
-
-const ChartAreasLayout& Chart::areasLayout() const { return *m_currentLayout; }
 
 bool Chart::rendersClassically() const {
   // A chart object that draws or lays out the plot itself (a dendrogram, a Gantt chart) is drawn

@@ -45,7 +45,7 @@ ChartStreamParts Chart::streamParts(bool forWriting) {
                          .points = dataSets().own().Points,
                          .storedSeriesCount = dataSets().own().SeriesCount,
                          .storedPointCount = dataSets().own().PointCount,
-                         .layout = m_AreasLayout,
+                         .layout = ownAreasLayout(),
                          .resetStamp = getResetStamp(),
                          .trendlines = subObjects().trendlines()};
   for (std::size_t i = 0; i < subObjects().scales().size(); ++i)
@@ -240,19 +240,17 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         setAutoMinValue(bounds.autoMin);
         setMinValue(bounds.min, SetOptions::silent().reportingInto(&ignored));
       },
-      [&](const AreasPlaced& item) { m_AreasLayout.setAreasPlaced(item.placed); },
+      [&](const AreasPlaced& item) { setOwnAreasPlaced(item.placed); },
       [&](const AreaCoordinates& item) {
         const std::array<core::Numeric, 4>& c = item.coordinates;
         setAreaCoordinates(item.area, c[0], c[2], c[1], c[3], getAreaCoordinatesSet(item.area));
       },
       [&](const AreaCoordinatesGiven& item) { setAreaCoordinatesSet(item.area, item.given); },
-      [&](const AreaPlacement& item) { m_AreasLayout.setPlacementMode(item.area, item.mode); },
+      [&](const AreaPlacement& item) { setOwnAreaPlacementMode(item.area, item.mode); },
       [&](const DefaultAreaPlacements&) {
-        m_AreasLayout.setPlacementMode(kAreaPlot, 1);
-        if (m_AreasLayout.getPlacementMode(kAreaLegend) != 6)
-          m_AreasLayout.setPlacementMode(kAreaLegend, 5);
-        if (m_AreasLayout.getPlacementMode(kAreaTitle) != 8)
-          m_AreasLayout.setPlacementMode(kAreaTitle, 1);
+        setOwnAreaPlacementMode(kAreaPlot, 1);
+        if (ownAreaPlacementMode(kAreaLegend) != 6) setOwnAreaPlacementMode(kAreaLegend, 5);
+        if (ownAreaPlacementMode(kAreaTitle) != 8) setOwnAreaPlacementMode(kAreaTitle, 1);
       },
       [&](const ResetStamp& item) { setResetStamp(item.stamp); },
       [&](const Trendlines& item) {

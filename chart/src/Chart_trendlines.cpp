@@ -32,8 +32,8 @@ bool Chart::trendPoint(double index, double value, bool xIsPointValue, double& x
   if (isScatterOrBubbleType(type)) {
     bool missing = false;
     const int32_t point = saturatedIndex(std::floor(index + 0.5));
-    x = m_ScatterDataModel
-            ? m_ScatterDataModel->getPointsAxisValue(point, missing, false).toDouble()
+    x = scatterDataModel()
+            ? scatterDataModel()->getPointsAxisValue(point, missing, false).toDouble()
             : 0.0;
     return true;
   }

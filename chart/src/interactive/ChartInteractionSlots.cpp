@@ -40,19 +40,19 @@ bool sameTriple(const std::array<int32_t, 3>& before, int32_t last, int32_t page
 }  // namespace
 
 ChartInteractionSlots::ChartInteractionSlots()
-    : m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()) {}
+    : m_layout(static_cast<IChart*>(this), compatibilityVersion()) {}
 
 void ChartInteractionSlots::setZoom(int32_t percent, bool resetBounds) {
   paintState().zoom = percent;
   refreshScaleFactor();
-  if (resetBounds) m_AreasLayout.chartRectHolder().outerRect = core::Rect();
+  if (resetBounds) m_layout.own().chartRectHolder().outerRect = core::Rect();
 }
 
 // Coordinates go out as (left, top, right, bottom) while the holder keeps left, right, top, bottom.
 
 void ChartInteractionSlots::getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b,
                                                core::Numeric& c, core::Numeric& d) {
-  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
+  const AreaPlacementHolder* holder = m_layout.own().holder(area);
   if (!holder) return;
   const bool old = compatibilityVersion() < kVersion8_3_11;
   a = old ? throughDouble(holder->Left) : holder->Left;
@@ -64,7 +64,7 @@ void ChartInteractionSlots::getAreaCoordinates(int32_t area, core::Numeric& a, c
 void ChartInteractionSlots::setAreaCoordinates(int32_t area, const core::Numeric& a,
                                                const core::Numeric& b, const core::Numeric& c,
                                                const core::Numeric& d) {
-  if (!m_AreasLayout.holder(area)) return;
+  if (!m_layout.own().holder(area)) return;
   if (compatibilityVersion() < kVersion8_3_11)
     setAreaCoordinates(area, throughDouble(a), throughDouble(c), throughDouble(b), throughDouble(d),
                        true);
@@ -73,12 +73,12 @@ void ChartInteractionSlots::setAreaCoordinates(int32_t area, const core::Numeric
 }
 
 void ChartInteractionSlots::setAreaCoordinatesGiven(int32_t area, bool given) {
-  if (AreaPlacementHolder* holder = m_AreasLayout.holder(area)) holder->coordinatesSet = given;
+  if (AreaPlacementHolder* holder = m_layout.own().holder(area)) holder->coordinatesSet = given;
 }
 
 void ChartInteractionSlots::getAreaContentRect(int32_t area, int32_t& left, int32_t& top,
                                                int32_t& right, int32_t& bottom) {
-  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
+  const AreaPlacementHolder* holder = m_layout.own().holder(area);
   if (!holder) return;
   left = holder->contentRect.left;
   top = holder->contentRect.top;
@@ -88,7 +88,7 @@ void ChartInteractionSlots::getAreaContentRect(int32_t area, int32_t& left, int3
 
 void ChartInteractionSlots::getAreaFrameRect(int32_t area, int32_t& left, int32_t& top,
                                              int32_t& right, int32_t& bottom) {
-  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
+  const AreaPlacementHolder* holder = m_layout.own().holder(area);
   if (!holder) return;
   left = holder->outerRect.left;
   top = holder->outerRect.top;
@@ -105,10 +105,10 @@ void ChartInteractionSlots::setAreaFrameRect(int32_t area, int32_t left, int32_t
 }
 
 void ChartInteractionSlots::getCurrentPlotFrameRect(core::Rect& out) {
-  out = m_AreasLayout.plotHolder().outerRect;
+  out = m_layout.own().plotHolder().outerRect;
 }
 void ChartInteractionSlots::getCurrentPlotContentRect(core::Rect& out) {
-  out = m_AreasLayout.plotHolder().contentRect;
+  out = m_layout.own().plotHolder().contentRect;
 }
 
 void ChartInteractionSlots::plotViewRect(core::Rect& out) const {
@@ -126,8 +126,8 @@ void ChartInteractionSlots::publishScrollBars() {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   const int32_t h = extension ? extension->getHorizontalScrollBarHeight() : 0;
   const int32_t v = extension ? extension->getVerticalScrollBarWidth() : 0;
-  const core::Rect& plot = m_AreasLayout.plotHolder().contentRect;
-  const core::Rect& legend = m_AreasLayout.legendHolder().contentRect;
+  const core::Rect& plot = m_layout.own().plotHolder().contentRect;
+  const core::Rect& legend = m_layout.own().legendHolder().contentRect;
   const bool horizontal = m_scrollBars[kHorizontal].visible;
   const bool vertical = m_scrollBars[kVertical].visible;
 
@@ -206,6 +206,24 @@ void ChartInteractionSlots::updateScrollBars(grphcs::IGraphics* target) {
     extension->refreshScrollBar(host::kScrollBarLegend);
 }
 
+int32_t ChartInteractionSlots::legendFirstVisibleItem() const {
+  return m_scrollBars[kLegend].first;
+}
+
+bool ChartInteractionSlots::computeLegendScrolling() {
+  ScrollBarState& bar = m_scrollBars[kLegend];
+  const LegendScrollRange range = LegendPainter(paintContext(nullptr, false)).computeScrolling();
+  // Rows that fit reset only the first item; the last index and the page stay as they were.
+  if (range.measured && !range.needed) {
+    bar.first = 0;
+    return false;
+  }
+  bar.last = range.last;
+  bar.page = range.page;
+  bar.first = range.first;
+  return range.needed;
+}
+
 void ChartInteractionSlots::scrollBy(int32_t delta, int32_t kind) {
   if (kind >= host::kScrollBarHorizontal && kind <= host::kScrollBarLegend) {
     int32_t& first = m_scrollBars[static_cast<std::size_t>(kind)].first;
@@ -228,10 +246,10 @@ void ChartInteractionSlots::scrollBy(int32_t delta, int32_t kind) {
 // Area selection by the chart itself: the host hears of it only through the repaint.
 
 void ChartInteractionSlots::selectArea(int32_t area) {
-  if (area == m_AreasLayout.selectedArea()) return;
-  m_AreasLayout.storeSelectedArea(area);
-  if (const AreaPlacementHolder* holder = m_AreasLayout.holder(area))
-    m_AreasLayout.setSelectionFrame(holder->outerRect);
+  if (area == m_layout.own().selectedArea()) return;
+  m_layout.own().storeSelectedArea(area);
+  if (const AreaPlacementHolder* holder = m_layout.own().holder(area))
+    m_layout.own().setSelectionFrame(holder->outerRect);
   invalidateLayersAndNotifyOp();
 }
 
@@ -241,41 +259,41 @@ void ChartInteractionSlots::syncSelectionFrame() {
     layout.setSelectionFrame(holder->outerRect);
 }
 
-void ChartInteractionSlots::beginAreaTracking() { m_AreasLayout.setSelectionTracking(true); }
+void ChartInteractionSlots::beginAreaTracking() { m_layout.own().setSelectionTracking(true); }
 
 void ChartInteractionSlots::endAreaTracking() {
-  if (m_AreasLayout.selectedArea() != kAreaNone) {
+  if (m_layout.own().selectedArea() != kAreaNone) {
     com::ComPtr<host::ChartHostExtension> extension = hostExtension();
     if (!extension || !extension->keepAreaSelection()) {
-      m_AreasLayout.storeSelectedArea(kAreaNone);
+      m_layout.own().storeSelectedArea(kAreaNone);
       invalidateLayersAndNotifyOp();
     }
   }
-  m_AreasLayout.setSelectionTracking(false);
+  m_layout.own().setSelectionTracking(false);
 }
 
 // Placements and coordinates of the areas.
 
 bool ChartInteractionSlots::getShowTitle() {
-  return m_AreasLayout.getPlacementMode(kAreaTitle) != kTitlePlacementNone;
+  return m_layout.own().getPlacementMode(kAreaTitle) != kTitlePlacementNone;
 }
 int32_t ChartInteractionSlots::getTitleAreaPlacement() {
-  return m_AreasLayout.getPlacementMode(kAreaTitle);
+  return m_layout.own().getPlacementMode(kAreaTitle);
 }
 bool ChartInteractionSlots::getShowLegend() {
-  return m_AreasLayout.getPlacementMode(kAreaLegend) != kLegendPlacementNone;
+  return m_layout.own().getPlacementMode(kAreaLegend) != kLegendPlacementNone;
 }
 int32_t ChartInteractionSlots::getLegendAreaPlacement() {
-  return m_AreasLayout.getPlacementMode(kAreaLegend);
+  return m_layout.own().getPlacementMode(kAreaLegend);
 }
 int32_t ChartInteractionSlots::getPlotAreaPlacement() {
-  return m_AreasLayout.getPlacementMode(kAreaPlot);
+  return m_layout.own().getPlacementMode(kAreaPlot);
 }
 
 void ChartInteractionSlots::getAreaCoordinatesStored(int32_t area, core::Numeric& left,
                                                      core::Numeric& right, core::Numeric& top,
                                                      core::Numeric& bottom) {
-  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
+  const AreaPlacementHolder* holder = m_layout.own().holder(area);
   if (!holder) return;
   left = holder->Left;
   right = holder->Right;
@@ -286,7 +304,7 @@ void ChartInteractionSlots::getAreaCoordinatesStored(int32_t area, core::Numeric
 void ChartInteractionSlots::setAreaCoordinates(int32_t area, const core::Numeric& left,
                                                const core::Numeric& right, const core::Numeric& top,
                                                const core::Numeric& bottom, bool given) {
-  AreaPlacementHolder* holder = m_AreasLayout.holder(area);
+  AreaPlacementHolder* holder = m_layout.own().holder(area);
   if (!holder) return;
   // The layout pass and the stream carry the coordinates as doubles.
   for (const core::Numeric* coordinate : {&left, &right, &top, &bottom})
@@ -314,11 +332,11 @@ void ChartInteractionSlots::getPlotAreaCoordinates(core::Numeric& left, core::Nu
 }
 
 bool ChartInteractionSlots::getAreaCoordinatesSet(int32_t area) {
-  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
+  const AreaPlacementHolder* holder = m_layout.own().holder(area);
   return holder && holder->coordinatesSet;
 }
 void ChartInteractionSlots::setAreaCoordinatesSet(int32_t area, bool given) {
-  if (AreaPlacementHolder* holder = m_AreasLayout.holder(area)) holder->coordinatesSet = given;
+  if (AreaPlacementHolder* holder = m_layout.own().holder(area)) holder->coordinatesSet = given;
 }
 bool ChartInteractionSlots::getTitleAreaCoordinatesSet() {
   return getAreaCoordinatesSet(kAreaTitle);
@@ -338,9 +356,9 @@ void ChartInteractionSlots::setPlotAreaCoordinatesSet(bool value) {
 }
 
 void ChartInteractionSlots::setBounds(const core::Rect& rect) {
-  if (rect == m_AreasLayout.bounds()) return;
+  if (rect == m_layout.own().bounds()) return;
   withAreaPlacementSource(
-      [&](AreaPlacementSource& source) { m_AreasLayout.setBounds(rect, nullptr, source); });
+      [&](AreaPlacementSource& source) { m_layout.own().setBounds(rect, nullptr, source); });
 }
 
 void ChartInteractionSlots::setTitleAreaCoordinates(const core::Numeric& left,
@@ -367,7 +385,7 @@ void ChartInteractionSlots::setPlotAreaCoordinates(const core::Numeric& left,
 
 void ChartInteractionSlots::arrangeWithGivenCoordinates() {
   withAreaPlacementSource(
-      [&](AreaPlacementSource& source) { m_AreasLayout.arrangeAreas(nullptr, source); });
+      [&](AreaPlacementSource& source) { m_layout.own().arrangeAreas(nullptr, source); });
 }
 
 // Rectangles of the areas and the handles the host drew.
@@ -443,81 +461,81 @@ void ChartInteractionSlots::drawAreaSelection(grphcs::IGraphics* target) {
 }
 
 int32_t ChartInteractionSlots::getSelectedArea() {
-  int32_t area = m_AreasLayout.selectedArea();
+  int32_t area = m_layout.own().selectedArea();
   return (area == kAreaPlot || area == kAreaLegend || area == kAreaTitle) ? area : kAreaNone;
 }
 
 int32_t ChartInteractionSlots::hitTestArea(const core::Point& point) {
-  return m_AreasLayout.hitTestArea(point);
+  return m_layout.own().hitTestArea(point);
 }
 
 void ChartInteractionSlots::setSelectedArea(int32_t area) {
-  if (!m_AreasLayout.setSelectedArea(area)) return;
+  if (!m_layout.own().setSelectedArea(area)) return;
   notifyChangedOp(nullptr, true);
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->areaSelected(area);
 }
 
-void ChartInteractionSlots::armAreaSelection() { m_AreasLayout.setClickPending(true); }
+void ChartInteractionSlots::armAreaSelection() { m_layout.own().setClickPending(true); }
 
 void ChartInteractionSlots::selectAreaAtPointIfArmed(const core::Point& point) {
-  if (!m_AreasLayout.isClickPending()) return;
-  const int32_t area = m_AreasLayout.nextAreaAt(point);
-  if (area != m_AreasLayout.selectedArea()) setSelectedArea(area);
-  m_AreasLayout.setClickPending(false);
+  if (!m_layout.own().isClickPending()) return;
+  const int32_t area = m_layout.own().nextAreaAt(point);
+  if (area != m_layout.own().selectedArea()) setSelectedArea(area);
+  m_layout.own().setClickPending(false);
 }
 
 void ChartInteractionSlots::onAreaMouseDown(const core::Point& point) {
-  m_AreasLayout.setClickPending(true);
-  if (m_AreasLayout.dragKind() != 0 || m_AreasLayout.selectedArea() == kAreaNone) return;
+  m_layout.own().setClickPending(true);
+  if (m_layout.own().dragKind() != 0 || m_layout.own().selectedArea() == kAreaNone) return;
   // Without the host there is no tracking loop, so no drag starts.
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   if (!extension || extension->areasLocked()) return;
-  const int32_t kind = m_AreasLayout.dragKindAt(point);
+  const int32_t kind = m_layout.own().dragKindAt(point);
   if (kind == 0) return;
 
-  m_AreasLayout.beginDrag(kind, point);
+  m_layout.own().beginDrag(kind, point);
   int32_t result = 0;
   try {
     extension->beginTracking();
     result = extension->runTracking();
     extension->endTracking();
   } catch (...) {
-    m_AreasLayout.endDrag();
+    m_layout.own().endDrag();
     throw;
   }
-  const bool moved = !(m_AreasLayout.lastPoint() == m_AreasLayout.startPoint());
-  const core::Rect dragged = m_AreasLayout.dragRect();
-  m_AreasLayout.endDrag();
+  const bool moved = !(m_layout.own().lastPoint() == m_layout.own().startPoint());
+  const core::Rect dragged = m_layout.own().dragRect();
+  m_layout.own().endDrag();
   notifyChangedOp(nullptr, false);
   if (result != 1) return;
 
   if (!moved) {
-    const int32_t area = m_AreasLayout.nextAreaAt(point);
-    if (area != m_AreasLayout.selectedArea()) setSelectedArea(area);
+    const int32_t area = m_layout.own().nextAreaAt(point);
+    if (area != m_layout.own().selectedArea()) setSelectedArea(area);
     return;
   }
-  AreaPlacementHolder* holder = m_AreasLayout.holder(m_AreasLayout.selectedArea());
+  AreaPlacementHolder* holder = m_layout.own().holder(m_layout.own().selectedArea());
   if (!holder) return;
   extension->beginAreaUndo();
   holder->outerRect = dragged;
   holder->placementMode = holder->kind == AreaPlacementHolder::Kind::Legend ? 5 : 1;
   withAreaPlacementSource([&](AreaPlacementSource& source) {
-    m_AreasLayout.rectToCoordinates(*holder, source);
-    m_AreasLayout.arrangeAreas(nullptr, source);
+    m_layout.own().rectToCoordinates(*holder, source);
+    m_layout.own().arrangeAreas(nullptr, source);
   });
   extension->recordUndo();
   invalidateLayersAndNotifyOp();
-  m_AreasLayout.updateSelectionFrame();
+  m_layout.own().updateSelectionFrame();
 }
 
 void ChartInteractionSlots::dragAreaTo(const core::Point& point) {
-  if (m_AreasLayout.dragTo(point)) notifyChangedOp(nullptr, false);
+  if (m_layout.own().dragTo(point)) notifyChangedOp(nullptr, false);
 }
 
 int32_t ChartInteractionSlots::getAreaHandleAt(const core::Point& point) {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  return m_AreasLayout.cursorAt(point, extension && extension->areasLocked());
+  return m_layout.own().cursorAt(point, extension && extension->areasLocked());
 }
 
 }  // namespace chart

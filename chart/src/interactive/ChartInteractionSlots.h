@@ -6,7 +6,7 @@
 // emphasis of the hovered item; the chart's calculation, the layout pass and the host's custom
 // model; drawing into a foreign target and into pictures. They read the paint records, the paint
 // state and the painting entry points through the links below and the host extension through the
-// protocol link's hook; the owner object comes through hooks the chart answers.
+// protocol link's hook; the owner object is told through the painting link's PlotOwner.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -16,6 +16,8 @@
 
 #include "interactive/ChartHitSource.h"
 #include "interactive/ChartItemTrackerHost.h"
+#include "interactive/ChartItemTracking.h"
+#include "interactive/ChartLayoutState.h"
 #include "interactive/OwnedChart.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
@@ -92,18 +94,25 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   /// The value scale, whose format the owner's plot area shows as ValueScaleFormat (borrowed).
   IUnknown* getValueScale() override { return getValuesScale(); }
   /// Whether the area rectangles are placed again on every layout; false after construction.
-  bool recomputesAreaRects() const override { return m_recomputesAreaRects; }
+  bool recomputesAreaRects() const override { return m_layout.recomputesAreaRects(); }
   /// Whether the vertical scroll position is in force.
   bool hasVerticalScrollBar() override { return isVerticalScrollBarVisible(); }
-  void getPlotAreaRect(core::Rect& out) override { out = m_currentLayout->plotHolder().outerRect; }
+  void getPlotAreaRect(core::Rect& out) override {
+    out = m_layout.current().plotHolder().outerRect;
+  }
   /// The rectangle in which the owner draws its plot content.
   void getPlotContentRect(core::Rect& out) override {
-    out = m_currentLayout->plotHolder().contentRect;
+    out = m_layout.current().plotHolder().contentRect;
   }
+
+  /// The layout that painting places (ChartSource's and the presenter source's): the own one, or
+  /// a draw's temporary one while it runs.
+  ChartAreasLayout& areasLayout() override { return m_layout.current(); }
+  const ChartAreasLayout& areasLayout() const override { return m_layout.current(); }
 
   // Zoom and the chart rectangle.
   void setZoom(int32_t percent, bool resetBounds) override;
-  const core::Rect* getBounds() override { return &m_AreasLayout.bounds(); }
+  const core::Rect* getBounds() override { return &m_layout.own().bounds(); }
   /// A new rectangle places the areas in it.
   void setBounds(const core::Rect& rect) override;
 
@@ -144,8 +153,8 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   void setLegendAreaCoordinatesSet(bool value) override;
   bool getPlotAreaCoordinatesSet() override;
   void setPlotAreaCoordinatesSet(bool value) override;
-  bool getAreasPlaced() override { return m_AreasLayout.areasPlaced(); }
-  void setAreasPlaced(bool value) override { m_AreasLayout.setAreasPlaced(value); }
+  bool getAreasPlaced() override { return m_layout.own().areasPlaced(); }
+  void setAreasPlaced(bool value) override { m_layout.own().setAreasPlaced(value); }
   void getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
                           int32_t& bottom) override;
   void getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
@@ -318,13 +327,16 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
 
   // Emphasis of the hovered item (ChartInteractionSlots_itemtracker.cpp).
   /// The tracker the constructor made; the chart keeps it until it is destroyed.
-  ItemTracker& itemTracker() override { return *m_itemTracker; }
+  ItemTracker& itemTracker() override { return m_itemTracking->tracker(); }
+  /// Makes the tracker and has it settle before every body paint.
   void makeItemTracker();
-  /// Before a paint: when the tracker holds entries, settles those of the series in use, their
-  /// values and the summary series for this frame (moving their fades on, dropping the finished).
-  void syncItemTracker() override;
   /// ChartSource: the tracker of the hovered item that the classic presenter sets.
-  const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
+  const ItemEmphasis* itemEmphasis() const override {
+    return m_itemTracking ? &m_itemTracking->emphasis() : nullptr;
+  }
+
+  /// ChartSource: the first legend item painters draw, as the legend's scroll bar stands.
+  int32_t legendFirstVisibleItem() const override;
 
   // The calculation, the layout pass and the custom model (ChartInteractionSlots_calculation.cpp).
   /// The calculation state painters read: the own one, or a draw's temporary one.
@@ -412,16 +424,21 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   ChartInteractionSlots();
   ~ChartInteractionSlots() = default;
 
-  // What the links above answer.
-  /// Whether the legend needs its scroll bar; sets the legend's last index, page and first index.
-  virtual bool computeLegendScrolling() = 0;
-  /// Tells an owner object that the positions it recorded of its drawn items are stale.
-  virtual void clearOwnerDrawnRegions() = 0;
-  /// Tells the owner that a recalculation has made its drawn regions stale.
-  virtual void notifyOwnerRecalculated() = 0;
-
   /// The layout painters and the placement read: the own one, or a draw's temporary one.
-  ChartAreasLayout& currentAreasLayout() { return *m_currentLayout; }
+  ChartAreasLayout& currentAreasLayout() { return m_layout.current(); }
+  /// What the chart above reads and tells of its own layout (not a draw's temporary one).
+  const ChartAreasLayout& ownAreasLayout() const { return m_layout.own(); }
+  const core::Rect& ownAreaRect(int32_t area) const { return m_layout.areaRect(area); }
+  void setOwnAreaContentRect(int32_t area, const core::Rect& content) {
+    m_layout.setAreaContentRect(area, content);
+  }
+  int32_t ownAreaPlacementMode(int32_t area) const { return m_layout.own().getPlacementMode(area); }
+  void setOwnAreaPlacementMode(int32_t area, int32_t mode) {
+    m_layout.own().setPlacementMode(area, mode);
+  }
+  void setOwnAreasPlaced(bool placed) { m_layout.own().setAreasPlaced(placed); }
+  /// The plot, legend and title areas back at their defaults.
+  void resetAreaDefaults() { m_layout.resetAreaDefaults(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
 
@@ -442,6 +459,11 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   bool getAreaCoordinatesSet(int32_t area);
   void setAreaCoordinatesSet(int32_t area, bool given);
 
+ private:
+  /// The chart's own area layout and the one in force (constructed first, destroyed last).
+  ChartLayoutState m_layout;
+
+ private:
   struct ScrollBarState {
     bool visible = false;
     int32_t last = 0;
@@ -451,20 +473,16 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
     bool published = false;
   };
 
-  /// The chart's own area layout.
-  ChartAreasLayout m_AreasLayout;
   /// Horizontal, vertical and legend (host::kScrollBar...).
   std::array<ScrollBarState, 3> m_scrollBars{};
-  /// The layout that painters, the placement and the calculation read: the own one, or the
-  /// temporary one of a draw at another size.
-  ChartAreasLayout* m_currentLayout = &m_AreasLayout;
   uint64_t m_recalculationRequests = 0;
-  bool m_recomputesAreaRects = false;
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
-  std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
-  std::shared_ptr<ItemTracker> m_itemTracker;
+  ChartItemTrackerHost m_itemTrackerHost{*this};
+  std::unique_ptr<ChartItemTracking> m_itemTracking;
 
- private:
+  /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content
+  /// height. Sets the legend's last index, page and first index (the first clamped).
+  bool computeLegendScrolling();
   /// Runs place with what the area layout asks of the chart, for one placement.
   void withAreaPlacementSource(const std::function<void(AreaPlacementSource&)>& place);
   /// Given coordinates take effect at once: the areas are arranged anew.

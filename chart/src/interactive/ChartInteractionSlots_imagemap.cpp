@@ -338,7 +338,7 @@ void ChartInteractionSlots::getLegendItemOutlines(std::vector<HitOutline>& outli
   if (classic)
     prepareLayout();
   else
-    measureScene(m_AreasLayout.bounds(), scene);
+    measureScene(m_layout.own().bounds(), scene);
   for (const LegendRegion& region : classic ? ownRecords().legendRegions() : scene.legend) {
     HitOutline outline;
     for (std::size_t i = 0; i < 4; ++i)

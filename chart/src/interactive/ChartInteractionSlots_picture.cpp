@@ -110,22 +110,22 @@ void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
   if (!target || isEmpty(rect)) return;
   paintState().scaleFactor =
       foreignScaleFactor(static_cast<uint32_t>(paintState().zoom), ChartPaintSlots::getHostDpi(),
-                         m_AreasLayout.bounds(), rect, zoom);
+                         m_layout.own().bounds(), rect, zoom);
   paintState().drawingZoom = zoom;
 
   // The draw places a copy of the layout on the target and calculates on a calculation state of
   // its own, which starts from the chart's result: the chart's own rectangles, calculation and
   // result never change.
   ChartAreasLayout layout(static_cast<IChart*>(this), compatibilityVersion());
-  layout.assign(m_AreasLayout);
+  layout.assign(m_layout.own());
   ChartCalculator calculation(*this, *this, true);
   calculation.result().assignGeometry(calculator().result());
   paintState().foreignTarget = true;
   paintState().temporaryLayout = true;
-  m_currentLayout = &layout;
+  m_layout.useTemporary(layout);
   useCalculation(&calculation);
   AtExit restore([&] {
-    m_currentLayout = &m_AreasLayout;
+    m_layout.useOwn();
     useCalculation(nullptr);
     paintState().foreignTarget = false;
     paintState().temporaryLayout = false;
@@ -143,11 +143,11 @@ void ChartInteractionSlots::drawWithOwnLayout(grphcs::IGraphics* target, const c
   if (!target || isEmpty(rect)) return;
   paintState().scaleFactor =
       foreignScaleFactor(static_cast<uint32_t>(paintState().zoom), ChartPaintSlots::getHostDpi(),
-                         m_AreasLayout.bounds(), rect, zoom);
+                         m_layout.own().bounds(), rect, zoom);
   paintState().drawingZoom = zoom;
   paintState().foreignTarget = true;
   AtExit restore([this] { paintState().foreignTarget = false; });
-  paintForeign(m_AreasLayout, target, rect, monochrome);
+  paintForeign(m_layout.own(), target, rect, monochrome);
 }
 
 void ChartInteractionSlots::fillForeignBackground(grphcs::IGraphics* target, const core::Rect& rect,
@@ -243,8 +243,8 @@ void ChartInteractionSlots::reportScrollBars(ScrollBarReport* horizontal, Scroll
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   const int64_t h = extension ? extension->getHorizontalScrollBarHeight() : 0;
   const int64_t v = extension ? extension->getVerticalScrollBarWidth() : 0;
-  const core::Rect& plot = m_AreasLayout.plotHolder().contentRect;
-  const core::Rect& legendRect = m_AreasLayout.legendHolder().contentRect;
+  const core::Rect& plot = m_layout.own().plotHolder().contentRect;
+  const core::Rect& legendRect = m_layout.own().legendHolder().contentRect;
   auto less = [](int32_t edge, int64_t by, int32_t floor) {
     return static_cast<int32_t>(std::max<int64_t>(int64_t{edge} - by, floor));
   };
@@ -275,7 +275,7 @@ void ChartInteractionSlots::getPicture(core::KyPicture& out, int32_t width, int3
                                        ScrollBarReport* horizontal, ScrollBarReport* vertical,
                                        ScrollBarReport* legend) {
   core::Rect size =
-      (width != 0 && height != 0) ? core::Rect(0, 0, width, height) : m_AreasLayout.bounds();
+      (width != 0 && height != 0) ? core::Rect(0, 0, width, height) : m_layout.own().bounds();
   if (size.right - size.left == 0 || size.bottom - size.top == 0)
     size = core::Rect(0, 0, kDefaultPictureWidth, kDefaultPictureHeight);
   const int64_t pictureWidth = int64_t{size.right} - size.left;
@@ -350,7 +350,7 @@ PictureSceneKey ChartInteractionSlots::pictureSceneKey(const core::Rect& rect, i
   key.language = currentLanguage();
   key.monochrome = monochrome;
   key.scrollBars = paintState().pictureScrollBars;
-  copyAreaRects(m_AreasLayout, key.areas);
+  copyAreaRects(m_layout.own(), key.areas);
   if (const ChartSelectedObjects* selection = selectedObjects()) {
     key.selectedPoints = selection->points();
     key.selectedSeries = selection->series();

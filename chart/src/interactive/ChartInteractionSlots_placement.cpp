@@ -151,7 +151,7 @@ void ChartInteractionSlots::recalculateInPlacedAreas(grphcs::IGraphics* target) 
 }
 
 std::array<core::Numeric, 12> ChartInteractionSlots::computeSavedAreaFractions() {
-  ChartAreasLayout layout(m_AreasLayout);
+  ChartAreasLayout layout(m_layout.own());
   core::Rect rect = layout.bounds();
   // A chart that was never given a rectangle is saved as placed in the default one.
   if (rect.width() == 0 || rect.height() == 0) rect = core::Rect(0, 0, 480, 360);

@@ -150,7 +150,7 @@ void ChartPainterSlots::prepareDataForPaint() {
     if (!paintCalculation().scannedWithoutObjectValues(i, dataSets().inUse().Series[i]))
       refresh(editDataSets().editInUse().Series.edit(i));
   refresh(editDataSets().editInUse().Summary);
-  syncItemTracker();
+  if (m_bodyPaintListener) m_bodyPaintListener->bodyPaintStarting();
 }
 
 void ChartPainterSlots::paintLayerUnderData(grphcs::IGraphics* target, bool monochrome) {

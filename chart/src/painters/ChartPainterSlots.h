@@ -3,15 +3,17 @@
 // single-pass paints, and the entry points that hand a paint context to the painter of each part
 // (ChartPainterSlots.cpp); the funnel renderers every chart registers; the scatter plot of Scatter
 // and Bubble charts with its data model and axis context, and what is read of them
-// (ChartPainterSlotsScatter.cpp, ChartPainterSlotsPointsAxis.cpp). What painting needs of the
-// parts above (the owner's plot, the item tracker, the bands over the selected points, the
-// current calculation) is reached through the hooks below, which the chart defines.
+// (ChartPainterSlotsScatter.cpp, ChartPainterSlotsPointsAxis.cpp). An owner that draws the plot
+// and what settles before a body paint are told through the interfaces handed in when the chart
+// is made.
 #include <cstdint>
 #include <vector>
 
 #include "paint/ChartPaintSlots.h"
 #include "paint/PaintContext.h"
+#include "painters/BodyPaintListener.h"
 #include "painters/CornerLabelFlow.h"
+#include "painters/PlotOwner.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Geometry.h"
 
@@ -108,11 +110,19 @@ class ChartPainterSlots : public ChartPaintSlots {
   ChartPainterSlots();
   ~ChartPainterSlots();
 
-  // What painting needs of the chart above.
-  /// Lets an owner that draws its plot draw it; false when there is none or it does not.
-  virtual bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record) = 0;
-  /// Before a paint: the item tracker settles its entries for this frame.
-  virtual void syncItemTracker() = 0;
+  /// The object that aggregates the chart as painting and interaction tell it (borrowed for
+  /// the chart's life; null: none).
+  void setPlotOwner(PlotOwner* owner) { m_plotOwner = owner; }
+  /// What settles before each body paint (borrowed for the chart's life; null: nothing).
+  void setBodyPaintListener(BodyPaintListener* listener) { m_bodyPaintListener = listener; }
+  /// Tells an owner object that the positions it recorded of its drawn items are stale.
+  void clearOwnerDrawnRegions() {
+    if (m_plotOwner) m_plotOwner->drawnRegionsStale();
+  }
+  /// Tells the owner that a recalculation has made its drawn regions stale.
+  void notifyOwnerRecalculated() {
+    if (m_plotOwner) m_plotOwner->chartRecalculated();
+  }
 
   /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
   void registerFunnelRenderers();
@@ -130,6 +140,14 @@ class ChartPainterSlots : public ChartPaintSlots {
   /// nothing.
   bool pointsAxisTakesValues();
 
+ private:
+  /// Lets an owner that draws its plot draw it; false when there is none or it does not.
+  bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record) {
+    return m_plotOwner && m_plotOwner->paintPlot(target, monochrome, record);
+  }
+
+  PlotOwner* m_plotOwner = nullptr;
+  BodyPaintListener* m_bodyPaintListener = nullptr;
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
   com::ComPtr<ScatterDataModel> m_ScatterDataModel;
   com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;

@@ -410,6 +410,7 @@ struct DeviceNodes {
   std::vector<double> xs, ys;
   std::vector<uint32_t> closing;
   bool rectilinear = false;
+  bool anyClosed = false;
 };
 
 /// False where the path is not one of polylines (moves, lines, and closes that end a figure of
@@ -432,6 +433,7 @@ bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
       nodes.xs[i] = nodes.xs[start];
       nodes.ys[i] = nodes.ys[start];
       nodes.closing[start] = static_cast<uint32_t>(i);
+      nodes.anyClosed = true;
       continue;
     }
     if ((verb != PathVerb::Move && verb != PathVerb::Line) || pi >= points.size()) return false;
@@ -822,6 +824,94 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
   }
 }
 
+/// What the strokes of a set of segments put in each pixel row of a band: how many of them can
+/// reach it (reachBoxOf), and whether the row is sampled. Cairo's scan converter takes a row
+/// whole, by area, where no edge of the outline starts or ends in it below its top sub-row (a
+/// fifteenth of the row) and none cross there, and else samples its sub-rows: the partly covered
+/// pixels of a sloped edge come out apart between the two. A segment's outline has an edge along
+/// each of its sides, from one end's offset by the half width to the other's; where such an end
+/// lies in a row clear of its top sub-row and of its bottom (by a margin for the fixed point), an
+/// edge starts or ends there and the row is sampled.
+struct RowsReached {
+  std::vector<uint32_t> reaching;
+  std::vector<uint8_t> sampled;
+
+  RowsReached(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+              const std::vector<uint32_t>& segments, double top, double bottom)
+      : reaching(static_cast<std::size_t>(bottom - top) + 1, 0),
+        sampled(static_cast<std::size_t>(bottom - top), 0) {
+    constexpr double kFixedMargin = 1.0 / 64;
+    const double h = core.halfWidth;
+    for (const uint32_t i : segments) {
+      const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
+      const double bx = nodes.xs[i], by = nodes.ys[i];
+      const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
+      const double from = std::max(top, std::floor(reach.top));
+      const double to = std::min(bottom, std::ceil(reach.bottom));
+      if (from < to) {
+        ++reaching[static_cast<std::size_t>(from - top)];
+        --reaching[static_cast<std::size_t>(to - top)];
+      }
+      const double length = std::hypot(bx - ax, by - ay);
+      if (ay == by || !(length > 0.0)) continue;
+      const double side = h * (bx - ax) / length;
+      for (const double y : {ay + side, ay - side, by + side, by - side}) {
+        const double row = std::floor(y);
+        const double within = y - row;
+        if (row >= top && row < bottom && within > 1.0 / 15 + kFixedMargin &&
+            within < 1.0 - kFixedMargin)
+          sampled[static_cast<std::size_t>(row - top)] = 1;
+      }
+    }
+    // The counts from their changes at each row.
+    for (std::size_t r = 1; r < reaching.size(); ++r) reaching[r] += reaching[r - 1];
+  }
+};
+
+/// Set while a StrokesInWholeStrips lives on the thread.
+thread_local bool strokesInWholeStrips = false;
+
+/// strokeInBands for a path whose sloped outline edges may reach across a row: each band strokes
+/// the segments that change its pixels (keepInRows). Within a row that the same segments reach
+/// in the band as in the whole piece, the outline is the piece's (a segment left out puts its
+/// ends' caps within its own reach), and is measured alike; any other row must be sampled in
+/// both (RowsReached). False, having drawn nothing, where one is not; kept then holds the
+/// piece's kept segments (keepUncoveredSegments).
+bool strokeInSampledBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                          const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                          const StrokeCore& core, const uint32_t* segments, std::size_t count,
+                          std::vector<uint32_t>& kept) {
+  const PieceCover cover(box, verbs, nodes, core, segments, count);
+  cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  const double bottom = box.top + box.height;
+  const RowsReached whole(verbs, nodes, core, kept, box.top, bottom);
+  std::vector<std::vector<uint32_t>> bands;
+  for (double top = box.top; top < bottom; top += kBandHeight) {
+    const double height = std::min(double(kBandHeight), bottom - top);
+    bands.emplace_back();
+    cover.keepInRows(top, top + height, bands.back());
+    const RowsReached band(verbs, nodes, core, bands.back(), top, top + height);
+    const auto first = static_cast<std::size_t>(top - box.top);
+    for (std::size_t r = 0; r < band.sampled.size(); ++r)
+      if (whole.reaching[first + r] != band.reaching[r] &&
+          !(whole.sampled[first + r] && band.sampled[r]))
+        return false;
+  }
+  double top = box.top;
+  for (const std::vector<uint32_t>& band : bands) {
+    const double height = std::min(double(kBandHeight), bottom - top);
+    if (!band.empty()) {
+      clipToBox(cr, {box.left, top, box.width, height}, alone);
+      buildPieceSegments(cr, verbs, nodes, band.data(), band.size());
+      cairo_set_matrix(cr, &user);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
+    top += kBandHeight;
+  }
+  return true;
+}
+
 /// Whether the butt strokes of a piece's segments would cover more than its box's area, as a
 /// dense step line's risers do, each as tall as the values' noise: fewer segments than pixels,
 /// but Cairo's scan converter would sort them at every row they cross.
@@ -854,12 +944,19 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
     const bool onPixels = std::floor(box.left) == box.left && std::floor(box.top) == box.top &&
                           std::floor(box.width) == box.width &&
                           std::floor(box.height) == box.height;
-    if (overdrawn && nodes.rectilinear && core.slopedHeight < kShortOfARow && onPixels &&
-        box.height > kBandHeight) {
+    const bool banded = overdrawn && onPixels && box.height > kBandHeight;
+    if (banded && nodes.rectilinear && core.slopedHeight < kShortOfARow) {
       strokeInBands(cr, user, box, alone, verbs, nodes, core, segments, count);
       return;
     }
-    count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
+    // Closed figures were seen to move pixels in bands: a frame's outline keeps its strips.
+    if (banded && !nodes.anyClosed && !strokesInWholeStrips) {
+      if (strokeInSampledBands(cr, user, box, alone, verbs, nodes, core, segments, count, kept))
+        return;
+      count = kept.size();
+    } else {
+      count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
+    }
     segments = kept.data();
   }
   clipToBox(cr, box, alone);
@@ -1255,6 +1352,124 @@ std::size_t withCollinearEdgesMerged(const std::vector<FillEdge>& edges,
   return alone.size();
 }
 
+/// The edges of a fill by their nodes, each figure closed as the fill closes it, in order of the
+/// node they run to, so that edges which follow each other in a piece stay one figure.
+std::vector<FillEdge> fillEdgesOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes) {
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  std::vector<FillEdge> edges;
+  edges.reserve(verbs.size());
+  for (std::size_t i = 0, start = 0; i <= verbs.size(); ++i) {
+    if (i == verbs.size() || verbs[i] == PathVerb::Move) {
+      const std::size_t last = i - 1;
+      if (i > 0 && verbs[last] != PathVerb::Close &&
+          (xs[last] != xs[start] || ys[last] != ys[start]))
+        edges.push_back({static_cast<uint32_t>(last), static_cast<uint32_t>(start)});
+      start = i;
+      continue;
+    }
+    edges.push_back({static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
+  }
+  std::sort(edges.begin(), edges.end(),
+            [](const FillEdge& a, const FillEdge& b) { return a.to < b.to; });
+  return edges;
+}
+
+/// The winding that the edges wholly left of a piece add along its rows: its change at each
+/// height where it changes.
+using WindingSteps = std::map<double, int64_t>;
+
+/// Adds to winding the edge from y0 to y1 within [top, bottom].
+void addWinding(WindingSteps& winding, double y0, double y1, double top, double bottom) {
+  const double low = std::max(std::min(y0, y1), top);
+  const double high = std::min(std::max(y0, y1), bottom);
+  if (!(low < high)) return;
+  const int64_t direction = y1 > y0 ? 1 : -1;
+  for (const auto& [height, change] : {std::pair(low, direction), std::pair(high, -direction)})
+    if (auto at = winding.try_emplace(height, 0).first; (at->second += change) == 0)
+      winding.erase(at);
+}
+
+/// What fillPieceOfFill draws from: the fill's nodes and edges, its rule, and room kept from
+/// piece to piece.
+struct PiecedFill {
+  const std::vector<double>& xs;
+  const std::vector<double>& ys;
+  const std::vector<FillEdge>& edges;
+  bool evenOdd;
+  std::vector<uint32_t> alone;
+  std::vector<std::pair<uint32_t, uint32_t>> merged;
+};
+
+/// Fills one piece (a box of whole pixels; under its box alone where alone is set, else under
+/// the clip too, which cuts it): the winding of the edges left of it as upright rectangles
+/// beyond its left side, and the edges that reach into it as figures of their own, each led
+/// back along the rows to beyond its right side, where their upright closing edges add nothing.
+void fillPieceOfFill(cairo_t* cr, PiecedFill& fill, const PieceBox& box, bool alone,
+                     const WindingSteps& winding, const uint32_t* pieceEdges, std::size_t count) {
+  const std::vector<double>& xs = fill.xs;
+  const std::vector<double>& ys = fill.ys;
+  const std::vector<FillEdge>& edges = fill.edges;
+  const bool evenOdd = fill.evenOdd;
+  const bool isCut = !alone;
+  clipToBox(cr, box, alone);
+  const double leftX = box.left - 1.0, rightX = box.left + box.width + 1.0;
+  int64_t level = 0;
+  double from = 0.0;
+  for (const auto& [height, change] : winding) {
+    // Under the alternate rule only the parity of the winding counts.
+    const int64_t copies = evenOdd ? (level & 1) : std::abs(level);
+    for (int64_t n = 0; n < copies; ++n) {
+      // Down for a positive winding, as an edge running down adds it.
+      const double a = level > 0 ? from : height, b = level > 0 ? height : from;
+      cairo_move_to(cr, leftX, a);
+      cairo_line_to(cr, leftX, b);
+      cairo_line_to(cr, rightX, b);
+      cairo_line_to(cr, rightX, a);
+      cairo_close_path(cr);
+    }
+    level += change;
+    from = height;
+  }
+  if (evenOdd && isCut) {
+    count = withCollinearEdgesMerged(edges, xs, ys, pieceEdges, count, fill.alone, fill.merged);
+    pieceEdges = fill.alone.data();
+  }
+  for (std::size_t j = 0; j < count; ++j) {
+    const FillEdge& edge = edges[pieceEdges[j]];
+    const bool follows = j > 0 && edges[pieceEdges[j - 1]].to == edge.from;
+    if (!follows) cairo_move_to(cr, xs[edge.from], ys[edge.from]);
+    cairo_line_to(cr, xs[edge.to], ys[edge.to]);
+    const bool followed = j + 1 < count && edges[pieceEdges[j + 1]].from == edge.to;
+    if (!followed) {
+      std::size_t start = j;
+      while (start > 0 && edges[pieceEdges[start - 1]].to == edges[pieceEdges[start]].from) --start;
+      cairo_line_to(cr, rightX, ys[edge.to]);
+      cairo_line_to(cr, rightX, ys[edges[pieceEdges[start]].from]);
+      cairo_close_path(cr);
+    }
+  }
+  if (evenOdd && isCut)
+    for (const auto& [a, b] : fill.merged) {
+      cairo_move_to(cr, xs[a], ys[a]);
+      cairo_line_to(cr, xs[b], ys[b]);
+      cairo_line_to(cr, rightX, ys[b]);
+      cairo_line_to(cr, rightX, ys[a]);
+      cairo_close_path(cr);
+    }
+  // An edge that starts in each pixel row, beyond the right side where it adds nothing,
+  // has the scan converter sample every row as it samples the rows of the whole fill.
+  for (double y = box.top; y < box.top + box.height; y += 1.0) {
+    cairo_move_to(cr, rightX, y);
+    cairo_line_to(cr, rightX, y + 0.5);
+    cairo_line_to(cr, rightX + 1.0, y + 0.5);
+    cairo_line_to(cr, rightX + 1.0, y);
+    cairo_close_path(cr);
+  }
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 /// Fills a long polygon (figures of lines) under a clip with curved convex outlines piece by
 /// piece of the clip's cells (ClipCells). The scan converter finds a pixel's winding from the
 /// edges of its row to the left of it, so a piece needs only the edges that reach its rows:
@@ -1280,23 +1495,8 @@ bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transf
   if (!cellsOfCurvedClip(cr, clips, cells)) return false;
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
-  // The edges by their nodes, each figure closed as the fill closes it.
   using Edge = FillEdge;
-  std::vector<Edge> edges;
-  edges.reserve(verbs.size());
-  for (std::size_t i = 0, start = 0; i <= verbs.size(); ++i) {
-    if (i == verbs.size() || verbs[i] == PathVerb::Move) {
-      const std::size_t last = i - 1;
-      if (i > 0 && verbs[last] != PathVerb::Close &&
-          (xs[last] != xs[start] || ys[last] != ys[start]))
-        edges.push_back({static_cast<uint32_t>(last), static_cast<uint32_t>(start)});
-      start = i;
-      continue;
-    }
-    edges.push_back({static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
-  }
-  // Sorted in order, so that edges which follow each other in a piece stay one figure.
-  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.to < b.to; });
+  const std::vector<Edge> edges = fillEdgesOf(verbs, nodes);
 
   const std::size_t columns = cells.columns, rows = cells.rows;
   // By piece, the edges that reach into it; by row and cell, the edges whose right end lies
@@ -1355,91 +1555,162 @@ bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transf
 
   // Each row: the winding the edges left of the next piece add, by height (the changes at
   // each height), gathered cell by cell from the left.
-  std::map<double, int64_t> winding;
-  const bool evenOdd = cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD;
-  std::vector<uint32_t> alone;
-  std::vector<std::pair<uint32_t, uint32_t>> merged;
+  WindingSteps winding;
+  PiecedFill fill{xs, ys, edges, cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, {}, {}};
   for (std::size_t r = 0; r < rows; ++r) {
     winding.clear();
     const double rowTop = cells.cellTop(r), rowBottom = cells.cellBottom(r);
     for (std::size_t c = 0; c < columns; ++c) {
       for (std::size_t j = leftStarts[r * columns + c]; j < leftStarts[r * columns + c + 1]; ++j) {
         const Edge& edge = edges[leftOf[j]];
-        const double y0 = ys[edge.from], y1 = ys[edge.to];
-        const double low = std::max(std::min(y0, y1), rowTop);
-        const double high = std::min(std::max(y0, y1), rowBottom);
-        if (!(low < high)) continue;
-        const int64_t direction = y1 > y0 ? 1 : -1;
-        for (const auto& [height, change] :
-             {std::pair(low, direction), std::pair(high, -direction)})
-          if (auto at = winding.try_emplace(height, 0).first; (at->second += change) == 0)
-            winding.erase(at);
+        addWinding(winding, ys[edge.from], ys[edge.to], rowTop, rowBottom);
       }
       const uint32_t k = cells.pieceOf[r * columns + c];
       if (k == UINT32_MAX || cells.pieces[k].left != cells.cellLeft(c)) continue;
       const ClipCells::Piece& piece = cells.pieces[k];
       const std::size_t first = reachStarts[k], end = reachStarts[k + 1];
       if (first == end && winding.empty()) continue;
-      clipToBox(cr, ClipCells::boxOf(piece), !piece.isCut);
-      const double leftX = piece.left - 1.0, rightX = piece.right + 1.0;
-      int64_t level = 0;
-      double from = 0.0;
-      for (const auto& [height, change] : winding) {
-        // Under the alternate rule only the parity of the winding counts.
-        const int64_t copies = evenOdd ? (level & 1) : std::abs(level);
-        for (int64_t n = 0; n < copies; ++n) {
-          // Down for a positive winding, as an edge running down adds it.
-          const double a = level > 0 ? from : height, b = level > 0 ? height : from;
-          cairo_move_to(cr, leftX, a);
-          cairo_line_to(cr, leftX, b);
-          cairo_line_to(cr, rightX, b);
-          cairo_line_to(cr, rightX, a);
-          cairo_close_path(cr);
-        }
-        level += change;
-        from = height;
-      }
-      const uint32_t* pieceEdges = reaching.data() + first;
-      std::size_t count = end - first;
-      if (evenOdd && piece.isCut) {
-        count = withCollinearEdgesMerged(edges, xs, ys, pieceEdges, count, alone, merged);
-        pieceEdges = alone.data();
-      }
-      for (std::size_t j = 0; j < count; ++j) {
-        const Edge& edge = edges[pieceEdges[j]];
-        const bool follows = j > 0 && edges[pieceEdges[j - 1]].to == edge.from;
-        if (!follows) cairo_move_to(cr, xs[edge.from], ys[edge.from]);
-        cairo_line_to(cr, xs[edge.to], ys[edge.to]);
-        const bool followed = j + 1 < count && edges[pieceEdges[j + 1]].from == edge.to;
-        if (!followed) {
-          std::size_t start = j;
-          while (start > 0 && edges[pieceEdges[start - 1]].to == edges[pieceEdges[start]].from)
-            --start;
-          cairo_line_to(cr, rightX, ys[edge.to]);
-          cairo_line_to(cr, rightX, ys[edges[pieceEdges[start]].from]);
-          cairo_close_path(cr);
-        }
-      }
-      if (evenOdd && piece.isCut)
-        for (const auto& [a, b] : merged) {
-          cairo_move_to(cr, xs[a], ys[a]);
-          cairo_line_to(cr, xs[b], ys[b]);
-          cairo_line_to(cr, rightX, ys[b]);
-          cairo_line_to(cr, rightX, ys[a]);
-          cairo_close_path(cr);
-        }
-      // An edge that starts in each pixel row, beyond the right side where it adds nothing,
-      // has the scan converter sample every row as it samples the rows of the whole fill.
-      for (double y = piece.top; y < piece.bottom; y += 1.0) {
-        cairo_move_to(cr, rightX, y);
-        cairo_line_to(cr, rightX, y + 0.5);
-        cairo_line_to(cr, rightX + 1.0, y + 0.5);
-        cairo_line_to(cr, rightX + 1.0, y);
-        cairo_close_path(cr);
-      }
-      cairo_fill(cr);
-      cairo_restore(cr);
+      fillPieceOfFill(cr, fill, ClipCells::boxOf(piece), !piece.isCut, winding,
+                      reaching.data() + first, end - first);
     }
+  }
+  return true;
+}
+
+/// Sub-rows a pixel row of Cairo's scan converter (its GRID_Y).
+constexpr int64_t kSubRows = 15;
+
+/// Whether the scan converter, filling the whole polygon under a clip from pixel row top to
+/// bottom, samples every row that a sloped edge crosses. It takes a row's sub-rows one by one
+/// where an edge starts below the row's top sub-row, and may take a row whole, by area, where
+/// none does (edges on whole rows, as of values on whole pixels, start none), which moves its
+/// partly covered pixels; a piece of fillPieceOfFill samples every row. Upright edges come out
+/// alike either way. An edge runs over the sub-rows from the one its top lies in (in Cairo's
+/// fixed point, fifteen sub-rows a row, rounded down) to the one before its bottom's; the clip
+/// cuts an edge that starts above it at its top sub-row.
+bool samplesEverySlopedRow(const std::vector<FillEdge>& edges, const DeviceNodes& nodes,
+                           int64_t top, int64_t bottom) {
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  const int64_t first = top * kSubRows, last = bottom * kSubRows;
+  const auto subRow = [](double y) { return (cairoFixed(y) * kSubRows) >> 8; };
+  const auto rows = static_cast<std::size_t>(bottom - top);
+  std::vector<uint8_t> started(rows, 0);
+  for (const FillEdge& edge : edges) {
+    const int64_t a = std::max(std::min(subRow(ys[edge.from]), subRow(ys[edge.to])), first);
+    const int64_t b = std::min(std::max(subRow(ys[edge.from]), subRow(ys[edge.to])), last);
+    if (a < b && (a - first) % kSubRows != 0)
+      started[static_cast<std::size_t>((a - first) / kSubRows)] = 1;
+  }
+  // By row, the rows above it that no edge starts in below their top.
+  std::vector<uint32_t> unsampled(rows + 1, 0);
+  for (std::size_t r = 0; r < rows; ++r) unsampled[r + 1] = unsampled[r] + (started[r] ? 0 : 1);
+  for (const FillEdge& edge : edges) {
+    const int64_t y0 = subRow(ys[edge.from]), y1 = subRow(ys[edge.to]);
+    // The scan converter drops an edge that spans no sub-row.
+    if (y0 == y1 || cairoFixed(xs[edge.from]) == cairoFixed(xs[edge.to])) continue;
+    const int64_t a = std::max(std::min(y0, y1), first);
+    const int64_t b = std::min(std::max(y0, y1), last);
+    if (a >= b) continue;
+    const auto from = static_cast<std::size_t>((a - first) / kSubRows);
+    const auto to = static_cast<std::size_t>((b - 1 - first) / kSubRows);
+    if (unsampled[to + 1] != unsampled[from]) return false;
+  }
+  return true;
+}
+
+/// Pixel columns per strip of fillInStripsOfBox: a fill's strip is drawn with few edges beside
+/// its own, so narrower strips than a stroke's pay (a million-point area: 16 s at 64, 14 at 16).
+constexpr int kFillStripWidth = 16;
+
+/// Fills a long polygon (figures of lines) under a clip of one box of whole pixels in strips of
+/// whole pixel columns: each strip is handed the edges that reach into it and, as upright
+/// rectangles, the winding of those wholly left of it (fillPieceOfFill). The scan converter walks
+/// its list of a row's edges at every sub-row; a polygon of a million vertices holds hundreds of
+/// thousands in a row, far beyond the cache, where a strip holds a few thousand. The pixels are
+/// the whole fill's: a strip's edges are the whole fill's edges there, which Cairo cuts at the
+/// strip's sides as it cuts them at the clip's, and its rows are sampled as the whole fill's
+/// are (samplesEverySlopedRow). False, having drawn nothing, where the path or the clip does
+/// not qualify.
+bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transform) {
+  const std::vector<PathVerb>& verbs = path.verbs();
+  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  for (PathVerb verb : verbs)
+    if (verb == PathVerb::Cubic) return false;
+  cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+  const bool oneBox = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1;
+  const cairo_rectangle_t box = oneBox ? clip->rectangles[0] : cairo_rectangle_t{};
+  cairo_rectangle_list_destroy(clip);
+  if (!oneBox || std::floor(box.x) != box.x || std::floor(box.y) != box.y ||
+      std::floor(box.width) != box.width || std::floor(box.height) != box.height ||
+      !(box.width > 2 * kFillStripWidth) || box.width > 1e5 || !(box.height > 0.0) ||
+      box.height > 1e5)
+    return false;
+  DeviceNodes nodes;
+  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
+  for (std::size_t i = 0; i < verbs.size(); ++i)
+    if (std::fabs(nodes.xs[i]) > kFixedPointSafe || std::fabs(nodes.ys[i]) > kFixedPointSafe)
+      return false;
+  const std::vector<FillEdge> edges = fillEdgesOf(verbs, nodes);
+  const double top = box.y, bottom = box.y + box.height, left = box.x;
+  if (!samplesEverySlopedRow(edges, nodes, static_cast<int64_t>(top), static_cast<int64_t>(bottom)))
+    return false;
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  const auto strips = static_cast<std::size_t>((box.width + kFillStripWidth - 1) / kFillStripWidth);
+  // The strips an edge reaches into, and the first whose left side lies beyond it (strips if
+  // none); false for an edge flat or beyond the box's rows.
+  auto placeOf = [&](const FillEdge& edge, std::size_t& from, std::size_t& to, std::size_t& after) {
+    const double y0 = ys[edge.from], y1 = ys[edge.to];
+    if (y0 == y1 || std::max(y0, y1) < top || std::min(y0, y1) > bottom) return false;
+    const double low = std::min(xs[edge.from], xs[edge.to]) - left;
+    const double high = std::max(xs[edge.from], xs[edge.to]) - left;
+    const double limit = double(strips);
+    const double c0 = std::clamp(std::floor(low / kFillStripWidth), -1.0, limit);
+    const double c1 = std::clamp(std::floor(high / kFillStripWidth), -1.0, limit);
+    from = static_cast<std::size_t>(std::max(c0, 0.0));
+    to = static_cast<std::size_t>(c1 + 1.0);
+    after = to;
+    return true;
+  };
+  std::vector<std::size_t> reachStarts(strips + 1, 0), leftStarts(strips + 1, 0);
+  std::size_t total = 0;
+  for (const FillEdge& edge : edges) {
+    std::size_t from = 0, to = 0, after = 0;
+    if (!placeOf(edge, from, to, after)) continue;
+    for (std::size_t k = from; k < std::min(to, strips); ++k) ++reachStarts[k + 1];
+    if (after < strips) ++leftStarts[after + 1];
+    total += std::min(to, strips) - std::min(from, std::min(to, strips)) + 1;
+  }
+  // A polygon of long edges crossing many strips is left to the general fill.
+  if (total > kStripMaximumRepeats * edges.size() + strips) return false;
+  for (std::size_t k = 0; k < strips; ++k) {
+    reachStarts[k + 1] += reachStarts[k];
+    leftStarts[k + 1] += leftStarts[k];
+  }
+  std::vector<uint32_t> reaching(reachStarts.back()), leftOf(leftStarts.back());
+  {
+    std::vector<std::size_t> reachFill(reachStarts.begin(), reachStarts.end() - 1);
+    std::vector<std::size_t> leftFill(leftStarts.begin(), leftStarts.end() - 1);
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+      std::size_t from = 0, to = 0, after = 0;
+      if (!placeOf(edges[e], from, to, after)) continue;
+      for (std::size_t k = from; k < std::min(to, strips); ++k)
+        reaching[reachFill[k]++] = static_cast<uint32_t>(e);
+      if (after < strips) leftOf[leftFill[after]++] = static_cast<uint32_t>(e);
+    }
+  }
+  WindingSteps winding;
+  PiecedFill fill{xs, ys, edges, cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, {}, {}};
+  for (std::size_t k = 0; k < strips; ++k) {
+    for (std::size_t j = leftStarts[k]; j < leftStarts[k + 1]; ++j)
+      addWinding(winding, ys[edges[leftOf[j]].from], ys[edges[leftOf[j]].to], top, bottom);
+    const std::size_t first = reachStarts[k], end = reachStarts[k + 1];
+    if (first == end && winding.empty()) continue;
+    const double stripLeft = left + double(k) * kFillStripWidth;
+    const double width = std::min(double(kFillStripWidth), left + box.width - stripLeft);
+    fillPieceOfFill(cr, fill, {stripLeft, top, width, box.height}, true, winding,
+                    reaching.data() + first, end - first);
   }
   return true;
 }
@@ -1456,7 +1727,8 @@ void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
   if (setBrush(cr, detail, brush, transform)) {
     cairo_set_fill_rule(
         cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-    if (!clips || !fillAlongCurvedClip(cr, path, transform, *clips)) {
+    if ((!clips || !fillAlongCurvedClip(cr, path, transform, *clips)) &&
+        !fillInStripsOfBox(cr, path, transform)) {
       buildDevicePath(cr, path, transform, 0.0);
       cairo_fill(cr);
     }
@@ -1524,6 +1796,12 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
   cairo_stroke(cr);
   if (isInset) cairo_restore(cr);
 }
+
+StrokesInWholeStrips::StrokesInWholeStrips() : m_before(strokesInWholeStrips) {
+  strokesInWholeStrips = true;
+}
+
+StrokesInWholeStrips::~StrokesInWholeStrips() { strokesInWholeStrips = m_before; }
 
 void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient,
                   const Matrix& matrix, const Matrix& transform) {

@@ -78,6 +78,18 @@ bool withoutCoveredSpurs(const PathData& path, const StrokeStyle& style, const M
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
             bool isClosedShape, const Matrix& transform,
             const std::vector<ClipShape>* clips = nullptr);
+/// While one lives on a thread, long strokes of sloped segments there are stroked whole in
+/// their strips, not in bands of rows: the tests draw both ways and compare every pixel.
+class StrokesInWholeStrips {
+ public:
+  StrokesInWholeStrips();
+  ~StrokesInWholeStrips();
+  StrokesInWholeStrips(const StrokesInWholeStrips&) = delete;
+  StrokesInWholeStrips& operator=(const StrokesInWholeStrips&) = delete;
+
+ private:
+  bool m_before;
+};
 void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient,
                   const Matrix& matrix, const Matrix& transform);
 

@@ -6,6 +6,7 @@
 
 #include "Chart.h"
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/render_model/FakeTrackerHost.h"
 #include "platform/host/ManualElementFactory.h"
 
 namespace chart {
@@ -13,17 +14,7 @@ namespace {
 
 constexpr int32_t kWholeSeries = ItemTracker::kWholeSeries;
 
-/// A chart of three stored series, by default without animation or animation service.
-struct FakeTrackerHost final : ItemTrackerHost {
-  void dropEmphasisLayer() override { ++drops; }
-  bool isAnimationStarted() override { return started; }
-  int32_t storedSeriesCount() override { return 3; }
-  com::ComPtr<host::ElementFactory> animationService() override { return service; }
-
-  int32_t drops = 0;
-  bool started = false;
-  com::ComPtr<host::ElementFactory> service;
-};
+using test::FakeTrackerHost;
 
 std::vector<ItemKey> entryKeys(const ItemTracker& tracker) {
   std::vector<ItemKey> keys;

@@ -871,6 +871,73 @@ TEST(CairoGraphicsTest, ADenseStepLineStrokesAsCairoStrokesItWhole) {
   }
 }
 
+TEST(CairoGraphicsTest, ADenseSlopedLineStrokesInBandsAsInWholeStrips) {
+  // A line of a measured series straight from point to point, over thirty points a pixel
+  // column: a strip's segments, as tall as the noise, cover it many times over. It is stroked in
+  // bands of rows where every row that a band's segments reach otherwise than the strip's is
+  // sampled by Cairo in both; values on whole pixels leave rows that Cairo takes whole, and
+  // their strips are stroked whole. Against the same line stroked in whole strips, no channel
+  // may differ.
+  const int32_t size = 300;
+  const struct {
+    const char* name;
+    float width;
+    uint32_t join;
+    uint32_t cap;
+    uint32_t color;
+    bool wholePixels;
+    bool closed;
+  } cases[] = {
+      {"pen 1, miter joins", 1.0f, kJoinMiter, kCapFlat, 0xFF2DB4FFu, false, false},
+      {"pen 2, round joins, translucent", 2.0f, kJoinRound, kCapRound, 0x802DB4FFu, false, false},
+      {"pen 3, bevel joins, square caps", 3.0f, kJoinBevel, kCapSquare, 0xFFFF0000u, false, false},
+      {"pen 1, round joins, whole pixels", 1.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu, true, false},
+      {"pen 2, miter joins, whole pixels, translucent", 2.0f, kJoinMiter, kCapFlat, 0xC0FF0000u,
+       true, false},
+      {"pen 1, miter joins, closed along a baseline", 1.0f, kJoinMiter, kCapFlat, 0xFF2DB4FFu,
+       false, true},
+  };
+  constexpr int32_t kPoints = 9000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<GraphicsPath> path = PathObject::create();
+    PointF previous;
+    for (int32_t i = 0; i < kPoints; ++i) {
+      const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
+      double x = 10.0 + 280.0 * i / kPoints;
+      double y = 150.0 - 80.0 * std::sin(0.0009 * i) - 40.0 * noise;
+      if (c.wholePixels) {
+        x = std::round(x);
+        y = std::round(y);
+      }
+      const PointF point(static_cast<float>(x), static_cast<float>(y));
+      if (i > 0) path->addLinePointsF(previous, point);
+      previous = point;
+    }
+    if (c.closed) {
+      const PointF corner(290.0f, 280.0f);
+      path->addLinePointsF(previous, corner);
+      path->addLinePointsF(corner, PointF(10.0f, 280.0f));
+      path->closeFigure();
+    }
+    PenSpec pen(c.color, 1);
+    pen.width = c.width;
+    pen.lineJoin = c.join;
+    pen.startCap = pen.endCap = c.cap;
+    Canvas banded(size, size), whole(size, size);
+    const BrushSpec white(0xFFFFFFFFu);
+    for (Canvas* canvas : {&banded, &whole})
+      ASSERT_EQ((*canvas)->fillRectangle(&white, core::Rect(0, 0, size, size), nullptr), S_OK);
+    ASSERT_EQ(banded->drawPath(&pen, path.get()), S_OK);
+    {
+      const cairopaint::StrokesInWholeStrips inWholeStrips;
+      ASSERT_EQ(whole->drawPath(&pen, path.get()), S_OK);
+    }
+    const ChannelDifference apart = channelsApart(banded, whole, size, size);
+    EXPECT_EQ(apart.largest, 0) << apart.differing << " channels differ";
+  }
+}
+
 TEST(CairoGraphicsTest, JoinsAndCapsAtTheEdgeOfACoveredSquareStrokeAsCairoStrokesThemWhole) {
   // Thousands of rows back and forth cover a square wholly; then the line comes out of it, a
   // segment inside the square ending in a corner near its edge whose miter (or square cap, where

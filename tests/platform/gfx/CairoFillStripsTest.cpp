@@ -1,0 +1,109 @@
+// A long polygon under a clip of one box, which the Cairo target fills in strips of pixel
+// columns, against Cairo's own fill of the same device path in one call: no pixel may differ.
+// Where Cairo would take some row crossed by a sloped edge whole (values on whole pixels, a lone
+// spike above the rest), the target fills the polygon whole; strips there move pixels.
+#include "platform/grphcs/CairoGraphics.h"
+
+#include "CairoTargetDetail.h"
+#include "common/RasterDifference.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace grphcs;
+
+constexpr int32_t kWidth = 400;
+constexpr int32_t kHeight = 300;
+
+/// An area's outline over a measured series: half a slow wave with noise, over a hundred points
+/// a pixel column, closed along the baseline; with a gap, one lone point far above the rest.
+std::vector<PointF> areaOutline(int32_t count, double shift, bool spike, bool wholePixels) {
+  std::vector<PointF> points;
+  const double left = 21.3, right = 378.6, base = 282.0;
+  for (int32_t i = 0; i < count; ++i) {
+    const double x = left + (right - left) * i / (count - 1);
+    double y = shift + 150.0 - 60.0 * std::cos(3.14159265358979 * i / (count - 1)) -
+               50.0 * std::fmod(std::fabs(std::sin(i * 12.9898) * 43758.5453), 1.0);
+    if (spike && i > count / 2 && i < count / 2 + count / 80) continue;
+    if (spike && i == count / 2) points.emplace_back(static_cast<float>(x + 4.5), 12.25f);
+    if (wholePixels) y = std::round(y);
+    points.emplace_back(static_cast<float>(x), static_cast<float>(y));
+  }
+  points.emplace_back(static_cast<float>(right), static_cast<float>(base));
+  points.emplace_back(static_cast<float>(left), static_cast<float>(base));
+  return points;
+}
+
+TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
+  const struct {
+    const char* name;
+    int32_t mode;
+    uint32_t color;
+    bool boxed;  // under a clip box inside the picture, not the picture's own
+    bool twice;  // a second figure over the first, lower down
+    bool spike;  // a lone point's long sloped edges cross rows where no edge starts
+    bool wholePixels;
+  } cases[] = {
+      {"winding", kFillModeWinding, 0xFF2DB4FFu, false, false, false, false},
+      {"alternate, translucent", kFillModeAlternate, 0x802DB4FFu, false, false, false, false},
+      {"under a box, whole pixels", kFillModeWinding, 0xFFFF0000u, true, false, false, true},
+      {"two figures, winding, translucent", kFillModeWinding, 0xC0FF0000u, true, true, false,
+       false},
+      {"two figures, alternate", kFillModeAlternate, 0xFF2DB4FFu, false, true, false, false},
+      {"a lone spike", kFillModeWinding, 0xFF2DB4FFu, false, false, true, false},
+  };
+  const core::Rect box(37, 25, 361, 270);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::vector<PointF>> figures{areaOutline(40000, 0.0, c.spike, c.wholePixels)};
+    if (c.twice) figures.push_back(areaOutline(40000, 25.0, false, c.wholePixels));
+    const BrushSpec white(0xFFFFFFFFu), brush(c.color);
+    com::ComPtr<IGraphics> drawn = CairoGraphics::create(core::Size(kWidth, kHeight));
+    com::ComPtr<IGraphics> whole = CairoGraphics::create(core::Size(kWidth, kHeight));
+    for (IGraphics* canvas : {drawn.get(), whole.get()}) {
+      ASSERT_EQ(canvas->fillRectangle(&white, core::Rect(0, 0, kWidth, kHeight), nullptr), S_OK);
+    }
+
+    if (c.boxed) {
+      ASSERT_EQ(drawn->setClip(box), S_OK);
+    }
+    com::ComPtr<GraphicsPath> path;
+    ASSERT_EQ(drawn->createPath(path.put()), S_OK);
+    path->setFillMode(c.mode);
+    for (const std::vector<PointF>& figure : figures) {
+      for (std::size_t i = 1; i < figure.size(); ++i)
+        path->addLinePointsF(figure[i - 1], figure[i]);
+      path->closeFigure();
+    }
+    ASSERT_GT(figures[0].size(), cairopaint::kStripMinimumSegments);
+    ASSERT_EQ(drawn->fillPath(&brush, path.get(), nullptr), S_OK);
+
+    cairo_t* cr = cairo_create(CairoGraphics::from(whole.get())->contentSurface());
+    if (c.boxed) {
+      cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
+      cairo_clip(cr);
+    }
+    cairo_set_source_rgba(cr, ((c.color >> 16) & 0xFF) / 255.0, ((c.color >> 8) & 0xFF) / 255.0,
+                          (c.color & 0xFF) / 255.0, (c.color >> 24) / 255.0);
+    for (const std::vector<PointF>& figure : figures) {
+      cairo_move_to(cr, figure[0].x, figure[0].y);
+      for (std::size_t i = 1; i < figure.size(); ++i) cairo_line_to(cr, figure[i].x, figure[i].y);
+      cairo_close_path(cr);
+    }
+    cairo_set_fill_rule(
+        cr, c.mode == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(CairoGraphics::from(whole.get())->contentSurface());
+
+    const chart::test::RasterDifference difference =
+        chart::test::rasterDifference(drawn.get(), whole.get(), core::Size(kWidth, kHeight));
+    EXPECT_EQ(difference.largest, 0) << "no pixel may change";
+  }
+}
+
+}  // namespace
