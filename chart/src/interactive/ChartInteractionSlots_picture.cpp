@@ -318,8 +318,12 @@ void ChartInteractionSlots::getPicture(core::KyPicture& out, int32_t width, int3
     if (reportScrollBars) this->reportScrollBars(horizontal, vertical, legend);
   }
   core::KyPicture exported;
-  if (FAILED(target->getPicture(&exported, format)) || exported.isEmpty())
-    throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  const HRESULT made = target->getPicture(&exported, format);
+  // A target that keeps every call and could not keep them all says so: it is not a refusal of
+  // the function itself.
+  if (made == grphcs::kErrorTooManyDrawingCalls)
+    throwChartError("IDS_CHART_ERR_PICTURE_DRAWING_CALLS");
+  if (FAILED(made) || exported.isEmpty()) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   out = exported;
 }
 

@@ -1,5 +1,7 @@
 #include "CairoFillStamps.h"
 
+#include "PixelLanes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -11,34 +13,11 @@ namespace {
 // Blank pixels around the outline's bounds (curves may bulge a little past their points).
 constexpr int32_t kMargin = 2;
 
-// Cairo's blend of two pixels with 8-bit weights and its rounding, all four channels at once:
-// each channel in a 16-bit lane of its own, so that no product reaches the next one.
-constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
-constexpr uint64_t kHalfLanes = 0x007F007F007F007Full;
-constexpr uint64_t kCarryLanes = 0x0100010001000100ull;
-
-uint64_t spread(uint32_t pixel) {
-  return (pixel & 0x00FF00FFu) | (uint64_t{pixel & 0xFF00FF00u} << 24);
-}
-uint32_t gather(uint64_t lanes) {
-  return static_cast<uint32_t>(lanes) | static_cast<uint32_t>(lanes >> 24);
-}
-
-uint64_t scaleLanes(uint64_t lanes, uint32_t weight) {
-  uint64_t t = lanes * weight + kHalfLanes;
-  t = (t + ((t >> 8) & kLanes)) >> 8;
-  return t & kLanes;
-}
-
-uint64_t addLanes(uint64_t a, uint64_t b) {
-  uint64_t t = a + b;
-  t |= kCarryLanes - ((t >> 8) & kLanes);
-  return t & kLanes;
-}
-
+// Cairo's blend of two pixels with 8-bit weights and its rounding, all four channels at once.
 uint32_t blend(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
-  return gather(
-      addLanes(scaleLanes(sourceLanes, weight), scaleLanes(spread(destination), 255u - weight)));
+  return lanes::gather(
+      lanes::saturatedSum(lanes::scaleAsSpans(sourceLanes, weight),
+                          lanes::scaleAsSpans(lanes::spread(destination), 255u - weight)));
 }
 
 std::vector<FillStamp::Run> runsOf(const FillStamp& stamp) {
@@ -75,7 +54,7 @@ std::size_t FillStamps::KeyHash::operator()(const std::vector<double>& key) cons
 
 const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform, int32_t fillRule,
                                   cairo_antialias_t antialias, double tolerance,
-                                  core::Point& corner) {
+                                  core::Point& corner, int32_t maxExtent, const core::Rect* clip) {
   const std::vector<PointF>& points = path.points();
   if (points.empty()) return nullptr;
   // The outline in device space, exactly as the fill would hand it to Cairo.
@@ -100,7 +79,7 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
     key.push_back(x);
     key.push_back(y);
   }
-  if (right - left > kMaxExtent || bottom - top > kMaxExtent) return nullptr;
+  if (right - left > maxExtent || bottom - top > maxExtent) return nullptr;
   corner = core::Point(static_cast<int32_t>(std::floor(left)) - kMargin,
                        static_cast<int32_t>(std::floor(top)) - kMargin);
   const int32_t width = static_cast<int32_t>(std::ceil(right)) + kMargin - corner.x;
@@ -114,12 +93,27 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   key.push_back(static_cast<double>(fillRule));
   key.push_back(static_cast<double>(antialias));
   key.push_back(tolerance);
+  // A fill that the clip cuts is stamped as Cairo fills it under that clip, relative to the
+  // corner: Cairo's coverage along a clip's edge is not the uncut one.
+  core::Rect cut(0, 0, width, height);
+  if (clip) {
+    core::Rect within = *clip;
+    within.offset(-corner.x, -corner.y);
+    if (!cut.intersect(within)) return nullptr;
+  }
+  const bool isCut = cut != core::Rect(0, 0, width, height);
+  if (isCut) {
+    for (const int32_t edge : {cut.left, cut.top, cut.right, cut.bottom})
+      key.push_back(static_cast<double>(edge));
+  }
+  key.push_back(isCut ? 1.0 : 0.0);
   // Bit for bit: equal bits are equal outlines, and the table answers for the rest.
   if (m_last && key.size() == m_lastKey.size() &&
       std::memcmp(key.data(), m_lastKey.data(), key.size() * sizeof(double)) == 0)
     return m_last;
   if (auto it = m_stamps.find(key); it != m_stamps.end()) return remember(it->second.get());
-  if (m_stamps.size() >= kMaxStamps) return nullptr;
+  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  if (m_stamps.size() >= kMaxStamps || m_bytes + bytes > kMaxBytes) return nullptr;
 
   auto stamp = std::make_unique<FillStamp>();
   stamp->width = width;
@@ -134,6 +128,10 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   cairo_set_tolerance(cr, tolerance);
   cairo_set_fill_rule(
       cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  if (isCut) {
+    cairo_rectangle(cr, cut.left, cut.top, cut.width(), cut.height());
+    cairo_clip(cr);
+  }
   std::size_t pi = 0;
   for (PathVerb verb : path.verbs()) {
     switch (verb) {
@@ -172,6 +170,7 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   if (!ok) return nullptr;
   const FillStamp* found = stamp.get();
   m_stamps.emplace(key, std::move(stamp));
+  m_bytes += bytes;
   return remember(found);
 }
 
@@ -185,7 +184,7 @@ namespace cairopaint {
 
 void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner,
                 uint32_t color) {
-  const uint64_t colorLanes = spread(color);
+  const uint64_t colorLanes = lanes::spread(color);
   for (const FillStamp::Run& run : stamp.runs) {
     uint32_t* pixels =
         reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y + run.y) * stride) +

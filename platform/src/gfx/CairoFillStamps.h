@@ -40,18 +40,25 @@ class FillStamps {
  public:
   /// Larger outlines are filled by Cairo itself.
   static constexpr int32_t kMaxExtent = 64;
+  /// The limit for translucent fills, where Cairo's blend of each one costs most.
+  static constexpr int32_t kMaxTranslucentExtent = 256;
 
   /// The stamp of path mapped by transform, and its corner in device pixels; null when the
-  /// outline is too large, not finite or empty. The stamp keeps a margin of blank pixels, so
+  /// outline is too large, not finite or empty, or lies outside clip. Given a clip, the stamp is
+  /// the fill under it. The stamp keeps a margin of blank pixels, so
   /// that the fill it stands for never reaches the surface's edge.
   const FillStamp* find(const PathData& path, const Matrix& transform, int32_t fillRule,
-                        cairo_antialias_t antialias, double tolerance, core::Point& corner);
+                        cairo_antialias_t antialias, double tolerance, core::Point& corner,
+                        int32_t maxExtent = kMaxExtent, const core::Rect* clip = nullptr);
 
  private:
   struct KeyHash {
     std::size_t operator()(const std::vector<double>& key) const;
   };
-  static constexpr std::size_t kMaxStamps = 1024;
+  static constexpr std::size_t kMaxStamps = 4096;
+  /// The coverage all stamps may hold together.
+  static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
+  std::size_t m_bytes = 0;
 
   /// Keeps stamp as the last one found, under the current key.
   const FillStamp* remember(const FillStamp* stamp);

@@ -220,6 +220,12 @@ void CairoGraphics::flushBoxes() const {
   const int stride = cairo_image_surface_get_stride(m_surface);
   for (const Box& box : m_boxes) {
     if (box.rect.isEmpty()) continue;
+    if (box.isTranslucent) {
+      m_detail->translucent.write(data, stride, m_size, *box.stamp, box.rect.topLeft(), box.within,
+                                  box.color);
+      continue;
+    }
+    m_detail->translucent.settle(data, stride);
     // Opaque, so the premultiplied pixel is the colour itself.
     if (box.stamp) {
       cairopaint::writeStamp(data, stride, *box.stamp, core::Point(box.rect.left, box.rect.top),
@@ -231,6 +237,7 @@ void CairoGraphics::flushBoxes() const {
       std::fill(row + box.rect.left, row + box.rect.right, box.color);
     }
   }
+  m_detail->translucent.settle(data, stride);
   cairo_surface_mark_dirty(m_surface);
   m_boxes.clear();
   m_plainBoxes.clear();

@@ -2044,9 +2044,10 @@ HRESULT CairoGraphics::run(const ops::FillRectangleFramed& c) {
 bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushValue& brush,
                                      int32_t fillRule, bool framed) {
   const BrushSpec* solid = brush.solid();
-  if (!solid || (solid->color >> 24) != 0xFF || framed) return false;
+  if (!solid || framed) return false;
   if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER || cairo_get_group_target(m_cr) != m_surface)
     return false;
+  if ((solid->color >> 24) != 0xFF) return batchTranslucentFill(outline, solid->color, fillRule);
   core::Rect clip;
   if (!pixelClip(clip)) return false;
   core::Point corner;
@@ -2197,8 +2198,10 @@ HRESULT CairoGraphics::run(const ops::DrawPath& c) {
 
 HRESULT CairoGraphics::run(const ops::FillPath& c) {
   const PathData& path = *c.path.data;
-  cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
-                   &m_detail->state.state().clips);
+  if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
+      !cairopaint::fillsNothing(path, GRPHCS_CAIRO_TRANSFORM, cairo_get_tolerance(m_cr)))
+    cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
+                     &m_detail->state.state().clips);
   cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
   return statusOf(m_cr);

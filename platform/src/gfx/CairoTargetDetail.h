@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CairoFillStamps.h"
+#include "CairoTranslucentStamps.h"
 #include "PathData.h"
 #include "StateTracker.h"
 #include "platform/grphcs/DrawOperations.h"
@@ -23,6 +24,11 @@ struct CairoTargetDetail {
   std::vector<int32_t> groupFloors;
   std::map<std::tuple<int32_t, uint32_t, uint32_t>, cairo_pattern_t*> hatches;
   FillStamps stamps;
+  /// The blends of translucent stamped fills, and the last translucent colour with the pixel
+  /// Cairo makes of it.
+  TranslucentStamps translucent;
+  uint32_t translucentColor = 0;
+  uint32_t translucentPixel = 0;
   /// The corner pixels of one-pixel frames, by join, antialiasing and tolerance.
   std::map<std::tuple<uint32_t, cairo_antialias_t, double>, std::array<FillStamp, 4>> frameCorners;
   /// The clip in force as whole device pixels within the image (see CairoGraphics::pixelClip),
@@ -53,6 +59,10 @@ cairo_matrix_t toCairo(const Matrix& m);
 /// device pixels.
 bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& brush,
               const Matrix& transform);
+/// Whether filling path mapped by transform leaves every pixel as it was: two figures of curves
+/// that Cairo's fixed point makes one outline gone round both ways (a ring thinner than its
+/// step, as a donut of a million rings has), flattened within tolerance as Cairo flattens.
+bool fillsNothing(const PathData& path, const Matrix& transform, double tolerance);
 /// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
 /// is drawn in cells of the clip (as the stroke is).
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,

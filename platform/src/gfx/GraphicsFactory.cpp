@@ -18,8 +18,9 @@ HRESULT createFactoryOfKind(IUnknown* outer, const IID& iid, void** out) {
 
 }  // namespace
 
-com::ComPtr<IGraphicsFactory> GraphicsFactory::create(GraphicsTargetKind kind) {
-  return com::makeObject<GraphicsFactory, IGraphicsFactory>(kind);
+com::ComPtr<IGraphicsFactory> GraphicsFactory::create(GraphicsTargetKind kind,
+                                                      std::size_t recordingLimit) {
+  return com::makeObject<GraphicsFactory, IGraphicsFactory>(kind, recordingLimit);
 }
 
 com::CreatorFunction GraphicsFactory::creatorFor(GraphicsTargetKind kind) {
@@ -49,8 +50,12 @@ HRESULT GraphicsFactory::createTarget(IGraphics** target, int32_t width, int32_t
   if (flag & ~(1 | kGraphicsTargetPixelsOnly)) return E_INVALIDARG;
   const bool offscreen = (flag & 1) != 0;
   core::Size size(width, height);
-  if (m_kind == GraphicsTargetKind::Recording)
-    return RecordingGraphics::create(size, offscreen, target);
+  if (m_kind == GraphicsTargetKind::Recording) {
+    HRESULT hr = RecordingGraphics::create(size, offscreen, target);
+    if (SUCCEEDED(hr) && m_recordingLimit != 0)
+      RecordingGraphics::from(*target)->setOperationLimit(m_recordingLimit);
+    return hr;
+  }
   return CairoGraphics::create(
       size, CairoGraphics::Options{(flag & kGraphicsTargetPixelsOnly) == 0, offscreen}, target);
 }

@@ -26,8 +26,28 @@ GRPHCS_PATH_CALLS(GRPHCS_REPLAY_PATH_FUNCTION)
 
 }  // namespace
 
+void OperationList::push_back(DrawOp op) {
+  if (m_size == m_blocks.size() * kBlockSize) {
+    m_blocks.emplace_back();
+    try {
+      m_blocks.back().reserve(kBlockSize);
+    } catch (...) {
+      m_blocks.pop_back();
+      throw;
+    }
+  }
+  // Within its reserved block, so the calls kept never move.
+  m_blocks.back().push_back(std::move(op));
+  ++m_size;
+}
+
+void OperationList::clear() {
+  m_blocks.clear();
+  m_size = 0;
+}
+
 void Recording::append(DrawOp op) {
-  if (m_operations.size() >= kMaxOperations) {
+  if (m_operations.size() >= m_limit) {
     m_truncated = true;
     throw com::HResultException(E_OUTOFMEMORY, u"The recording is full");
   }
@@ -35,7 +55,7 @@ void Recording::append(DrawOp op) {
 }
 
 bool Recording::tryAppend(DrawOp op) noexcept {
-  if (m_truncated || m_operations.size() >= kMaxOperations) {
+  if (m_truncated || m_operations.size() >= m_limit) {
     m_truncated = true;
     return false;
   }

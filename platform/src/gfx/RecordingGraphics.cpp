@@ -83,27 +83,76 @@ RecordingGraphics::RecordingGraphics(core::Size size, bool isOffscreen)
 
 RecordingGraphics::~RecordingGraphics() = default;
 
+const std::vector<std::string>& RecordingGraphics::log() const {
+  std::size_t done = 0;
+  std::size_t queriesDone = 0;
+  try {
+    m_log.reserve(m_log.size() + m_pendingLines.size());
+    for (; done < m_pendingLines.size(); ++done) {
+      const uint32_t entry = m_pendingLines[done];
+      if (entry == kQueryLine)
+        m_log.push_back(std::move(m_queryLines[queriesDone++]));
+      else
+        m_log.push_back(formatOperation(m_recording.operations()[entry]));
+    }
+  } catch (...) {
+    // What was written stays written; the rest stays pending for the next read.
+    m_pendingLines.erase(m_pendingLines.begin(),
+                         m_pendingLines.begin() + static_cast<std::ptrdiff_t>(done));
+    m_queryLines.erase(m_queryLines.begin(),
+                       m_queryLines.begin() + static_cast<std::ptrdiff_t>(queriesDone));
+    throw;
+  }
+  m_pendingLines.clear();
+  m_queryLines.clear();
+  return m_log;
+}
+
 std::string RecordingGraphics::logText() const {
   std::string out;
-  for (const std::string& line : m_log) {
+  for (const std::string& line : log()) {
     out += line;
     out += '\n';
   }
   return out;
 }
 
+void RecordingGraphics::clearLog() {
+  m_log.clear();
+  m_pendingLines.clear();
+  m_queryLines.clear();
+}
+
 const TextMeasurer& RecordingGraphics::textMeasurer() { return *m_measurer; }
 
-void RecordingGraphics::logLine(std::string&& line) noexcept {
+bool RecordingGraphics::logIsFull() noexcept {
   // The log grows with the recording's limit, not beyond.
-  if (m_log.size() >= Recording::kMaxOperations) {
-    m_isLogComplete = false;
-    return;
-  }
+  if (m_log.size() + m_pendingLines.size() < m_recording.limit()) return false;
+  m_isLogComplete = false;
+  return true;
+}
+
+void RecordingGraphics::logLine(std::string&& line) noexcept {
+  if (logIsFull()) return;
   try {
-    m_log.push_back(std::move(line));
+    m_queryLines.push_back(std::move(line));
+    try {
+      m_pendingLines.push_back(kQueryLine);
+    } catch (const std::bad_alloc&) {
+      m_queryLines.pop_back();
+      throw;
+    }
   } catch (const std::bad_alloc&) {
     // The call itself was made; only its line is missing, which the log then says.
+    m_isLogComplete = false;
+  }
+}
+
+void RecordingGraphics::logLastOperation() noexcept {
+  if (logIsFull()) return;
+  try {
+    m_pendingLines.push_back(static_cast<uint32_t>(m_recording.size() - 1));
+  } catch (const std::bad_alloc&) {
     m_isLogComplete = false;
   }
 }
@@ -183,7 +232,7 @@ HRESULT RecordingGraphics::getPicture(core::KyPicture* picture, int32_t format) 
     if (!picture) return E_POINTER;
     picture->clear();
     if (format != core::kPictureFormatPng && format != core::kPictureFormatMarkup) return E_NOTIMPL;
-    if (m_recording.isTruncated()) return E_OUTOFMEMORY;
+    if (m_recording.isTruncated()) return kErrorTooManyDrawingCalls;
     if (format == core::kPictureFormatMarkup) {
       // The document lays text out with the metrics the recording was measured with.
       picture->setData(MarkupGraphics::renderSvg(m_recording, m_size, this),

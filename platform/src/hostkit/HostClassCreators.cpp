@@ -93,7 +93,8 @@ HRESULT createXmobErrorServiceInstance(IUnknown* outer, const IID& iid, void** o
 
 HRESULT createGraphicsFactoryInstance(IUnknown* outer, const IID& iid, void** out) {
   return createWith(outer, iid, out, [](TestProcess& process) {
-    return grphcs::GraphicsFactory::create(process.graphicsTargetKind());
+    return grphcs::GraphicsFactory::create(process.graphicsTargetKind(),
+                                           process.recordingOperationLimit());
   });
 }
 

@@ -140,6 +140,16 @@ void TestProcess::setGraphicsTargetKind(grphcs::GraphicsTargetKind kind) {
   m_graphicsKind = kind;
 }
 
+std::size_t TestProcess::recordingOperationLimit() const {
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
+  return m_recordingOperationLimit;
+}
+
+void TestProcess::setRecordingOperationLimit(std::size_t limit) {
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
+  m_recordingOperationLimit = limit;
+}
+
 const xmob::XmobModuleEntries& TestProcess::xml() {
   // Loaded without the process's lock: the loader's own lock is taken inside, and a module that
   // another thread loads may call the process from its static initialisers.

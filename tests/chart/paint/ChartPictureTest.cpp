@@ -89,6 +89,34 @@ TEST_F(ChartPictureTest, ImpossibleSizesAreRefusedAndChangeNothing) {
   }
 }
 
+TEST_F(ChartPictureTest, APictureOfMoreCallsThanTheRecordingTargetKeepsSaysSoOnBothRoutes) {
+  // A handful of calls fill the host's recording targets; with room to spare the same picture
+  // is made.
+  struct Case {
+    std::size_t limit;
+    bool pictured;
+  };
+  const Case cases[] = {{20, false}, {0, true}};
+  for (int32_t version : {80315, 80324}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << version << " limit " << c.limit);
+      setCompatibilityVersion(version);
+      process().setRecordingOperationLimit(c.limit);
+      com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 400, 300));
+      core::KyPicture picture;
+      try {
+        chart->getPicture(picture, 400, 300, core::kPictureFormatPng, false, nullptr, nullptr,
+                          nullptr);
+        EXPECT_TRUE(c.pictured);
+      } catch (const core::Exception& error) {
+        EXPECT_FALSE(c.pictured);
+        EXPECT_EQ(error.message(), loadChartString("IDS_CHART_ERR_PICTURE_DRAWING_CALLS"));
+      }
+      EXPECT_EQ(picture.isEmpty(), !c.pictured);
+    }
+  }
+}
+
 TEST_F(ChartPictureTest, MarkupFormatGivesAnSvgDocumentOfTheChart) {
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 400, 300));
   core::KyPicture picture;

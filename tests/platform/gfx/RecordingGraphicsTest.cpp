@@ -191,6 +191,53 @@ TEST(RecordingGraphicsTest, RefusesUnbalancedStateAndGroupsWithoutRecordingThem)
                          recorder->logText()));
 }
 
+TEST(RecordingGraphicsTest, AFullRecordingKeepsItsFirstCallsAndRefusesThePictureAsTooManyCalls) {
+  com::ComPtr<IGraphics> target = RecordingGraphics::create(core::Size(20, 10));
+  RecordingGraphics* recorder = RecordingGraphics::from(target.get());
+  recorder->setOperationLimit(4);
+  const BrushSpec solid(0xFF00FF00u);
+  EXPECT_EQ(target->saveState(), S_OK);
+  EXPECT_FALSE(recorder->isOffscreen());
+  EXPECT_EQ(target->fillRectangle(&solid, core::Rect(0, 0, 5, 5), nullptr), S_OK);
+  EXPECT_EQ(target->restoreState(), S_OK);
+  // Kept, but the log of four lines is full.
+  EXPECT_EQ(target->drawLineXY(nullptr, 0, 0, 1, 1), S_OK);
+  EXPECT_FALSE(recorder->isLogComplete());
+  EXPECT_EQ(target->drawLineXY(nullptr, 0, 0, 2, 2), E_OUTOFMEMORY);
+  EXPECT_EQ(recorder->recording().size(), 4u);
+  EXPECT_TRUE(recorder->recording().isTruncated());
+  EXPECT_EQ(recorder->contentRecording(), nullptr);
+  core::KyPicture picture;
+  EXPECT_EQ(target->getPicture(&picture, core::kPictureFormatPng), kErrorTooManyDrawingCalls);
+  EXPECT_TRUE(picture.isEmpty());
+  EXPECT_TRUE(
+      gfxtest::sameLines("saveState\n"
+                         "isOffscreen -> 0\n"
+                         "fillRectangle solid(#FF00FF00) rect(0,0,5,5) pen(null)\n"
+                         "restoreState\n",
+                         recorder->logText()));
+}
+
+TEST(RecordingGraphicsTest, TheLogReadsAlikeBetweenCallsAndAfterItIsCleared) {
+  com::ComPtr<IGraphics> target = RecordingGraphics::create(core::Size(20, 10));
+  RecordingGraphics* recorder = RecordingGraphics::from(target.get());
+  EXPECT_EQ(target->saveState(), S_OK);
+  EXPECT_TRUE(gfxtest::sameLines("saveState\n", recorder->logText()));
+  EXPECT_EQ(target->getDrawingMode(), kDrawingModeDefault);
+  EXPECT_EQ(target->setClip(core::Rect(1, 2, 3, 4)), S_OK);
+  const std::string both = "saveState\ngetDrawingMode -> " + std::to_string(kDrawingModeDefault) +
+                           "\nsetClip rect(1,2,3,4)\n";
+  EXPECT_TRUE(gfxtest::sameLines(both, recorder->logText()));
+  EXPECT_TRUE(gfxtest::sameLines(both, recorder->logText()));
+  recorder->clearLog();
+  EXPECT_TRUE(recorder->log().empty());
+  EXPECT_EQ(target->restoreState(), S_OK);
+  EXPECT_EQ(target->restoreState(), E_UNEXPECTED);
+  EXPECT_TRUE(
+      gfxtest::sameLines("restoreState\nrestoreState -> failed 0x8000FFFF\n", recorder->logText()));
+  EXPECT_EQ(recorder->recording().size(), 3u);
+}
+
 // A brush of the caller's own class that claims one of the known kinds.
 class ForeignBrush final : public BrushBase {
  public:

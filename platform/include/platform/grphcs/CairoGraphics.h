@@ -148,6 +148,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// surface itself is drawn on; false when Cairo has to fill it.
   bool batchStampedFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule,
                         bool framed);
+  /// Batches a translucent plain fill the same way, cut to the clip of whole pixels (see
+  /// TranslucentStamps); false when Cairo has to fill it.
+  bool batchTranslucentFill(const PathData& outline, uint32_t color, int32_t fillRule);
   /// Batches an opaque solid line along a pixel row or column (thin columns by the hundred
   /// thousand) as the boxes of what Cairo's stroke covers: its whole pixels written, the part
   /// pixels at its ends as stamps of their coverage. False when Cairo has to stroke it.
@@ -164,8 +167,12 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
     uint32_t color;
     /// With a stamp, the pixels of rect are blended by its coverage instead of replaced.
     const FillStamp* stamp = nullptr;
+    /// A translucent stamp: color is Cairo's premultiplied pixel of the colour, and only the
+    /// pixels of within (the stamp cut to the clip) are blended.
+    bool isTranslucent = false;
+    core::Rect within{};
   };
-  /// Enough for a run to pay off, few enough that a batch holds 128 KB and not megabytes: a
+  /// Enough for a run to pay off, few enough that a batch holds 224 KB and not megabytes: a
   /// flush writes the same pixels in the same order whenever it comes.
   static constexpr std::size_t kMaxBatchedBoxes = 1 << 12;
   /// Adds a box without a stamp. The batched boxes without a stamp that it contains are emptied

@@ -50,6 +50,10 @@ enum class GraphicsTargetKind : int32_t {
 /// recording of what it draws (a recording target is one and ignores the bit).
 constexpr int32_t kGraphicsTargetPixelsOnly = 2;
 
+/// What getPicture answers on a target that keeps every drawing call (the recording target) when
+/// the picture took more calls than it keeps: the picture would lack what it drew last.
+constexpr HRESULT kErrorTooManyDrawingCalls = static_cast<HRESULT>(0x80040A01u);
+
 /// Makes offscreen drawing targets.
 struct IGraphicsFactory : IUnknown {
   static constexpr IID iid = ids::kIID_GraphicsFactory;

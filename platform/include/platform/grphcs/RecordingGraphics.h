@@ -1,8 +1,10 @@
 #pragma once
 // A drawing target that records and logs every call instead of drawing.
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/com/ObjectRoot.h"
@@ -19,7 +21,8 @@ namespace grphcs {
 /// followed by " -> failed 0x" and the HRESULT in hex. Text is measured with FixedTextMeasurer's
 /// metrics, so logs do not depend on fonts. It checks arguments and state exactly as the drawing
 /// targets do (unbalanced restores and group ends, non-invertible transformations are refused).
-/// getPicture replays the recording onto a Cairo target of the recording's size.
+/// getPicture replays the recording onto a Cairo target of the recording's size; once a call could
+/// not be kept it answers kErrorTooManyDrawingCalls.
 class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>,
                                        public GraphicsDispatch<RecordingGraphics>,
                                        public GraphicsOffscreenFlag,
@@ -46,13 +49,18 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
   ~RecordingGraphics();
 
   const Recording& recording() const { return m_recording; }
-  const std::vector<std::string>& log() const { return m_log; }
+  /// The log lines. A drawing call's line is written here, when the log is read, from the call
+  /// the recording keeps: the target holds no text per drawing call while it draws.
+  const std::vector<std::string>& log() const;
   /// The log, each line ending in a line feed.
   std::string logText() const;
-  void clearLog() { m_log.clear(); }
+  void clearLog();
   /// False when a line could not be kept (the log is limited like the recording, and a failed
   /// allocation drops a line rather than the call).
   bool isLogComplete() const { return m_isLogComplete; }
+  /// Keeps at most limit drawing calls (and log lines) from now on, fewer than
+  /// Recording::kMaxOperations; 0 restores that limit.
+  void setOperationLimit(std::size_t limit) { m_recording.setLimit(limit); }
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
@@ -124,6 +132,9 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
   void apply(const ops::EndGroup&) { --m_groupDepth; }
 
   void logLine(std::string&& line) noexcept;
+  /// Logs the recording's last call, whose line log() writes when it is read.
+  void logLastOperation() noexcept;
+  bool logIsFull() noexcept;
   HRESULT logged(const char* name, std::string arguments, HRESULT hr, const std::string& answer);
   /// Runs log, which may fail for want of memory, without letting that fail the call.
   template <class F>
@@ -147,7 +158,14 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
   com::ComPtr<IUnknown> m_attached;
   std::unique_ptr<TextMeasurer> m_measurer;
   Recording m_recording;
-  std::vector<std::string> m_log;
+  /// The lines written so far; the pending lines follow them.
+  mutable std::vector<std::string> m_log;
+  /// The pending lines in order: the index of a recorded call, or kQueryLine for the next of
+  /// m_queryLines (lines that are not a recorded call's, written when the call was made).
+  static constexpr uint32_t kQueryLine = UINT32_MAX;
+  static_assert(Recording::kMaxOperations < kQueryLine);
+  mutable std::vector<uint32_t> m_pendingLines;
+  mutable std::vector<std::string> m_queryLines;
   bool m_isLogComplete = true;
 };
 
@@ -155,10 +173,15 @@ template <class Call>
 HRESULT RecordingGraphics::execute(Call& call) {
   check(call);
   DrawOp op(std::move(call));
-  std::string line = formatOperation(op);
+  // The drawn target's size may change later: a picture's line is written at the call.
+  std::string pictureLine;
+  if constexpr (std::is_same_v<Call, ops::DrawPicture>) pictureLine = formatOperation(op);
   m_recording.append(std::move(op));
   apply(std::get<Call>(m_recording.operations().back()));
-  logLine(std::move(line));
+  if constexpr (std::is_same_v<Call, ops::DrawPicture>)
+    logLine(std::move(pictureLine));
+  else
+    logLastOperation();
   return S_OK;
 }
 

@@ -2,6 +2,7 @@
 // The test host's process: the class table that modules fill through the registrar, object
 // creation plain and aggregated, process services by identifier, classes by category, and the
 // fakes of the host's services.
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -144,6 +145,10 @@ class PLATFORM_API TestProcess final : public core::MODX_Process, public core::M
   /// with, so that drawings can be compared as text).
   grphcs::GraphicsTargetKind graphicsTargetKind() const;
   void setGraphicsTargetKind(grphcs::GraphicsTargetKind kind);
+  /// The most drawing calls that a recording target of the factory keeps (0: its own limit,
+  /// grphcs::Recording::kMaxOperations), so that a test reaches the limit with a few calls.
+  std::size_t recordingOperationLimit() const;
+  void setRecordingOperationLimit(std::size_t limit);
   /// Where "kyres:<module>/..." is read from; "chart" starts as the component's resource folder.
   void setResourceDirectory(std::u16string_view module, const std::string& directory);
 
@@ -234,6 +239,7 @@ class PLATFORM_API TestProcess final : public core::MODX_Process, public core::M
   std::unique_ptr<core::NumericFormat> m_numericFormat;
   ChartHostExtensionSettings m_extensionSettings;
   grphcs::GraphicsTargetKind m_graphicsKind = grphcs::GraphicsTargetKind::Recording;
+  std::size_t m_recordingOperationLimit = 0;
   bool m_xmlStarted = false;
 
   com::ComPtr<xmob::IResourceResolver> m_resources;

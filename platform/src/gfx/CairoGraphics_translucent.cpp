@@ -1,0 +1,52 @@
+// Translucent plain fills of the Cairo target written through coverage stamps.
+#include "platform/grphcs/CairoGraphics.h"
+
+#include "CairoTargetDetail.h"
+
+namespace grphcs {
+
+namespace {
+
+/// The premultiplied pixel that Cairo's source of the colour lays over a transparent one.
+uint32_t cairoPixelOf(uint32_t argb) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  cairopaint::setColor(cr, argb);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  uint32_t pixel = 0;
+  if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+    pixel = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+  cairo_surface_destroy(surface);
+  return pixel;
+}
+
+}  // namespace
+
+bool CairoGraphics::batchTranslucentFill(const PathData& outline, uint32_t color,
+                                         int32_t fillRule) {
+  if ((color >> 24) == 0) return false;
+  core::Rect clip;
+  if (!pixelClip(clip)) return false;
+  CairoTargetDetail& detail = *m_detail;
+  if (color != detail.translucentColor || detail.translucentPixel == 0) {
+    detail.translucentColor = color;
+    detail.translucentPixel = cairoPixelOf(color);
+  }
+  if (detail.translucentPixel == 0) return false;
+  core::Point corner;
+  const FillStamp* stamp = detail.stamps.find(outline, detail.state.transform(), fillRule,
+                                              cairo_get_antialias(m_cr), cairo_get_tolerance(m_cr),
+                                              corner, FillStamps::kMaxTranslucentExtent, &clip);
+  if (!stamp) return false;
+  const core::Rect whole(corner.x, corner.y, corner.x + stamp->width, corner.y + stamp->height);
+  core::Rect within = whole;
+  within.intersect(clip);
+  if (!detail.translucent.accepts(detail.translucentPixel)) return false;
+  if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
+  m_boxes.push_back(Box{whole, detail.translucentPixel, stamp, true, within});
+  return true;
+}
+
+}  // namespace grphcs

@@ -1,0 +1,161 @@
+#include "CairoTranslucentStamps.h"
+
+#include "PixelLanes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace grphcs {
+
+namespace {
+
+uint32_t channel(uint32_t pixel, int32_t k) { return (pixel >> (8 * k)) & 0xFFu; }
+
+/// The source scaled by the coverage, then laid over the pixel, each product rounded to nearest.
+inline uint32_t blendLanes(uint64_t sourceLanes, uint32_t coverage, uint32_t destination) {
+  const uint64_t in = lanes::scaleToNearest(sourceLanes, coverage);
+  const auto alpha = static_cast<uint32_t>(in >> 48);
+  return lanes::gather(
+      lanes::saturatedSum(in, lanes::scaleToNearest(lanes::spread(destination), 255u - alpha)));
+}
+
+/// The pixel after count whole blends, from tables of powers 0 to powers (the last standing for
+/// every higher one), 256 entries a channel each.
+inline uint32_t poweredPixel(const uint8_t* tables, int32_t powers, uint32_t pixel, int32_t count) {
+  const uint8_t* table = tables + static_cast<std::size_t>(std::min(count, powers)) * 1024;
+  return uint32_t{table[pixel & 0xFFu]} | uint32_t{table[256 + ((pixel >> 8) & 0xFFu)]} << 8 |
+         uint32_t{table[512 + ((pixel >> 16) & 0xFFu)]} << 16 |
+         uint32_t{table[768 + (pixel >> 24)]} << 24;
+}
+
+}  // namespace
+
+uint32_t TranslucentStamps::blendOver(uint32_t source, uint32_t coverage, uint32_t destination) {
+  return blendLanes(lanes::spread(source), coverage, destination);
+}
+
+const TranslucentStamps::Powers& TranslucentStamps::powersOf(uint32_t premultiplied) {
+  for (const Powers& known : m_known)
+    if (known.color == premultiplied) return known;
+  if (m_known.size() >= kKeptColors) {
+    m_known.erase(m_known.begin() + (m_current == &m_known.front() ? 1 : 0));
+    m_current = nullptr;
+  }
+  Powers powers;
+  powers.color = premultiplied;
+  // Power p + 1 from power p, until a power maps every value as the one before did.
+  std::vector<uint8_t> once(1024);
+  for (std::size_t k = 0; k < 4; ++k)
+    for (uint32_t v = 0; v < 256; ++v)
+      once[k * 256 + v] = static_cast<uint8_t>(
+          channel(blendOver(premultiplied, 255u, v * 0x01010101u), static_cast<int32_t>(k)));
+  // Power 0 leaves the pixel as it is.
+  powers.tables.resize(1024);
+  for (std::size_t e = 0; e < 1024; ++e) powers.tables[e] = static_cast<uint8_t>(e & 255);
+  powers.tables.insert(powers.tables.end(), once.begin(), once.end());
+  powers.count = 1;
+  bool settles = false;
+  while (!settles && powers.count < kMaxCount) {
+    const std::size_t last = static_cast<std::size_t>(powers.count) * 1024;
+    std::vector<uint8_t> next(1024);
+    settles = true;
+    for (std::size_t e = 0; e < 1024; ++e) {
+      const uint8_t was = powers.tables[last + e];
+      next[e] = once[(e & ~std::size_t{255}) + was];
+      settles = settles && next[e] == was;
+    }
+    if (settles) break;
+    powers.tables.insert(powers.tables.end(), next.begin(), next.end());
+    ++powers.count;
+  }
+  if (!settles) {
+    powers.count = 0;
+    powers.tables.clear();
+  }
+  const uint32_t current = m_current ? m_current->color : 0;
+  const bool hasCurrent = m_current != nullptr;
+  m_known.push_back(std::move(powers));
+  // The vector may have moved its entries.
+  m_current = nullptr;
+  if (hasCurrent)
+    for (const Powers& known : m_known)
+      if (known.color == current) m_current = &known;
+  return m_known.back();
+}
+
+bool TranslucentStamps::accepts(uint32_t premultiplied) {
+  return powersOf(premultiplied).count > 0;
+}
+
+void TranslucentStamps::write(unsigned char* data, int stride, core::Size size,
+                              const FillStamp& stamp, const core::Point& corner,
+                              const core::Rect& within, uint32_t premultiplied) {
+  if (within.isEmpty()) return;
+  if (!m_current || m_current->color != premultiplied) {
+    settle(data, stride);
+    const Powers& powers = powersOf(premultiplied);
+    if (powers.count == 0) return;
+    m_current = &powers;
+  }
+  if (m_size != size) {
+    settle(data, stride);
+    m_size = size;
+    m_counts.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
+                    0);
+  }
+  m_dirty.unite(within);
+  for (const FillStamp::Run& run : stamp.runs) {
+    const int32_t y = corner.y + run.y;
+    if (y < within.top || y >= within.bottom) continue;
+    const int32_t from = std::max(corner.x + run.x, within.left);
+    const int32_t to = std::min(corner.x + run.x + run.length, within.right);
+    if (from >= to) continue;
+    uint8_t* counts = m_counts.data() + static_cast<std::size_t>(y) * size.width;
+    if (run.isFull) {
+      // Held at kMaxCount; in this form the compiler counts many pixels at once.
+      for (int32_t x = from; x < to; ++x) {
+        const uint8_t count = counts[x];
+        counts[x] = static_cast<uint8_t>(count + (count != kMaxCount));
+      }
+      continue;
+    }
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(run.y) * stamp.width;
+    const uint64_t source = lanes::spread(m_current->color);
+    const uint8_t* tables = m_current->tables.data();
+    const int32_t powers = m_current->count;
+    for (int32_t x = from; x < to; ++x) {
+      // Without a branch: a count of 0 takes the table that changes nothing.
+      const uint32_t pixel = poweredPixel(tables, powers, pixels[x], counts[x]);
+      counts[x] = 0;
+      pixels[x] = blendLanes(source, coverage[x - corner.x], pixel);
+    }
+  }
+}
+
+void TranslucentStamps::settle(unsigned char* data, int stride) {
+  if (m_dirty.isEmpty()) return;
+  const uint8_t* tables = m_current->tables.data();
+  const int32_t powers = m_current->count;
+  for (int32_t y = m_dirty.top; y < m_dirty.bottom; ++y) {
+    uint8_t* counts = m_counts.data() + static_cast<std::size_t>(y) * m_size.width;
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int32_t x = m_dirty.left; x < m_dirty.right;) {
+      // Most counts are nought: eight at a time are passed over.
+      uint64_t eight = 0;
+      if (x + 8 <= m_dirty.right) std::memcpy(&eight, counts + x, sizeof eight);
+      if (x + 8 <= m_dirty.right && eight == 0) {
+        x += 8;
+        continue;
+      }
+      if (counts[x] != 0) {
+        pixels[x] = poweredPixel(tables, powers, pixels[x], counts[x]);
+        counts[x] = 0;
+      }
+      ++x;
+    }
+  }
+  m_dirty = core::Rect();
+}
+
+}  // namespace grphcs

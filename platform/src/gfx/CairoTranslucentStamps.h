@@ -1,0 +1,59 @@
+#pragma once
+// Translucent plain fills written through the coverage stamps of their outlines, as Cairo blends
+// them: a dense bubble series lays the same colour over most pixels hundreds of times.
+#include <cstdint>
+#include <vector>
+
+#include "CairoFillStamps.h"
+#include "platform/core/Geometry.h"
+
+namespace grphcs {
+
+/// Blends a translucent solid colour (premultiplied, as Cairo's source pixel holds it) over an
+/// ARGB32 image through stamps, pixel by pixel as Cairo's fill does. Where a stamp covers a pixel
+/// wholly the blend is one fixed map of that pixel; such blends of one colour in a row are counted
+/// per pixel and applied at once, from a table of the map's powers, before anything else blends
+/// into the pixel and when the image is settled. The powers settle: past some count every further
+/// blend keeps the pixel as it is, so a count that stops growing there stands for any larger one.
+class TranslucentStamps {
+ public:
+  /// The largest count a pixel keeps.
+  static constexpr int32_t kMaxCount = 255;
+
+  /// Whether fills of the colour can be written: its powers settle within kMaxCount. Otherwise
+  /// Cairo fills them.
+  bool accepts(uint32_t premultiplied);
+  /// Blends a colour that accepts took through stamp, its corner at corner, on the pixels of
+  /// within (inside the image of size and inside the stamp). The counts of another colour are
+  /// applied first.
+  void write(unsigned char* data, int stride, core::Size size, const FillStamp& stamp,
+             const core::Point& corner, const core::Rect& within, uint32_t premultiplied);
+  /// Applies the counted blends: the image is then as Cairo's fills, one after another, leave it.
+  void settle(unsigned char* data, int stride);
+
+  /// One blend of a premultiplied colour with 8-bit coverage over a premultiplied pixel, as
+  /// Cairo's fill of a translucent colour composes it: the source scaled by the coverage, then
+  /// laid over the pixel, each product rounded to nearest.
+  static uint32_t blendOver(uint32_t source, uint32_t coverage, uint32_t destination);
+
+ private:
+  /// Powers 0 to count of a colour's whole blend, 256 entries a channel each; power count is
+  /// every higher one too. No tables when the powers do not settle within kMaxCount.
+  struct Powers {
+    uint32_t color = 0;
+    int32_t count = 0;
+    std::vector<uint8_t> tables;
+  };
+  /// A few colours are kept: series draw one after another.
+  static constexpr std::size_t kKeptColors = 16;
+
+  const Powers& powersOf(uint32_t premultiplied);
+
+  std::vector<Powers> m_known;
+  const Powers* m_current = nullptr;  // the colour of the counts
+  core::Size m_size;
+  std::vector<uint8_t> m_counts;  // per pixel of the image, rows of m_size.width
+  core::Rect m_dirty;             // where counts may be non-zero
+};
+
+}  // namespace grphcs

@@ -1,0 +1,173 @@
+#include "CairoTranslucentStamps.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "platform/grphcs/CairoGraphics.h"
+#include "platform/grphcs/GraphicsInterfaces.h"
+
+namespace {
+
+using namespace grphcs;
+
+struct Canvas {
+  com::ComPtr<IGraphics> graphics;
+  CairoGraphics* cairo = nullptr;
+
+  Canvas(int32_t width, int32_t height) {
+    graphics = CairoGraphics::create(core::Size(width, height));
+    cairo = CairoGraphics::from(graphics.get());
+  }
+  IGraphics* operator->() const { return graphics.get(); }
+  /// The premultiplied pixels as the surface holds them, not turned back into colours: two
+  /// translucent pixels apart there may read back alike.
+  std::vector<uint32_t> raw(int32_t width, int32_t height) const {
+    cairo_surface_t* surface = cairo->contentSurface();
+    cairo_surface_flush(surface);
+    std::vector<uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    for (int32_t y = 0; y < height; ++y)
+      std::memcpy(
+          pixels.data() + static_cast<std::size_t>(y) * width,
+          cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface),
+          static_cast<std::size_t>(width) * sizeof(uint32_t));
+    return pixels;
+  }
+};
+
+// Translucent plain fills are written through stamps of their coverage, their blends counted
+// where they cover pixels wholly; filled as paths they go to Cairo every time. Both must leave
+// the same premultiplied pixels, over opaque, translucent and empty pixels, cut by the image's
+// edges and the clip, with hundreds of fills over one place and other fills among them.
+TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
+  const struct {
+    const char* name;
+    bool clipped;
+    bool aliased;
+    Matrix transform;
+  } cases[] = {
+      {"plain", false, false, Matrix{}},
+      {"clip of whole pixels", true, false, Matrix{}},
+      {"aliased", false, true, Matrix{}},
+      {"moved by whole pixels", false, false, Matrix::translation(7.0f, -3.0f)},
+      {"scaled", false, false, Matrix{1.5f, 0.0f, 0.0f, 1.25f, 0.5f, 0.25f}},
+  };
+  const uint32_t colors[] = {0xB42DB4FFu, 0x80E03C31u, 0x3C2E8B57u, 0xFE102030u,
+                             0x01FFFFFFu, 0x7F000000u, 0xB4FFFFFFu};
+  constexpr int32_t kWidth = 320;
+  constexpr int32_t kHeight = 240;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas stamped(kWidth, kHeight);
+    Canvas filled(kWidth, kHeight);
+    uint32_t seed = 2024;
+    auto next = [&seed](uint32_t range) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int32_t>((seed >> 8) % range);
+    };
+    for (Canvas* canvas : {&stamped, &filled}) {
+      // Opaque on the left, a translucent band across, nothing on the right.
+      const BrushSpec under(0xFF808080u);
+      const BrushSpec band(0x60204080u);
+      ASSERT_EQ((*canvas)->fillRectangle(&under, core::Rect(0, 0, 160, kHeight), nullptr), S_OK);
+      ASSERT_EQ((*canvas)->fillRectangle(&band, core::Rect(0, 100, kWidth, 140), nullptr), S_OK);
+      if (c.clipped) {
+        ASSERT_EQ((*canvas)->setClip(core::Rect(30, 20, 290, 210)), S_OK);
+      }
+      if (c.aliased) {
+        ASSERT_EQ((*canvas)->setDrawingMode(kDrawingModeAliased), S_OK);
+      }
+      ASSERT_EQ((*canvas)->setTransform(c.transform), S_OK);
+    }
+    int32_t x = 0, y = 0, r = 0;
+    uint32_t color = colors[0];
+    for (int i = 0; i < 4000; ++i) {
+      // A run of fills over one place now and then; else anywhere, past the edges too.
+      if (i % 1000 >= 700 || i == 0) {
+        x = next(360) - 20;
+        y = next(280) - 20;
+        r = 1 + next(i % 3 == 0 ? 120 : 12);
+        if (next(8) == 0) color = colors[next(7)];
+      }
+      const BrushSpec brush(color);
+      ASSERT_EQ(stamped->fillEllipse(&brush, x - r, y - r, 2 * r, 2 * r, nullptr), S_OK);
+      com::ComPtr<GraphicsPath> path;
+      ASSERT_EQ(filled->createPath(path.put()), S_OK);
+      ASSERT_EQ(path->addArc(x - r, y - r, 2 * r, 2 * r, 0.0, 360.0), S_OK);
+      ASSERT_EQ(path->closeFigure(), S_OK);
+      ASSERT_EQ(path->setFillMode(kFillModeWinding), S_OK);
+      ASSERT_EQ(filled->fillPath(&brush, path.get(), nullptr), S_OK);
+      // Other fills among them: an opaque marker (a stamp of its own) and a box.
+      if (i % 97 == 5) {
+        const BrushSpec opaque(0xFF1E90FFu);
+        for (Canvas* canvas : {&stamped, &filled}) {
+          ASSERT_EQ((*canvas)->fillEllipse(&opaque, x - 3, y - 3, 6, 6, nullptr), S_OK);
+          ASSERT_EQ((*canvas)->fillRectangle(&opaque, core::Rect(x, y, x + 9, y + 4), nullptr),
+                    S_OK);
+        }
+      }
+    }
+    const std::vector<uint32_t> written = stamped.raw(kWidth, kHeight);
+    const std::vector<uint32_t> cairos = filled.raw(kWidth, kHeight);
+    int64_t differing = 0;
+    for (std::size_t k = 0; k < written.size(); ++k) differing += written[k] != cairos[k];
+    EXPECT_EQ(differing, 0) << "no pixel may change";
+  }
+}
+
+// The blend follows Cairo's own for every coverage over pixels of every level, colours
+// translucent and opaque.
+TEST(CairoTranslucentStampsTest, OneBlendIsCairosBlendOfOnePixel) {
+  for (const uint32_t color : {0xB42DB4FFu, 0x01FFFFFFu, 0xFE102030u, 0x80E03C31u}) {
+    SCOPED_TRACE(color);
+    // 256 coverages across, 64 levels of grey and alpha down.
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, 256, 1);
+    cairo_surface_flush(mask);
+    for (int32_t m = 0; m < 256; ++m)
+      cairo_image_surface_get_data(mask)[m] = static_cast<uint8_t>(m);
+    cairo_surface_mark_dirty(mask);
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 256, 64);
+    cairo_surface_flush(image);
+    auto at = [&](int32_t m, int32_t row) {
+      return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(image) +
+                                         row * cairo_image_surface_get_stride(image)) +
+             m;
+    };
+    auto under = [](int32_t row) {
+      const uint32_t a = static_cast<uint32_t>(row * 4 + 3);
+      const uint32_t v = a * (static_cast<uint32_t>(row) % 7) / 6;
+      return (a << 24) | (v << 16) | ((a - v) << 8) | (v / 2);
+    };
+    for (int32_t row = 0; row < 64; ++row)
+      for (int32_t m = 0; m < 256; ++m) *at(m, row) = under(row);
+    cairo_surface_mark_dirty(image);
+    cairo_t* cr = cairo_create(image);
+    cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                          (color & 0xFF) / 255.0, (color >> 24) / 255.0);
+    for (int32_t row = 0; row < 64; ++row) cairo_mask_surface(cr, mask, 0, row);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    // The source pixel as Cairo lays it over nothing.
+    cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* paint = cairo_create(one);
+    cairo_set_source_rgba(paint, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                          (color & 0xFF) / 255.0, (color >> 24) / 255.0);
+    cairo_paint(paint);
+    cairo_destroy(paint);
+    cairo_surface_flush(one);
+    const uint32_t premultiplied = *reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(one));
+    cairo_surface_destroy(one);
+    int64_t differing = 0;
+    for (int32_t row = 0; row < 64; ++row)
+      for (int32_t m = 0; m < 256; ++m)
+        differing += *at(m, row) != TranslucentStamps::blendOver(
+                                        premultiplied, static_cast<uint32_t>(m), under(row));
+    EXPECT_EQ(differing, 0);
+    cairo_surface_destroy(image);
+    cairo_surface_destroy(mask);
+  }
+}
+
+}  // namespace
