@@ -31,6 +31,7 @@ Chart::Chart() : ChartXmlSlots(*this, *this) {
   setChangeSink(&m_changeSink);
   setAreaPlacements(&m_areaPlacements);
   setTypeRendererAnswers(&m_rendererAnswers);
+  setRenderingRoute(&m_renderingRoute);
   setDataOwner(&m_dataOwner);
   setPlotOwner(&m_ownerPlot);
   makeScatterModel();

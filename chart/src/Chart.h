@@ -209,9 +209,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // core::EventRecipient
   void onEvent(const GUID& event) override;
 
-  // ChartSubObjectSite: the one question the sub-object link leaves to the chart's source.
-  bool isClassicRendering() override { return rendersClassically(); }
-
   /// Whether series i of the data in use (-1: the summary) is drawn as a line.
   bool isLineSeries(int32_t series) const override { return seriesIsLine(series); }
 
@@ -299,6 +296,15 @@ class Chart : public com::ObjectRoot<Chart>,
     const Chart& m_chart;
   };
 
+  /// The presenter that shows the chart, as the sub-objects ask it through their link.
+  class RenderingRoute final : public ChartRenderingRoute {
+   public:
+    explicit RenderingRoute(const Chart& chart) : m_chart(chart) {}
+    bool rendersClassically() const override { return m_chart.rendersClassically(); }
+
+   private:
+    const Chart& m_chart;
+  };
   /// What a change asks of the chart: the recalculation and the kept scene dropped.
   class ChangeSink final : public ChartChangeSink {
    public:
@@ -330,6 +336,7 @@ class Chart : public com::ObjectRoot<Chart>,
   ChangeSink m_changeSink{*this};
   AreaPlacements m_areaPlacements{*this};
   RendererAnswers m_rendererAnswers{*this};
+  RenderingRoute m_renderingRoute{*this};
 
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.

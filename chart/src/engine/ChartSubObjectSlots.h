@@ -16,6 +16,7 @@
 #include "engine/ChartDataSlots.h"
 #include "engine/ChartLink.h"
 #include "engine/ChartRecordMaker.h"
+#include "engine/ChartRenderingRoute.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartSubObjects.h"
 #include "engine/ChartTextLanguage.h"
@@ -61,6 +62,10 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   }
   ChartType chartType() override { return chartTypeOf(props().ChartType); }
   bool isConnectedPointsType() override;
+  /// The handed-in route's answer; the render model before one is handed in.
+  bool isClassicRendering() final {
+    return m_renderingRoute && m_renderingRoute->rendersClassically();
+  }
 
   // The sub-objects, returned without a reference.
   IUnknown* getValuesAxis() override { return m_subObjects.valuesAxis(); }
@@ -226,6 +231,8 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   /// The language of the chart's texts, which the palettes and default texts take (borrowed; it
   /// must outlive the link's use of it).
   void setTextLanguage(const ChartTextLanguage* language) { m_textLanguage = language; }
+  /// The route the chart is shown by (borrowed; it must outlive the link's use of it).
+  void setRenderingRoute(const ChartRenderingRoute* route) { m_renderingRoute = route; }
   /// The language code of the chart's texts; empty before a language is handed in.
   tql::WString languageOfTexts() const {
     return m_textLanguage ? m_textLanguage->languageOfTexts() : tql::WString();
@@ -291,6 +298,7 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   ChartLinkPtr m_link;
   RecordMaker m_recordMaker{*this};
   const ChartTextLanguage* m_textLanguage = nullptr;
+  const ChartRenderingRoute* m_renderingRoute = nullptr;
   ReferenceCollectionMaker* m_referenceMaker = nullptr;
   ChartSubObjects m_subObjects;
 };

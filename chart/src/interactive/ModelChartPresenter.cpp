@@ -83,6 +83,16 @@ void ModelChartPresenter::setChart(IChart* chart) {
 void ModelChartPresenter::setSource(const ModelPresenterSource* source, ModelPresenterSink* sink) {
   m_source = source;
   m_sink = sink;
+  std::unique_ptr<AreaViewSource> viewSource =
+      hasChart() ? m_source->makeAreaViewSource() : nullptr;
+  for (ChartAreaView* view : {static_cast<ChartAreaView*>(m_plotArea.get()),
+                              static_cast<ChartAreaView*>(m_legendArea.get()),
+                              static_cast<ChartAreaView*>(m_titleArea.get())}) {
+    if (view) view->setChart(viewSource.get());
+  }
+  if (m_plotHost) m_plotHost->setChart(hasChart() ? &m_source->paintSource() : nullptr);
+  // The views no longer reach the old answers once they are released.
+  m_viewSource = std::move(viewSource);
   if (hasChart()) {
     m_sink->selectActiveDataSet();
     m_context.setStyleSource(m_source->style(), m_source->hostDpi());
@@ -103,12 +113,6 @@ void ModelChartPresenter::setSite(ChartPresenterSite* site) {
                                    : std::function<void()>());
 }
 
-const AreaViewSource* ModelChartPresenter::viewSource(std::unique_ptr<AreaViewSource>& slot) {
-  if (!m_source) return nullptr;
-  slot = m_source->makeAreaViewSource();
-  return slot.get();
-}
-
 bool ModelChartPresenter::buildAreaViews() {
   return buildPlotAreaView() && buildLegendAreaView() && buildTitleAreaView();
 }
@@ -119,7 +123,7 @@ bool ModelChartPresenter::buildPlotAreaView() {
   const ChartType type = chartTypeOf(m_source->chartType());
   if (isConnectedPointsType(type) || isColumnOrBarType(type) || isPieOrDonutType(type)) {
     if (!m_plotArea) {
-      m_plotArea = std::make_shared<PlotAreaView>(viewSource(m_plotSource), &m_context);
+      m_plotArea = std::make_shared<PlotAreaView>(m_viewSource.get(), &m_context);
       m_plotHost = std::make_unique<PlotAreaHost>(*m_plotArea, &source);
     }
     m_source->convertToRenderModel(*m_plotArea, *this);
@@ -135,15 +139,14 @@ bool ModelChartPresenter::buildPlotAreaView() {
 
 bool ModelChartPresenter::buildLegendAreaView() {
   if (!m_legendArea)
-    m_legendArea = std::make_shared<LegendAreaView>(viewSource(m_legendSource), &m_context);
+    m_legendArea = std::make_shared<LegendAreaView>(m_viewSource.get(), &m_context);
   m_legendArea->setPlotArea(m_plotArea.get());
   m_legendArea->setReverseOrder(hasChart() && m_source->isLegendOrderReversed());
   return m_legendArea->update();
 }
 
 bool ModelChartPresenter::buildTitleAreaView() {
-  if (!m_titleArea)
-    m_titleArea = std::make_shared<TitleAreaView>(viewSource(m_titleSource), &m_context);
+  if (!m_titleArea) m_titleArea = std::make_shared<TitleAreaView>(m_viewSource.get(), &m_context);
   return m_titleArea->update();
 }
 

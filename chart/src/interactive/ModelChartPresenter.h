@@ -112,10 +112,6 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   /// Items of a click rectangle (under 3 x 3 pixels: those under its centre), else in it.
   std::vector<ChartItemRef> itemsOfSelection(const core::Rect& rect);
 
-  /// What each area view reads of the chart it was made for (the views borrow it); made with the
-  /// view.
-  const AreaViewSource* viewSource(std::unique_ptr<AreaViewSource>& slot);
-
   /// The chart's answers when the presenter was given a chart.
   std::unique_ptr<ModelPresenterChart> m_chartAnswers;
   const ModelPresenterSource* m_source = nullptr;
@@ -125,9 +121,9 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   /// context that the labels reach it through.
   FreeSpaceLabelSet m_freeSpaceLabels;
   ViewContext m_context;
-  std::unique_ptr<AreaViewSource> m_plotSource;
-  std::unique_ptr<AreaViewSource> m_legendSource;
-  std::unique_ptr<AreaViewSource> m_titleSource;
+  /// What the area views read of the chart shown now (they borrow it); made anew with each source,
+  /// and the views are pointed at it, so that none reads a chart the presenter no longer shows.
+  std::unique_ptr<AreaViewSource> m_viewSource;
   std::shared_ptr<PlotAreaView> m_plotArea;
   std::unique_ptr<PlotAreaHost> m_plotHost;
   std::shared_ptr<LegendAreaView> m_legendArea;

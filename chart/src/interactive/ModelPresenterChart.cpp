@@ -6,6 +6,7 @@
 #include "engine/ChartValueData.h"
 #include "interactive/ChartAreaViewSource.h"
 #include "interactive/ChartPresenterSource.h"
+#include "interactive/ChartRenderModelSource.h"
 #include "interactive/RenderModelConverter.h"
 #include "paint/ChartAreasLayout.h"
 
@@ -27,7 +28,8 @@ std::unique_ptr<AreaViewSource> ModelPresenterChart::makeAreaViewSource() const 
 
 void ModelPresenterChart::convertToRenderModel(PlotAreaView& plot,
                                                const AreaViewHolder& owner) const {
-  RenderModelConverter(&m_chart).convertChartToRenderModel(plot, owner);
+  ChartRenderModelSource chart(m_chart, m_source.paintSource());
+  RenderModelConverter(chart, chart).convertChartToRenderModel(plot, owner);
 }
 
 void ModelPresenterChart::placeAreas(const core::Rect& chart, const PlacedArea& plot,

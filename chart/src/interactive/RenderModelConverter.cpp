@@ -4,13 +4,13 @@
 #include <deque>
 #include <unordered_map>
 
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChart.h"
-#include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "interactive/AreaViewHolder.h"
+#include "interactive/RenderModelConverterSource.h"
 #include "paint/ChartSource.h"
 #include "platform/com/ComPtr.h"
 #include "render_model/Column3DPointView.h"
@@ -25,8 +25,6 @@ namespace chart {
 
 namespace {
 
-/// ShowInChart of a scale: 1 Show.
-constexpr int32_t kScaleShow = 1;
 /// Depths of 3-D columns and pies when the chart sets none.
 constexpr int32_t kDefaultColumnDepth = 10;
 constexpr int32_t kDefaultPieDepth = 50;
@@ -47,60 +45,41 @@ std::vector<SeriesView*> convertedSeriesViews(const PlotAreaView& view) {
   return out;
 }
 
-RenderModelConverter::RenderModelConverter(IChart* chart)
-    : m_chart(chart), m_source(dynamic_cast<const ChartSource*>(chart)) {
-  if (m_chart && !m_source) {
-    // A chart without the paint-side source: its own point records stand for the points in use.
-    const int32_t count = std::max(m_chart->getStoredPointCount(), 0);
-    m_pointCopies.resize(static_cast<std::size_t>(count));
-    for (int32_t j = 0; j < count; ++j)
-      m_chart->getPointDataAt(j, m_pointCopies[static_cast<std::size_t>(j)]);
-  }
-}
+RenderModelConverter::RenderModelConverter(const RenderModelConverterSource& chart,
+                                           RenderModelSummaryCells& summary)
+    : m_chart(chart), m_source(chart.paintSource()), m_summary(summary) {}
 
 RenderModelConverter::~RenderModelConverter() = default;
 
+const ChartProperties& RenderModelConverter::props() const { return m_source.properties(); }
+
 int32_t RenderModelConverter::seriesCount() const {
-  const int32_t count = m_source ? m_source->seriesCountInUse() : -1;
-  return count >= 0 ? count : std::max(m_chart->getStoredSeriesCount(), 0);
+  return std::max(m_source.seriesCountInUse(), 0);
 }
 
-int32_t RenderModelConverter::pointCount() const {
-  const int32_t count =
-      m_source ? m_source->pointCountInUse() : static_cast<int32_t>(m_pointCopies.size());
-  return std::max(count, 0);
-}
+int32_t RenderModelConverter::pointCount() const { return std::max(m_source.pointCountInUse(), 0); }
 
 const SeriesData* RenderModelConverter::series(int32_t index) const {
-  return m_chart->getRenderSeries(index);
+  return m_source.renderSeries(index);
 }
 
 const PointData* RenderModelConverter::point(int32_t index) const {
-  if (m_source) return m_source->pointInUse(index);
-  if (index < 0 || static_cast<std::size_t>(index) >= m_pointCopies.size()) return nullptr;
-  return &m_pointCopies[static_cast<std::size_t>(index)];
+  return m_source.pointInUse(index);
 }
 
-tql::WString RenderModelConverter::language() const {
-  return m_source ? m_source->currentLanguage() : tql::WString();
-}
+tql::WString RenderModelConverter::language() const { return m_source.currentLanguage(); }
 
-int32_t RenderModelConverter::chartType() const { return m_chart->getChartType(); }
+int32_t RenderModelConverter::chartType() const { return props().ChartType; }
 
 int32_t RenderModelConverter::depthOr(int32_t fallback) const {
-  const std::optional<int32_t>* depth = m_chart->getChart3DDepth();
-  return depth && depth->has_value() ? **depth : fallback;
+  const std::optional<int32_t>& depth = props().Chart3DDepth;
+  return depth.has_value() ? *depth : fallback;
 }
 
-bool RenderModelConverter::additionalScaleShown() const {
-  com::ComPtr<IChartScale> scale =
-      com::queryInterface<IChartScale>(m_chart->getAdditionalValuesScale());
-  return scale && scale->getShowInChart() == kScaleShow;
-}
+bool RenderModelConverter::additionalScaleShown() const { return m_chart.additionalScaleShown(); }
 
 void RenderModelConverter::convertChartToRenderModel(PlotAreaView& view,
                                                      const AreaViewHolder& owner) {
-  if (!m_chart) return;
   const std::vector<std::shared_ptr<ScaleView>> scales = view.scaleViews();
   for (const auto& scale : scales) scale->detachAllSeries();
   collectSeries(owner);
@@ -193,7 +172,7 @@ void RenderModelConverter::buildSeriesViews(PlotAreaView& view) {
 void RenderModelConverter::indexAndSortSeriesViews(PlotAreaView& view) {
   for (SeriesView* series : convertedSeriesViews(view)) {
     int32_t index = -2;
-    if (!m_chart->findSeriesIndexById(series->key(), index)) index = -2;
+    if (!m_chart.findSeriesIndex(series->key(), index)) index = -2;
     series->setSeriesIndex(index);
   }
   auto indexOf = [](const PlotSeries& plotSeries) {

@@ -18,26 +18,29 @@ namespace chart {
 
 class AreaViewHolder;
 class ChartSource;
+struct ChartProperties;
 class PlotAreaView;
 class PointData;
 class ScaleView;
 class SeriesData;
 class SeriesView;
-struct IChart;
+class RenderModelConverterSource;
+class RenderModelSummaryCells;
 
-/// The working state of one conversion: made with the chart (borrowed) for one call of
-/// convertChartToRenderModel and dropped after it. It reads the chart and changes the views only
-/// through their own operations; series views that still stand for a series of the same title
+/// The working state of one conversion: made with the chart's source and its summary cells (both
+/// borrowed) for one call of convertChartToRenderModel and dropped after it. It reads the chart,
+/// tells it only what the summary series shows, and changes the views only through their own
+/// operations; series views that still stand for a series of the same title
 /// are kept (with their elements and animations), the others are removed or made.
 class RenderModelConverter {
  public:
-  explicit RenderModelConverter(IChart* chart);
+  RenderModelConverter(const RenderModelConverterSource& chart, RenderModelSummaryCells& summary);
   RenderModelConverter(const RenderModelConverter&) = delete;
   RenderModelConverter& operator=(const RenderModelConverter&) = delete;
   ~RenderModelConverter();
 
   /// Brings view (the plot-area view that owner keeps) in line with the chart's series, points
-  /// and settings. A null chart changes nothing.
+  /// and settings.
   void convertChartToRenderModel(PlotAreaView& view, const AreaViewHolder& owner);
 
   /// The first generated stack-group name (".kyAutoStack" and a hexadecimal number from start
@@ -116,8 +119,12 @@ class RenderModelConverter {
   /// The chart's Chart3DDepth when it is set, else fallback.
   int32_t depthOr(int32_t fallback) const;
 
-  IChart* m_chart;
-  const ChartSource* m_source;
+  /// The chart's attributes as stored.
+  const ChartProperties& props() const;
+
+  const RenderModelConverterSource& m_chart;
+  const ChartSource& m_source;
+  RenderModelSummaryCells& m_summary;
   std::unordered_set<tql::WString, TextHash> m_stackGroupNames;
   tql::WString m_autoStackName;
   /// Title and id of every series in use, in the order of the series (summary first).
@@ -125,8 +132,6 @@ class RenderModelConverter {
   std::vector<int32_t> m_previousCategoryIndex;
   bool m_usesAdditionalAxis = false;
   std::unordered_set<int64_t, SelectedIdHash> m_additionalAxisSeries;
-  /// Point records copied for a chart that offers no paint-side source.
-  std::vector<PointData> m_pointCopies;
 };
 
 /// The series views of view that are SeriesView objects, in the view's order.

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/ChartProperties.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChart.h"
-#include "engine/IChartAxis.h"
 #include "engine/SeriesData.h"
+#include "interactive/RenderModelConverterSource.h"
+#include "paint/ChartSource.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Numeric.h"
 #include "platform/tql/StringUtil.h"
@@ -64,16 +65,14 @@ tql::WString RenderModelConverter::makeAutoStackName(int64_t start) {
 }
 
 void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& series) {
-  IUnknown* axisObject = nullptr;
+  core::Numeric base;
   if (series.UsedValueAxis == kAdditionalAxis) {
     m_usesAdditionalAxis = true;
     m_additionalAxisSeries.insert(series.Id);
-    axisObject = m_chart->getAdditionalValuesAxis();
+    base = m_chart.additionalAxisBaseValue();
   } else {
-    axisObject = m_chart->getValuesAxis();
+    base = m_source.baseValue();
   }
-  com::ComPtr<IChartAxis> axis = com::queryInterface<IChartAxis>(axisObject);
-  const core::Numeric base = axis ? axis->getBaseValue() : core::Numeric();
 
   // A sector stands for the size of its value: a negative value takes the room of its magnitude,
   // as the chart's own painting gives it.
@@ -84,8 +83,8 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
   std::size_t count = series.Values.size();
   if (count != 0 && active) count = 1;
   ValueColumn values(count);
-  const bool skip = m_chart->getNonnumericValueUse() == kSkipNonnumeric;
-  const bool hideBase = m_chart->getHideBaseValue();
+  const bool skip = props().NonnumericValueUse == kSkipNonnumeric;
+  const bool hideBase = props().HideBaseValue;
   const bool baseIsZero = core::Numeric::compare(core::Numeric(), base) == 0;
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t cellIndex = active ? static_cast<std::size_t>(*active) : k;
@@ -118,8 +117,10 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
   else
     view.setStackName(series.StackGroup);
 
-  com::ComPtr<ITrendlines> trendlines =
-      com::queryInterface<ITrendlines>(m_chart->findSeriesTrendlines(series.Id));
+  const auto found = m_source.trendlines().find(series.Id);
+  com::ComPtr<ITrendlines> trendlines = found == m_source.trendlines().end()
+                                            ? com::ComPtr<ITrendlines>()
+                                            : com::queryInterface<ITrendlines>(found->second.get());
   view.setTrendlines(std::move(trendlines));
   view.updateTrendData();
 }

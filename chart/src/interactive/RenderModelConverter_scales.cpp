@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChart.h"
 #include "engine/PointData.h"
 #include "interactive/AreaViewHolder.h"
 #include "render_model/CircularScaleElement.h"
@@ -104,7 +104,7 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
   }
   points.setCategories(std::move(labels), std::move(items));
   points.passToElement(m_previousCategoryIndex);
-  const int32_t space = m_chart->getSpaceMode();
+  const int32_t space = props().SpaceMode;
   points.setGapFraction(space == kSpaceNone ? 0.0 : space == kSpaceFull ? 0.5 : 1.0 / 3.0);
 
   std::shared_ptr<ScaleView> valueScale = view.scaleView(kValuesScaleKey, kValueScaleType);
@@ -137,8 +137,7 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
     }
   } else {
     if (isBarType(type)) {
-      configure(*pointScale, ScaleView::kVertical,
-                m_chart->getBarChartPointsOrder() == kBottomToTop);
+      configure(*pointScale, ScaleView::kVertical, props().BarChartPointsOrder == kBottomToTop);
       configure(*valueScale, ScaleView::kHorizontal, false);
       setSide(*pointScale, ScaleElement::kLeft);
       setSide(*valueScale, ScaleElement::kBottom);
@@ -182,11 +181,11 @@ void RenderModelConverter::configurePieScales(PlotAreaView& view, ScaleView& poi
   configure(pointScale, ScaleView::kRadial, false);
   if (RadialScaleElement* radial =
           dynamic_cast<RadialScaleElement*>(pointScale.drawElement().get()))
-    radial->setHoleFraction(isDonutType(type) ? m_chart->getDonutChartInnerRadius() / 100.0 : 0.0);
+    radial->setHoleFraction(isDonutType(type) ? props().DonutChartInnerRadius / 100.0 : 0.0);
   configure(valueScale, ScaleView::kAngular, false);
 
-  const std::optional<int32_t>* beginSetting = m_chart->getBeginAngle();
-  const std::optional<int32_t>* endSetting = m_chart->getEndAngle();
+  const std::optional<int32_t>* beginSetting = &props().BeginAngle;
+  const std::optional<int32_t>* endSetting = &props().EndAngle;
   const int64_t begin = beginSetting && beginSetting->has_value() ? **beginSetting : 0;
   int64_t end = endSetting && endSetting->has_value() ? **endSetting : 360;
   if (std::llabs(end - begin) > 360) end = end > begin ? begin + 360 : begin - 360;

@@ -7,11 +7,10 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChart.h"
-#include "engine/IChartColorPaletteDescription.h"
 #include "engine/IChartLabelArea.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
+#include "interactive/RenderModelConverterSource.h"
 #include "module/ColorShading.h"
 #include "paint/ChartServiceTables.h"
 #include "paint/ChartSource.h"
@@ -97,17 +96,14 @@ int32_t presentationOf(int32_t representation, ChartType type) {
 
 uint32_t RenderModelConverter::resolvedColor(const core::Color& color) const {
   uint32_t argb = 0;
-  return resolveStyleColor(argb, color, m_chart->getStyle(), core::kInvalidKyStyleEntryId);
+  return resolveStyleColor(argb, color, m_source.styleObject(), core::kInvalidKyStyleEntryId);
 }
 
 uint32_t RenderModelConverter::itemColor(const core::Color& color, int32_t index,
                                          int32_t count) const {
   if (color.isAutomatic()) {
-    com::ComPtr<IChartColorPaletteDescription> palette =
-        com::queryInterface<IChartColorPaletteDescription>(m_chart->getColorPaletteDescription());
-    if (palette)
-      return core::colorRefToArgb(palette->colorAt(
-          static_cast<uint32_t>(index), static_cast<uint32_t>(std::max(count, 0)), false));
+    uint32_t argb = 0;
+    if (m_chart.paletteColor(index, count, argb)) return argb;
   }
   return resolvedColor(color);
 }
@@ -115,14 +111,14 @@ uint32_t RenderModelConverter::itemColor(const core::Color& color, int32_t index
 void RenderModelConverter::applyLabelArea(PlotAreaView& view) {
   IChartLabelArea* area = view.labelArea();
   if (!area) return;
-  const bool transparent = m_chart->getTransparentLabel();
-  area->setLocation(m_chart->getLabelLocation());
-  area->setFont(m_chart->getLabelFont());
-  area->setTextColor(m_chart->getLabelTextColor());
-  area->setBackColor(m_chart->getLabelBackColor());
+  const bool transparent = props().TransparentLabel;
+  area->setLocation(props().LabelLocation);
+  area->setFont(props().LabelFont);
+  area->setTextColor(props().LabelTextColor);
+  area->setBackColor(props().LabelBackColor);
   area->setTransparent(transparent);
-  area->setBorder(transparent ? core::KyBorder() : m_chart->getLabelBorder());
-  area->setBorderColor(m_chart->getLabelBorderColor());
+  area->setBorder(transparent ? core::KyBorder() : props().LabelBorder);
+  area->setBorderColor(props().LabelBorderColor);
   area->setMarker(kMarkerNone);
   area->setOrientation(0);
 }
@@ -130,7 +126,7 @@ void RenderModelConverter::applyLabelArea(PlotAreaView& view) {
 void RenderModelConverter::styleSeries(PlotAreaView& view, SeriesView& seriesView,
                                        const SeriesData& series) {
   int32_t index = 0;
-  if (!m_chart->findSeriesIndexById(series.Id, index)) return;
+  if (!m_chart.findSeriesIndex(series.Id, index)) return;
   const uint32_t color = itemColor(series.Color, index, seriesCount());
   grphcs::PenSpec pen;
   makeLinePen(series.Line.kind(), series.Line.width(), color, pen, 1.0);
@@ -198,11 +194,9 @@ void RenderModelConverter::styleLine(SeriesView& seriesView, const SeriesData& s
   DrawStyle line = style;
   if (kind == kArea) {
     uint32_t alpha = 255;
-    const int32_t mode = m_chart->getSemitransparencyMode();
+    const int32_t mode = props().SemitransparencyMode;
     if (mode != kSemitransparencyDontUse) {
-      int64_t a =
-          m_source ? m_source->properties().SemitransparencyAlpha
-                   : 255 - static_cast<int64_t>(m_chart->getSemitransparencyPercent()) * 255 / 100;
+      int64_t a = props().SemitransparencyAlpha;
       // The stored alpha of 0 percent stands for the automatic starting alpha.
       if (a == 255) a = 100;
       // On 64 bits: the product outgrows 32 bits from some 33,000 series on.
@@ -215,19 +209,18 @@ void RenderModelConverter::styleLine(SeriesView& seriesView, const SeriesData& s
   } else {
     line.brush().color = withAlpha(style.brush().color, 0u);
   }
-  if (m_chart->getPointsConnection() == kDontConnect) line.pen().width = 0.0f;
+  if (props().PointsConnection == kDontConnect) line.pen().width = 0.0f;
   seriesView.setSeriesStyle(line);
 
-  const int32_t skipped = m_chart->getPointsConnectionAcrossSkippedValues();
+  const int32_t skipped = props().PointsConnectionAcrossSkippedValues;
   seriesView.setConnectionMode(skipped == kSkippedAuto ? kSkippedNone : skipped);
-  const double tension = 1.0 - static_cast<double>(m_chart->getSplineStrain()) / 100.0;
+  const double tension = 1.0 - static_cast<double>(props().SplineStrain) / 100.0;
   seriesView.setSmoothingParams(tension, tension);
   seriesView.setSmoothingMethod(kLineSmoothing);
   if (kind == kStepLine)
     seriesView.setCurveKind(kStepCurve);
   else
-    seriesView.setCurveKind(m_chart->getSplineMode() == kSmoothCurve ? kSmoothedCurve
-                                                                     : kStraightCurve);
+    seriesView.setCurveKind(props().SplineMode == kSmoothCurve ? kSmoothedCurve : kStraightCurve);
 }
 
 DrawStyle RenderModelConverter::outlinedStyle(const DrawStyle& style, uint32_t color) const {
@@ -235,7 +228,7 @@ DrawStyle RenderModelConverter::outlinedStyle(const DrawStyle& style, uint32_t c
   out.pen().dashStyle = grphcs::kDashSolid;
   out.pen().color = color;
   out.brush().color = color;
-  if (m_chart->getOutline()) {
+  if (props().Outline) {
     out.pen().color = kOpaqueBlack;
     out.pen().width = 1.0f;
   } else {
@@ -247,7 +240,7 @@ DrawStyle RenderModelConverter::outlinedStyle(const DrawStyle& style, uint32_t c
 void RenderModelConverter::applyPointStyles(SeriesView& seriesView, const SeriesData& series,
                                             const DrawStyle& style) {
   if (series.ColorPriority) return;
-  const int32_t stored = m_chart->getStoredPointCount();
+  const int32_t stored = m_chart.storedPointCount();
   const int32_t count = pointCount();
   for (int32_t j = 0; j < count; ++j) {
     const PointData* record = point(j);
@@ -272,16 +265,16 @@ void RenderModelConverter::styleFilled(SeriesView& seriesView, const SeriesData&
 void RenderModelConverter::applySeriesConnection(const DrawStyle& style, SeriesView& seriesView) {
   const int32_t mode = seriesView.stackMode();
   const int32_t connection = mode == SeriesView::Stacked || mode == SeriesView::Normalized
-                                 ? m_chart->getValuesBySeriesConnection()
+                                 ? props().ValuesBySeriesConnection
                                  : 0;
   seriesView.setSeriesConnection(connection);
   if (connection == 0) {
     seriesView.setSeriesConnectionStyle(DrawStyle());
     return;
   }
-  const core::Color setting = m_chart->getValuesBySeriesConnectionColor();
+  const core::Color setting = props().ValuesBySeriesConnectionColor;
   const uint32_t color = setting.isAutomatic() ? style.brush().color : resolvedColor(setting);
-  const core::KyLine lines = m_chart->getValuesBySeriesConnectionLines();
+  const core::KyLine lines = props().ValuesBySeriesConnectionLines;
   grphcs::PenSpec pen = style.pen();
   if (lines.kind() == 0)
     pen.color = color;

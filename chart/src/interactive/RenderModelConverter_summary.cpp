@@ -6,10 +6,12 @@
 #include <limits>
 #include <utility>
 
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChart.h"
 #include "engine/SeriesData.h"
+#include "interactive/RenderModelConverterSource.h"
+#include "paint/ChartSource.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/Value.h"
 #include "render_model/PiePointView.h"
@@ -47,7 +49,7 @@ std::optional<int32_t> RenderModelConverter::activePoint() const {
   const ChartType type = chartTypeOf(chartType());
   const int32_t count = pointCount();
   if (!isPieType(type) || count == 0) return std::nullopt;
-  const int32_t active = m_chart->getActivePoint();
+  const int32_t active = m_chart.storedActivePoint();
   return active >= 0 && active < count ? active : 0;
 }
 
@@ -57,7 +59,7 @@ std::multimap<double, std::size_t> RenderModelConverter::collectSeriesMaxima(
   for (std::size_t k = 0; k + 1 < views.size(); ++k) {
     SeriesView& view = *views[k];
     if (!view.isShown()) continue;
-    const SeriesData* record = m_chart->getRenderSeriesById(view.key());
+    const SeriesData* record = m_chart.renderSeriesById(view.key());
     if (record && record->ShowGraphicalDataRepresentationInChart == kShow) continue;
     std::optional<double> greatest;
     for (const ValueCell& cell : valuesOf(view))
@@ -75,13 +77,13 @@ void RenderModelConverter::foldIntoSummary(SeriesView& series, ValueColumn& summ
     summary[k] = summary[k] ? *summary[k] + *values[k] : *values[k];
   }
   series.setShown(false);
-  const SeriesData* record = m_chart->getRenderSeriesById(series.key());
+  const SeriesData* record = m_chart.renderSeriesById(series.key());
   if (!record || record->ShowGraphicalDataRepresentationInChartLegend != kShow)
     series.setShownInLegend(false);
 }
 
 void RenderModelConverter::finishSummarySeries(SeriesView& summary, const ValueColumn& values) {
-  const SeriesData* record = m_chart->getRenderSeries(kSummarySeriesIndex);
+  const SeriesData* record = m_source.renderSeries(kSummarySeriesIndex);
   if (!record || record->ShowGraphicalDataRepresentationInChart != kDontShow)
     summary.setShown(true);
   applyLegendSetting(summary,
@@ -91,8 +93,8 @@ void RenderModelConverter::finishSummarySeries(SeriesView& summary, const ValueC
   // chart's points, so a longer summary writes what fits).
   for (std::size_t k = 0; k < values.size(); ++k) {
     if (!values[k]) continue;
-    if (ChartValueData* cell = m_chart->getValueData(kSummarySeriesIndex, static_cast<int32_t>(k)))
-      cell->setValue(core::Value(core::Numeric(*values[k])));
+    if (k > static_cast<std::size_t>(INT32_MAX)) break;
+    m_summary.setSummaryCell(static_cast<int32_t>(k), *values[k]);
   }
 }
 
@@ -116,15 +118,11 @@ void RenderModelConverter::foldSmallSeries(PlotAreaView& view) {
   if (views.size() < 2) return;
   SeriesView& summary = *views.back();
   setValuesOf(summary, ValueColumn());
-  for (int32_t k = 0;; ++k) {
-    ChartValueData* cell = m_chart->getValueData(kSummarySeriesIndex, k);
-    if (!cell) break;
-    cell->setValue(core::Value::undefined());
-  }
+  m_summary.clearSummaryCells();
   ValueColumn sums;
-  const int32_t mode = m_chart->getMaxSeries();
+  const int32_t mode = props().MaxSeries;
   if (mode == kMaxSeriesLimited) {
-    const int32_t limit = m_chart->getMaxSeriesCount();
+    const int32_t limit = props().MaxSeriesCount;
     if (limit <= 0) return;
     const std::multimap<double, std::size_t> candidates = collectSeriesMaxima(views);
     int64_t remaining = static_cast<int64_t>(candidates.size());
@@ -135,7 +133,7 @@ void RenderModelConverter::foldSmallSeries(PlotAreaView& view) {
       foldIntoSummary(*views[entry->second], sums);
     finishSummarySeries(summary, sums);
   } else if (mode == kMaxSeriesPercent) {
-    foldByPercent(views, m_chart->getMaxSeriesPercent(), sums);
+    foldByPercent(views, props().MaxSeriesPercent, sums);
   }
 }
 
@@ -153,7 +151,7 @@ void RenderModelConverter::applyAutoSeparation(PlotAreaView& view) {
     if (PiePointView* pie = pieOf(*series)) pie->setExplodedPoint(active);
   // With an active point every pie view holds that point's value alone, at element 0.
   const int32_t element = active ? 0 : count - 1;
-  switch (m_chart->getAutoSeriesSeparation()) {
+  switch (props().AutoSeriesSeparation) {
     case kSeparateAll:
       for (SeriesView* series : pies)
         if (PiePointView* pie = pieOf(*series)) pie->setExploded(true);
@@ -172,7 +170,7 @@ void RenderModelConverter::applyAutoSeparation(PlotAreaView& view) {
 double RenderModelConverter::signedValue(const SeriesView& view, int32_t element,
                                          double value) const {
   if (!view.showsMagnitudes()) return value;
-  const SeriesData* record = m_chart->getRenderSeriesById(view.key());
+  const SeriesData* record = m_chart.renderSeriesById(view.key());
   const std::optional<int32_t> active = activePoint();
   const std::size_t cell = static_cast<std::size_t>(active ? *active : element);
   if (!record || cell >= record->Values.size()) return value;

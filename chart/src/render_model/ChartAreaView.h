@@ -51,6 +51,8 @@ class ChartAreaView : public AreaModel {
 
   ViewContext* presenter() const { return m_presenter; }
   const AreaViewSource* chart() const { return m_chart; }
+  /// The presenter points the view at the chart it shows now (borrowed, may be null).
+  void setChart(const AreaViewSource* chart) { m_chart = chart; }
   int32_t kind() const { return m_kind; }
   virtual bool update() = 0;
   /// From the chart's inset fractions of the area (left, top, right, bottom).

@@ -22,6 +22,8 @@ class PlotAreaHost final : public PlotContentHost {
   PlotAreaHost& operator=(const PlotAreaHost&) = delete;
 
   const ChartSource* chart() const override { return m_chart; }
+  /// The presenter points the host at the chart it shows now (borrowed, may be null).
+  void setChart(const ChartSource* chart) { m_chart = chart; }
   ViewContext* viewContext() const override;
   const std::vector<std::shared_ptr<PlotSeries>>& seriesViews() const override;
   PlotSeries* findSeriesView(int64_t key) const override;

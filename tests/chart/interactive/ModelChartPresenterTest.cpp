@@ -26,6 +26,7 @@
 #include "render_model/ElementOutline.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaView.h"
+#include "render_model/SeriesView.h"
 #include "render_model/TitleAreaView.h"
 
 namespace chart::test {
@@ -181,6 +182,32 @@ TEST_F(ModelChartPresenterTest, BeforeThePaintAndForOtherFamiliesQueriesAnswerEm
   presenter.paint(request(target.get()));
   EXPECT_EQ(presenter.plotArea(), nullptr);
   EXPECT_TRUE(logOf(target.get()).empty());
+}
+
+// A presenter given another chart reads that chart in all its views, while the first chart, which
+// outlives it here, still holds other data.
+TEST_F(ModelChartPresenterTest, AnotherChartIsWhatTheViewsReadAfterwards) {
+  com::ComPtr<IChart> first = columnChart(2, 3);
+  com::ComPtr<IChart> second = columnChart(3, 4);
+  second->setTitleTextNotify(englishText(u"Costs"));
+  ModelChartPresenter presenter;
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  presenter.setChart(first.get());
+  presenter.paint(request(target.get()));
+  presenter.setChart(second.get());
+  presenter.paint(request(target.get()));
+  ASSERT_NE(presenter.titleArea(), nullptr);
+  ASSERT_NE(presenter.plotArea(), nullptr);
+  EXPECT_EQ(presenter.titleArea()->text(), tql::WString(u"Costs"));
+  EXPECT_EQ(presenter.plotArea()->chart()->titleText(), tql::WString(u"Costs"));
+  EXPECT_EQ(presenter.legendArea()->chart()->titleText(), tql::WString(u"Costs"));
+  const ChartSource* secondSource = &body(second);
+  ASSERT_EQ(presenter.plotArea()->seriesViews().size(), 4u) << "three series and the summary";
+  for (const std::shared_ptr<PlotSeries>& view : presenter.plotArea()->seriesViews()) {
+    const SeriesView* series = asSeriesView(view.get());
+    ASSERT_NE(series, nullptr);
+    EXPECT_EQ(series->chart(), secondSource) << "the series read the chart shown now";
+  }
 }
 
 // A rectangle dragged far beyond the plot of many points reaches categories beyond the int32

@@ -26,6 +26,7 @@
 #include "engine/SeriesData.h"
 #include "interactive/AreaViewHolder.h"
 #include "interactive/ChartAreaViewSource.h"
+#include "interactive/ChartRenderModelSource.h"
 #include "platform/tql/Utf.h"
 #include "render_model/CircularScaleElement.h"
 #include "render_model/Column3DPointView.h"
@@ -94,7 +95,10 @@ class RenderModelConverterTest : public test::ChartPaintTest, public AreaViewHol
   }
   void setType(ChartType type) { m_chart->setChartTypeNotify(static_cast<int32_t>(type)); }
 
-  void convert() { RenderModelConverter(m_chart.get()).convertChartToRenderModel(*m_plot, *this); }
+  void convert() {
+    ChartRenderModelSource chart(*m_chart, engine());
+    RenderModelConverter(chart, chart).convertChartToRenderModel(*m_plot, *this);
+  }
 
   std::vector<SeriesView*> views() const { return convertedSeriesViews(*m_plot); }
   SeriesView& viewOf(int32_t s) { return *asSeriesView(m_plot->findSeriesView(ownSeries(s).Id)); }
@@ -557,7 +561,8 @@ TEST_F(RenderModelConverterTest, CategoriesMapOntoThePointsOfTheLastConversionBy
       test::editPoint(engine(), p, [&](PointData& record) {
         record.Text = test::englishText(c.texts[static_cast<std::size_t>(p)].c_str());
       });
-    RenderModelConverter converter(m_chart.get());
+    ChartRenderModelSource chart(*m_chart, engine());
+    RenderModelConverter converter(chart, chart);
     converter.convertChartToRenderModel(*m_plot, *this);
     EXPECT_EQ(converter.previousCategoryIndex(), c.expected);
   }
