@@ -34,7 +34,9 @@ TEST(CairoPixelReaderTest, ATargetOfPixelsAloneReadsBackWhatItDrewBatchedBoxesIn
   for (int32_t y = 1; y < 4; ++y)
     for (int32_t x = 1; x < 7; ++x) {
       const uint32_t read = pixels[static_cast<std::size_t>((y - 1) * 6 + (x - 1))];
-      if ((read >> 24) == 0xFF) EXPECT_EQ(read, cairo->pixel(x, y)) << x << ", " << y;
+      if ((read >> 24) == 0xFF) {
+        EXPECT_EQ(read, cairo->pixel(x, y)) << x << ", " << y;
+      }
     }
   EXPECT_EQ(pixels[6 + 3] >> 24, 0xFFu) << "(4, 2): half red over the box";
   EXPECT_NE(pixels[6 + 3], 0xFF102030u);
