@@ -2,7 +2,10 @@
 // What the Cairo target keeps beside its surface, and the painting steps its files share.
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -102,6 +105,109 @@ class StrokesInWholeStrips {
 };
 void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient,
                   const Matrix& matrix, const Matrix& transform);
+
+// The pieces that long strokes and fills are drawn in.
+
+/// Pixel columns per strip: the scan converter's list of a strip's edges stays in cache.
+constexpr int kStripWidth = 64;
+/// A path is left whole when its segments would be handed to the strips this many times over.
+constexpr std::size_t kStripMaximumRepeats = 4;
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kMiterLimit = 10.0;
+
+/// Whether verb i ends a segment: a line, or the close that leads back to its figure's start.
+inline bool endsSegment(PathVerb verb) { return verb == PathVerb::Line || verb == PathVerb::Close; }
+
+/// A polyline's device points by verb: a move's or line's own point, a close's the start of its
+/// figure; and, by the verb that starts a closed figure, the verb that closes it (else 0).
+/// Rectilinear: every segment runs along x or along y (a step line).
+struct DeviceNodes {
+  std::vector<double> xs, ys;
+  std::vector<uint32_t> closing;
+  bool rectilinear = false;
+  bool anyClosed = false;
+};
+
+/// False where the path is not one of polylines (moves, lines, and closes that end a figure of
+/// lines) or a point lies beyond the finite.
+bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
+                   DeviceNodes& nodes);
+
+/// How far a segment's stroke can reach beyond the segment (device pixels), and the half width of
+/// the butt stroke that it wholly covers (0 where not known: a map that turns or stretches
+/// unevenly).
+struct StrokeCore {
+  double reach;
+  double halfWidth;
+  bool miters;
+  /// Along a rectilinear path, the height of the tallest edge of the stroke's outline that runs
+  /// neither along x nor along y (slopedEdgeHeight).
+  double slopedHeight;
+};
+
+struct PieceBox {
+  double left, top, width, height;
+};
+
+/// Saves the state and clips to the box under the clip, or to the box alone when alone is set;
+/// the matrix is left at the identity.
+void clipToBox(cairo_t* cr, const PieceBox& box, bool alone);
+
+/// Pixel size of the square cells in which a long stroke is drawn along a curved clip's edge.
+constexpr int kEdgeCellSize = 16;
+
+/// A clip with curved convex outlines (a radar's circle) cut into square cells of whole pixels
+/// over its box, where Cairo would intersect a whole long stroke's or fill's outline with the
+/// clip's (as it does with a clip of more than one box) at a cost that grows faster than the
+/// outline. Runs of cells wholly inside every outline, where the outlines take nothing, are one
+/// piece each, drawn under a clip of its own box alone; a cell across an edge is a piece drawn
+/// under the whole clip and the cell; cells outside belong to no piece.
+struct ClipCells {
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  std::size_t columns = 0, rows = 0;
+  /// A box of whole pixels within one row of cells, and whether the clip's outlines cut it.
+  struct Piece {
+    double left, top, right, bottom;
+    bool isCut;
+  };
+  std::vector<Piece> pieces;
+  /// The piece of each cell by row, UINT32_MAX outside.
+  std::vector<uint32_t> pieceOf;
+
+  double cellLeft(std::size_t c) const { return left + double(c) * kEdgeCellSize; }
+  double cellTop(std::size_t r) const { return top + double(r) * kEdgeCellSize; }
+  double cellRight(std::size_t c) const { return std::min(cellLeft(c + 1), right); }
+  double cellBottom(std::size_t r) const { return std::min(cellTop(r + 1), bottom); }
+  /// A piece's box; a piece inside every outline is drawn under its box alone, which Cairo
+  /// clips by pixels.
+  static PieceBox boxOf(const Piece& piece) {
+    return {piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top};
+  }
+  /// The cells [first, last] that the stretch [low, high] of one axis reaches (origin and count
+  /// of that axis); false where it reaches none.
+  static bool range(double low, double high, double origin, std::size_t count, std::size_t& first,
+                    std::size_t& last) {
+    low -= origin;
+    high -= origin;
+    if (high < 0.0 || low >= double(count) * kEdgeCellSize) return false;
+    first = low <= 0.0 ? 0 : static_cast<std::size_t>(low / kEdgeCellSize);
+    last = std::min(count - 1, static_cast<std::size_t>(high / kEdgeCellSize));
+    return true;
+  }
+};
+
+/// False where a clip is not a convex outline, none is curved, or the clip's box is too large.
+bool cellsOfCurvedClip(cairo_t* cr, const std::vector<ClipShape>& clips, ClipCells& cells);
+
+/// Strokes one piece of a long stroke: its segments under the clip and its box (under its box
+/// alone when alone is set), with the pen in user space, as for the whole stroke. Where the
+/// piece holds more segments than pixels, or (in a strip, where overdrawn is set) its segments'
+/// strokes would cover it more than once over, those that change none of its pixels are left
+/// out. The cells along a curved clip keep to the count: a radar's teeth crossing them were
+/// seen to move a pixel or two by a level when left out there.
+void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                      bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                      const StrokeCore& core, const uint32_t* segments, std::size_t count);
 
 }  // namespace cairopaint
 

@@ -1,0 +1,490 @@
+// One piece of a long stroke (a strip or a clip cell): the segments that change none of its
+// pixels left out, and a dense line's piece stroked in bands of rows.
+#include "platform/grphcs/CairoGraphics.h"
+
+#include "CairoTargetDetail.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace grphcs {
+
+namespace cairopaint {
+
+namespace {
+
+/// An outline edge shorter than this cannot reach across a pixel row: the scan converter puts
+/// an edge's ends on fifteen sub-rows a pixel, which stretches it by less than two of them.
+constexpr double kShortOfARow = 0.8;
+
+/// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
+/// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
+/// no stroke reaches the piece. A closed figure held whole is closed; one whose closing and
+/// first segments both lie in the piece is drawn from after its first break round through its
+/// start, so that the join at the start is made as in the closed figure.
+void buildPieceSegments(cairo_t* cr, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                        const uint32_t* segments, std::size_t count) {
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  std::size_t previous = 0, openingFrom = 0, openingTo = 0;
+  bool deferred = false;
+  for (std::size_t s = 0; s < count; ++s) {
+    const std::size_t i = segments[s];
+    const uint32_t closedAt = verbs[i - 1] == PathVerb::Move ? nodes.closing[i - 1] : 0;
+    if (closedAt != 0) {
+      std::size_t run = s;
+      while (run + 1 < count && segments[run + 1] == segments[run] + 1) ++run;
+      if (segments[run] == closedAt) {
+        cairo_move_to(cr, xs[i - 1], ys[i - 1]);
+        for (std::size_t t = s; t < run; ++t) cairo_line_to(cr, xs[segments[t]], ys[segments[t]]);
+        cairo_close_path(cr);
+        previous = closedAt;
+        s = run;
+        continue;
+      }
+      if (std::binary_search(segments + run, segments + count, closedAt)) {
+        deferred = true;
+        openingFrom = s;
+        openingTo = run;
+        previous = segments[run];
+        s = run;
+        continue;
+      }
+    }
+    if (s == 0 || previous + 1 != i) cairo_move_to(cr, xs[i - 1], ys[i - 1]);
+    cairo_line_to(cr, xs[i], ys[i]);
+    previous = i;
+    if (deferred && verbs[i] == PathVerb::Close) {
+      for (std::size_t t = openingFrom; t <= openingTo; ++t)
+        cairo_line_to(cr, xs[segments[t]], ys[segments[t]]);
+      deferred = false;
+    }
+  }
+}
+
+/// The pixels of a piece's box that the butt strokes of segments wholly cover, the segments
+/// added one by one. Each pixel is cut into bands of rows and each band into cells along the row;
+/// a cell is covered where one segment's stroke, drawn in by a margin for Cairo's fixed point,
+/// holds it at every height of its band (a convex outline's span over a band is the overlap of
+/// its spans at the band's top and bottom), and a pixel where all its cells are.
+class CoveredPixels {
+ public:
+  CoveredPixels(const PieceBox& box)
+      : m_left(box.left),
+        m_top(box.top),
+        m_columns(static_cast<std::size_t>(box.width)),
+        m_rows(static_cast<std::size_t>(box.height)),
+        m_cells(m_columns * kCells * m_rows * kBands, 0),
+        m_inBand(m_columns * m_rows * kBands, 0),
+        m_fullBands(m_columns * m_rows, 0) {}
+
+  /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
+  /// that none before it did.
+  bool add(double ax, double ay, double bx, double by, double h) {
+    const double length = std::hypot(bx - ax, by - ay);
+    const bool upright = ax == bx;
+    h -= kMargin;
+    if (!(length > 2.0 * kMargin) || !(h > 0.0)) return false;
+    const double ux = (bx - ax) / length, uy = (by - ay) / length;
+    ax += ux * kMargin;
+    ay += uy * kMargin;
+    bx -= ux * kMargin;
+    by -= uy * kMargin;
+    const double cx[4] = {ax - uy * h, bx - uy * h, bx + uy * h, ax + uy * h};
+    const double cy[4] = {ay + ux * h, by + ux * h, by - ux * h, ay - ux * h};
+    const double low = std::min({cy[0], cy[1], cy[2], cy[3]}) - m_top;
+    const double high = std::max({cy[0], cy[1], cy[2], cy[3]}) - m_top;
+    const double bands = double(m_rows * kBands);
+    const double first = std::max(0.0, std::ceil(low * kBands));
+    const double last = std::min(bands, std::floor(high * kBands));
+    if (upright) return addUpright(cx, cy, first, last);
+    bool added = false;
+    for (double b = first; b < last; ++b) {
+      double l0 = 0.0, r0 = 0.0, l1 = 0.0, r1 = 0.0;
+      if (!spanAt(cx, cy, m_top + b / kBands, l0, r0) ||
+          !spanAt(cx, cy, m_top + (b + 1.0) / kBands, l1, r1))
+        continue;
+      added |= cover(static_cast<std::size_t>(b), std::max(l0, l1), std::min(r0, r1));
+    }
+    return added;
+  }
+
+  /// Whether every pixel of the box within [left, right] x [top, bottom] is wholly covered.
+  bool covers(double left, double top, double right, double bottom) const {
+    const double c0 = std::max(0.0, std::floor(left - m_left));
+    const double c1 = std::min(double(m_columns), std::ceil(right - m_left));
+    const double r0 = std::max(0.0, std::floor(top - m_top));
+    const double r1 = std::min(double(m_rows), std::ceil(bottom - m_top));
+    for (double r = r0; r < r1; ++r)
+      for (double c = c0; c < c1; ++c)
+        if (m_fullBands[static_cast<std::size_t>(r) * m_columns + static_cast<std::size_t>(c)] !=
+            kBands)
+          return false;
+    return true;
+  }
+
+ private:
+  static constexpr int kBands = 4;
+  static constexpr int kCells = 16;
+  // Well beyond the 1/256 pixel to which Cairo rounds the stroke's outline and spans.
+  static constexpr double kMargin = 1.0 / 64;
+
+  /// The outline's span along the row at height y; false where it does not reach y.
+  static bool spanAt(const double* xs, const double* ys, double y, double& l, double& r) {
+    bool found = false;
+    for (int e = 0; e < 4; ++e) {
+      const double px = xs[e], py = ys[e], qx = xs[(e + 1) % 4], qy = ys[(e + 1) % 4];
+      if ((py - y) * (qy - y) > 0.0) continue;
+      double x0 = px, x1 = qx;
+      if (py != qy) x0 = x1 = px + (y - py) * (qx - px) / (qy - py);
+      l = found ? std::min({l, x0, x1}) : std::min(x0, x1);
+      r = found ? std::max({r, x0, x1}) : std::max(x0, x1);
+      found = true;
+    }
+    return found;
+  }
+
+  /// add's bands for an upright segment's outline (corners cx, cy as add makes them): spanAt
+  /// finds the same span, between its two upright edges, at every height that the first of them
+  /// reaches (its level edges lie at that edge's ends), so the span is taken once. A dense step
+  /// line's risers, each as tall as the noise, spent most of their strip's time in spanAt.
+  bool addUpright(const double* cx, const double* cy, double first, double last) {
+    std::size_t cell = 0, end = 0;
+    if (!cellsOf(std::min(cx[0], cx[2]), std::max(cx[0], cx[2]), cell, end)) return false;
+    const auto reaches = [&](double y) { return (cy[0] - y) * (cy[1] - y) <= 0.0; };
+    bool added = false;
+    for (double b = first; b < last; ++b) {
+      if (!reaches(m_top + b / kBands) || !reaches(m_top + (b + 1.0) / kBands)) continue;
+      added |= coverCells(static_cast<std::size_t>(b), cell, end);
+    }
+    return added;
+  }
+
+  /// The cells of a band that the span from l to r holds wholly, from cell up to end; false
+  /// where there are none.
+  bool cellsOf(double l, double r, std::size_t& cell, std::size_t& end) const {
+    const double first = std::max(0.0, std::ceil((l - m_left) * kCells));
+    const double last = std::min(double(m_columns * kCells), std::floor((r - m_left) * kCells));
+    if (!(first < last)) return false;
+    cell = static_cast<std::size_t>(first);
+    end = static_cast<std::size_t>(last);
+    return true;
+  }
+
+  bool cover(std::size_t band, double l, double r) {
+    std::size_t cell = 0, end = 0;
+    return cellsOf(l, r, cell, end) && coverCells(band, cell, end);
+  }
+
+  bool coverCells(std::size_t band, std::size_t cell, std::size_t end) {
+    const std::size_t row = band / kBands;
+    bool added = false;
+    while (cell < end) {
+      const std::size_t column = cell / kCells;
+      uint8_t& inBand = m_inBand[band * m_columns + column];
+      // A pixel's band that is covered already has no cell left to take: a dense line's long
+      // segments cross the same pixels hundreds of times.
+      if (inBand == kCells) {
+        cell = (column + 1) * kCells;
+        continue;
+      }
+      uint8_t& bit = m_cells[band * m_columns * kCells + cell];
+      ++cell;
+      if (bit) continue;
+      bit = 1;
+      added = true;
+      if (++inBand == kCells) ++m_fullBands[row * m_columns + column];
+    }
+    return added;
+  }
+
+  double m_left, m_top;
+  std::size_t m_columns, m_rows;
+  std::vector<uint8_t> m_cells, m_inBand, m_fullBands;
+};
+
+/// How far from node j the stroke's join there, or a cap put there, can reach: a square cap's
+/// corner for round and bevel joins; for miters the whole reach but where two lines of a pixel
+/// or more meet there, then the miter's length where Cairo miters (with a margin for the angle
+/// it finds from its fixed point), else a square cap's corner.
+double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                 const StrokeCore& core, std::size_t j) {
+  // Round and bevel joins reach no farther than a square cap.
+  if (!core.miters) return core.halfWidth * kSqrt2 + 1.0 / 16;
+  if (j == 0 || j + 1 >= verbs.size() || verbs[j] != PathVerb::Line ||
+      verbs[j + 1] != PathVerb::Line)
+    return core.reach;
+  const double ix = nodes.xs[j] - nodes.xs[j - 1], iy = nodes.ys[j] - nodes.ys[j - 1];
+  const double ox = nodes.xs[j + 1] - nodes.xs[j], oy = nodes.ys[j + 1] - nodes.ys[j];
+  const double in = std::hypot(ix, iy), out = std::hypot(ox, oy);
+  if (!(in >= 1.0) || !(out >= 1.0)) return core.reach;
+  // 1 / sin of half the angle between the lines.
+  const double halfSine = std::sqrt(std::max(0.0, (1.0 + (ix * ox + iy * oy) / (in * out)) / 2.0));
+  const double miter = halfSine > 0.0 ? 1.0 / halfSine : HUGE_VAL;
+  const double corner = miter < 0.9 * kMiterLimit   ? std::max(kSqrt2, miter * 1.05)
+                        : miter > 1.1 * kMiterLimit ? kSqrt2
+                                                    : kMiterLimit;
+  return core.halfWidth * corner + 1.0 / 16;
+}
+
+/// The first pass of keepUncoveredSegments: adds the segments' butt strokes to covered, and
+/// sets covering for those that cover a cell before any other.
+void addCoveringSegments(CoveredPixels& covered, const DeviceNodes& nodes, const StrokeCore& core,
+                         const uint32_t* segments, std::size_t count,
+                         std::vector<uint8_t>& covering) {
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  covering.assign(count, 0);
+  int bits = 0;
+  while ((std::size_t(1) << bits) < count) ++bits;
+  for (std::size_t r = 0; r < (std::size_t(1) << bits); ++r) {
+    std::size_t s = 0;
+    for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
+    if (s >= count) continue;
+    const std::size_t i = segments[s];
+    covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
+  }
+}
+
+/// The box around a segment that its stroke, its joins and the caps that leaving it out puts on
+/// its neighbours fall in.
+struct ReachBox {
+  double left, top, right, bottom;
+};
+
+ReachBox reachBoxOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                    const StrokeCore& core, std::size_t i) {
+  const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1], bx = nodes.xs[i], by = nodes.ys[i];
+  const double from = nodeReach(verbs, nodes, core, i - 1);
+  const double to = nodeReach(verbs, nodes, core, i);
+  return {std::min(ax - from, bx - to), std::min(ay - from, by - to), std::max(ax + from, bx + to),
+          std::max(ay + from, by + to)};
+}
+
+/// What keepUncoveredSegments finds of a piece's segments: the pixels their butt strokes cover
+/// wholly, which of them cover a cell before any other, and each one's reach box.
+class PieceCover {
+ public:
+  PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+             const StrokeCore& core, const uint32_t* segments, std::size_t count)
+      : m_covered(box), m_segments(segments), m_reaches(count) {
+    addCoveringSegments(m_covered, nodes, core, segments, count, m_covering);
+    for (std::size_t s = 0; s < count; ++s)
+      m_reaches[s] = reachBoxOf(verbs, nodes, core, segments[s]);
+  }
+
+  /// The second pass over the box's pixel rows from top to bottom: keeps the segments that may
+  /// reach those rows and are covering or reach a pixel there that is not held wholly.
+  void keepInRows(double top, double bottom, std::vector<uint32_t>& kept) const {
+    kept.clear();
+    for (std::size_t s = 0; s < m_reaches.size(); ++s) {
+      const ReachBox& r = m_reaches[s];
+      if (!(r.bottom > top) || !(r.top < bottom)) continue;
+      if (m_covering[s] ||
+          !m_covered.covers(r.left, std::max(r.top, top), r.right, std::min(r.bottom, bottom)))
+        kept.push_back(m_segments[s]);
+    }
+  }
+
+ private:
+  CoveredPixels m_covered;
+  const uint32_t* m_segments;
+  std::vector<uint8_t> m_covering;
+  std::vector<ReachBox> m_reaches;
+};
+
+/// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
+/// segments that cover a cell of the piece before any other are found (taken in the order of
+/// their bits reversed, spread over the piece, so that few do); the rest leave out a segment
+/// where its stroke, its joins and the caps that leaving it out puts on its neighbours (all within
+/// reach of the segment) fall only on pixels wholly covered by the first ones, kept. Where many
+/// segments cross the same pixels (a radar's centre, where every tooth meets), Cairo's scan
+/// converter re-sorts their edges at every crossing, at a cost that grows with the square of
+/// their number.
+std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                                  const DeviceNodes& nodes, const StrokeCore& core,
+                                  const uint32_t* segments, std::size_t count,
+                                  std::vector<uint32_t>& kept) {
+  PieceCover(box, verbs, nodes, core, segments, count).keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  return kept.size();
+}
+
+/// Pixel rows of a band of strokeInBands.
+constexpr int kBandHeight = 32;
+
+/// keepUncoveredSegments and the stroke of a piece, band by band of its rows: each band strokes,
+/// clipped to its box, the segments that may reach its rows and are covering or reach a pixel
+/// there that the covering ones do not hold wholly. A dense step line's risers cross the wholly
+/// covered inside of their strip to reach the pixels along its edges, where many must be kept:
+/// in bands they are drawn only near what they change. The box lies on whole pixels and the path
+/// is rectilinear, its outline's sloped edges short of a row (kShortOfARow): the edges that reach
+/// across a whole row run along y, so the scan converter measures a band's row as it measures it
+/// in the whole piece (where it takes a row by its area instead of sampling sub-rows, which it
+/// does only where every edge reaches across the row, upright edges give the sum of the samples).
+void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                   const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                   const StrokeCore& core, const uint32_t* segments, std::size_t count) {
+  const PieceCover cover(box, verbs, nodes, core, segments, count);
+  std::vector<uint32_t> kept;
+  const double bottom = box.top + box.height;
+  for (double top = box.top; top < bottom; top += kBandHeight) {
+    const double height = std::min(double(kBandHeight), bottom - top);
+    cover.keepInRows(top, top + height, kept);
+    if (kept.empty()) continue;
+    clipToBox(cr, {box.left, top, box.width, height}, alone);
+    buildPieceSegments(cr, verbs, nodes, kept.data(), kept.size());
+    cairo_set_matrix(cr, &user);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+}
+
+/// What the strokes of a set of segments put in each pixel row of a band: how many of them can
+/// reach it (reachBoxOf), and whether the row is sampled. Cairo's scan converter takes a row
+/// whole, by area, where no edge of the outline starts or ends in it below its top sub-row (a
+/// fifteenth of the row) and none cross there, and else samples its sub-rows: the partly covered
+/// pixels of a sloped edge come out apart between the two. A segment's outline has an edge along
+/// each of its sides, from one end's offset by the half width to the other's; where such an end
+/// lies in a row clear of its top sub-row and of its bottom (by a margin for the fixed point), an
+/// edge starts or ends there and the row is sampled.
+struct RowsReached {
+  std::vector<uint32_t> reaching;
+  std::vector<uint8_t> sampled;
+
+  RowsReached(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+              const std::vector<uint32_t>& segments, double top, double bottom)
+      : reaching(static_cast<std::size_t>(bottom - top) + 1, 0),
+        sampled(static_cast<std::size_t>(bottom - top), 0) {
+    constexpr double kFixedMargin = 1.0 / 64;
+    const double h = core.halfWidth;
+    for (const uint32_t i : segments) {
+      const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
+      const double bx = nodes.xs[i], by = nodes.ys[i];
+      const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
+      const double from = std::max(top, std::floor(reach.top));
+      const double to = std::min(bottom, std::ceil(reach.bottom));
+      if (from < to) {
+        ++reaching[static_cast<std::size_t>(from - top)];
+        --reaching[static_cast<std::size_t>(to - top)];
+      }
+      const double length = std::hypot(bx - ax, by - ay);
+      if (ay == by || !(length > 0.0)) continue;
+      const double side = h * (bx - ax) / length;
+      for (const double y : {ay + side, ay - side, by + side, by - side}) {
+        const double row = std::floor(y);
+        const double within = y - row;
+        if (row >= top && row < bottom && within > 1.0 / 15 + kFixedMargin &&
+            within < 1.0 - kFixedMargin)
+          sampled[static_cast<std::size_t>(row - top)] = 1;
+      }
+    }
+    // The counts from their changes at each row.
+    for (std::size_t r = 1; r < reaching.size(); ++r) reaching[r] += reaching[r - 1];
+  }
+};
+
+/// Set while a StrokesInWholeStrips lives on the thread.
+thread_local bool strokesInWholeStrips = false;
+
+/// strokeInBands for a path whose sloped outline edges may reach across a row: each band strokes
+/// the segments that change its pixels (keepInRows). Within a row that the same segments reach
+/// in the band as in the whole piece, the outline is the piece's (a segment left out puts its
+/// ends' caps within its own reach), and is measured alike; any other row must be sampled in
+/// both (RowsReached). False, having drawn nothing, where one is not; kept then holds the
+/// piece's kept segments (keepUncoveredSegments).
+bool strokeInSampledBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                          const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                          const StrokeCore& core, const uint32_t* segments, std::size_t count,
+                          std::vector<uint32_t>& kept) {
+  const PieceCover cover(box, verbs, nodes, core, segments, count);
+  cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  const double bottom = box.top + box.height;
+  const RowsReached whole(verbs, nodes, core, kept, box.top, bottom);
+  std::vector<std::vector<uint32_t>> bands;
+  for (double top = box.top; top < bottom; top += kBandHeight) {
+    const double height = std::min(double(kBandHeight), bottom - top);
+    bands.emplace_back();
+    cover.keepInRows(top, top + height, bands.back());
+    const RowsReached band(verbs, nodes, core, bands.back(), top, top + height);
+    const auto first = static_cast<std::size_t>(top - box.top);
+    for (std::size_t r = 0; r < band.sampled.size(); ++r)
+      if (whole.reaching[first + r] != band.reaching[r] &&
+          !(whole.sampled[first + r] && band.sampled[r]))
+        return false;
+  }
+  double top = box.top;
+  for (const std::vector<uint32_t>& band : bands) {
+    const double height = std::min(double(kBandHeight), bottom - top);
+    if (!band.empty()) {
+      clipToBox(cr, {box.left, top, box.width, height}, alone);
+      buildPieceSegments(cr, verbs, nodes, band.data(), band.size());
+      cairo_set_matrix(cr, &user);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
+    top += kBandHeight;
+  }
+  return true;
+}
+
+/// Whether the butt strokes of a piece's segments would cover more than its box's area, as a
+/// dense step line's risers do, each as tall as the values' noise: fewer segments than pixels,
+/// but Cairo's scan converter would sort them at every row they cross.
+bool overdraws(const PieceBox& box, const DeviceNodes& nodes, const StrokeCore& core,
+               const uint32_t* segments, std::size_t count) {
+  const double area = box.width * box.height;
+  const double width = 2.0 * core.halfWidth;
+  double covered = 0.0;
+  for (std::size_t s = 0; s < count; ++s) {
+    const std::size_t i = segments[s];
+    covered += std::hypot(nodes.xs[i] - nodes.xs[i - 1], nodes.ys[i] - nodes.ys[i - 1]) * width;
+    if (covered > area) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                      bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                      const StrokeCore& core, const uint32_t* segments, std::size_t count) {
+  std::vector<uint32_t> kept;
+  const bool many = double(count) > box.width * box.height;
+  if (core.halfWidth > 0.0 &&
+      (many || (overdrawn && overdraws(box, nodes, core, segments, count)))) {
+    const bool onPixels = std::floor(box.left) == box.left && std::floor(box.top) == box.top &&
+                          std::floor(box.width) == box.width &&
+                          std::floor(box.height) == box.height;
+    const bool banded = overdrawn && onPixels && box.height > kBandHeight;
+    if (banded && nodes.rectilinear && core.slopedHeight < kShortOfARow) {
+      strokeInBands(cr, user, box, alone, verbs, nodes, core, segments, count);
+      return;
+    }
+    // Closed figures were seen to move pixels in bands: a frame's outline keeps its strips.
+    if (banded && !nodes.anyClosed && !strokesInWholeStrips) {
+      if (strokeInSampledBands(cr, user, box, alone, verbs, nodes, core, segments, count, kept))
+        return;
+      count = kept.size();
+    } else {
+      count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
+    }
+    segments = kept.data();
+  }
+  clipToBox(cr, box, alone);
+  buildPieceSegments(cr, verbs, nodes, segments, count);
+  cairo_set_matrix(cr, &user);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
+StrokesInWholeStrips::StrokesInWholeStrips() : m_before(strokesInWholeStrips) {
+  strokesInWholeStrips = true;
+}
+
+StrokesInWholeStrips::~StrokesInWholeStrips() { strokesInWholeStrips = m_before; }
+
+}  // namespace cairopaint
+
+}  // namespace grphcs
