@@ -93,7 +93,6 @@ class LinePointView final : public PointViewBase {
   std::shared_ptr<SeriesPathShape> m_line;
   std::shared_ptr<SeriesPathShape> m_area;
   std::shared_ptr<MarkerRunShape> m_run;
-  RenderTransform m_lastContext;
   /// The markers a layout makes come from one block that the points' slots share: a dense series
   /// would otherwise scatter a million small allocations over the heap, and every pass over its
   /// markers (layout, coverage, sorting, painting) would wait on the cache.

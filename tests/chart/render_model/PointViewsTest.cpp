@@ -1215,6 +1215,38 @@ TEST_F(PointLabelPlacementTest, TheLabelOfAPointBeingEditedIsAlwaysShown) {
   EXPECT_FALSE(label(0, 1)->isHidden());
 }
 
+// A dense series labels every tenth of its 1,500 points, and only those points hold a label: on
+// a line and on columns, the labels collected in point order.
+TEST_F(PointLabelPlacementTest, ADenseSeriesHoldsALabelOnlyAtItsLabelledPoints) {
+  constexpr int32_t kPoints = 1500;
+  com::ComPtr<IChart> chart = makeChart(2, kPoints, core::Rect(0, 0, 600, 400));
+  test::ChartBuilder(body(chart)).values(2, kPoints, [](int32_t, int32_t p) { return 40 + p % 7; });
+  body(chart).setLabelType(2, SetOptions::silent());
+  com::ComPtr<IChartLabelArea> area = createLabelAreaObject();
+  FakePlot plot(&body(chart));
+  std::vector<std::optional<double>> values(kPoints);
+  for (int32_t p = 0; p < kPoints; ++p) values[static_cast<std::size_t>(p)] = 40 + p % 7;
+  const int32_t kinds[] = {SeriesView::Line, SeriesView::Column};
+  for (int32_t s = 0; s < 2; ++s)
+    plot.addSeries(10 + s, s, kinds[s], values).setLabelArea(area.get());
+  test::RecordingContext paint{core::Size(600, 400)};
+  PointLabelLayer layer(&plot);
+  std::vector<ShapeElement*> elements;
+  layer.render(paint.context, elements);
+  EXPECT_EQ(layer.unedited().size(), 300u);
+  for (int32_t s = 0; s < 2; ++s) {
+    SCOPED_TRACE(s);
+    const auto& labels = plot.series(s).pointView()->labelViews();
+    EXPECT_EQ(labels.size(), static_cast<std::size_t>(kPoints));
+    EXPECT_EQ(labels.filled(), 150u);
+    for (int32_t p = 0; p < kPoints; p += 10) {
+      ASSERT_NE(labels[static_cast<std::size_t>(p)], nullptr);
+      EXPECT_EQ(layer.unedited()[static_cast<std::size_t>(s * 150 + p / 10)],
+                labels[static_cast<std::size_t>(p)].get());
+    }
+  }
+}
+
 TEST_F(PointLabelPlacementTest, AColumnsEndIsGrabbedWithinTenPixelsOrATenthOfItsLength) {
   m_plot->series(0).setSeriesKind(SeriesView::Column);
   PointViewBase& view = *m_plot->series(0).pointView();
