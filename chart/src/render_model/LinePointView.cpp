@@ -202,8 +202,8 @@ double LinePointView::placeMarker(QuadShape& marker, int32_t index, const core::
 }
 
 std::shared_ptr<ShapeElement> LinePointView::newMarker() {
-  if (m_markerBlockUsed < m_markerBlockSize)
-    return std::shared_ptr<ShapeElement>(m_markerBlock, &m_markerBlock[m_markerBlockUsed++]);
+  if (MarkerBlock* block = m_markerBlock.get(); block && block->used < block->size)
+    return std::shared_ptr<ShapeElement>(block->shapes, &block->shapes[block->used++]);
   return std::make_shared<QuadShape>();
 }
 
@@ -277,11 +277,9 @@ void LinePointView::layoutMarkers(const RenderTransform& context,
   std::size_t missing = 0;
   for (std::size_t i = 0; i < points.size(); ++i)
     if (mask[i] && !m_elements[i]) ++missing;
-  if (missing != 0) {
-    m_markerBlock = std::make_shared<QuadShape[]>(missing);
-    m_markerBlockUsed = 0;
-    m_markerBlockSize = missing;
-  }
+  if (missing != 0)
+    m_markerBlock = std::make_unique<MarkerBlock>(
+        MarkerBlock{std::make_shared<QuadShape[]>(missing), 0, missing});
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (mask[i]) {
       sizes[i] = placeMarker(markerElement(context, static_cast<int32_t>(i)),
@@ -293,7 +291,6 @@ void LinePointView::layoutMarkers(const RenderTransform& context,
   }
   // The slots keep the block; a marker made later (a refreshed point) comes on its own.
   m_markerBlock.reset();
-  m_markerBlockUsed = m_markerBlockSize = 0;
 }
 
 void LinePointView::paintEveryMarker() {
