@@ -56,7 +56,6 @@ void LinePointView::collectElements(const RenderTransform& context,
 
 void LinePointView::layout(const RenderTransform& context) {
   rememberContext(context);
-  m_lastContext = context;
   if (owner()->isShown()) {
     const std::optional<ScaleMapping> points = ScaleMapping::of(owner()->pointScale());
     const std::optional<ScaleMapping> values = ScaleMapping::of(owner()->valueScale());
@@ -203,8 +202,8 @@ double LinePointView::placeMarker(QuadShape& marker, int32_t index, const core::
 }
 
 std::shared_ptr<ShapeElement> LinePointView::newMarker() {
-  if (m_markerBlockUsed < m_markerBlockSize)
-    return std::shared_ptr<ShapeElement>(m_markerBlock, &m_markerBlock[m_markerBlockUsed++]);
+  if (MarkerBlock* block = m_markerBlock.get(); block && block->used < block->size)
+    return std::shared_ptr<ShapeElement>(block->shapes, &block->shapes[block->used++]);
   return std::make_shared<QuadShape>();
 }
 
@@ -278,11 +277,9 @@ void LinePointView::layoutMarkers(const RenderTransform& context,
   std::size_t missing = 0;
   for (std::size_t i = 0; i < points.size(); ++i)
     if (mask[i] && !m_elements[i]) ++missing;
-  if (missing != 0) {
-    m_markerBlock = std::make_shared<QuadShape[]>(missing);
-    m_markerBlockUsed = 0;
-    m_markerBlockSize = missing;
-  }
+  if (missing != 0)
+    m_markerBlock = std::make_unique<MarkerBlock>(
+        MarkerBlock{std::make_shared<QuadShape[]>(missing), 0, missing});
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (mask[i]) {
       sizes[i] = placeMarker(markerElement(context, static_cast<int32_t>(i)),
@@ -294,7 +291,6 @@ void LinePointView::layoutMarkers(const RenderTransform& context,
   }
   // The slots keep the block; a marker made later (a refreshed point) comes on its own.
   m_markerBlock.reset();
-  m_markerBlockUsed = m_markerBlockSize = 0;
 }
 
 void LinePointView::paintEveryMarker() {
@@ -433,15 +429,13 @@ void LinePointView::layoutLabels(const RenderTransform& context,
                                  const std::vector<bool>& mask, const std::vector<double>& sizes,
                                  bool swapped) {
   const int32_t n = static_cast<int32_t>(points.size());
-  // A slot per point only once some point has a label: a dense series mostly has none.
-  if (!m_labels.empty()) m_labels.resize(points.size());
+  m_labels.resize(points.size());
   const int32_t step = n > kMaxLabels ? n / kMaxLabels : 1;
   for (int32_t i = 0; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const bool editing = isEditing(i);
     const tql::WString text = editing ? owner()->valueText(i) : owner()->labelText(i);
     if ((i % step == 0 || editing) && mask[k] && !text.empty()) {
-      if (m_labels.empty()) m_labels.resize(points.size());
       PointLabelView& label = pointLabel(i);
       label.setText(text);
       const core::Size size = label.measure(context, core::kEmptySize).turned;
@@ -457,8 +451,8 @@ void LinePointView::layoutLabels(const RenderTransform& context,
           swapped ? core::Point(addPixels(p.x, int64_t{half(size.width)} + r), p.y)
                   : core::Point(p.x, addPixels(p.y, -(int64_t{half(size.height)} + r)));
       label.setAnchorPoint(PointF::fromPoint(anchor));
-    } else if (k < m_labels.size() && m_labels[k]) {
-      m_labels[k]->setText(tql::WString());
+    } else if (const auto& label = m_labels[k]) {
+      label->setText(tql::WString());
     }
   }
 }
@@ -522,7 +516,10 @@ void LinePointView::refreshPoint(int32_t index) {
   paintEveryMarker();
   const QuadGeometry& target = shape->targetGeometry();
   const core::Point position = PointF(target.x, target.y).round();
-  placeMarker(markerElement(m_lastContext, index), index, position, m_lastContext);
+  // A marker reads only the line-width factor of the layout's context.
+  RenderTransform last;
+  last.lineWidthScale = lineWidthScale();
+  placeMarker(markerElement(last, index), index, position, last);
 }
 
 void LinePointView::anchor(const core::Point&, HitTestResult& result, int32_t index) {

@@ -93,13 +93,16 @@ class LinePointView final : public PointViewBase {
   std::shared_ptr<SeriesPathShape> m_line;
   std::shared_ptr<SeriesPathShape> m_area;
   std::shared_ptr<MarkerRunShape> m_run;
-  RenderTransform m_lastContext;
   /// The markers a layout makes come from one block that the points' slots share: a dense series
   /// would otherwise scatter a million small allocations over the heap, and every pass over its
   /// markers (layout, coverage, sorting, painting) would wait on the cache.
-  std::shared_ptr<QuadShape[]> m_markerBlock;
-  std::size_t m_markerBlockUsed = 0;
-  std::size_t m_markerBlockSize = 0;
+  struct MarkerBlock {
+    std::shared_ptr<QuadShape[]> shapes;
+    std::size_t used = 0;
+    std::size_t size = 0;
+  };
+  /// Held only while a layout makes markers.
+  std::unique_ptr<MarkerBlock> m_markerBlock;
 };
 
 }  // namespace chart

@@ -10,7 +10,7 @@
 
 namespace chart {
 
-MarkerRunShape::MarkerRunShape() : m_stamp(*this) {
+MarkerRunShape::MarkerRunShape() {
   setVisible(true);
   setHitTestable(true);
 }
@@ -28,11 +28,18 @@ void MarkerRunShape::reset(int32_t kind, double size, const DrawStyle& style, in
   setGeometry(QuadGeometry{0.0f, 0.0f, size, 0.0, 0.0});
   setDrawStyle(style);
   setZValue(z);
-  m_stamp.setMarkerKind(kind);
-  m_stamp.setDrawStyle(style);
-  m_stamp.setZValue(z);
-  m_stamp.setVisible(true);
-  m_stamp.setHitTestable(true);
+  m_kind = kind;
+  m_z = z;
+  if (m_stamp) setUpStamp(*m_stamp);
+}
+
+void MarkerRunShape::setUpStamp(Stamp& stamp) const {
+  // The run's style is the one reset gave it: nothing restyles a run but its reset.
+  stamp.setMarkerKind(m_kind);
+  stamp.setDrawStyle(drawStyle());
+  stamp.setZValue(m_z);
+  stamp.setVisible(true);
+  stamp.setHitTestable(true);
 }
 
 void MarkerRunShape::holdIndexes() {
@@ -113,13 +120,23 @@ void MarkerRunShape::setPainted(std::vector<uint8_t> drawn) {
 }
 
 QuadShape& MarkerRunShape::stamp(std::size_t k) const {
+  Stamp& stamp = stampElement();
   const PointF m = position(k);
   const QuadGeometry& shared = geometry();
-  m_stamp.setGeometry(QuadGeometry{m.x, m.y, shared.size, 0.0, 0.0});
-  m_stamp.setItemRef(ChartItemRef().setSeriesPoint(m_series, index(k)));
-  m_stamp.setPaintSkipped(isPaintSkipped(k));
-  m_stamp.placeForHits();
-  return m_stamp;
+  stamp.setGeometry(QuadGeometry{m.x, m.y, shared.size, 0.0, 0.0});
+  stamp.setItemRef(ChartItemRef().setSeriesPoint(m_series, index(k)));
+  stamp.setPaintSkipped(isPaintSkipped(k));
+  stamp.placeForHits();
+  return stamp;
+}
+
+MarkerRunShape::Stamp& MarkerRunShape::stampElement() const {
+  if (!m_stamp) {
+    // The stamp paints for the run, which is not const to it.
+    m_stamp = std::make_unique<Stamp>(const_cast<MarkerRunShape&>(*this));
+    setUpStamp(*m_stamp);
+  }
+  return *m_stamp;
 }
 
 void MarkerRunShape::Stamp::placeForHits() {
@@ -153,7 +170,7 @@ bool MarkerRunShape::paintPartsTagged(const RenderTransform& context,
   // fill as their polygons: in a markup picture a dense series spent as long making the part of
   // each marker as drawing it.
   const int32_t kind = markerKind();
-  if (!context.target || !context.markupTagger || isLegend(&m_stamp) ||
+  if (!context.target || !context.markupTagger || isLegend(&stampElement()) ||
       (kind != QuadShape::Square && kind != QuadShape::Diamond) || !fillsAsShapes())
     return false;
   ChartMarkupTagger& tagger = *context.markupTagger;

@@ -52,7 +52,7 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   bool holdsIndexes() const { return !m_indexes.empty(); }
   /// Whether the run holds a position per marker (not while they lie on the line's points).
   bool holdsPositions() const { return !m_line; }
-  int32_t markerKind() const { return m_stamp.markerKind(); }
+  int32_t markerKind() const { return m_kind; }
 
   /// drawn[k] false: marker k is covered and not painted; an empty list paints them all.
   void setPainted(std::vector<uint8_t> drawn);
@@ -137,7 +137,14 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   std::vector<uint8_t> m_drawn;
   int64_t m_series = 0;
   bool m_painted = false;
-  mutable Stamp m_stamp;
+  int32_t m_kind = QuadShape::None;
+  int32_t m_z = 0;
+  /// The element a marker is asked or painted as, made the first time one is: the run's own
+  /// paint mostly fills its markers without it, and a chart of many series holds a run each.
+  mutable std::unique_ptr<Stamp> m_stamp;
+  void setUpStamp(Stamp& stamp) const;
+  /// The stamp, made first when there is none, where it was last placed.
+  Stamp& stampElement() const;
 };
 
 }  // namespace chart

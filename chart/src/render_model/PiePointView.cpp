@@ -204,13 +204,14 @@ LabelViewBase& PiePointView::sliceLabel(int32_t index, int32_t kind) {
   }
   m_labelKinds[i] = wanted;
   if (wanted == 1) {
-    m_labels[i].reset();
+    m_labels.reset(i);
     m_edgeLabels[i] = std::make_shared<SliceEdgeLabelView>(area, context());
     return *m_edgeLabels[i];
   }
   m_edgeLabels[i].reset();
-  m_labels[i] = makeLabel(index);
-  return *m_labels[i];
+  std::shared_ptr<PointLabelView>& slot = m_labels.slot(i);
+  slot = makeLabel(index);
+  return *slot;
 }
 
 void PiePointView::layoutLabels() {
@@ -242,7 +243,7 @@ void PiePointView::layoutLabels() {
       }
       continue;
     }
-    if (m_labels[at]) m_labels[at]->setText(tql::WString());
+    if (const auto& label = m_labels[at]) label->setText(tql::WString());
     if (m_edgeLabels[at]) m_edgeLabels[at]->setText(tql::WString());
   }
 }

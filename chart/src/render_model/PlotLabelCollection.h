@@ -8,6 +8,7 @@
 #include "render_model/PointViewBase.h"
 #include "render_model/RenderTransform.h"
 #include "render_model/SeriesView.h"
+#include "render_model/SparsePointSlots.h"
 
 namespace chart {
 
@@ -26,12 +27,11 @@ void collectPlotLabels(const PlotSeriesHost* plot, const RenderTransform& contex
     if (!points) continue;
     // Laid out once per change: the series' elements may have laid it out already.
     if (!points->isLaidOut()) points->layout(context);
-    const auto& labels = labelsOf(*points);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      auto* label = dynamic_cast<Label*>(labels[i].get());
-      if (!label || label->text().empty()) continue;
+    forEachSlot(labelsOf(*points), [&](std::size_t i, const auto& slot) {
+      auto* label = dynamic_cast<Label*>(slot.get());
+      if (!label || label->text().empty()) return;
       (points->notEditing(static_cast<int32_t>(i)) ? unedited : edited).push_back(label);
-    }
+    });
   }
 }
 

@@ -64,8 +64,9 @@ void PointViewBase::collectElements(const RenderTransform& context,
       if (element) elements.push_back(element.get());
     appendPointRuns(elements);
     if (withChildren)
-      for (const auto& label : m_labels)
+      m_labels.forEach([&](std::size_t, const std::shared_ptr<PointLabelView>& label) {
         if (label) label->collectElements(context, elements);
+      });
   }
   // Trend lines are drawn whether the series is shown or not.
   for (const auto& trend : m_trendLines) trend->collectElements(context, elements);
@@ -117,7 +118,7 @@ void PointViewBase::invalidate() {
 
 void PointViewBase::remapPoints(const std::vector<int32_t>& order) {
   remapEntries(m_elements, order);
-  remapEntries(m_labels, order);
+  m_labels.remap(order);
 }
 
 void PointViewBase::setState(int32_t state) {
@@ -127,23 +128,30 @@ void PointViewBase::setState(int32_t state) {
   for (const auto& trend : m_trendLines) trend->invalidate();
 }
 
+PointViewBase::PointSets& PointViewBase::pointSets() {
+  if (!m_sets) m_sets = std::make_unique<PointSets>();
+  return *m_sets;
+}
+
 void PointViewBase::addToSet1(int32_t index) {
-  if (m_set1.insert(index).second) onSet1Added(index);
+  if (pointSets().set1.insert(index).second) onSet1Added(index);
 }
 
 void PointViewBase::clearSet1() {
+  if (!m_sets) return;
   std::unordered_set<int32_t> former;
-  former.swap(m_set1);
+  former.swap(m_sets->set1);
   for (const int32_t index : former) onSet1Removed(index);
 }
 
 void PointViewBase::addToSet2(int32_t index) {
-  if (m_set2.insert(index).second) onSet2Added(index);
+  if (pointSets().set2.insert(index).second) onSet2Added(index);
 }
 
 void PointViewBase::clearSet2() {
+  if (!m_sets) return;
   std::unordered_set<int32_t> former;
-  former.swap(m_set2);
+  former.swap(m_sets->set2);
   for (const int32_t index : former) onSet2Removed(index);
 }
 
@@ -161,9 +169,9 @@ void PointViewBase::setSelected(bool selected) {
 
 void PointViewBase::setEditing(int32_t index, bool editing) {
   if (editing)
-    m_editing.insert(index);
-  else
-    m_editing.erase(index);
+    pointSets().editing.insert(index);
+  else if (m_sets)
+    m_sets->editing.erase(index);
 }
 
 void PointViewBase::hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const {
@@ -294,7 +302,7 @@ void PointViewBase::refreshPoint(int32_t index) {
 }
 
 PointLabelView& PointViewBase::pointLabel(int32_t index) {
-  std::shared_ptr<PointLabelView>& slot = m_labels[static_cast<std::size_t>(index)];
+  std::shared_ptr<PointLabelView>& slot = m_labels.slot(static_cast<std::size_t>(index));
   if (!slot)
     slot = makeLabel(index);
   else

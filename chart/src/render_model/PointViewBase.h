@@ -11,6 +11,7 @@
 #include "paint/PointF.h"
 #include "platform/core/Geometry.h"
 #include "render_model/RenderTransform.h"
+#include "render_model/SparsePointSlots.h"
 
 namespace grphcs {
 struct IGraphics;
@@ -78,7 +79,8 @@ class PointViewBase {
   /// and text colour.
   virtual void fillLegendEntry(AreaStyleBlock& block) const;
 
-  const std::vector<std::shared_ptr<PointLabelView>>& labelViews() const { return m_labels; }
+  /// The labels by point: only the points that have a label hold one.
+  const SparsePointSlots<std::shared_ptr<PointLabelView>>& labelViews() const { return m_labels; }
   const std::vector<std::shared_ptr<ShapeElement>>& elements() const { return m_elements; }
   bool isLaidOut() const { return m_laidOut; }
   bool notEditing(int32_t index) const { return !isEditing(index); }
@@ -91,18 +93,20 @@ class PointViewBase {
   int32_t state() const { return m_state; }
   void setState(int32_t state);
   void addToSet1(int32_t index);
-  bool inSet1(int32_t index) const { return m_set1.count(index) != 0; }
+  bool inSet1(int32_t index) const { return m_sets && m_sets->set1.count(index) != 0; }
   void clearSet1();
   void addToSet2(int32_t index);
-  bool inSet2(int32_t index) const { return m_set2.count(index) != 0; }
+  bool inSet2(int32_t index) const { return m_sets && m_sets->set2.count(index) != 0; }
   void clearSet2();
   void setHighlighted(bool highlighted);
   bool isHighlighted() const { return m_highlighted; }
   void setSelected(bool selected);
   bool isSelected() const { return m_selected; }
   void setEditing(int32_t index, bool editing);
-  bool isEditing(int32_t index) const { return m_editing.count(index) != 0; }
-  void clearEditing() { m_editing.clear(); }
+  bool isEditing(int32_t index) const { return m_sets && m_sets->editing.count(index) != 0; }
+  void clearEditing() {
+    if (m_sets) m_sets->editing.clear();
+  }
 
   /// Appends the items of the elements that meet the rectangle (items of kind None left out).
   virtual void hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const;
@@ -183,7 +187,7 @@ class PointViewBase {
   }
 
   std::vector<std::shared_ptr<ShapeElement>> m_elements;
-  std::vector<std::shared_ptr<PointLabelView>> m_labels;
+  SparsePointSlots<std::shared_ptr<PointLabelView>> m_labels;
   std::vector<std::shared_ptr<TrendLineView>> m_trendLines;
 
  private:
@@ -192,9 +196,15 @@ class PointViewBase {
   int32_t m_state = Normal;
   bool m_highlighted = false;
   bool m_selected = false;
-  std::unordered_set<int32_t> m_set2;
-  std::unordered_set<int32_t> m_set1;
-  std::unordered_set<int32_t> m_editing;
+  /// The emphasis sets and the points being edited, made when a point first enters one: a chart
+  /// of many series has none in most of them.
+  struct PointSets {
+    std::unordered_set<int32_t> set1;
+    std::unordered_set<int32_t> set2;
+    std::unordered_set<int32_t> editing;
+  };
+  PointSets& pointSets();
+  std::unique_ptr<PointSets> m_sets;
   double m_lineWidthScale = 1.0;
 };
 

@@ -247,20 +247,25 @@ void GeometryTraits<SeriesPathGeometry>::interpolate(const SeriesPathGeometry& f
 void SeriesPathShape::geometryChanged() {
   m_linePath.reset();
   m_areaPath.reset();
-  m_hiddenLines = nullptr;
-  forgetHiddenAnswers();
+  m_hidden.reset();
 }
 
 void SeriesPathShape::setHiddenLines(HiddenLines hidden) {
-  m_hiddenLines = std::move(hidden);
   m_linePath.reset();
+  if (!hidden) {
+    m_hidden.reset();
+    return;
+  }
+  if (!m_hidden) m_hidden = std::make_unique<HiddenLineState>();
+  m_hidden->lines = std::move(hidden);
   forgetHiddenAnswers();
 }
 
 void SeriesPathShape::forgetHiddenAnswers() {
-  m_hiddenAnswers.clear();
-  m_hiddenAnswers.shrink_to_fit();
-  m_hasHiddenAnswers = false;
+  if (!m_hidden) return;
+  m_hidden->answers.clear();
+  m_hidden->answers.shrink_to_fit();
+  m_hidden->hasAnswers = false;
 }
 
 void SeriesPathShape::setVisiblePoints(const std::vector<bool>& mask) {
@@ -314,15 +319,15 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
   if (!m_linePath && target) target->createPath(m_linePath.put());
   grphcs::GraphicsPath* path = m_linePath.get();
   const SeriesPathGeometry& g = geometry();
-  m_hiddenBounds = grphcs::RectF();
+  if (m_hidden) m_hidden->bounds = grphcs::RectF();
   if (!path || g.line.size() <= 1) return;
   // The lines are the same until the geometry or the answer changes, and each drops the answers
   // kept: a dense series builds its path at every paint, and asking again was most of it.
   std::optional<HiddenLineFilter> filter;
-  if (m_hiddenLines) {
-    if (!m_hasHiddenAnswers) m_hiddenAnswers.clear();
-    filter.emplace(
-        HiddenLineFilter{m_hiddenLines, m_hiddenBounds, m_hiddenAnswers, m_hasHiddenAnswers});
+  if (m_hidden) {
+    if (!m_hidden->hasAnswers) m_hidden->answers.clear();
+    filter.emplace(HiddenLineFilter{m_hidden->lines, m_hidden->bounds, m_hidden->answers,
+                                    m_hidden->hasAnswers});
   }
   HiddenLineFilter* hidden = filter ? &*filter : nullptr;
   const std::vector<Run> runs = visibleRuns();
@@ -331,7 +336,7 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
     segments.reserve(runs.size());
     for (const Run& run : runs) segments.push_back(forward(g.line, run));
     if (!segments.empty()) appendCurve(segments, m_lineCurve, *path, hidden);
-    if (filter) m_hasHiddenAnswers = true;
+    if (filter) m_hidden->hasAnswers = true;
     return;
   }
   // The base list has an entry per line point (the owner fills both), but a geometry set from
@@ -363,7 +368,7 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
     }
     path->startFigure();
   }
-  if (filter) m_hasHiddenAnswers = true;
+  if (filter) m_hidden->hasAnswers = true;
 }
 
 void SeriesPathShape::buildAreaPath(grphcs::IGraphics* target) {
@@ -408,7 +413,9 @@ void SeriesPathShape::updatePaths(grphcs::IGraphics* target) {
                        static_cast<float>(core::kEmptyRect.top),
                        static_cast<float>(core::kEmptyRect.right - core::kEmptyRect.left),
                        static_cast<float>(core::kEmptyRect.bottom - core::kEmptyRect.top)};
-  if (m_linePath) bounds = unite(unite(bounds, boundsOf(m_linePath.get())), m_hiddenBounds);
+  if (m_linePath)
+    bounds = unite(unite(bounds, boundsOf(m_linePath.get())),
+                   m_hidden ? m_hidden->bounds : grphcs::RectF());
   if (m_areaPath) bounds = unite(bounds, boundsOf(m_areaPath.get()));
   setBounds(bounds);
 }

@@ -2,6 +2,7 @@
 // The line, or the filled band, of one whole series of a line, step or area presentation.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/com/ComPtr.h"
@@ -117,16 +118,21 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
   template <class Visit>
   bool anyVisibleSegment(const SeriesPathGeometry& geometry, Visit visit) const;
 
-  /// Drops the answers of m_hiddenLines kept from the last build of the line path.
+  /// Drops the answers of the hidden lines kept from the last build of the line path.
   void forgetHiddenAnswers();
 
-  HiddenLines m_hiddenLines;
-  /// m_hiddenLines' answers for the lines of the last build, in order, once m_hasHiddenAnswers:
-  /// a bit a line, where a dense series' path (tens of bytes a point) is let go after each paint.
-  std::vector<bool> m_hiddenAnswers;
-  bool m_hasHiddenAnswers = false;
-  /// The box of the lines the line path leaves out.
-  grphcs::RectF m_hiddenBounds;
+  /// What the markers hide of the line, held only while something hides lines: most series of a
+  /// chart of many have nothing that does.
+  struct HiddenLineState {
+    HiddenLines lines;
+    /// The answers for the lines of the last build, in order, once hasAnswers: a bit a line,
+    /// where a dense series' path (tens of bytes a point) is let go after each paint.
+    std::vector<bool> answers;
+    bool hasAnswers = false;
+    /// The box of the lines the line path leaves out.
+    grphcs::RectF bounds;
+  };
+  std::unique_ptr<HiddenLineState> m_hidden;
   int32_t m_connectionMode = SeparateRuns;
   SeriesCurve m_baseCurve;
   SeriesCurve m_lineCurve;

@@ -215,9 +215,29 @@ bool SeriesView::pointValue(int32_t point, core::Numeric& out) const {
   return true;
 }
 
+void SeriesView::setPointStyle(int32_t point, const DrawStyle& style) {
+  if (!m_pointStyles) m_pointStyles = std::make_unique<std::unordered_map<int32_t, DrawStyle>>();
+  (*m_pointStyles)[point] = style;
+}
+
 const DrawStyle& SeriesView::pointStyle(int32_t point) const {
-  const auto found = m_pointStyles.find(point);
-  return found != m_pointStyles.end() ? found->second : m_defaultPointStyle;
+  if (!m_pointStyles) return m_defaultPointStyle;
+  const auto found = m_pointStyles->find(point);
+  return found != m_pointStyles->end() ? found->second : m_defaultPointStyle;
+}
+
+void SeriesView::setSeriesConnectionStyle(const DrawStyle& style) {
+  if (style == DrawStyle())
+    m_seriesConnectionStyle.reset();
+  else if (m_seriesConnectionStyle)
+    *m_seriesConnectionStyle = style;
+  else
+    m_seriesConnectionStyle = std::make_unique<DrawStyle>(style);
+}
+
+const DrawStyle& SeriesView::seriesConnectionStyle() const {
+  static const DrawStyle kNone;
+  return m_seriesConnectionStyle ? *m_seriesConnectionStyle : kNone;
 }
 
 ViewContext* SeriesView::viewContext() const { return m_owner ? m_owner->viewContext() : nullptr; }
@@ -236,17 +256,34 @@ void SeriesView::updateTrendData() {
       if (position && value) points.emplace_back(*position, *value);
     }
   }
-  m_trendData.points = std::move(points);
-  computePointSetStats(m_trendData, m_trendData.points);
+  m_trendDataMade = true;
+  if (points.empty()) {
+    m_trendData.reset();
+    return;
+  }
+  if (!m_trendData) m_trendData = std::make_unique<TrendPointSet>();
+  m_trendData->points = std::move(points);
+  computePointSetStats(*m_trendData, m_trendData->points);
+}
+
+const TrendPointSet& SeriesView::trendData() const {
+  if (m_trendData) return *m_trendData;
+  static const TrendPointSet kNone;
+  static const TrendPointSet kEmpty = [] {
+    TrendPointSet empty;
+    computePointSetStats(empty, empty.points);
+    return empty;
+  }();
+  return m_trendDataMade ? kEmpty : kNone;
 }
 
 TrendModelRef SeriesView::createTrendModel(ITrendline* line) const {
   constexpr int32_t kPolynomial = 4;
-  if (!line || m_trendData.points.empty()) return TrendModelRef();
+  if (!line || !m_trendData) return TrendModelRef();
   const int32_t type = line->approximationType();
   if (type < 0 || type > kPolynomial) return TrendModelRef();
   return TrendModelRef::adopt(chart::createTrendModel(
-      type, m_trendData, static_cast<int32_t>(line->approximationDegree())));
+      type, *m_trendData, static_cast<int32_t>(line->approximationDegree())));
 }
 
 const ChartSource* SeriesView::chart() const { return m_owner ? m_owner->chart() : nullptr; }

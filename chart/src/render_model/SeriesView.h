@@ -145,12 +145,12 @@ class SeriesView : public PlotSeries {
   void setSeriesStyle(const DrawStyle& style) { m_seriesStyle = style; }
   const DrawStyle& defaultPointStyle() const { return m_defaultPointStyle; }
   void setDefaultPointStyle(const DrawStyle& style) { m_defaultPointStyle = style; }
-  void setPointStyle(int32_t point, const DrawStyle& style) { m_pointStyles[point] = style; }
+  void setPointStyle(int32_t point, const DrawStyle& style);
   /// The point's own style, else the default point style.
   const DrawStyle& pointStyle(int32_t point) const;
-  void clearPointStyles() { m_pointStyles.clear(); }
+  void clearPointStyles() { m_pointStyles.reset(); }
   /// Whether some point has a style of its own.
-  bool hasPointStyles() const { return !m_pointStyles.empty(); }
+  bool hasPointStyles() const { return m_pointStyles && !m_pointStyles->empty(); }
   int32_t markerKind() const { return m_markerKind; }
   void setMarkerKind(int32_t kind) { m_markerKind = kind; }
   int32_t markerKindAt(int32_t) const { return m_markerKind; }
@@ -188,15 +188,16 @@ class SeriesView : public PlotSeries {
   void setLabelArea(IChartLabelArea* area) { m_labelArea = area; }
   void setSeriesConnection(int32_t connection) { m_seriesConnection = connection; }
   int32_t seriesConnection() const { return m_seriesConnection; }
-  void setSeriesConnectionStyle(const DrawStyle& style) { m_seriesConnectionStyle = style; }
-  const DrawStyle& seriesConnectionStyle() const { return m_seriesConnectionStyle; }
+  void setSeriesConnectionStyle(const DrawStyle& style);
+  /// The style set, the default style until one is.
+  const DrawStyle& seriesConnectionStyle() const;
 
   void setTrendlines(com::ComPtr<ITrendlines> trendlines);
   ITrendlines* trendlines() const { return m_trendlines.get(); }
   /// The points the trend models are fitted to: the pairs of present positions and values, when
   /// the value table has two columns and the series at least one trend line.
   void updateTrendData();
-  const TrendPointSet& trendData() const { return m_trendData; }
+  const TrendPointSet& trendData() const;
   /// A model of the trend line's kind fitted to the trend data; empty for a kind outside 0 to 4
   /// or data the model cannot take.
   TrendModelRef createTrendModel(ITrendline* line) const;
@@ -239,7 +240,9 @@ class SeriesView : public PlotSeries {
   int32_t m_pointColumn = 0;
   DrawStyle m_seriesStyle;
   DrawStyle m_defaultPointStyle;
-  std::unordered_map<int32_t, DrawStyle> m_pointStyles;
+  // What most series of a large chart never set (own point styles, a connection between the
+  // series, trend data) is held only once set: a chart may hold a million series.
+  std::unique_ptr<std::unordered_map<int32_t, DrawStyle>> m_pointStyles;
   int32_t m_curveKind = 0;
   int32_t m_connectionMode = 1;
   int32_t m_markerKind = 0;
@@ -248,9 +251,11 @@ class SeriesView : public PlotSeries {
   std::pair<double, double> m_smoothingParams{0.0, 0.0};
   IChartLabelArea* m_labelArea = nullptr;
   int32_t m_seriesConnection = 0;
-  DrawStyle m_seriesConnectionStyle;
+  std::unique_ptr<DrawStyle> m_seriesConnectionStyle;
   com::ComPtr<ITrendlines> m_trendlines;
-  TrendPointSet m_trendData;
+  /// Null while there are no trend points; m_trendDataMade says whether updateTrendData ran.
+  std::unique_ptr<TrendPointSet> m_trendData;
+  bool m_trendDataMade = false;
   /// Hold the positions in column 0 unless they run 1 to n.
   void countPositionsInOrder();
 

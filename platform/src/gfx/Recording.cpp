@@ -47,11 +47,15 @@ void OperationList::clear() {
 }
 
 void Recording::append(DrawOp op) {
-  if (m_operations.size() >= m_limit) {
-    m_truncated = true;
+  if (FAILED(refuseWhenFull()))
     throw com::HResultException(E_OUTOFMEMORY, u"The recording is full");
-  }
   m_operations.push_back(std::move(op));
+}
+
+HRESULT Recording::refuseWhenFull() noexcept {
+  if (m_operations.size() < m_limit) return S_OK;
+  m_truncated = true;
+  return E_OUTOFMEMORY;
 }
 
 bool Recording::tryAppend(DrawOp op) noexcept {

@@ -966,6 +966,53 @@ TEST_F(PointViewsTest, AMarkerRunOnItsLinesPointsAnswersAsOneHoldingThePositions
                                     static_cast<float>(core::kEmptyPoint.y)));
 }
 
+// A run makes the element its markers are asked as only when one is asked for: made before a
+// reset or after it, a part answers as a run reset once would.
+TEST_F(PointViewsTest, ARunsPartAnswersAsTheLastResetSaysWhenEverItsStampWasMade) {
+  const DrawStyle stroked(grphcs::PenSpec(0xFF3366CCu, 2), 0xFFCC6633u);
+  struct Reset {
+    int32_t kind;
+    double size;
+    DrawStyle style;
+    int32_t z;
+  };
+  const Reset resets[] = {{QuadShape::Square, 4.0, fillStyle(0xFFCC6633u), 9000},
+                          {QuadShape::Circle, 6.0, stroked, 9003},
+                          {QuadShape::Diamond, 3.0, fillStyle(0x80102030u), 0}};
+  for (const Reset& first : resets)
+    for (const Reset& last : resets) {
+      SCOPED_TRACE(std::to_string(first.kind) + " then " + std::to_string(last.kind));
+      MarkerRunShape twice;
+      twice.reset(first.kind, first.size, first.style, first.z, 20);
+      twice.append(0, 10.0f, 10.0f);
+      // Made now, under the first reset.
+      ASSERT_NE(twice.part(0), nullptr);
+      twice.reset(last.kind, last.size, last.style, last.z, 20);
+      MarkerRunShape once;
+      once.reset(last.kind, last.size, last.style, last.z, 20);
+      for (MarkerRunShape* run : {&twice, &once}) {
+        run->append(3, 21.0f, 31.0f);
+        run->append(5, 40.0f, 30.0f);
+      }
+      for (std::size_t k = 0; k < 2; ++k) {
+        const auto& a = static_cast<const QuadShape&>(*twice.part(k));
+        const auto& b = static_cast<const QuadShape&>(*once.part(k));
+        EXPECT_EQ(a.markerKind(), last.kind);
+        EXPECT_EQ(a.markerKind(), b.markerKind());
+        EXPECT_TRUE(a.drawStyle() == b.drawStyle());
+        EXPECT_TRUE(a.drawStyle() == last.style);
+        EXPECT_EQ(a.zValue(), b.zValue());
+        EXPECT_EQ(a.itemRef(), b.itemRef());
+        EXPECT_EQ(a.isVisible(), b.isVisible());
+        EXPECT_EQ(a.isHitTestable(), b.isHitTestable());
+        EXPECT_EQ(a.geometry().x, b.geometry().x);
+        EXPECT_EQ(a.geometry().y, b.geometry().y);
+        EXPECT_EQ(a.geometry().size, b.geometry().size);
+        EXPECT_EQ(a.hitTest(PointF(21, 31)), b.hitTest(PointF(21, 31)));
+      }
+    }
+}
+
 TEST_F(PointViewsTest, APaintedRunTakesTheBoundsOfItsMarkersStamps) {
   // The run unites its markers' bounds without setting its stamp up per marker: the union must
   // be the one of the bounds each stamp places, for every kind, size and place.
@@ -1213,6 +1260,38 @@ TEST_F(PointLabelPlacementTest, TheLabelOfAPointBeingEditedIsAlwaysShown) {
   EXPECT_EQ(label(1, 0)->zValue(), 19000);
   EXPECT_TRUE(label(0, 0)->isHidden()) << "an unedited label that meets the edited one gives way";
   EXPECT_FALSE(label(0, 1)->isHidden());
+}
+
+// A dense series labels every tenth of its 1,500 points, and only those points hold a label: on
+// a line and on columns, the labels collected in point order.
+TEST_F(PointLabelPlacementTest, ADenseSeriesHoldsALabelOnlyAtItsLabelledPoints) {
+  constexpr int32_t kPoints = 1500;
+  com::ComPtr<IChart> chart = makeChart(2, kPoints, core::Rect(0, 0, 600, 400));
+  test::ChartBuilder(body(chart)).values(2, kPoints, [](int32_t, int32_t p) { return 40 + p % 7; });
+  body(chart).setLabelType(2, SetOptions::silent());
+  com::ComPtr<IChartLabelArea> area = createLabelAreaObject();
+  FakePlot plot(&body(chart));
+  std::vector<std::optional<double>> values(kPoints);
+  for (int32_t p = 0; p < kPoints; ++p) values[static_cast<std::size_t>(p)] = 40 + p % 7;
+  const int32_t kinds[] = {SeriesView::Line, SeriesView::Column};
+  for (int32_t s = 0; s < 2; ++s)
+    plot.addSeries(10 + s, s, kinds[s], values).setLabelArea(area.get());
+  test::RecordingContext paint{core::Size(600, 400)};
+  PointLabelLayer layer(&plot);
+  std::vector<ShapeElement*> elements;
+  layer.render(paint.context, elements);
+  EXPECT_EQ(layer.unedited().size(), 300u);
+  for (int32_t s = 0; s < 2; ++s) {
+    SCOPED_TRACE(s);
+    const auto& labels = plot.series(s).pointView()->labelViews();
+    EXPECT_EQ(labels.size(), static_cast<std::size_t>(kPoints));
+    EXPECT_EQ(labels.filled(), 150u);
+    for (int32_t p = 0; p < kPoints; p += 10) {
+      ASSERT_NE(labels[static_cast<std::size_t>(p)], nullptr);
+      EXPECT_EQ(layer.unedited()[static_cast<std::size_t>(s * 150 + p / 10)],
+                labels[static_cast<std::size_t>(p)].get());
+    }
+  }
 }
 
 TEST_F(PointLabelPlacementTest, AColumnsEndIsGrabbedWithinTenPixelsOrATenthOfItsLength) {

@@ -218,6 +218,55 @@ TEST(RecordingGraphicsTest, AFullRecordingKeepsItsFirstCallsAndRefusesThePicture
                          recorder->logText()));
 }
 
+// Past the limit a call's own checks still answer first, a refused call changes no state, and
+// once there is room again the target records as before.
+TEST(RecordingGraphicsTest, CallsPastTheLimitAreRefusedAfterTheirChecksAndChangeNothing) {
+  com::ComPtr<IGraphics> target = RecordingGraphics::create(core::Size(20, 10));
+  RecordingGraphics* recorder = RecordingGraphics::from(target.get());
+  com::ComPtr<IGraphics> other = RecordingGraphics::create(core::Size(4, 4));
+  recorder->setOperationLimit(1);
+  const BrushSpec solid(0xFF00FF00u);
+  ASSERT_EQ(target->fillRectangle(&solid, core::Rect(0, 0, 5, 5), nullptr), S_OK);
+  const Matrix singular{0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f};
+  struct Case {
+    const char* name;
+    HRESULT expected;
+    HRESULT actual;
+  };
+  const Case cases[] = {
+      {"restore without a saved state", E_UNEXPECTED, target->restoreState()},
+      {"group end without a group", E_UNEXPECTED, target->endGroup()},
+      {"singular transform", E_INVALIDARG, target->setTransform(singular)},
+      {"picture missing", E_POINTER, target->drawPicture(nullptr)},
+      {"save", E_OUTOFMEMORY, target->saveState()},
+      {"group", E_OUTOFMEMORY, target->beginGroup(u"class=chpa")},
+      {"transform", E_OUTOFMEMORY,
+       target->setTransform(Matrix{2.0f, 0.0f, 0.0f, 2.0f, 0.0f, 0.0f})},
+      {"drawing mode", E_OUTOFMEMORY, target->setDrawingMode(kDrawingModePicture)},
+      {"picture", E_OUTOFMEMORY, target->drawPicture(other.get())},
+      {"line", E_OUTOFMEMORY, target->drawLineXY(nullptr, 0, 0, 1, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.actual, c.expected);
+  }
+  EXPECT_EQ(recorder->recording().size(), 1u);
+  EXPECT_TRUE(recorder->recording().isTruncated());
+  EXPECT_EQ(target->getDrawingMode(), kDrawingModeDefault);
+  Matrix transform;
+  ASSERT_EQ(target->getTransform(&transform), S_OK);
+  EXPECT_EQ(transform, Matrix());
+  // The log is as full as the recording: refusals add no line.
+  EXPECT_TRUE(gfxtest::sameLines("fillRectangle solid(#FF00FF00) rect(0,0,5,5) pen(null)\n",
+                                 recorder->logText()));
+  // Room again: the refused save and group were not applied.
+  recorder->setOperationLimit(0);
+  EXPECT_EQ(target->restoreState(), E_UNEXPECTED);
+  EXPECT_EQ(target->endGroup(), E_UNEXPECTED);
+  EXPECT_EQ(target->drawLineXY(nullptr, 0, 0, 1, 1), S_OK);
+  EXPECT_EQ(recorder->recording().size(), 2u);
+}
+
 TEST(RecordingGraphicsTest, TheLogReadsAlikeBetweenCallsAndAfterItIsCleared) {
   com::ComPtr<IGraphics> target = RecordingGraphics::create(core::Size(20, 10));
   RecordingGraphics* recorder = RecordingGraphics::from(target.get());

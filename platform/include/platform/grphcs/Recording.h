@@ -71,6 +71,10 @@ class PLATFORM_API Recording {
   static constexpr std::size_t kMaxOperations = std::size_t{1} << 22;
 
   void append(DrawOp op);
+  /// What append does with a call when the recording is full, without raising: marks it truncated
+  /// and answers the code append raises (E_OUTOFMEMORY); S_OK, and nothing changed, while there
+  /// is room.
+  HRESULT refuseWhenFull() noexcept;
   /// Like append, but a full recording (or a failed allocation) marks it truncated and answers
   /// false instead of raising.
   bool tryAppend(DrawOp op) noexcept;

@@ -172,6 +172,9 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
 template <class Call>
 HRESULT RecordingGraphics::execute(Call& call) {
   check(call);
+  // A paint far past the limit makes millions of calls: each is refused with the code append
+  // raises, but not through an exception, whose unwinding would take most of the paint's time.
+  if (const HRESULT full = m_recording.refuseWhenFull(); FAILED(full)) return full;
   DrawOp op(std::move(call));
   // The drawn target's size may change later: a picture's line is written at the call.
   std::string pictureLine;
