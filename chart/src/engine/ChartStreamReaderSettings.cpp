@@ -294,7 +294,9 @@ void ChartStreamReader::readValueCells() {
     palette->setColorPalette(0);
   }
   if (v >= 44) {
-    const int32_t orientation = s.getInt();
+    // Kept only as an item of its enumeration: the scale writes it back, and its reader takes no
+    // other number.
+    const int32_t orientation = readEnumerationItem(ids::kTYPE_ChartLabelsOrientation);
     if (IChartScale* points = scratchScale(0)) points->setLabelOrientation(orientation);
   }
   readRowsThrough<ChartAttributeId::LabelBorderColor>();

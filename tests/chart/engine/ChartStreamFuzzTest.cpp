@@ -135,6 +135,49 @@ TEST_F(ChartStreamFuzzTest,
   EXPECT_GT(painted, 0);
 }
 
+TEST_F(ChartStreamFuzzTest,
+       OldFormatsWithANumberThatIsNoItemAreRefusedOrReadBackFromTheirOwnStream) {
+  // Each 32-bit number of the stream in turn takes each value. What the reader keeps, the writer
+  // writes and the reader takes again: a kept setting that no enumeration has as an item would make
+  // the chart's own stream damaged.
+  const int32_t values[] = {2050, -1, 1234567};
+  com::ComPtr<IChart> target = createChart();
+  int32_t read = 0;
+  for (int32_t legacyVersion : {12, 34, 44, 57, 58, 59, 74}) {
+    LegacyChart spec;
+    spec.version = legacyVersion;
+    const std::vector<uint8_t> base = writeLegacyChartStream(spec);
+    const std::vector<std::size_t> offsets = listItemPayloads(base, core::ListItemType::Int32);
+    ASSERT_FALSE(offsets.empty());
+    for (std::size_t at : offsets) {
+      for (int32_t value : values) {
+        SCOPED_TRACE("version " + std::to_string(legacyVersion) + ", number at " +
+                     std::to_string(at) + " = " + std::to_string(value));
+        std::vector<uint8_t> bytes = base;
+        std::memcpy(&bytes[at], &value, sizeof value);
+        const std::vector<uint8_t> before = writeChartBytes(target.get());
+        try {
+          readChartBytes(body(target), bytes);
+        } catch (const core::Exception&) {
+          EXPECT_EQ(writeChartBytes(target.get()), before) << "a refused stream changed the chart";
+          continue;
+        }
+        ++read;
+        const std::vector<uint8_t> own = writeChartBytes(target.get());
+        com::ComPtr<IChart> copy = createChart();
+        try {
+          readChartBytes(body(copy), own);
+        } catch (const core::Exception& error) {
+          ADD_FAILURE() << "the chart's own stream does not read back: " << error.what();
+          continue;
+        }
+        EXPECT_EQ(writeChartBytes(copy.get()), own);
+      }
+    }
+  }
+  EXPECT_GT(read, 0);
+}
+
 TEST_F(ChartStreamFuzzTest, HugeCountsAreRefusedBeforeAllocation) {
   struct Case {
     const char* name;
