@@ -101,15 +101,23 @@ class CoveredPixels {
     const double last = std::min(bands, std::floor(high * kBands));
     if (upright) return addUpright(cx, cy, first, last);
     bool added = false;
+    // Each band's bottom is the next one's top: the span there is found once.
+    double l0 = 0.0, r0 = 0.0;
+    bool above = first < last && spanAt(cx, cy, m_top + first / kBands, l0, r0);
     for (double b = first; b < last; ++b) {
-      double l0 = 0.0, r0 = 0.0, l1 = 0.0, r1 = 0.0;
-      if (!spanAt(cx, cy, m_top + b / kBands, l0, r0) ||
-          !spanAt(cx, cy, m_top + (b + 1.0) / kBands, l1, r1))
-        continue;
-      added |= cover(static_cast<std::size_t>(b), std::max(l0, l1), std::min(r0, r1));
+      double l1 = 0.0, r1 = 0.0;
+      const bool below = spanAt(cx, cy, m_top + (b + 1.0) / kBands, l1, r1);
+      if (above && below)
+        added |= cover(static_cast<std::size_t>(b), std::max(l0, l1), std::min(r0, r1));
+      above = below;
+      l0 = l1;
+      r0 = r1;
     }
     return added;
   }
+
+  /// Whether every pixel of the box is wholly covered, so that no segment can cover more.
+  bool isFull() const { return m_fullPixels == m_columns * m_rows; }
 
   /// Whether every pixel of the box within [left, right] x [top, bottom] is wholly covered.
   bool covers(double left, double top, double right, double bottom) const {
@@ -195,7 +203,7 @@ class CoveredPixels {
       if (bit) continue;
       bit = 1;
       added = true;
-      if (++inBand == kCells) ++m_fullBands[row * m_columns + column];
+      if (++inBand == kCells && ++m_fullBands[row * m_columns + column] == kBands) ++m_fullPixels;
     }
     return added;
   }
@@ -203,6 +211,7 @@ class CoveredPixels {
   double m_left, m_top;
   std::size_t m_columns, m_rows;
   std::vector<uint8_t> m_cells, m_inBand, m_fullBands;
+  std::size_t m_fullPixels = 0;
 };
 
 /// How far from node j the stroke's join there, or a cap put there, can reach: a square cap's
@@ -243,6 +252,8 @@ void addCoveringSegments(CoveredPixels& covered, const DeviceNodes& nodes, const
     std::size_t s = 0;
     for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
     if (s >= count) continue;
+    // Once the box is held wholly, the rest cover nothing first.
+    if (covered.isFull()) break;
     const std::size_t i = segments[s];
     covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
   }
