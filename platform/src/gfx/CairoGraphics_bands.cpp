@@ -19,6 +19,9 @@ namespace {
 /// an edge's ends on fifteen sub-rows a pixel, which stretches it by less than two of them.
 constexpr double kShortOfARow = 0.8;
 
+/// Set while a PieceCoverCellByCell lives on the thread.
+thread_local bool pieceCoverCellByCell = false;
+
 /// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
 /// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
 /// no stroke reaches the piece. A closed figure held whole is closed; one whose closing and
@@ -110,7 +113,7 @@ class CoveredPixels {
       const std::size_t row = static_cast<std::size_t>(b) / kBands;
       if (row != checkedRow) {
         checkedRow = row;
-        held = rowHeldAlong(row, ax, ay, bx, by, h);
+        held = !pieceCoverCellByCell && rowHeldAlong(row, ax, ay, bx, by, h);
       }
       // The bands of a row whose pixels within reach are held wholly have no cell to take.
       if (held) {
@@ -152,6 +155,14 @@ class CoveredPixels {
     const double r0 = std::max(0.0, std::floor(top - m_top));
     const double r1 = std::min(double(m_rows), std::ceil(bottom - m_top));
     if (!(c0 < c1) || !(r0 < r1)) return true;
+    if (pieceCoverCellByCell) {
+      for (double r = r0; r < r1; ++r)
+        for (double c = c0; c < c1; ++c)
+          if (m_fullBands[static_cast<std::size_t>(r) * m_columns + static_cast<std::size_t>(c)] !=
+              kBands)
+            return false;
+      return true;
+    }
     const std::size_t width = m_columns + 1;
     const auto at = [&](double r, double c) {
       return m_openBefore[static_cast<std::size_t>(r) * width + static_cast<std::size_t>(c)];
@@ -303,7 +314,7 @@ void addCoveringSegments(CoveredPixels& covered, const DeviceNodes& nodes, const
     for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
     if (s >= count) continue;
     // Once the box is held wholly, the rest cover nothing first.
-    if (covered.isFull()) break;
+    if (covered.isFull() && !pieceCoverCellByCell) break;
     const std::size_t i = segments[s];
     covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
   }
@@ -546,6 +557,12 @@ StrokesInWholeStrips::StrokesInWholeStrips() : m_before(strokesInWholeStrips) {
 }
 
 StrokesInWholeStrips::~StrokesInWholeStrips() { strokesInWholeStrips = m_before; }
+
+PieceCoverCellByCell::PieceCoverCellByCell() : m_before(pieceCoverCellByCell) {
+  pieceCoverCellByCell = true;
+}
+
+PieceCoverCellByCell::~PieceCoverCellByCell() { pieceCoverCellByCell = m_before; }
 
 }  // namespace cairopaint
 
