@@ -472,8 +472,10 @@ void RadarPaint::paint() {
   if (isStacked()) {
     m_positiveStack.assign(n, m_version >= kSignedStacksFrom ? m_base : 0.0);
     if (m_version >= kSignedStacksFrom) m_negativeStack.assign(n, m_base);
-    m_positiveError.assign(n, 0.0);
-    m_negativeError.assign(n, 0.0);
+    if (!isNormalized()) {
+      m_positiveError.assign(n, 0.0);
+      if (m_version >= kSignedStacksFrom) m_negativeError.assign(n, 0.0);
+    }
   }
   if (isNormalized()) {
     m_columnSums.assign(n, 0.0);
