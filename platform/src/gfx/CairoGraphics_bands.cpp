@@ -19,6 +19,9 @@ namespace {
 /// an edge's ends on fifteen sub-rows a pixel, which stretches it by less than two of them.
 constexpr double kShortOfARow = 0.8;
 
+/// Set while a PieceCoverCellByCell lives on the thread.
+thread_local bool pieceCoverCellByCell = false;
+
 /// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
 /// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
 /// no stroke reaches the piece. A closed figure held whole is closed; one whose closing and
@@ -101,28 +104,70 @@ class CoveredPixels {
     const double last = std::min(bands, std::floor(high * kBands));
     if (upright) return addUpright(cx, cy, first, last);
     bool added = false;
+    // Each band's bottom is the next one's top: the span there is found once.
+    double l0 = 0.0, r0 = 0.0;
+    bool above = false, spanAbove = false;
+    std::size_t checkedRow = SIZE_MAX;
+    bool held = false;
     for (double b = first; b < last; ++b) {
-      double l0 = 0.0, r0 = 0.0, l1 = 0.0, r1 = 0.0;
-      if (!spanAt(cx, cy, m_top + b / kBands, l0, r0) ||
-          !spanAt(cx, cy, m_top + (b + 1.0) / kBands, l1, r1))
+      const std::size_t row = static_cast<std::size_t>(b) / kBands;
+      if (row != checkedRow) {
+        checkedRow = row;
+        held = !pieceCoverCellByCell && rowHeldAlong(row, ax, ay, bx, by, h);
+      }
+      // The bands of a row whose pixels within reach are held wholly have no cell to take.
+      if (held) {
+        spanAbove = false;
         continue;
-      added |= cover(static_cast<std::size_t>(b), std::max(l0, l1), std::min(r0, r1));
+      }
+      if (!spanAbove) above = spanAt(cx, cy, m_top + b / kBands, l0, r0);
+      double l1 = 0.0, r1 = 0.0;
+      const bool below = spanAt(cx, cy, m_top + (b + 1.0) / kBands, l1, r1);
+      if (above && below)
+        added |= cover(static_cast<std::size_t>(b), std::max(l0, l1), std::min(r0, r1));
+      above = below;
+      spanAbove = true;
+      l0 = l1;
+      r0 = r1;
     }
     return added;
   }
 
-  /// Whether every pixel of the box within [left, right] x [top, bottom] is wholly covered.
+  /// Tells covers the pixels held wholly, once every segment is added.
+  void finish() {
+    const std::size_t width = m_columns + 1;
+    m_openBefore.assign(width * (m_rows + 1), 0);
+    for (std::size_t r = 0; r < m_rows; ++r)
+      for (std::size_t c = 0; c < m_columns; ++c)
+        m_openBefore[(r + 1) * width + c + 1] =
+            m_openBefore[r * width + c + 1] + m_openBefore[(r + 1) * width + c] -
+            m_openBefore[r * width + c] + (m_fullBands[r * m_columns + c] == kBands ? 0 : 1);
+  }
+
+  /// Whether every pixel of the box is wholly covered, so that no segment can cover more.
+  bool isFull() const { return m_fullPixels == m_columns * m_rows; }
+
+  /// Whether every pixel of the box within [left, right] x [top, bottom] is wholly covered
+  /// (after finish).
   bool covers(double left, double top, double right, double bottom) const {
     const double c0 = std::max(0.0, std::floor(left - m_left));
     const double c1 = std::min(double(m_columns), std::ceil(right - m_left));
     const double r0 = std::max(0.0, std::floor(top - m_top));
     const double r1 = std::min(double(m_rows), std::ceil(bottom - m_top));
-    for (double r = r0; r < r1; ++r)
-      for (double c = c0; c < c1; ++c)
-        if (m_fullBands[static_cast<std::size_t>(r) * m_columns + static_cast<std::size_t>(c)] !=
-            kBands)
-          return false;
-    return true;
+    if (!(c0 < c1) || !(r0 < r1)) return true;
+    if (pieceCoverCellByCell) {
+      for (double r = r0; r < r1; ++r)
+        for (double c = c0; c < c1; ++c)
+          if (m_fullBands[static_cast<std::size_t>(r) * m_columns + static_cast<std::size_t>(c)] !=
+              kBands)
+            return false;
+      return true;
+    }
+    const std::size_t width = m_columns + 1;
+    const auto at = [&](double r, double c) {
+      return m_openBefore[static_cast<std::size_t>(r) * width + static_cast<std::size_t>(c)];
+    };
+    return at(r1, c1) - at(r0, c1) - at(r1, c0) + at(r0, c0) == 0;
   }
 
  private:
@@ -173,6 +218,27 @@ class CoveredPixels {
     return true;
   }
 
+  /// Whether the pixels of a row that the outline of the segment from (ax, ay) to (bx, by), of
+  /// half width h, can reach are all held wholly: every point of the outline lies within h of the
+  /// segment, at a point of it no more than h above or below the row.
+  bool rowHeldAlong(std::size_t row, double ax, double ay, double bx, double by, double h) const {
+    const double reach = h + kMargin;
+    const double low = m_top + double(row) - reach, high = m_top + double(row) + 1.0 + reach;
+    double t0 = 0.0, t1 = 1.0;
+    if (ay != by) {
+      const double u = (low - ay) / (by - ay), v = (high - ay) / (by - ay);
+      t0 = std::max(0.0, std::min(u, v));
+      t1 = std::min(1.0, std::max(u, v));
+      if (!(t0 <= t1)) return false;
+    }
+    const double x0 = ax + t0 * (bx - ax), x1 = ax + t1 * (bx - ax);
+    const double c0 = std::max(0.0, std::floor(std::min(x0, x1) - reach - m_left));
+    const double c1 = std::min(double(m_columns), std::ceil(std::max(x0, x1) + reach - m_left));
+    for (double c = c0; c < c1; ++c)
+      if (m_fullBands[row * m_columns + static_cast<std::size_t>(c)] != kBands) return false;
+    return true;
+  }
+
   bool cover(std::size_t band, double l, double r) {
     std::size_t cell = 0, end = 0;
     return cellsOf(l, r, cell, end) && coverCells(band, cell, end);
@@ -195,7 +261,7 @@ class CoveredPixels {
       if (bit) continue;
       bit = 1;
       added = true;
-      if (++inBand == kCells) ++m_fullBands[row * m_columns + column];
+      if (++inBand == kCells && ++m_fullBands[row * m_columns + column] == kBands) ++m_fullPixels;
     }
     return added;
   }
@@ -203,6 +269,10 @@ class CoveredPixels {
   double m_left, m_top;
   std::size_t m_columns, m_rows;
   std::vector<uint8_t> m_cells, m_inBand, m_fullBands;
+  std::size_t m_fullPixels = 0;
+  /// By row and column from the box's corner, the pixels not held wholly before them (a sum over
+  /// the rectangle), from finish.
+  std::vector<uint32_t> m_openBefore;
 };
 
 /// How far from node j the stroke's join there, or a cap put there, can reach: a square cap's
@@ -243,6 +313,8 @@ void addCoveringSegments(CoveredPixels& covered, const DeviceNodes& nodes, const
     std::size_t s = 0;
     for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
     if (s >= count) continue;
+    // Once the box is held wholly, the rest cover nothing first.
+    if (covered.isFull() && !pieceCoverCellByCell) break;
     const std::size_t i = segments[s];
     covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
   }
@@ -271,6 +343,7 @@ class PieceCover {
              const StrokeCore& core, const uint32_t* segments, std::size_t count)
       : m_covered(box), m_segments(segments), m_reaches(count) {
     addCoveringSegments(m_covered, nodes, core, segments, count, m_covering);
+    m_covered.finish();
     for (std::size_t s = 0; s < count; ++s)
       m_reaches[s] = reachBoxOf(verbs, nodes, core, segments[s]);
   }
@@ -484,6 +557,12 @@ StrokesInWholeStrips::StrokesInWholeStrips() : m_before(strokesInWholeStrips) {
 }
 
 StrokesInWholeStrips::~StrokesInWholeStrips() { strokesInWholeStrips = m_before; }
+
+PieceCoverCellByCell::PieceCoverCellByCell() : m_before(pieceCoverCellByCell) {
+  pieceCoverCellByCell = true;
+}
+
+PieceCoverCellByCell::~PieceCoverCellByCell() { pieceCoverCellByCell = m_before; }
 
 }  // namespace cairopaint
 

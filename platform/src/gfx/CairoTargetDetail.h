@@ -103,6 +103,19 @@ class StrokesInWholeStrips {
  private:
   bool m_before;
 };
+/// While one lives on a thread, the pieces of long strokes find the pixels their segments hold
+/// wholly cell by cell of every band, rows held already and boxes held wholly included, and
+/// add every segment: the tests draw both ways and compare every pixel.
+class PieceCoverCellByCell {
+ public:
+  PieceCoverCellByCell();
+  ~PieceCoverCellByCell();
+  PieceCoverCellByCell(const PieceCoverCellByCell&) = delete;
+  PieceCoverCellByCell& operator=(const PieceCoverCellByCell&) = delete;
+
+ private:
+  bool m_before;
+};
 void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient,
                   const Matrix& matrix, const Matrix& transform);
 

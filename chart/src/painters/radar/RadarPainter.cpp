@@ -50,6 +50,8 @@ constexpr int32_t kLinkPresent = 2;
 constexpr int32_t kLinkBase = 3;
 // Wider markers than this are few enough to draw each.
 constexpr double kThinnedMarkerSizeLimit = 64.0;
+// Relative rounding of the few additions and subtractions that build a stack in doubles.
+constexpr double kStackRoundoff = 1e-12;
 
 core::Point midpoint(const core::Point& a, const core::Point& b) {
   return core::Point(static_cast<int32_t>((int64_t{a.x} + b.x) / 2),
@@ -112,6 +114,17 @@ class RadarPaint {
                   double value, core::Point& vertex) const;
   /// Vertices and presence bits of display series s into m_vertices and m_present.
   void computeVertices(int32_t s);
+  /// Puts offset r of a value on its stack at point k (the positive one but for a negative value
+  /// where stacks are signed) and gives the stack's new height.
+  double stackOn(double r, double value, std::size_t k, std::vector<double>& positive,
+                 std::vector<double>& negative) const;
+  /// Both stacks at point i as the decimal mapping builds them over the series stacked so far.
+  void exactStacksAt(int32_t i);
+  /// The height of the stack at point i with value put on it: built from offsets mapped in
+  /// doubles while each stack's bound on its distance from the decimal one keeps its vertex on
+  /// the same pixels, else rebuilt by the decimal mapping.
+  double stackedOffset(const ValuePixelMapping& mapping, const AnimationTransform& transform,
+                       int32_t i, double value);
   void clipSeries(GraphicsClipGuard& guard, const AnimationTransform& transform) const;
   /// Per value, whether its marker is drawn: of a series far denser than the radar's rim whose
   /// markers are plain, opaque and of one kind, only those that others of the series do not
@@ -140,6 +153,11 @@ class RadarPaint {
   std::vector<double> m_positiveStack;
   std::vector<double> m_negativeStack;
   std::vector<double> m_columnSums;
+  /// How far each stack may lie from the one the decimal mapping builds (stacks are built from
+  /// offsets mapped in doubles), and the series stacked so far, in order.
+  std::vector<double> m_positiveError;
+  std::vector<double> m_negativeError;
+  std::vector<int32_t> m_stackedSeries;
   std::vector<std::vector<core::Point>> m_stored;
   double m_base = 0.0;
 };
@@ -172,7 +190,60 @@ bool RadarPaint::nearVertex(const ValuePixelMapping& mapping, const AnimationTra
   return true;
 }
 
+double RadarPaint::stackOn(double r, double value, std::size_t k, std::vector<double>& positive,
+                           std::vector<double>& negative) const {
+  std::vector<double>* stack = &positive;
+  if (m_version >= kSignedStacksFrom) {
+    r -= m_base;
+    if (value < 0) stack = &negative;
+  }
+  r += (*stack)[k];
+  (*stack)[k] = r;
+  return r;
+}
+
+void RadarPaint::exactStacksAt(int32_t i) {
+  const std::size_t k = static_cast<std::size_t>(i);
+  const double start = m_version >= kSignedStacksFrom ? m_base : 0.0;
+  m_positiveStack[k] = start;
+  if (m_version >= kSignedStacksFrom) m_negativeStack[k] = m_base;
+  AnimationTransform transform;
+  for (const int32_t s : m_stackedSeries) {
+    m_chart.animationTransform(s, i, transform);
+    if (!transform.visible) continue;
+    const ChartValueData* cell = m_calculation.getPointRecord(s, i);
+    const double value = cell && cell->hasNumber() ? cell->NumberCache : 0.0;
+    stackOn(m_calculation.recordValueToCoordinate(transform.factor3, nullptr, value), value, k,
+            m_positiveStack, m_negativeStack);
+  }
+  m_positiveError[k] = 0.0;
+  if (m_version >= kSignedStacksFrom) m_negativeError[k] = 0.0;
+}
+
+double RadarPaint::stackedOffset(const ValuePixelMapping& mapping,
+                                 const AnimationTransform& transform, int32_t i, double value) {
+  const std::size_t k = static_cast<std::size_t>(i);
+  double r = 0.0, error = 0.0;
+  if (!mapping.approximateOffset(transform.factor3, value, r, error))
+    r = m_calculation.recordValueToCoordinate(transform.factor3, nullptr, value);
+  const bool negative = m_version >= kSignedStacksFrom && value < 0;
+  std::vector<double>& stack = negative ? m_negativeStack : m_positiveStack;
+  std::vector<double>& errors = negative ? m_negativeError : m_positiveError;
+  const double below = stack[k];
+  r = stackOn(r, value, k, m_positiveStack, m_negativeStack);
+  errors[k] += error + kStackRoundoff * (std::fabs(below) + std::fabs(m_base) + std::fabs(r) +
+                                         std::fabs(r - below) + 1.0);
+  const double theta = i * m_calculation.radarAngleStep;
+  if (!ValuePixelMapping::rowRoundsAlike(0.0, -(std::sin(theta) * r), errors[k]) ||
+      !ValuePixelMapping::rowRoundsAlike(0.0, -(std::cos(theta) * r), errors[k])) {
+    exactStacksAt(i);
+    r = stack[k];
+  }
+  return r;
+}
+
 void RadarPaint::computeVertices(int32_t s) {
+  if (isStacked()) m_stackedSeries.push_back(s);
   const bool asZero = m_chart.properties().NonnumericValueUse != kSkip;
   const bool record = isRecordingHits(m_context);
   const ValuePixelMapping mapping(m_context);
@@ -198,21 +269,15 @@ void RadarPaint::computeVertices(int32_t s) {
     if (isNormalized()) {
       const double sum = m_columnSums[k];
       const double percent = sum != 0.0 ? std::fabs(value) * 100.0 / sum : 0.0;
-      r = m_version < kScaledPercentFrom
-              ? m_calculation.stepLength * percent * transform.factor3
-              : m_calculation.recordValueToCoordinate(transform.factor3, nullptr, percent);
+      r = stackOn(m_version < kScaledPercentFrom
+                      ? m_calculation.stepLength * percent * transform.factor3
+                      : m_calculation.recordValueToCoordinate(transform.factor3, nullptr, percent),
+                  value, k, m_positiveStack, m_negativeStack);
+    } else if (isStacked()) {
+      r = stackedOffset(mapping, transform, i, value);
     } else {
-      placed = !isStacked() && nearVertex(mapping, transform, i, value, m_vertices[k]);
+      placed = nearVertex(mapping, transform, i, value, m_vertices[k]);
       if (!placed) r = m_calculation.recordValueToCoordinate(transform.factor3, nullptr, value);
-    }
-    if (isStacked()) {
-      std::vector<double>* stack = &m_positiveStack;
-      if (m_version >= kSignedStacksFrom) {
-        r -= m_base;
-        if (value < 0) stack = &m_negativeStack;
-      }
-      r += (*stack)[k];
-      (*stack)[k] = r;
     }
     if (!placed) {
       const double theta = i * m_calculation.radarAngleStep;
@@ -407,6 +472,10 @@ void RadarPaint::paint() {
   if (isStacked()) {
     m_positiveStack.assign(n, m_version >= kSignedStacksFrom ? m_base : 0.0);
     if (m_version >= kSignedStacksFrom) m_negativeStack.assign(n, m_base);
+    if (!isNormalized()) {
+      m_positiveError.assign(n, 0.0);
+      if (m_version >= kSignedStacksFrom) m_negativeError.assign(n, 0.0);
+    }
   }
   if (isNormalized()) {
     m_columnSums.assign(n, 0.0);

@@ -201,6 +201,70 @@ TEST_F(RadarPainterTest, VerticesMappedInDoublesLieOnThePixelsOfTheExactMapping)
   }
 }
 
+TEST_F(RadarPainterTest, StackedVerticesMappedInDoublesLieOnThePixelsOfTheExactMapping) {
+  // Radars of four points, on the spokes, where a vertex lies a whole stack from the centre along
+  // x or y, of three stacked series. At each point one series takes a value whose stack the
+  // decimal mapping puts on a half pixel exactly where doubles put it just short of one: on a
+  // scale from -5, values just above it, stacked from the centre; on a scale from -0.3, values
+  // stacked from the position of 0. The others take 0 in every other radar, else values in
+  // twentieths. Each vertex must be the one the decimal mapping gives, stacked as the painter
+  // stacks (from the position of 0 on signed stacks, from the centre before them).
+  struct Scale {
+    int32_t minimumTenths;
+    std::vector<double> halfPixelValues;
+  };
+  const Scale scales[] = {{-50, {-4.45, -4.15, -4.05, -3.95, -3.55, -3.45}},
+                          {-3, {-2.05, -1.15, 0.35, 2.05, 2.15, 2.55, 2.65, 4.35}}};
+  constexpr int32_t kCharts = 8;
+  constexpr int32_t kPoints = 4;
+  for (const Scale& scale : scales)
+    for (const ChartType type : {ChartType::RadarStackedLine, ChartType::RadarStackedArea})
+      for (const int32_t version : {kVersion8_3_11, kVersion8_3_15, kVersion8_3_24})
+        for (int32_t j = 0; j < kCharts; ++j) {
+          SCOPED_TRACE(::testing::Message()
+                       << "scale from " << scale.minimumTenths << " tenths, type "
+                       << static_cast<int32_t>(type) << ", version " << version << ", chart " << j);
+          const std::vector<double>& special = scale.halfPixelValues;
+          std::vector<std::vector<double>> values(3, std::vector<double>(kPoints));
+          for (int32_t s = 0; s < 3; ++s)
+            for (int32_t i = 0; i < kPoints; ++i)
+              values[static_cast<std::size_t>(s)][static_cast<std::size_t>(i)] =
+                  s == (i + j) % 3
+                      ? special[static_cast<std::size_t>(j * kPoints + i) % special.size()]
+                  : j % 2 == 0 ? 0.0
+                               : 0.05 * ((i + s + j) % 9);
+          const bool signedStacks = version >= kVersion8_3_12;
+          Chart& chart = makeRadar(type, values);
+          setCompatibilityVersion(version);
+          layOut(chart);
+          ChartCalculator& c = chart.calculator();
+          c.scaleMin = core::Numeric(scale.minimumTenths) / core::Numeric(10);
+          chart.refreshPaintState();
+          draw(chart);
+          const std::vector<DrawnPoint>& points = chart.paintRecords().drawnPoints();
+          ASSERT_EQ(points.size(), static_cast<std::size_t>(3 * kPoints));
+          const double base = c.valueToCoordinate(nullptr, 0.0);
+          std::vector<double> positive(kPoints, signedStacks ? base : 0.0), negative(kPoints, base);
+          // In the order drawn, which is the order stacked.
+          for (const DrawnPoint& p : points) {
+            const std::size_t k = static_cast<std::size_t>(p.point);
+            const double value = values[static_cast<std::size_t>(p.series)][k];
+            double r = c.recordValueToCoordinate(1.0, nullptr, value);
+            double* stack = &positive[k];
+            if (signedStacks) {
+              r -= base;
+              if (value < 0) stack = &negative[k];
+            }
+            r += *stack;
+            *stack = r;
+            const double theta = p.point * c.radarAngleStep;
+            ASSERT_EQ(p.position, core::Point(200 + roundPixel(std::sin(theta) * r),
+                                              150 - roundPixel(std::cos(theta) * r)))
+                << "series " << p.series << ", point " << p.point;
+          }
+        }
+}
+
 /// A ring some 12 pixels wide at 60 pixels out, thousands of values round it, with a run of
 /// values out by the rim and, for a line, a run of absent values.
 std::vector<double> denseRing(int32_t count) {

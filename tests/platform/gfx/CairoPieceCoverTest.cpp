@@ -1,0 +1,120 @@
+// Dense long strokes whose pieces (cells along a radar's circle, strips of pixel columns) leave
+// out the segments that change none of their pixels, drawn with the pieces' pixels held wholly
+// found row by row, and cell by cell of every band: no pixel may differ.
+#include "platform/grphcs/CairoGraphics.h"
+
+#include "CairoTargetDetail.h"
+#include "PathObject.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace grphcs;
+
+constexpr int32_t kSize = 300;
+constexpr int32_t kCentre = 150;
+constexpr int32_t kRadius = 120;
+
+/// A radar's ring of count whole-pixel vertices round the centre, closed, vertex i at
+/// radiusOf(i) pixels out.
+template <typename Radius>
+std::vector<core::Point> ring(int32_t count, Radius&& radiusOf) {
+  std::vector<core::Point> points;
+  for (int32_t i = 0; i <= count; ++i) {
+    const double theta = 2.0 * 3.14159265358979 * (i % count) / count;
+    const double r = radiusOf(i % count);
+    points.emplace_back(kCentre + static_cast<int32_t>(std::lround(std::sin(theta) * r)),
+                        kCentre - static_cast<int32_t>(std::lround(std::cos(theta) * r)));
+  }
+  return points;
+}
+
+double noise(int32_t i) { return std::fmod(std::fabs(std::sin(i * 12.9898) * 43758.5453), 1.0); }
+
+struct Stroke {
+  std::vector<core::Point> points;
+  float width;
+  uint32_t join;
+  bool underCircle;
+  bool filled;  // a radar area: the ring filled and framed in one colour
+};
+
+void draw(IGraphics* target, const Stroke& stroke) {
+  const BrushSpec white(0xFFFFFFFFu);
+  ASSERT_EQ(target->fillRectangle(&white, core::Rect(0, 0, kSize, kSize), nullptr), S_OK);
+  if (stroke.underCircle) {
+    com::ComPtr<GraphicsPath> circle;
+    ASSERT_EQ(target->createPath(circle.put()), S_OK);
+    circle->addArc(kCentre - kRadius - 2, kCentre - kRadius - 2, 2 * kRadius + 4, 2 * kRadius + 4,
+                   0.0, 360.0);
+    ASSERT_EQ(target->setClipPath(circle.get(), kClipReplace), S_OK);
+  }
+  constexpr uint32_t kColor = 0xFF2DB4FFu;
+  PenSpec pen(kColor, 1);
+  pen.width = stroke.width;
+  pen.lineJoin = stroke.join;
+  const std::vector<core::Point>& points = stroke.points;
+  if (stroke.filled) {
+    const BrushSpec brush(kColor);
+    ASSERT_EQ(target->fillPolygon(&brush, points.data(), static_cast<int32_t>(points.size()),
+                                  kFillModeWinding, &pen),
+              S_OK);
+    return;
+  }
+  com::ComPtr<GraphicsPath> path;
+  ASSERT_EQ(target->createPath(path.put()), S_OK);
+  for (std::size_t i = 1; i < points.size(); ++i) path->addLinePoints(points[i - 1], points[i]);
+  if (stroke.underCircle) path->closeFigure();
+  ASSERT_EQ(target->drawPath(&pen, path.get()), S_OK);
+}
+
+TEST(CairoPieceCoverTest, PiecesFoundRowByRowStrokeAsFoundCellByCell) {
+  // A band of noise round the circle, as a measured radar draws it: wholly covered inside, its
+  // edges only partly; teeth from the centre out across the circle; a step line in strips.
+  const auto band = [](int32_t i) { return kRadius * (0.5 + 0.35 * noise(i)); };
+  const auto teeth = [](int32_t i) { return kRadius * 1.04 * (1 + i % 97) / 97.0; };
+  std::vector<core::Point> steps;
+  for (int32_t i = 0; i < 30000; ++i) {
+    const int32_t x = 10 + i / 110, y = 60 + static_cast<int32_t>(std::lround(180 * noise(i)));
+    steps.emplace_back(x, steps.empty() ? y : steps.back().y);
+    steps.emplace_back(x, y);
+  }
+  const struct {
+    const char* name;
+    Stroke stroke;
+  } cases[] = {
+      {"a band, pen 1, round joins", {ring(60000, band), 1.0f, kJoinRound, true, false}},
+      {"a band, pen 1, miter joins", {ring(60000, band), 1.0f, kJoinMiter, true, false}},
+      {"a band, pen 2, bevel joins", {ring(60000, band), 2.0f, kJoinBevel, true, false}},
+      {"a band filled and framed", {ring(60000, band), 1.0f, kJoinMiter, true, true}},
+      {"teeth, pen 1, miter joins", {ring(40000, teeth), 1.0f, kJoinMiter, true, false}},
+      {"a step line in strips, pen 1", {steps, 1.0f, kJoinMiter, false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IGraphics> byRows = CairoGraphics::create(core::Size(kSize, kSize));
+    com::ComPtr<IGraphics> byCells = CairoGraphics::create(core::Size(kSize, kSize));
+    draw(byRows.get(), c.stroke);
+    {
+      const cairopaint::PieceCoverCellByCell cellByCell;
+      draw(byCells.get(), c.stroke);
+    }
+    const CairoGraphics* rows = CairoGraphics::from(byRows.get());
+    const CairoGraphics* cells = CairoGraphics::from(byCells.get());
+    int64_t differing = 0, inked = 0;
+    for (int32_t y = 0; y < kSize; ++y)
+      for (int32_t x = 0; x < kSize; ++x) {
+        if (rows->pixel(x, y) != cells->pixel(x, y)) ++differing;
+        if (rows->pixel(x, y) != 0xFFFFFFFFu) ++inked;
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(inked, kSize * kSize / 20) << "the stroke is drawn";
+  }
+}
+
+}  // namespace
