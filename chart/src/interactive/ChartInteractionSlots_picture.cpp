@@ -116,7 +116,7 @@ void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
   // The draw places a copy of the layout on the target and calculates on a calculation state of
   // its own, which starts from the chart's result: the chart's own rectangles, calculation and
   // result never change.
-  ChartAreasLayout layout(static_cast<IChart*>(this), compatibilityVersion());
+  ChartAreasLayout layout(compatibilityVersion());
   layout.assign(m_layout.own());
   ChartCalculator calculation(*this, *this, true);
   calculation.result().assignGeometry(calculator().result());

@@ -130,7 +130,7 @@ class StillChartSource : public ChartSource {
   RecordList<SeriesData> m_series;
   RecordList<PointData> m_points;
   SeriesData m_summary;
-  ChartAreasLayout m_layout{nullptr, kVersion8_3_24};
+  ChartAreasLayout m_layout{kVersion8_3_24};
   std::map<int64_t, com::ComPtr<IUnknown>> m_trendlines;
 };
 
