@@ -18,6 +18,8 @@
 #include "paint/ChartPaintState.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
+#include "paint/GaugeQualityBandsView.h"
 #include "paint/SeriesTitleProviderView.h"
 #include "platform/com/ComPtr.h"
 
@@ -217,7 +219,7 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   const PointData* pointInUse(int32_t index) const override;
 
   // ChartSource: what the host binding holds.
-  IUnknown* styleObject() const override { return injectedStyle(); }
+  ChartStyleView styleObject() const override { return ChartStyleView(injectedStyle()); }
   SeriesTitleProviderView seriesTitleProvider() const override { return titleProviderItems(); }
 
   // ChartSource: the sub-objects (ChartPaintSlotsSource.cpp).
@@ -228,7 +230,7 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   /// The same set, for the chart and its presenters to change.
   ChartSelectedObjects* selection() { return subObjects().selectedObjectsSet(); }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
-  IUnknown* gaugeQualityBands() const override { return subObjects().gaugeQualityBands(); }
+  GaugeQualityBandsView gaugeQualityBands() const override;
   ChartScaleView scale(ChartScaleRole role) const override {
     return ChartScaleView(subObjects().scale(static_cast<std::size_t>(role)));
   }

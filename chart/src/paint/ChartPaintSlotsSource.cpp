@@ -168,6 +168,10 @@ core::Numeric ChartPaintSlots::getPointValueAsNumber(int32_t point) {
   return number;
 }
 
+GaugeQualityBandsView ChartPaintSlots::gaugeQualityBands() const {
+  return com::queryInterface<IGaugeQualityBandCollection>(subObjects().gaugeQualityBands()).get();
+}
+
 IUnknown* ChartPaintSlots::referenceCollection(ReferenceCollectionRole role) const {
   switch (role) {
     case ReferenceCollectionRole::ValuesLines:

@@ -30,6 +30,8 @@ namespace chart {
 class ChartAreasLayout;
 class ChartAxisView;
 class ChartScaleView;
+class ChartStyleView;
+class GaugeQualityBandsView;
 class ScatterDataModel;
 class ScatterPlot;
 class ChartSelectedObjects;
@@ -75,8 +77,9 @@ class ChartSource {
   virtual double scaleFactor() const = 0;
   /// The language code the multi-language texts are read in.
   virtual tql::WString currentLanguage() const = 0;
-  /// The chart's style (borrowed, may be null) that style colours and borders resolve in.
-  virtual IUnknown* styleObject() const = 0;
+  /// The chart's style, read-only, that style colours and borders resolve in (a null view: the
+  /// application's style).
+  virtual ChartStyleView styleObject() const = 0;
 
   /// The data set in use (the own data or the sample data the host shows without it).
   virtual const RecordList<SeriesData>& seriesInUse() const = 0;
@@ -259,9 +262,9 @@ class ChartSource {
   /// background and drops after it (borrowed); null outside that paint, without a selection or
   /// when the process makes no collection. They highlight the selected points under the data.
   virtual IUnknown* selectedPointBands() const = 0;
-  /// The gauge's quality bands (its GaugeChartQualityBands collection, borrowed); null when the
-  /// chart has none.
-  virtual IUnknown* gaugeQualityBands() const = 0;
+  /// The gauge's quality bands (its GaugeChartQualityBands collection), read-only; a null view
+  /// when the chart has none.
+  virtual GaugeQualityBandsView gaugeQualityBands() const = 0;
 
   // --- What the series painters read: the paint deadline and the animation's start ---
 

@@ -1,5 +1,6 @@
-// What the chart's read-only source hands out of its scales, axes, scatter plot, scale titles and
-// series title provider: views that read what the chart holds and change nothing of it.
+// What the chart's read-only source hands out of its scales, axes, scatter plot, scale titles,
+// series title provider, style and gauge quality bands: views that read what the chart holds and
+// change nothing of it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -8,13 +9,17 @@
 
 #include "../engine/ChartEngineTestSupport.h"
 #include "chart/paint/SeriesItemStore.h"
+#include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChartScale.h"
 #include "paint/ChartAxisView.h"
 #include "paint/ChartLabelAreaView.h"
 #include "paint/ChartPaintResult.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
+#include "paint/GaugeQualityBandsView.h"
 #include "paint/SeriesTitleProviderView.h"
+#include "platform/com/ids/ServiceIds.h"
 
 namespace chart {
 namespace {
@@ -35,6 +40,10 @@ static_assert(std::is_same_v<decltype(std::declval<const ChartScaleView&>().getT
                              ChartLabelAreaView>);
 static_assert(std::is_same_v<decltype(std::declval<const ChartSource&>().seriesTitleProvider()),
                              SeriesTitleProviderView>);
+static_assert(
+    std::is_same_v<decltype(std::declval<const ChartSource&>().styleObject()), ChartStyleView>);
+static_assert(std::is_same_v<decltype(std::declval<const ChartSource&>().gaugeQualityBands()),
+                             GaugeQualityBandsView>);
 
 TEST_F(ChartSourceViewsTest, ViewsReadWhatTheChartHolds) {
   com::ComPtr<IChart> owner = createChart();
@@ -89,6 +98,90 @@ TEST_F(ChartSourceViewsTest, TheSeriesTitleProviderIsReadThroughAView) {
   owner->setSeriesTitleProvider(&store);
   EXPECT_TRUE(static_cast<const ChartSource&>(body(owner)).seriesTitleProvider() != nullptr);
   owner->setSeriesTitleProvider(nullptr);
+}
+
+TEST_F(ChartSourceViewsTest, TheStyleResolvesColoursAndBordersAsTheEnvironmentGivesThem) {
+  const core::CompositeID accent = core::CompositeID::predefined(-44);
+  const core::CompositeID frame = core::CompositeID::predefined(-10);
+  process().appEnvironment().setStyleColor(accent, 0x332211u);
+  process().appEnvironment().setFallbackColor(0x0000FFu);
+  process().appEnvironment().setStyleBorder(frame, core::KyBorderDescription{3, 2});
+  com::ComPtr<IChart> owner = createChart();
+  Chart& chart = body(owner);
+  const ChartSource& source = chart;
+  const ChartStyleView style = source.styleObject();
+  EXPECT_TRUE(style.shows(nullptr)) << "the application's style until the host gives one";
+
+  struct ColorCase {
+    const char* name;
+    core::Color color;
+    uint32_t expected;
+  };
+  const ColorCase colors[] = {
+      {"a style colour takes the style's entry", core::Color(accent), 0xFF112233u},
+      {"an absolute colour stays", core::Color(0x00FF00u), 0xFF00FF00u},
+      {"the automatic colour is the style's default", core::Color(), 0xFFFF0000u},
+  };
+  for (const ColorCase& c : colors) {
+    SCOPED_TRACE(c.name);
+    uint32_t out = 0;
+    EXPECT_EQ(style.resolveColor(out, c.color), c.expected);
+    EXPECT_EQ(out, c.expected);
+  }
+
+  struct BorderCase {
+    const char* name;
+    core::KyBorder border;
+    core::KyBorderDescription expected;
+  };
+  const BorderCase borders[] = {
+      {"a style border takes the style's entry",
+       core::KyBorder(core::BorderKind::Style, frame, core::KyBorderDescription{1, 1}),
+       {3, 2}},
+      {"an explicit border is its own description", core::KyBorder(2, 4), {2, 4}},
+  };
+  for (const BorderCase& c : borders) {
+    SCOPED_TRACE(c.name);
+    core::KyBorderDescription resolved;
+    style.resolveBorder(c.border, resolved);
+    EXPECT_EQ(resolved, c.expected);
+  }
+
+  com::ComPtr<IUnknown> given = process().instantiate(ids::kCLSID_Style, ids::kIID_Style);
+  ASSERT_TRUE(given);
+  chart.setService(given.get(), ids::kIID_Style);
+  EXPECT_TRUE(source.styleObject().shows(given.get()));
+  EXPECT_FALSE(source.styleObject() == style);
+  chart.setService(nullptr, ids::kIID_Style);
+  EXPECT_TRUE(source.styleObject() == style);
+}
+
+TEST_F(ChartSourceViewsTest, GaugeQualityBandsAreWalkedThroughAView) {
+  com::ComPtr<IChart> owner = createChart();
+  const ChartSource& source = body(owner);
+  const com::ComPtr<IGaugeQualityBandCollection> bands =
+      com::queryInterface<IGaugeQualityBandCollection>(owner->getGaugeChartQualityBands());
+  ASSERT_TRUE(bands);
+  IGaugeQualityBand* low = bands->add();
+  IGaugeQualityBand* high = bands->add();
+  ASSERT_TRUE(low && high);
+  low->setBegin(core::Numeric(0));
+  low->setEnd(core::Numeric(30));
+  low->setPlainText(u"Low");
+  high->setBackColor(core::Color(0x0000FFu));
+  high->setToolTip(core::LocalWString(u"en", u"High"));
+
+  const GaugeQualityBandsView view = source.gaugeQualityBands();
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(view.shows(bands.get()));
+  ASSERT_EQ(view->count(), 2u);
+  EXPECT_EQ(view->item(0)->end(), core::Numeric(30));
+  EXPECT_EQ(test::utf8(view->item(0)->shownText(u"en")), "Low");
+  EXPECT_EQ(view->item(1)->backColor(), core::Color(0x0000FFu));
+  EXPECT_EQ(test::utf8(view->item(1)->shownToolTip(u"en")), "High");
+  EXPECT_FALSE(view->item(2)) << "past the end";
+  EXPECT_FALSE(view->item(-1)) << "a negative index is taken unsigned";
+  EXPECT_FALSE(GaugeQualityBandsView(nullptr));
 }
 
 }  // namespace

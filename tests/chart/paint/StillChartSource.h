@@ -17,6 +17,8 @@
 #include "paint/ChartPainters.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
+#include "paint/GaugeQualityBandsView.h"
 #include "paint/SeriesTitleProviderView.h"
 #include "paint/TypeRenderer.h"
 
@@ -32,7 +34,7 @@ class StillChartSource : public ChartSource {
   int32_t hostCompatibilityVersion() const override { return kVersion8_3_24; }
   double scaleFactor() const override { return 1.0; }
   tql::WString currentLanguage() const override { return u"en"; }
-  IUnknown* styleObject() const override { return nullptr; }
+  ChartStyleView styleObject() const override { return nullptr; }
   const RecordList<SeriesData>& seriesInUse() const override { return m_series; }
   const RecordList<PointData>& pointsInUse() const override { return m_points; }
   const SeriesData& summaryInUse() const override { return m_summary; }
@@ -120,7 +122,7 @@ class StillChartSource : public ChartSource {
   bool scatterModelHasData() const override { return false; }
   const ScatterPlot* scatterPlot() const override { return nullptr; }
   IUnknown* selectedPointBands() const override { return nullptr; }
-  IUnknown* gaugeQualityBands() const override { return nullptr; }
+  GaugeQualityBandsView gaugeQualityBands() const override { return nullptr; }
   bool isPaintDeadlineExpired() const override { return false; }
   bool hasPaintDeadline() const override { return false; }
   bool isAnimationAtStart() const override { return false; }
