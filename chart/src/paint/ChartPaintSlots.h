@@ -20,6 +20,7 @@
 #include "paint/ChartSource.h"
 #include "paint/ChartStyleView.h"
 #include "paint/GaugeQualityBandsView.h"
+#include "paint/ReferenceItemViews.h"
 #include "paint/SeriesTitleProviderView.h"
 #include "platform/com/ComPtr.h"
 
@@ -229,7 +230,7 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   }
   /// The same set, for the chart and its presenters to change.
   ChartSelectedObjects* selection() { return subObjects().selectedObjectsSet(); }
-  IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
+  ReferenceCollectionView referenceCollection(ReferenceCollectionRole role) const override;
   GaugeQualityBandsView gaugeQualityBands() const override;
   ChartScaleView scale(ChartScaleRole role) const override {
     return ChartScaleView(subObjects().scale(static_cast<std::size_t>(role)));
@@ -263,7 +264,9 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   bool isPaintDeadlineExpired() const override { return paintState().isPaintDeadlineExpired(); }
   bool hasPaintDeadline() const override { return paintState().hasPaintDeadline(); }
   bool areLegendRegionsPending() const override { return paintState().legendLayoutPending; }
-  IUnknown* selectedPointBands() const override { return paintState().selectedPointBands.get(); }
+  ReferenceCollectionView selectedPointBands() const override {
+    return paintState().selectedPointBands.get();
+  }
   const ChartPainters& chartPainters() const override { return m_paint.state().painters(); }
 
   /// The host's model that draws the chart's content itself, borrowed; null without one.

@@ -172,7 +172,7 @@ GaugeQualityBandsView ChartPaintSlots::gaugeQualityBands() const {
   return com::queryInterface<IGaugeQualityBandCollection>(subObjects().gaugeQualityBands()).get();
 }
 
-IUnknown* ChartPaintSlots::referenceCollection(ReferenceCollectionRole role) const {
+ReferenceCollectionView ChartPaintSlots::referenceCollection(ReferenceCollectionRole role) const {
   switch (role) {
     case ReferenceCollectionRole::ValuesLines:
       return subObjects().references(SubObjectReferences::ValuesLines);

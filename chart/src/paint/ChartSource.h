@@ -32,6 +32,7 @@ class ChartAxisView;
 class ChartScaleView;
 class ChartStyleView;
 class GaugeQualityBandsView;
+class ReferenceCollectionView;
 class ScatterDataModel;
 class ScatterPlot;
 class ChartSelectedObjects;
@@ -251,8 +252,9 @@ class ChartSource {
   /// What the render model's item tracker tells of the item under the pointer (borrowed); null
   /// while the chart has no tracker.
   virtual const ItemEmphasis* itemEmphasis() const = 0;
-  /// A reference collection of the chart (borrowed); null when the chart has none.
-  virtual IUnknown* referenceCollection(ReferenceCollectionRole role) const = 0;
+  /// A reference collection of the chart, read-only but for the geometry its items were last
+  /// painted with; a null view when the chart has none.
+  virtual ReferenceCollectionView referenceCollection(ReferenceCollectionRole role) const = 0;
   /// The scatter data model of Scatter and Bubble charts has series and points to draw.
   virtual bool scatterModelHasData() const = 0;
   /// The plot of Scatter and Bubble charts, which the chart lays out; its painter keeps its own
@@ -261,7 +263,7 @@ class ChartSource {
   /// The point bands over the selected points that the chart makes before it paints the plot
   /// background and drops after it (borrowed); null outside that paint, without a selection or
   /// when the process makes no collection. They highlight the selected points under the data.
-  virtual IUnknown* selectedPointBands() const = 0;
+  virtual ReferenceCollectionView selectedPointBands() const = 0;
   /// The gauge's quality bands (its GaugeChartQualityBands collection), read-only; a null view
   /// when the chart has none.
   virtual GaugeQualityBandsView gaugeQualityBands() const = 0;

@@ -1,6 +1,7 @@
 // What the chart's read-only source hands out of its scales, axes, scatter plot, scale titles,
-// series title provider, style and gauge quality bands: views that read what the chart holds and
-// change nothing of it.
+// series title provider, style, gauge quality bands and reference collections: views that read
+// what the chart holds and change nothing of it but the geometry a reference item was last painted
+// with.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "../engine/ChartEngineTestSupport.h"
 #include "chart/paint/SeriesItemStore.h"
+#include "chart/painters/annotations/ReferenceTestItems.h"
 #include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChartScale.h"
 #include "paint/ChartAxisView.h"
@@ -18,6 +20,7 @@
 #include "paint/ChartSource.h"
 #include "paint/ChartStyleView.h"
 #include "paint/GaugeQualityBandsView.h"
+#include "paint/ReferenceItemViews.h"
 #include "paint/SeriesTitleProviderView.h"
 #include "platform/com/ids/ServiceIds.h"
 
@@ -44,6 +47,11 @@ static_assert(
     std::is_same_v<decltype(std::declval<const ChartSource&>().styleObject()), ChartStyleView>);
 static_assert(std::is_same_v<decltype(std::declval<const ChartSource&>().gaugeQualityBands()),
                              GaugeQualityBandsView>);
+static_assert(std::is_same_v<decltype(std::declval<const ChartSource&>().referenceCollection(
+                                 ReferenceCollectionRole::ValuesBands)),
+                             ReferenceCollectionView>);
+static_assert(std::is_same_v<decltype(std::declval<const ChartSource&>().selectedPointBands()),
+                             ReferenceCollectionView>);
 
 TEST_F(ChartSourceViewsTest, ViewsReadWhatTheChartHolds) {
   com::ComPtr<IChart> owner = createChart();
@@ -182,6 +190,48 @@ TEST_F(ChartSourceViewsTest, GaugeQualityBandsAreWalkedThroughAView) {
   EXPECT_FALSE(view->item(2)) << "past the end";
   EXPECT_FALSE(view->item(-1)) << "a negative index is taken unsigned";
   EXPECT_FALSE(GaugeQualityBandsView(nullptr));
+}
+
+TEST_F(ChartSourceViewsTest, ReferenceItemsAreReadAndTheirDrawnGeometryRecordedThroughViews) {
+  com::ComPtr<IChart> owner = createChart();
+  const ChartSource& source = body(owner);
+  IUnknown* bandsObject = owner->getValuesReferenceBands();
+  IUnknown* linesObject = owner->getPointsReferenceLines();
+  const com::ComPtr<IReferenceBand> band = test::addReferenceBand(bandsObject, 2, 5, false);
+  const com::ComPtr<IReferenceLine> line = test::addReferenceLine(linesObject, 1, true);
+  ASSERT_TRUE(band && line);
+
+  const ReferenceCollectionView bands =
+      source.referenceCollection(ReferenceCollectionRole::ValuesBands);
+  const ReferenceCollectionView lines =
+      source.referenceCollection(ReferenceCollectionRole::PointsLines);
+  ASSERT_TRUE(bands && lines);
+  EXPECT_TRUE(bands == ReferenceCollectionView(bandsObject));
+  EXPECT_FALSE(bands == lines);
+  EXPECT_EQ(bands->axisKind(), kReferenceValuesAxis);
+  EXPECT_EQ(lines->axisKind(), kReferencePointsAxis);
+  ASSERT_EQ(bands->count(), 1u);
+  EXPECT_TRUE(bands->band(0).shows(band.get()));
+  EXPECT_EQ(bands->band(0)->end(), band->end());
+  EXPECT_TRUE(lines->line(0)->valueIsPoint());
+  EXPECT_FALSE(bands->line(0)) << "a band is no line";
+  EXPECT_FALSE(lines->band(0)) << "a line is no band";
+  EXPECT_FALSE(bands->band(1)) << "past the end";
+
+  // The geometry a paint records is the items' own, where their labels and hit tests read it.
+  const core::Rect drawn(10, 20, 30, 40);
+  bands->band(0).setDrawnRect(drawn);
+  EXPECT_EQ(band->drawnRect(), drawn);
+  lines->line(0).setDrawnSegment(core::Point(1, 2), core::Point(3, 4));
+  core::Point from;
+  core::Point to;
+  line->drawnSegment(from, to);
+  EXPECT_EQ(from, core::Point(1, 2));
+  EXPECT_EQ(to, core::Point(3, 4));
+
+  EXPECT_FALSE(ReferenceCollectionView(nullptr));
+  EXPECT_FALSE(ReferenceCollectionView(owner.get())) << "an object that is no reference collection";
+  EXPECT_FALSE(source.selectedPointBands()) << "only while the plot background paints";
 }
 
 }  // namespace

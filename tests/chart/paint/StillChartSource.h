@@ -19,6 +19,7 @@
 #include "paint/ChartSource.h"
 #include "paint/ChartStyleView.h"
 #include "paint/GaugeQualityBandsView.h"
+#include "paint/ReferenceItemViews.h"
 #include "paint/SeriesTitleProviderView.h"
 #include "paint/TypeRenderer.h"
 
@@ -118,10 +119,12 @@ class StillChartSource : public ChartSource {
                               bool) const override {}
   const ChartSelectedObjects* selectedObjects() const override { return nullptr; }
   const ItemEmphasis* itemEmphasis() const override { return nullptr; }
-  IUnknown* referenceCollection(ReferenceCollectionRole) const override { return nullptr; }
+  ReferenceCollectionView referenceCollection(ReferenceCollectionRole) const override {
+    return nullptr;
+  }
   bool scatterModelHasData() const override { return false; }
   const ScatterPlot* scatterPlot() const override { return nullptr; }
-  IUnknown* selectedPointBands() const override { return nullptr; }
+  ReferenceCollectionView selectedPointBands() const override { return nullptr; }
   GaugeQualityBandsView gaugeQualityBands() const override { return nullptr; }
   bool isPaintDeadlineExpired() const override { return false; }
   bool hasPaintDeadline() const override { return false; }

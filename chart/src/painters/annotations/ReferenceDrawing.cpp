@@ -37,7 +37,7 @@ com::ComPtr<grphcs::GraphicsPath> newReferencePath(grphcs::IGraphics& target) {
 }
 
 void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill,
-                        grphcs::GraphicsPath* border, IReferenceBand& band) {
+                        grphcs::GraphicsPath* border, ReferenceBandPaintView band) {
   grphcs::IGraphics& target = *context.target;
   if (fill && !context.monochrome) {
     const grphcs::BrushSpec brush(
@@ -59,7 +59,7 @@ void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill,
 }
 
 void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path,
-                         IReferenceLine& line) {
+                         ReferenceLinePaintView line) {
   const core::KyLine& style = line.line();
   if (style.kind() == 0) return;
   const uint32_t color = context.monochrome ? kOpaqueBlack
