@@ -1,6 +1,9 @@
 #include "interactive/ChartAreaViewSource.h"
 
+#include "engine/ChartSelectedObjects.h"
 #include "engine/IChart.h"
+#include "engine/IChartToolTipSettings.h"
+#include "platform/com/ComPtr.h"
 #include "render_model/ChartAreaView.h"
 
 namespace chart {
@@ -87,9 +90,18 @@ IUnknown* ChartAreaViewSource::referenceBands(bool points) const {
   return points ? m_chart->getPointsReferenceBands() : m_chart->getValuesReferenceBands();
 }
 
-IUnknown* ChartAreaViewSource::commonSettings() const { return m_chart->getCommonSettings(); }
+PopupReferenceSettings ChartAreaViewSource::popupReferenceSettings() const {
+  const com::ComPtr<IChartToolTipSettings> common =
+      com::queryInterface<IChartToolTipSettings>(m_chart->getCommonSettings());
+  if (!common) return {};
+  return PopupReferenceSettings{common->getShowPointsPopupReferenceLine(),
+                                common->getShowValuesPopupReferenceLine(),
+                                common->getValuesToolTipFillType()};
+}
 
-IUnknown* ChartAreaViewSource::selectedObjects() const { return m_chart->getSelectedObjects(); }
+const ChartSelectedObjects* ChartAreaViewSource::selectedObjects() const {
+  return com::queryInterface<ChartSelectedObjects>(m_chart->getSelectedObjects()).get();
+}
 
 bool ChartAreaViewSource::findPointIndex(int64_t pointId, int32_t& index) const {
   return m_chart->findPointIndexById(pointId, index);

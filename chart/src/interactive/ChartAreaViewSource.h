@@ -25,8 +25,8 @@ class ChartAreaViewSource final : public AreaViewSource {
   IUnknown* axis(ScaleSettingsRole role) const override;
   IUnknown* referenceLines(bool points) const override;
   IUnknown* referenceBands(bool points) const override;
-  IUnknown* commonSettings() const override;
-  IUnknown* selectedObjects() const override;
+  PopupReferenceSettings popupReferenceSettings() const override;
+  const ChartSelectedObjects* selectedObjects() const override;
   bool findPointIndex(int64_t pointId, int32_t& index) const override;
 
  private:

@@ -39,8 +39,7 @@ bool sameTriple(const std::array<int32_t, 3>& before, int32_t last, int32_t page
 
 }  // namespace
 
-ChartInteractionSlots::ChartInteractionSlots()
-    : m_layout(static_cast<IChart*>(this), compatibilityVersion()) {}
+ChartInteractionSlots::ChartInteractionSlots() : m_layout(compatibilityVersion()) {}
 
 void ChartInteractionSlots::setZoom(int32_t percent, bool resetBounds) {
   paintState().zoom = percent;

@@ -93,8 +93,8 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   // The plot's rectangles and scales as the owning object reads them.
   /// The value scale, whose format the owner's plot area shows as ValueScaleFormat (borrowed).
   IUnknown* getValueScale() override { return getValuesScale(); }
-  /// Whether the area rectangles are placed again on every layout; false after construction.
-  bool recomputesAreaRects() const override { return m_layout.recomputesAreaRects(); }
+  /// Whether the area rectangles are placed again on every layout; the chart has no such mode.
+  bool recomputesAreaRects() const override { return false; }
   /// Whether the vertical scroll position is in force.
   bool hasVerticalScrollBar() override { return isVerticalScrollBarVisible(); }
   void getPlotAreaRect(core::Rect& out) override {

@@ -13,8 +13,8 @@
 #include "interactive/GraphicsMarkupTagger.h"
 #include "interactive/ModelChartPresenter.h"
 #include "module/ChartException.h"
-#include "module/ColorShading.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartStyleView.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/PaintLayers.h"
 #include "paint/PaintObjects.h"
@@ -116,7 +116,7 @@ void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
   // The draw places a copy of the layout on the target and calculates on a calculation state of
   // its own, which starts from the chart's result: the chart's own rectangles, calculation and
   // result never change.
-  ChartAreasLayout layout(static_cast<IChart*>(this), compatibilityVersion());
+  ChartAreasLayout layout(compatibilityVersion());
   layout.assign(m_layout.own());
   ChartCalculator calculation(*this, *this, true);
   calculation.result().assignGeometry(calculator().result());
@@ -154,8 +154,7 @@ void ChartInteractionSlots::fillForeignBackground(grphcs::IGraphics* target, con
                                                   bool monochrome) {
   if (props().Transparent) return;
   uint32_t color = kOpaqueWhite;
-  if (!monochrome)
-    resolveStyleColor(color, props().BackColor, styleObject(), core::kInvalidKyStyleEntryId);
+  if (!monochrome) styleObject().resolveColor(color, props().BackColor);
   const grphcs::BrushSpec brush(color);
   target->fillRectangle(&brush, rect, nullptr);
 }
@@ -350,7 +349,7 @@ PictureSceneKey ChartInteractionSlots::pictureSceneKey(const core::Rect& rect, i
   key.format = format;
   key.version = chart::compatibilityVersion();
   key.dpi = ChartPaintSlots::getHostDpi();
-  key.style = styleObject();
+  key.style = injectedStyle();
   key.language = currentLanguage();
   key.monochrome = monochrome;
   key.scrollBars = paintState().pictureScrollBars;

@@ -14,13 +14,13 @@
 #include "engine/SeriesTitleProvider.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartStyleView.h"
 #include "paint/DrawableText.h"
 #include "paint/PaintContext.h"
 #include "paint/SeriesTitleProviderView.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
-#include "platform/host/AppEnvironment.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
@@ -100,8 +100,7 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
                                        : props.PlotAreaBorder;
     // Without an application environment the border's own description is the drawn one.
     core::KyBorderDescription resolved = border.description();
-    if (host::AppEnvironment* environment = getAppEnvironment())
-      environment->styleBorder(border, m_chart.styleObject(), resolved);
+    m_chart.styleObject().resolveBorder(border, resolved);
     borderKind = resolved.style;
     borderWidth = resolved.width;
   }

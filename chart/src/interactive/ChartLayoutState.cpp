@@ -2,8 +2,7 @@
 
 namespace chart {
 
-ChartLayoutState::ChartLayoutState(IChart* owner, int32_t compatibilityVersion)
-    : m_own(owner, compatibilityVersion) {}
+ChartLayoutState::ChartLayoutState(int32_t compatibilityVersion) : m_own(compatibilityVersion) {}
 
 const core::Rect& ChartLayoutState::areaRect(int32_t area) const {
   const AreaPlacementHolder* holder = m_own.holder(area);

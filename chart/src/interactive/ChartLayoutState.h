@@ -9,14 +9,12 @@
 
 namespace chart {
 
-struct IChart;
-
 /// Holds the chart's own layout and which layout is in force. The part is not copied: the layout
 /// in force may be its own.
 class ChartLayoutState {
  public:
-  /// owner is handed to the own layout as it is (borrowed; the chart that holds the part).
-  ChartLayoutState(IChart* owner, int32_t compatibilityVersion);
+  /// The own layout starts with the placement modes of compatibilityVersion.
+  explicit ChartLayoutState(int32_t compatibilityVersion);
   ChartLayoutState(const ChartLayoutState&) = delete;
   ChartLayoutState& operator=(const ChartLayoutState&) = delete;
 
@@ -32,9 +30,6 @@ class ChartLayoutState {
   void useOwn() { m_current = &m_own; }
   bool usesOwn() const { return m_current == &m_own; }
 
-  /// Whether the area rectangles are placed again on every layout; false after construction.
-  bool recomputesAreaRects() const { return m_recomputesAreaRects; }
-
   /// The placed rectangle of the own layout's title, legend or plot area; the chart rectangle for
   /// any other area number.
   const core::Rect& areaRect(int32_t area) const;
@@ -47,7 +42,6 @@ class ChartLayoutState {
  private:
   ChartAreasLayout m_own;
   ChartAreasLayout* m_current = &m_own;
-  bool m_recomputesAreaRects = false;
 };
 
 }  // namespace chart

@@ -11,9 +11,9 @@
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "interactive/RenderModelConverterSource.h"
-#include "module/ColorShading.h"
 #include "paint/ChartServiceTables.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
 #include "paint/LinePen.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Border.h"
@@ -96,7 +96,7 @@ int32_t presentationOf(int32_t representation, ChartType type) {
 
 uint32_t RenderModelConverter::resolvedColor(const core::Color& color) const {
   uint32_t argb = 0;
-  return resolveStyleColor(argb, color, m_source.styleObject(), core::kInvalidKyStyleEntryId);
+  return m_source.styleObject().resolveColor(argb, color);
 }
 
 uint32_t RenderModelConverter::itemColor(const core::Color& color, int32_t index,

@@ -1,12 +1,10 @@
 #include "paint/AreaFrame.h"
 
-#include "module/ColorShading.h"
-#include "module/ProcessServices.h"
 #include "paint/AreaBorderPainter.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
-#include "platform/host/AppEnvironment.h"
 
 namespace chart {
 
@@ -14,7 +12,7 @@ uint32_t fillAndFrameArea(const ChartSource& chart, grphcs::IGraphics* target,
                           const AreaAppearance& area, bool monochrome,
                           MonochromeBorder monochromeBorder, bool fill, bool frame) {
   uint32_t background = 0;
-  resolveStyleColor(background, area.backColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
+  chart.styleObject().resolveColor(background, area.backColor);
   if (monochrome) background |= 0x00FFFFFFu;
   if (!target) return background;
   if (fill && !area.transparent) {
@@ -23,16 +21,14 @@ uint32_t fillAndFrameArea(const ChartSource& chart, grphcs::IGraphics* target,
   }
   if (!frame) return background;
   uint32_t borderColor = 0;
-  resolveStyleColor(borderColor, area.borderColor, chart.styleObject(),
-                    core::kInvalidKyStyleEntryId);
+  chart.styleObject().resolveColor(borderColor, area.borderColor);
   if (monochrome)
     borderColor = monochromeBorder == MonochromeBorder::OpaqueBlack ? 0xFF000000u
                                                                     : (borderColor & 0xFF000000u);
   core::KyBorderDescription border;
   border.style = 0;
   border.width = 0;
-  if (host::AppEnvironment* environment = getAppEnvironment())
-    environment->styleBorder(area.border, chart.styleObject(), border);
+  chart.styleObject().resolveBorder(area.border, border);
   AreaBorderPainter(target).draw(border, area.outer, background, borderColor, 0.0);
   return background;
 }

@@ -152,7 +152,7 @@ void AreaPlacementHolder::assign(const AreaPlacementHolder& other) {
   if (kind != Kind::ChartRect) placementMode = other.placementMode;
 }
 
-ChartAreasLayout::ChartAreasLayout(IChart* owner, int32_t compatibilityVersion) : m_owner(owner) {
+ChartAreasLayout::ChartAreasLayout(int32_t compatibilityVersion) {
   bool byCoordinates = compatibilityVersion < kVersion8_3_12;
   m_title.placementMode = byCoordinates ? 1 : 0;
   m_legend.placementMode = byCoordinates ? 5 : 0;

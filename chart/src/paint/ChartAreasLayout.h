@@ -21,7 +21,6 @@ struct IGraphics;
 
 namespace chart {
 
-struct IChart;
 
 /// One area's placement. Left and Top are fractions of the chart's width and height measured
 /// from the left and top edges, Right and Bottom from the right and bottom edges.
@@ -101,7 +100,7 @@ class ChartAreasLayout {
  public:
   /// Placement modes by version: before 8.3.12 the areas are placed by coordinates (title 1,
   /// legend 5, plot 1), from 8.3.12 on automatically (0).
-  ChartAreasLayout(IChart* owner, int32_t compatibilityVersion);
+  explicit ChartAreasLayout(int32_t compatibilityVersion);
 
   /// areasPlaced and the four holders of other.
   void assign(const ChartAreasLayout& other);
@@ -210,7 +209,6 @@ class ChartAreasLayout {
                           AreaPlacementSource& source);
   void oldDefaultPlacement(const core::Rect& rect, AreaPlacementSource& source);
 
-  IChart* m_owner;
   int32_t m_selectedArea = kAreaNone;
   int32_t m_dragKind = 0;
   bool m_areasPlaced = false;

@@ -11,12 +11,12 @@
 #include "engine/PointTitleValues.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
-#include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
 #include "platform/com/ComPtr.h"
@@ -284,7 +284,7 @@ void ChartCalculator::computeGaugeAngles() {
 void ChartCalculator::resolveSeriesColors() {
   const ChartType type = chartTypeOf(props().ChartType);
   const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
-  IUnknown* style = m_source.styleObject();
+  const ChartStyleView style = m_source.styleObject();
   int32_t count = seriesList.size();
   // A value series and its bubble-size series share one palette colour.
   const bool halved = type == ct::Bubble && props().BubbleSizeValueSource == 2;
@@ -296,9 +296,9 @@ void ChartCalculator::resolveSeriesColors() {
       core::Color color;
       if (!m_source.paletteColor(halved ? i / 2 : i, count, m_source.isLineSeries(i), color))
         continue;
-      resolveStyleColor(packed, color, style, core::kInvalidKyStyleEntryId);
+      style.resolveColor(packed, color);
     } else {
-      resolveStyleColor(packed, series.Color, style, core::kInvalidKyStyleEntryId);
+      style.resolveColor(packed, series.Color);
     }
     m_result.setSeriesDrawColor(i, packed | 0xFF000000u);
   }
@@ -309,7 +309,7 @@ void ChartCalculator::resolveSeriesColors() {
       !m_source.paletteColor(-1, count, m_source.isLineSeries(-1), summaryColor))
     return;
   uint32_t packed = 0;
-  resolveStyleColor(packed, summaryColor, style, core::kInvalidKyStyleEntryId);
+  style.resolveColor(packed, summaryColor);
   m_result.setSeriesDrawColor(kSummarySeriesIndex, packed | 0xFF000000u);
 }
 

@@ -6,7 +6,6 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/GaugeQualityBandInterfaces.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
@@ -580,11 +579,10 @@ int32_t ChartCalculator::gaugeSideMargin(
   const double high = (scaleStep * scaleMaxSteps).toDouble();
   const int32_t begin = props().BeginGaugeAngle;
   const int32_t end = props().EndGaugeAngle;
-  const com::ComPtr<IGaugeQualityBandCollection> qualityBands =
-      com::queryInterface<IGaugeQualityBandCollection>(m_source.gaugeQualityBands());
+  const GaugeQualityBandsView qualityBands = m_source.gaugeQualityBands();
   int32_t margin = valuesScaleFontHeight / 2;
   for (const auto& [from, to] : halfTurns) {
-    if (hasBandInAngleRange(qualityBands.get(), begin, end, low, high, from, to))
+    if (hasBandInAngleRange(qualityBands, begin, end, low, high, from, to))
       margin = valuesScaleFontHeight;
     margin =
         std::max(margin, measureReferenceBandLabelHeight(target, begin, end, low, high, from, to));

@@ -18,6 +18,9 @@
 #include "paint/ChartPaintState.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
+#include "paint/GaugeQualityBandsView.h"
+#include "paint/ReferenceItemViews.h"
 #include "paint/SeriesTitleProviderView.h"
 #include "platform/com/ComPtr.h"
 
@@ -217,7 +220,7 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   const PointData* pointInUse(int32_t index) const override;
 
   // ChartSource: what the host binding holds.
-  IUnknown* styleObject() const override { return injectedStyle(); }
+  ChartStyleView styleObject() const override { return ChartStyleView(injectedStyle()); }
   SeriesTitleProviderView seriesTitleProvider() const override { return titleProviderItems(); }
 
   // ChartSource: the sub-objects (ChartPaintSlotsSource.cpp).
@@ -227,8 +230,8 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   }
   /// The same set, for the chart and its presenters to change.
   ChartSelectedObjects* selection() { return subObjects().selectedObjectsSet(); }
-  IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
-  IUnknown* gaugeQualityBands() const override { return subObjects().gaugeQualityBands(); }
+  ReferenceCollectionView referenceCollection(ReferenceCollectionRole role) const override;
+  GaugeQualityBandsView gaugeQualityBands() const override;
   ChartScaleView scale(ChartScaleRole role) const override {
     return ChartScaleView(subObjects().scale(static_cast<std::size_t>(role)));
   }
@@ -261,7 +264,9 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   bool isPaintDeadlineExpired() const override { return paintState().isPaintDeadlineExpired(); }
   bool hasPaintDeadline() const override { return paintState().hasPaintDeadline(); }
   bool areLegendRegionsPending() const override { return paintState().legendLayoutPending; }
-  IUnknown* selectedPointBands() const override { return paintState().selectedPointBands.get(); }
+  ReferenceCollectionView selectedPointBands() const override {
+    return paintState().selectedPointBands.get();
+  }
   const ChartPainters& chartPainters() const override { return m_paint.state().painters(); }
 
   /// The host's model that draws the chart's content itself, borrowed; null without one.

@@ -2,10 +2,10 @@
 
 #include "engine/ChartDrawnItem.h"
 #include "engine/CompatibilityVersions.h"
-#include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartPaintSlots.h"
+#include "paint/ChartStyleView.h"
 #include "paint/LinePen.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
@@ -32,7 +32,7 @@ const core::Font& ChartPaintSlots::replaceAutomaticFont(const core::Font& font) 
 HRESULT ChartPaintSlots::makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,
                                   core::KyLogFont& out) const {
   if (!target) return E_POINTER;
-  return target->createLogicalFont(font, &out, getHostDpi(), styleObject(),
+  return target->createLogicalFont(font, &out, getHostDpi(), injectedStyle(),
                                    core::kInvalidKyStyleEntryId, paintState().zoom, angle, 1);
 }
 
@@ -81,7 +81,7 @@ uint32_t ChartPaintSlots::resolveItemColor(uint32_t& out, const core::Color& col
     return out;
   }
   const core::Color& chosen = color.isAutomatic() ? automatic : color;
-  return resolveStyleColor(out, chosen, styleObject(), core::kInvalidKyStyleEntryId);
+  return styleObject().resolveColor(out, chosen);
 }
 
 uint32_t ChartPaintSlots::resolveItemLineColor(uint32_t& out, ChartDrawnItem* item, bool black) {

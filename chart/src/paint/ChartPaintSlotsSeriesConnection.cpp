@@ -9,7 +9,7 @@ bool ChartPaintSlots::getValuesBySeriesConnectionPen(int32_t series, int32_t pre
                                                      int32_t, bool black, grphcs::PenSpec& pen) {
   const SeriesConnectionSettings settings{
       getValuesBySeriesConnection(), getValuesBySeriesConnectionLines(),
-      getValuesBySeriesConnectionColor(), getStyle(), getScaleFactor()};
+      getValuesBySeriesConnectionColor(), styleObject(), getScaleFactor()};
   return makeSeriesConnectionPen(settings, getSeries(series), previousSeries, black, pen);
 }
 

@@ -168,7 +168,11 @@ core::Numeric ChartPaintSlots::getPointValueAsNumber(int32_t point) {
   return number;
 }
 
-IUnknown* ChartPaintSlots::referenceCollection(ReferenceCollectionRole role) const {
+GaugeQualityBandsView ChartPaintSlots::gaugeQualityBands() const {
+  return com::queryInterface<IGaugeQualityBandCollection>(subObjects().gaugeQualityBands()).get();
+}
+
+ReferenceCollectionView ChartPaintSlots::referenceCollection(ReferenceCollectionRole role) const {
   switch (role) {
     case ReferenceCollectionRole::ValuesLines:
       return subObjects().references(SubObjectReferences::ValuesLines);

@@ -5,7 +5,7 @@
 // out of the picture, and the coverage queries say so.
 #include <cstdint>
 
-#include "platform/com/Unknown.h"
+#include "paint/ReferenceItemViews.h"
 #include "platform/core/Geometry.h"
 #include "platform/tql/BasicString.h"
 
@@ -61,13 +61,15 @@ struct ChartPainters {
   Painter gaugeQualityBands = nullptr;
 
   // Reference bands and lines of the annotations; any collection may be null.
-  void (*referenceBands)(const PaintContext& context, IUnknown* valueBands,
-                         IUnknown* pointBands) = nullptr;
-  void (*referenceLines)(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands,
-                         IUnknown* valueLines, IUnknown* pointLines) = nullptr;
-  void (*referenceLabels)(const PaintContext& context, const core::Rect& plot, IUnknown* valueBands,
-                          IUnknown* pointBands, IUnknown* valueLines,
-                          IUnknown* pointLines) = nullptr;
+  void (*referenceBands)(const PaintContext& context, ReferenceCollectionView valueBands,
+                         ReferenceCollectionView pointBands) = nullptr;
+  void (*referenceLines)(const PaintContext& context, ReferenceCollectionView valueBands,
+                         ReferenceCollectionView pointBands, ReferenceCollectionView valueLines,
+                         ReferenceCollectionView pointLines) = nullptr;
+  void (*referenceLabels)(const PaintContext& context, const core::Rect& plot,
+                          ReferenceCollectionView valueBands, ReferenceCollectionView pointBands,
+                          ReferenceCollectionView valueLines,
+                          ReferenceCollectionView pointLines) = nullptr;
 
   // Label boxes: a label area's border and marker around a text, placed by the area's location
   // and turned by an angle (scale titles and reference labels use them).

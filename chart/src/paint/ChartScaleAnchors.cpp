@@ -9,7 +9,6 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChartLabelArea.h"
 #include "engine/PointData.h"
-#include "engine/ReferenceInterfaces.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartPainters.h"
 #include "paint/ChartScaleView.h"
@@ -18,6 +17,7 @@
 #include "paint/PaintContext.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
+#include "paint/ReferenceItemViews.h"
 #include "platform/core/Font.h"
 #include "platform/core/Line.h"
 #include "platform/core/Value.h"
@@ -159,20 +159,19 @@ int32_t ChartCalculator::measureReferenceBandLabelHeight(grphcs::IGraphics* targ
                                                          int32_t lowLimit, int32_t highLimit) {
   const GaugeAngleWindow window(windowStart, windowEnd, valueMin, valueMax);
   if (highLimit <= lowLimit || !window.placesAnything()) return 0;
-  com::ComPtr<IReferenceItemCollection> bands = com::queryInterface<IReferenceItemCollection>(
-      m_source.referenceCollection(ReferenceCollectionRole::ValuesBands));
+  const ReferenceCollectionView bands =
+      m_source.referenceCollection(ReferenceCollectionRole::ValuesBands);
   if (!bands) return 0;
   int32_t tallest = 0;
   const uint32_t count = bands->count();
   for (uint32_t i = 0; i < count && i <= INT32_MAX; ++i) {
-    com::ComPtr<IReferenceBand> band =
-        com::queryInterface<IReferenceBand>(bands->item(static_cast<int32_t>(i)));
+    const ReferenceBandPaintView band = bands->band(static_cast<int32_t>(i));
     if (!band || band->labelTextInLanguage().empty()) continue;
     const core::Value& first = band->begin();
     const core::Value& last = band->end();
     if (!first.isNumeric() || !last.isNumeric()) continue;
     if (!window.reaches(first.getNumeric(), last.getNumeric(), lowLimit, highLimit)) continue;
-    IChartLabelArea* area = band->labelArea();
+    const ChartLabelAreaView area = band->labelArea();
     if (!area || !target) continue;
     core::Font font = area->getFont();
     if (font.isAutomatic()) font = area->defaultFont();

@@ -30,6 +30,9 @@ namespace chart {
 class ChartAreasLayout;
 class ChartAxisView;
 class ChartScaleView;
+class ChartStyleView;
+class GaugeQualityBandsView;
+class ReferenceCollectionView;
 class ScatterDataModel;
 class ScatterPlot;
 class ChartSelectedObjects;
@@ -75,8 +78,9 @@ class ChartSource {
   virtual double scaleFactor() const = 0;
   /// The language code the multi-language texts are read in.
   virtual tql::WString currentLanguage() const = 0;
-  /// The chart's style (borrowed, may be null) that style colours and borders resolve in.
-  virtual IUnknown* styleObject() const = 0;
+  /// The chart's style, read-only, that style colours and borders resolve in (a null view: the
+  /// application's style).
+  virtual ChartStyleView styleObject() const = 0;
 
   /// The data set in use (the own data or the sample data the host shows without it).
   virtual const RecordList<SeriesData>& seriesInUse() const = 0;
@@ -248,8 +252,9 @@ class ChartSource {
   /// What the render model's item tracker tells of the item under the pointer (borrowed); null
   /// while the chart has no tracker.
   virtual const ItemEmphasis* itemEmphasis() const = 0;
-  /// A reference collection of the chart (borrowed); null when the chart has none.
-  virtual IUnknown* referenceCollection(ReferenceCollectionRole role) const = 0;
+  /// A reference collection of the chart, read-only but for the geometry its items were last
+  /// painted with; a null view when the chart has none.
+  virtual ReferenceCollectionView referenceCollection(ReferenceCollectionRole role) const = 0;
   /// The scatter data model of Scatter and Bubble charts has series and points to draw.
   virtual bool scatterModelHasData() const = 0;
   /// The plot of Scatter and Bubble charts, which the chart lays out; its painter keeps its own
@@ -258,10 +263,10 @@ class ChartSource {
   /// The point bands over the selected points that the chart makes before it paints the plot
   /// background and drops after it (borrowed); null outside that paint, without a selection or
   /// when the process makes no collection. They highlight the selected points under the data.
-  virtual IUnknown* selectedPointBands() const = 0;
-  /// The gauge's quality bands (its GaugeChartQualityBands collection, borrowed); null when the
-  /// chart has none.
-  virtual IUnknown* gaugeQualityBands() const = 0;
+  virtual ReferenceCollectionView selectedPointBands() const = 0;
+  /// The gauge's quality bands (its GaugeChartQualityBands collection), read-only; a null view
+  /// when the chart has none.
+  virtual GaugeQualityBandsView gaugeQualityBands() const = 0;
 
   // --- What the series painters read: the paint deadline and the animation's start ---
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/GaugeQualityBandInterfaces.h"
 
 namespace chart {
 
@@ -25,13 +24,13 @@ bool GaugeAngleWindow::reaches(const core::Numeric& begin, const core::Numeric& 
   return core::Numeric(from) < atBegin && atEnd < core::Numeric(to);
 }
 
-bool hasBandInAngleRange(IGaugeQualityBandCollection* bands, int32_t beginAngle, int32_t endAngle,
+bool hasBandInAngleRange(GaugeQualityBandsView bands, int32_t beginAngle, int32_t endAngle,
                          double low, double high, int32_t from, int32_t to) {
   const GaugeAngleWindow window(beginAngle, endAngle, low, high);
   if (!bands || !window.placesAnything()) return false;
   const uint32_t count = bands->count();
   for (uint32_t i = 0; i < count && i <= INT32_MAX; ++i) {
-    IGaugeQualityBand* band = bands->item(static_cast<int32_t>(i));
+    const GaugeQualityBandView band = bands->item(static_cast<int32_t>(i));
     if (band && window.reaches(band->begin(), band->end(), from, to)) return true;
   }
   return false;

@@ -2,11 +2,10 @@
 // Where stretches of values fall on a gauge's arc, in whole degrees, for the layout's margins.
 #include <cstdint>
 
+#include "paint/GaugeQualityBandsView.h"
 #include "platform/core/Numeric.h"
 
 namespace chart {
-
-struct IGaugeQualityBandCollection;
 
 /// Values low..high spread over the degrees windowStart..windowEnd of the gauge, low at
 /// windowEnd. An empty window or value range, or a non-finite bound, places nothing.
@@ -31,7 +30,7 @@ class GaugeAngleWindow {
 /// Whether some quality band of bands reaches into the degree range (from, to) of a gauge
 /// running from beginAngle to endAngle degrees over the values low..high; false for a null or
 /// empty collection and an empty range.
-bool hasBandInAngleRange(IGaugeQualityBandCollection* bands, int32_t beginAngle, int32_t endAngle,
+bool hasBandInAngleRange(GaugeQualityBandsView bands, int32_t beginAngle, int32_t endAngle,
                          double low, double high, int32_t from, int32_t to);
 
 }  // namespace chart

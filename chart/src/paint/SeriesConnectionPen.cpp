@@ -1,7 +1,6 @@
 #include "paint/SeriesConnectionPen.h"
 
 #include "engine/SeriesData.h"
-#include "module/ColorShading.h"
 #include "paint/LinePen.h"
 
 namespace chart {
@@ -25,7 +24,7 @@ bool makeSeriesConnectionPen(const SeriesConnectionSettings& settings, const Ser
       if (!series) return false;
       source = &series->Color;
     }
-    resolveStyleColor(color, *source, settings.style, core::kInvalidKyStyleEntryId);
+    settings.style.resolveColor(color, *source);
   }
   makeLinePen(line->kind(), line->width(), color, pen, settings.scaleFactor);
   return true;

@@ -3,7 +3,7 @@
 // "ValuesBySeriesConnection").
 #include <cstdint>
 
-#include "platform/com/Unknown.h"
+#include "paint/ChartStyleView.h"
 #include "platform/core/Color.h"
 #include "platform/core/Line.h"
 #include "platform/grphcs/Pen.h"
@@ -20,8 +20,8 @@ struct SeriesConnectionSettings {
   core::KyLine line;
   /// The chart-wide colour; automatic (kind 4), each series' own colour serves.
   core::Color color;
-  /// The chart's style object, against which colours resolve (borrowed, may be null).
-  IUnknown* style = nullptr;
+  /// The chart's style, in which colours resolve (borrowed; null: the application's).
+  ChartStyleView style;
   /// The chart's scale factor (zoom percent x DPI / 96 / 100).
   double scaleFactor = 1.0;
 };

@@ -10,6 +10,7 @@
 #include "engine/SeriesData.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartStyleView.h"
 #include "paint/ColorBlend.h"
 #include "paint/TypeRenderer.h"
 #include "platform/core/Color.h"
@@ -69,7 +70,7 @@ uint32_t ValueColors::pointOwnColor(int32_t point) const {
   if (color.isAutomatic() && !chart.paletteColor(point, chart.pointCountInUse(), false, color))
     return kOpaqueBlack;
   uint32_t packed = 0;
-  resolveStyleColor(packed, color, chart.styleObject(), core::kInvalidKyStyleEntryId);
+  chart.styleObject().resolveColor(packed, color);
   return packed | 0xFF000000u;
 }
 

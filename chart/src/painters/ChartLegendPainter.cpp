@@ -11,9 +11,9 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChartLabelArea.h"
 #include "engine/SeriesData.h"
-#include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartServiceTables.h"
+#include "paint/ChartStyleView.h"
 #include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
 #include "platform/core/Font.h"
@@ -273,8 +273,7 @@ void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target,
 void ChartLegendPainter::styleTrendline(ITrendline& line, bool resolvingAlternation,
                                         LegendEntry& entry) const {
   const core::Color& color = line.color();
-  resolveStyleColor(entry.color, color.isAutomatic() ? line.autoColor() : color,
-                    m_chart.styleObject(), core::kInvalidKyStyleEntryId);
+  m_chart.styleObject().resolveColor(entry.color, color.isAutomatic() ? line.autoColor() : color);
   entry.markerKind = m_legacy ? kMarkerSquare : line.marker();
   if (m_legacy) return;
   if (entry.markerKind == kMarkerAuto) {

@@ -10,11 +10,11 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/SeriesData.h"
 #include "engine/SeriesTitleProvider.h"
-#include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "paint/AreaFrame.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartStyleView.h"
 #include "paint/ExpandButton.h"
 #include "paint/LinePen.h"
 #include "paint/MarkupScopes.h"
@@ -117,10 +117,8 @@ void LegendPainter::paint() const {
   Frame frame;
   frame.target = target;
   if (!monochrome) {
-    resolveStyleColor(frame.textColor, props.LegendAreaTextColor, chart.styleObject(),
-                      core::kInvalidKyStyleEntryId);
-    resolveStyleColor(frame.borderColor, props.LegendAreaBorderColor, chart.styleObject(),
-                      core::kInvalidKyStyleEntryId);
+    chart.styleObject().resolveColor(frame.textColor, props.LegendAreaTextColor);
+    chart.styleObject().resolveColor(frame.borderColor, props.LegendAreaBorderColor);
   }
   if (FAILED(chart.legendFont(target, frame.font))) return;
   frame.s = twoPixelsScaled(chart);
@@ -344,8 +342,7 @@ void LegendPainter::paintTree(const Frame& frame, SeriesTitleProviderView provid
     const bool expanded = provider.isItemExpanded(item);
     const int64_t level = std::max(0, provider.itemLevel(item));
     uint32_t color = 0;
-    resolveStyleColor(color, provider.itemColor(item), chart.styleObject(),
-                      core::kInvalidKyStyleEntryId);
+    chart.styleObject().resolveColor(color, provider.itemColor(item));
     const tql::WString text = provider.itemPresentation(item, language);
 
     int64_t sampleLeft = 0;

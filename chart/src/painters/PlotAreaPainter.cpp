@@ -33,7 +33,7 @@ AreaAppearance plotAppearance(const ChartSource& chart) {
 
 bool isScatter(ChartType type) { return isScatterOrBubbleType(type); }
 
-IUnknown* collection(const ChartSource& chart, ReferenceCollectionRole role) {
+ReferenceCollectionView collection(const ChartSource& chart, ReferenceCollectionRole role) {
   return chart.referenceCollection(role);
 }
 
@@ -151,7 +151,7 @@ void PlotAreaPainter::paintBackground() const {
   painters.referenceBands(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
                           collection(chart, ReferenceCollectionRole::PointsBands));
   // The selected points stand out on bands of their own under the data.
-  if (IUnknown* selected = chart.selectedPointBands())
+  if (const ReferenceCollectionView selected = chart.selectedPointBands())
     painters.referenceBands(m_context, nullptr, selected);
 }
 

@@ -1,9 +1,9 @@
 #include "painters/TitlePainter.h"
 
 #include "engine/ChartProperties.h"
-#include "module/ColorShading.h"
 #include "paint/AreaFrame.h"
 #include "paint/ChartAreasLayout.h"
+#include "paint/ChartStyleView.h"
 #include "paint/PixelRounding.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/Brush.h"
@@ -35,9 +35,7 @@ void TitlePainter::paint() const {
   const tql::WString text = chart.titleText();
   if (text.empty()) return;
   uint32_t color = kOpaqueBlack;
-  if (!monochrome)
-    resolveStyleColor(color, props.TitleAreaTextColor, chart.styleObject(),
-                      core::kInvalidKyStyleEntryId);
+  if (!monochrome) chart.styleObject().resolveColor(color, props.TitleAreaTextColor);
   core::KyLogFont font;
   if (FAILED(chart.titleFont(target, font))) return;
   core::Rect measured;

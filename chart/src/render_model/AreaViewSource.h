@@ -15,12 +15,22 @@
 
 namespace chart {
 
+class ChartSelectedObjects;
+
 /// The style settings of one area.
 struct AreaStyleSettings {
   bool transparent = false;
   core::Color back;
   core::KyBorder border;
   core::Color borderColor;
+};
+
+/// The chart's popup reference lines and value tool tips: whether the lines over the hovered
+/// points and values show (0 automatic, 1 shown, 2 hidden), and the tool tips' fill type.
+struct PopupReferenceSettings {
+  int32_t showPoints = 0;
+  int32_t showValues = 0;
+  int32_t fillType = 0;
 };
 
 /// The presenter answers it over the chart it shows and owns each answer; the views borrow it.
@@ -47,10 +57,12 @@ struct AreaViewSource {
   virtual IUnknown* axis(ScaleSettingsRole role) const = 0;
   virtual IUnknown* referenceLines(bool points) const = 0;
   virtual IUnknown* referenceBands(bool points) const = 0;
-  /// The common settings (popup reference lines and tool tips) and the selected objects
-  /// (borrowed).
-  virtual IUnknown* commonSettings() const = 0;
-  virtual IUnknown* selectedObjects() const = 0;
+  /// What the common settings say of the popup reference lines and tool tips; the defaults
+  /// without them.
+  virtual PopupReferenceSettings popupReferenceSettings() const = 0;
+  /// The chart's set of selected series, points and values, read-only (borrowed; the chart keeps
+  /// it as long as it lives); null without one.
+  virtual const ChartSelectedObjects* selectedObjects() const = 0;
   /// The index of the point with that identifier in the data in use; false when none has it.
   virtual bool findPointIndex(int64_t pointId, int32_t& index) const = 0;
 };

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "engine/ChartSelectedObjects.h"
-#include "engine/IChartToolTipSettings.h"
 #include "paint/ChartSource.h"
 #include "platform/core/Int32Conversion.h"
 #include "render_model/AreaViewSource.h"
@@ -27,22 +26,8 @@ constexpr int32_t kPopupAuto = 0;
 constexpr int32_t kPopupShow = 1;
 constexpr int32_t kFillAllPointValues = 2;
 
-struct PopupSettings {
-  int32_t showPoints = kPopupAuto;
-  int32_t showValues = kPopupAuto;
-  int32_t fillType = kPopupAuto;
-};
-
-PopupSettings popupSettings(const AreaViewSource* chart) {
-  PopupSettings settings;
-  if (!chart) return settings;
-  com::ComPtr<IChartToolTipSettings> common =
-      com::queryInterface<IChartToolTipSettings>(chart->commonSettings());
-  if (!common) return settings;
-  settings.showPoints = common->getShowPointsPopupReferenceLine();
-  settings.showValues = common->getShowValuesPopupReferenceLine();
-  settings.fillType = common->getValuesToolTipFillType();
-  return settings;
+PopupReferenceSettings popupSettings(const AreaViewSource* chart) {
+  return chart ? chart->popupReferenceSettings() : PopupReferenceSettings{};
 }
 
 bool namesSeries(const ChartItemRef& item) {
@@ -75,11 +60,8 @@ PlotAreaHighlighter::PlotAreaHighlighter(PlotAreaView& owner) : m_owner(owner) {
 
 PlotAreaHighlighter::~PlotAreaHighlighter() = default;
 
-ChartSelectedObjects* PlotAreaHighlighter::selectedObjects() {
-  if (!m_selectedObjects && m_owner.chart())
-    m_selectedObjects =
-        com::queryInterface<ChartSelectedObjects>(m_owner.chart()->selectedObjects());
-  return m_selectedObjects.get();
+const ChartSelectedObjects* PlotAreaHighlighter::selectedObjects() const {
+  return m_owner.chart() ? m_owner.chart()->selectedObjects() : nullptr;
 }
 
 SeriesView* PlotAreaHighlighter::seriesWithPoints(int64_t seriesId) const {
@@ -109,8 +91,6 @@ void PlotAreaHighlighter::setCurrentItems(const std::vector<ChartItemRef>& items
 }
 
 void PlotAreaHighlighter::refreshSelection() {
-  m_selectedObjects = nullptr;
-  selectedObjects();
   applySeriesStates();
   applySelectedValues();
   applySelectedPoints();
@@ -139,7 +119,7 @@ void PlotAreaHighlighter::applySeriesStates() {
     points->setSelected(false);
     views.emplace_back(series, points);
   }
-  ChartSelectedObjects* selection = selectedObjects();
+  const ChartSelectedObjects* selection = selectedObjects();
   const bool nothingSelected = !selection || (selection->hasNoSeries() && selection->hasNoValues());
   const bool currentSeries = std::any_of(m_currentItems.begin(), m_currentItems.end(), namesSeries);
   const auto isCurrent = [this](int64_t seriesId) {
@@ -170,7 +150,7 @@ void PlotAreaHighlighter::applySelectedValues() {
     SeriesView* series = asSeriesView(view.get());
     if (PointViewBase* points = series ? series->pointView() : nullptr) points->clearSet2();
   }
-  ChartSelectedObjects* selection = selectedObjects();
+  const ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return;
   std::vector<SelectedValue> values(selection->values().begin(), selection->values().end());
   std::sort(values.begin(), values.end());
@@ -194,7 +174,7 @@ void PlotAreaHighlighter::applySelectedPoints() {
   ScaleView* scale = m_owner.findScaleView(kPointsScaleKey);
   if (!scale) return;
   std::vector<std::pair<double, double>> ranges;
-  ChartSelectedObjects* selection = selectedObjects();
+  const ChartSelectedObjects* selection = selectedObjects();
   if (!selection || selection->points().empty()) {
     scale->setHighlightRanges(ranges);
     return;
@@ -222,7 +202,7 @@ void PlotAreaHighlighter::updatePopupReferenceLines() {
     return;
   }
   std::unordered_set<ScaleView*> showing;
-  const PopupSettings settings = popupSettings(m_owner.chart());
+  const PopupReferenceSettings settings = popupSettings(m_owner.chart());
   const bool showPoints =
       settings.showPoints == kPopupShow ||
       (settings.showPoints == kPopupAuto && settings.fillType == kFillAllPointValues);

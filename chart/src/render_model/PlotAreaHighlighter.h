@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "paint/ChartItemRef.h"
-#include "platform/com/ComPtr.h"
 #include "platform/tql/BasicString.h"
 
 namespace chart {
@@ -44,7 +43,8 @@ class PlotAreaHighlighter {
                               double value) const;
 
  private:
-  ChartSelectedObjects* selectedObjects();
+  /// The chart's selection, asked anew each time so that it is never one the chart dropped.
+  const ChartSelectedObjects* selectedObjects() const;
   void applySeriesStates();
   void applySelectedValues();
   void applySelectedPoints();
@@ -55,7 +55,6 @@ class PlotAreaHighlighter {
 
   PlotAreaView& m_owner;
   std::vector<ChartItemRef> m_currentItems;
-  com::ComPtr<ChartSelectedObjects> m_selectedObjects;
 };
 
 }  // namespace chart

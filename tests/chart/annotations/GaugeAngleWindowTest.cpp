@@ -15,7 +15,8 @@ namespace {
 class GaugeAngleWindowTest : public test::ChartWithValuesFixture {
  protected:
   static IGaugeQualityBandCollection* bandsOf(Chart& chart) {
-    return com::queryInterface<IGaugeQualityBandCollection>(chart.gaugeQualityBands()).get();
+    return com::queryInterface<IGaugeQualityBandCollection>(chart.getGaugeChartQualityBands())
+        .get();
   }
   static void addBand(Chart& chart, int32_t begin, int32_t end) {
     IGaugeQualityBand* band = bandsOf(chart)->add();

@@ -88,6 +88,8 @@ TEST_F(ChartObjectBaseTest, ChartInterfacesAreReachedButTheFourRefused) {
   com::ComPtr<ITestKind> main = com::queryInterface<ITestKind>(chart.get());
   EXPECT_EQ(main.get(), static_cast<ITestKind*>(&kind()));
   EXPECT_EQ(engine().getOwnerObject(), &object());
+  // A layout engine other than the object's own reads the displayed interval as it is.
+  EXPECT_FALSE(static_cast<const OwnedChart&>(engine()).recomputesAreaRects());
 }
 
 TEST_F(ChartObjectBaseTest, AbsentPiecesAreSkipped) {

@@ -12,15 +12,14 @@ namespace {
 
 class ChartLayoutStateTest : public ::testing::Test {
  protected:
-  ChartLayoutState m_part{nullptr, kVersion8_3_24};
+  ChartLayoutState m_part{kVersion8_3_24};
 };
 
 TEST_F(ChartLayoutStateTest, ATemporaryLayoutIsReadUntilTheOwnOneIsPutBack) {
   EXPECT_EQ(&m_part.current(), &m_part.own());
   EXPECT_TRUE(m_part.usesOwn());
-  EXPECT_FALSE(m_part.recomputesAreaRects());
 
-  ChartAreasLayout temporary(nullptr, kVersion8_3_24);
+  ChartAreasLayout temporary(kVersion8_3_24);
   temporary.setPlacementMode(kAreaLegend, 6);
   m_part.useTemporary(temporary);
   EXPECT_EQ(&m_part.current(), &temporary);
@@ -39,7 +38,7 @@ TEST_F(ChartLayoutStateTest, AreaRectsAreTheOwnLayoutsAndTheChartRectForAnyOther
   m_part.own().legendHolder().outerRect = core::Rect(5, 6, 7, 8);
   m_part.own().titleHolder().outerRect = core::Rect(9, 10, 11, 12);
   // A draw's temporary layout does not change what the chart above reads.
-  ChartAreasLayout temporary(nullptr, kVersion8_3_24);
+  ChartAreasLayout temporary(kVersion8_3_24);
   m_part.useTemporary(temporary);
 
   struct Case {
@@ -61,7 +60,7 @@ TEST_F(ChartLayoutStateTest, AreaRectsAreTheOwnLayoutsAndTheChartRectForAnyOther
 }
 
 TEST_F(ChartLayoutStateTest, ContentRectsGoToTheOwnLayoutsAreasOnly) {
-  ChartAreasLayout temporary(nullptr, kVersion8_3_24);
+  ChartAreasLayout temporary(kVersion8_3_24);
   m_part.useTemporary(temporary);
   const core::Rect content(10, 20, 30, 40);
   for (int32_t area : {kAreaNone, -1, INT32_MIN, 4}) m_part.setAreaContentRect(area, content);

@@ -14,6 +14,7 @@
 #include "interactive/HitOutline.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/HitRecord.h"
+#include "paint/ReferenceItemViews.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ModuleClassRecord.h"
 #include "platform/host/ManualElementFactory.h"
@@ -489,11 +490,11 @@ TEST_F(ChartPresenterTest, PopupReferenceLinesGlideToTheHoveredPoint) {
   settings->setShowValuesPopupReferenceLine(1);
   com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
   Chart& engine = body(chart);
-  auto pointsLine = [&engine]() -> com::ComPtr<IReferenceLine> {
-    com::ComPtr<IReferenceItemCollection> lines = com::queryInterface<IReferenceItemCollection>(
-        engine.referenceCollection(ReferenceCollectionRole::InteractivePointLines));
+  auto pointsLine = [&engine]() -> ReferenceLinePaintView {
+    const ReferenceCollectionView lines =
+        engine.referenceCollection(ReferenceCollectionRole::InteractivePointLines);
     if (!lines || lines->count() != 1) return {};
-    return com::queryInterface<IReferenceLine>(lines->item(0));
+    return lines->line(0);
   };
 
   presenter->setHighlightedItems({valueOf(*chart, 0, 2)}, 0);

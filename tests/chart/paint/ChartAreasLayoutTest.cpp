@@ -85,7 +85,7 @@ TEST(ChartAreasLayoutTest, ModesPlaceAreasInTheChartRectangle) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakeSource source;
-    ChartAreasLayout layout(nullptr, 80324);
+    ChartAreasLayout layout(80324);
     layout.setPlacementMode(kAreaLegend, c.legendMode);
     layout.setPlacementMode(kAreaTitle, c.titleMode);
     layout.setBounds(c.chart, nullptr, source);
@@ -100,7 +100,7 @@ TEST(ChartAreasLayoutTest, ModesPlaceAreasInTheChartRectangle) {
 
 TEST(ChartAreasLayoutTest, AutoTitleAndLegendShareTheRightColumn) {
   FakeSource source;
-  ChartAreasLayout layout(nullptr, 80324);
+  ChartAreasLayout layout(80324);
   layout.setBounds(core::Rect(0, 0, 600, 400), nullptr, source);
   const core::Size title = source.titleSize(150, 400);
   ASSERT_GT(title.height, 0);
@@ -120,7 +120,7 @@ TEST(ChartAreasLayoutTest, AutoTitleAndLegendShareTheRightColumn) {
 TEST(ChartAreasLayoutTest, TitleTopThenLegendTopLimitedToAQuarterOfWhatRemains) {
   FakeSource source;
   source.metrics = LegendMetrics{40, 40, 12, false};  // 40 items need several rows
-  ChartAreasLayout layout(nullptr, 80324);
+  ChartAreasLayout layout(80324);
   layout.setPlacementMode(kAreaLegend, 3);
   layout.setPlacementMode(kAreaTitle, 3);
   layout.setBounds(core::Rect(0, 0, 600, 400), nullptr, source);
@@ -137,7 +137,7 @@ TEST(ChartAreasLayoutTest, TitleTopThenLegendTopLimitedToAQuarterOfWhatRemains) 
 
 TEST(ChartAreasLayoutTest, LegendOnTheOppositeSideIsPlacedFirst) {
   FakeSource source;
-  ChartAreasLayout layout(nullptr, 80324);
+  ChartAreasLayout layout(80324);
   layout.setPlacementMode(kAreaLegend, 1);  // Left
   layout.setPlacementMode(kAreaTitle, 4);   // RightTop
   layout.setBounds(core::Rect(0, 0, 600, 400), nullptr, source);
@@ -151,7 +151,7 @@ TEST(ChartAreasLayoutTest, EmptyTitleAndEmptyLegendHideWithoutChangingTheirModes
   FakeSource source;
   source.title = u"";
   source.metrics.itemCount = 0;
-  ChartAreasLayout layout(nullptr, 80324);
+  ChartAreasLayout layout(80324);
   layout.setBounds(core::Rect(0, 0, 300, 200), nullptr, source);
   EXPECT_TRUE(layout.titleHolder().outerRect.isEmpty());
   EXPECT_TRUE(layout.legendHolder().outerRect.isEmpty());
@@ -164,7 +164,7 @@ TEST(ChartAreasLayoutTest, GivenCoordinatesPlaceAreasByFractions) {
   // Version 80311: placement by coordinates with the default fractions.
   FakeSource source;
   source.version = 80311;
-  ChartAreasLayout layout(nullptr, 80311);
+  ChartAreasLayout layout(80311);
   layout.plotHolder().resetDefaults();
   layout.legendHolder().resetDefaults();
   layout.titleHolder().resetDefaults();
@@ -186,7 +186,7 @@ TEST(ChartAreasLayoutTest, GivenCoordinatesPlaceAreasByFractions) {
 TEST(ChartAreasLayoutTest, OldHostsMakeTheDefaultPlacementOnce) {
   FakeSource source;
   source.version = 80310;
-  ChartAreasLayout layout(nullptr, 80310);
+  ChartAreasLayout layout(80310);
   layout.setBounds(core::Rect(0, 0, 4, 400), nullptr, source);  // too narrow: waits
   EXPECT_FALSE(layout.areasPlaced());
   EXPECT_FALSE(layout.plotHolder().coordinatesSet);
@@ -211,14 +211,14 @@ TEST(ChartAreasLayoutTest, OldHostsMakeTheDefaultPlacementOnce) {
   // Without a measuring target the title row is 30 pixels.
   FakeSource blind = source;
   blind.measuringTargetAvailable = false;
-  ChartAreasLayout other(nullptr, 80310);
+  ChartAreasLayout other(80310);
   other.setBounds(core::Rect(0, 0, 600, 400), nullptr, blind);
   EXPECT_EQ(other.titleHolder().outerRect, core::Rect(500, 0, 600, 30));
 }
 
 TEST(ChartAreasLayoutTest, RectangleToCoordinatesIsExactAboveOldHosts) {
   FakeSource source;
-  ChartAreasLayout layout(nullptr, 80324);
+  ChartAreasLayout layout(80324);
   layout.setPlacementMode(kAreaLegend, 6);
   layout.setPlacementMode(kAreaTitle, 8);
   layout.setBounds(core::Rect(0, 0, 300, 200), nullptr, source);
@@ -243,7 +243,7 @@ TEST(ChartAreasLayoutTest, RectangleToCoordinatesIsExactAboveOldHosts) {
 TEST(ChartAreasLayoutTest, PiePlotIsInsetOnItsLongerSides) {
   FakeSource source;
   source.pieInset = true;
-  ChartAreasLayout layout(nullptr, 80324);
+  ChartAreasLayout layout(80324);
   layout.setPlacementMode(kAreaLegend, 6);
   layout.setPlacementMode(kAreaTitle, 3);
   layout.setBounds(core::Rect(0, 0, 400, 300), nullptr, source);
@@ -310,7 +310,7 @@ TEST(ChartAreasLayoutTest, BorderInsets) {
 
 TEST(ChartAreasLayoutTest, HitTestsPreferTitleThenLegendThenPlot) {
   FakeSource source;
-  ChartAreasLayout layout(nullptr, 80311);
+  ChartAreasLayout layout(80311);
   layout.plotHolder().resetDefaults();
   layout.legendHolder().resetDefaults();
   layout.titleHolder().resetDefaults();
@@ -346,7 +346,7 @@ TEST(ChartAreasLayoutTest, HitTestsPreferTitleThenLegendThenPlot) {
 TEST(ChartAreasLayoutTest, ClicksCycleThroughOverlappingAreas) {
   FakeSource source;
   source.version = 80311;
-  ChartAreasLayout layout(nullptr, 80311);
+  ChartAreasLayout layout(80311);
   layout.setBounds(core::Rect(0, 0, 1000, 500), nullptr, source);
   layout.setSelectionTracking(true);
   layout.plotHolder().outerRect = core::Rect(0, 0, 1000, 500);
@@ -364,7 +364,7 @@ TEST(ChartAreasLayoutTest, ClicksCycleThroughOverlappingAreas) {
 
 TEST(ChartAreasLayoutTest, EmptyChartRectanglePlacesNothing) {
   FakeSource source;
-  ChartAreasLayout layout(nullptr, 80324);
+  ChartAreasLayout layout(80324);
   layout.setBounds(core::Rect(0, 0, 0, 400), nullptr, source);
   EXPECT_EQ(layout.bounds(), core::Rect(0, 0, 0, 400));
   EXPECT_EQ(source.plotPlacements, 0);
@@ -375,7 +375,7 @@ TEST(ChartAreasLayoutTest, EmptyChartRectanglePlacesNothing) {
 // draws them.
 ChartAreasLayout editedLegend(FakeSource& source) {
   source.version = 80311;
-  ChartAreasLayout layout(nullptr, 80311);
+  ChartAreasLayout layout(80311);
   layout.setBounds(core::Rect(0, 0, 1000, 500), nullptr, source);
   layout.setSelectionTracking(true);
   layout.legendHolder().outerRect = core::Rect(800, 100, 900, 300);
@@ -392,7 +392,7 @@ TEST(ChartAreasLayoutTest, PlacedAreasLoseTheirBorderToTheContentRectangle) {
   source.version = 80311;
   source.borderKind = 5;
   source.borderWidth = 1;
-  ChartAreasLayout layout(nullptr, 80311);
+  ChartAreasLayout layout(80311);
   layout.plotHolder().resetDefaults();
   layout.setBounds(core::Rect(0, 0, 1000, 500), nullptr, source);
   const AreaPlacementHolder& plot = layout.plotHolder();

@@ -139,8 +139,8 @@ TEST_F(ChartLabelRoomTest, ReferenceBandLabelsCountWhereTheirRangeReachesIntoThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(ChartType::Gauge, 3);
-    com::ComPtr<IReferenceItemCollection> bands = com::queryInterface<IReferenceItemCollection>(
-        chart.referenceCollection(ReferenceCollectionRole::ValuesBands));
+    com::ComPtr<IReferenceItemCollection> bands =
+        com::queryInterface<IReferenceItemCollection>(chart.getValuesReferenceBands());
     ASSERT_TRUE(bands);
     com::ComPtr<IReferenceBand> band = createReferenceBandObject();
     ASSERT_TRUE(band);

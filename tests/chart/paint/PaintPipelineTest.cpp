@@ -383,10 +383,11 @@ TEST_F(PaintPipelineTest, AScatterChartDrawsItsOwnAxisLinesInPlaceAfterADrawAtAn
 /// What the reference-band painter was handed for the selected points (painters are plain
 /// functions, so the spy keeps its state here).
 struct SelectedBandsSpy {
-  static inline std::vector<IUnknown*> handed;
+  static inline std::vector<ReferenceCollectionView> handed;
   static inline bool readTheChartsBands = true;
   static inline bool throws = false;
-  static void paint(const PaintContext& context, IUnknown* values, IUnknown* points) {
+  static void paint(const PaintContext& context, ReferenceCollectionView values,
+                    ReferenceCollectionView points) {
     if (values) return;
     readTheChartsBands = readTheChartsBands && context.chart->selectedPointBands() == points;
     handed.push_back(points);
@@ -410,15 +411,15 @@ TEST_F(PaintPipelineTest, TheSelectedPointsHaveBandsOfTheirOwnOnlyWhileThePlotBa
   engine.selection()->addPoint(chart->getPointIdAt(1));
   engine.paintPlotBackground(target.get(), false);
   ASSERT_EQ(SelectedBandsSpy::handed.size(), 1u);
-  EXPECT_NE(SelectedBandsSpy::handed[0], nullptr);
+  EXPECT_TRUE(SelectedBandsSpy::handed[0]);
   EXPECT_TRUE(SelectedBandsSpy::readTheChartsBands);
-  EXPECT_EQ(engine.selectedPointBands(), nullptr);
+  EXPECT_FALSE(engine.selectedPointBands());
 
   SelectedBandsSpy::throws = true;
   EXPECT_THROW(engine.paintPlotBackground(target.get(), false), std::runtime_error);
   SelectedBandsSpy::throws = false;
   EXPECT_EQ(SelectedBandsSpy::handed.size(), 2u);
-  EXPECT_EQ(engine.selectedPointBands(), nullptr);
+  EXPECT_FALSE(engine.selectedPointBands());
   engine.setPainters(&m_spies.painters());
 }
 
@@ -431,15 +432,13 @@ struct SelectedBandsReader {
     double semitransparency;
   };
   static inline std::vector<Band> bands;
-  static void paint(const PaintContext&, IUnknown* values, IUnknown* points) {
+  static void paint(const PaintContext&, ReferenceCollectionView values,
+                    ReferenceCollectionView points) {
     if (values) return;
-    com::ComPtr<IReferenceItemCollection> collection =
-        com::queryInterface<IReferenceItemCollection>(points);
-    ASSERT_TRUE(collection);
-    EXPECT_EQ(collection->axisKind(), 1) << "the points axis";
-    for (uint32_t i = 0; i < collection->count(); ++i) {
-      com::ComPtr<IReferenceBand> band =
-          com::queryInterface<IReferenceBand>(collection->item(static_cast<int32_t>(i)));
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->axisKind(), 1) << "the points axis";
+    for (uint32_t i = 0; i < points->count(); ++i) {
+      const ReferenceBandPaintView band = points->band(static_cast<int32_t>(i));
       ASSERT_TRUE(band);
       bands.push_back({band->begin().getNumeric(), band->end().getNumeric(), band->beginIsPoint(),
                        band->endIsPoint(), band->position(), band->semitransparencyPercent()});

@@ -46,13 +46,13 @@ class PainterSpies {
     m_painters.pointOverlays = [](const PaintContext&, const core::Rect&) {
       other("pointOverlays");
     };
-    m_painters.referenceBands = [](const PaintContext&, IUnknown*, IUnknown*) {
-      other("referenceBands");
+    using Refs = ReferenceCollectionView;
+    m_painters.referenceBands = [](const PaintContext&, Refs, Refs) { other("referenceBands"); };
+    m_painters.referenceLines = [](const PaintContext&, Refs, Refs, Refs, Refs) {
+      other("referenceLines");
     };
-    m_painters.referenceLines = [](const PaintContext&, IUnknown*, IUnknown*, IUnknown*,
-                                   IUnknown*) { other("referenceLines"); };
-    m_painters.referenceLabels = [](const PaintContext&, const core::Rect&, IUnknown*, IUnknown*,
-                                    IUnknown*, IUnknown*) { other("referenceLabels"); };
+    m_painters.referenceLabels = [](const PaintContext&, const core::Rect&, Refs, Refs, Refs,
+                                    Refs) { other("referenceLabels"); };
   }
 
   const ChartPainters& painters() const { return m_painters; }

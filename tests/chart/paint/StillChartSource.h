@@ -17,6 +17,9 @@
 #include "paint/ChartPainters.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
+#include "paint/GaugeQualityBandsView.h"
+#include "paint/ReferenceItemViews.h"
 #include "paint/SeriesTitleProviderView.h"
 #include "paint/TypeRenderer.h"
 
@@ -32,7 +35,7 @@ class StillChartSource : public ChartSource {
   int32_t hostCompatibilityVersion() const override { return kVersion8_3_24; }
   double scaleFactor() const override { return 1.0; }
   tql::WString currentLanguage() const override { return u"en"; }
-  IUnknown* styleObject() const override { return nullptr; }
+  ChartStyleView styleObject() const override { return nullptr; }
   const RecordList<SeriesData>& seriesInUse() const override { return m_series; }
   const RecordList<PointData>& pointsInUse() const override { return m_points; }
   const SeriesData& summaryInUse() const override { return m_summary; }
@@ -116,11 +119,13 @@ class StillChartSource : public ChartSource {
                               bool) const override {}
   const ChartSelectedObjects* selectedObjects() const override { return nullptr; }
   const ItemEmphasis* itemEmphasis() const override { return nullptr; }
-  IUnknown* referenceCollection(ReferenceCollectionRole) const override { return nullptr; }
+  ReferenceCollectionView referenceCollection(ReferenceCollectionRole) const override {
+    return nullptr;
+  }
   bool scatterModelHasData() const override { return false; }
   const ScatterPlot* scatterPlot() const override { return nullptr; }
-  IUnknown* selectedPointBands() const override { return nullptr; }
-  IUnknown* gaugeQualityBands() const override { return nullptr; }
+  ReferenceCollectionView selectedPointBands() const override { return nullptr; }
+  GaugeQualityBandsView gaugeQualityBands() const override { return nullptr; }
   bool isPaintDeadlineExpired() const override { return false; }
   bool hasPaintDeadline() const override { return false; }
   bool isAnimationAtStart() const override { return false; }
@@ -130,7 +135,7 @@ class StillChartSource : public ChartSource {
   RecordList<SeriesData> m_series;
   RecordList<PointData> m_points;
   SeriesData m_summary;
-  ChartAreasLayout m_layout{nullptr, kVersion8_3_24};
+  ChartAreasLayout m_layout{kVersion8_3_24};
   std::map<int64_t, com::ComPtr<IUnknown>> m_trendlines;
 };
 

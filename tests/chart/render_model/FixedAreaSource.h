@@ -40,8 +40,8 @@ class FixedAreaSource final : public AreaViewSource {
   IUnknown* axis(ScaleSettingsRole) const override { return nullptr; }
   IUnknown* referenceLines(bool) const override { return nullptr; }
   IUnknown* referenceBands(bool) const override { return nullptr; }
-  IUnknown* commonSettings() const override { return nullptr; }
-  IUnknown* selectedObjects() const override { return nullptr; }
+  PopupReferenceSettings popupReferenceSettings() const override { return {}; }
+  const ChartSelectedObjects* selectedObjects() const override { return nullptr; }
   bool findPointIndex(int64_t, int32_t&) const override { return false; }
 
   AreaStyleSettings legendStyle{true, core::Color(0x00336699u), core::KyBorder(),

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
@@ -116,6 +117,17 @@ struct Looks {
   bool selected;
   friend bool operator==(const Looks&, const Looks&) = default;
 };
+
+TEST_F(PlotAreaHighlighterTest, TheSourceHandsTheChartsSelectionAndPopupSettingsReadOnly) {
+  static_assert(std::is_same_v<decltype(m_source->selectedObjects()), const ChartSelectedObjects*>);
+  EXPECT_EQ(m_source->selectedObjects(), m_selection.get());
+  m_settings->setShowPointsPopupReferenceLine(2);
+  m_settings->setShowValuesPopupReferenceLine(1);
+  const PopupReferenceSettings settings = m_source->popupReferenceSettings();
+  EXPECT_EQ(settings.showPoints, 2);
+  EXPECT_EQ(settings.showValues, 1);
+  EXPECT_EQ(settings.fillType, m_settings->getValuesToolTipFillType());
+}
 
 TEST_F(PlotAreaHighlighterTest, SeriesStatesFollowTheSelectionAndTheCurrentSeries) {
   struct Case {

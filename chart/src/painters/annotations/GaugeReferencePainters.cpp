@@ -57,65 +57,67 @@ uint32_t unsignedRadius(int32_t r) { return static_cast<uint32_t>(std::max(r, 0)
 
 }  // namespace
 
-void drawGaugeReferenceBands(const PaintContext& context, IUnknown* collection) {
+void drawGaugeReferenceBands(const PaintContext& context, ReferenceCollectionView collection) {
   const bool paints = drawable(context);
-  forEachReferenceItem<IReferenceBand>(collection, [&](IReferenceBand& band, uint32_t i) {
-    band.setDrawnRect(core::kEmptyRect);
-    band.setDrawnShape(0, 0, 0.0, 0.0);
-    if (!paints || !band.begin().isNumeric() || !band.end().isNumeric()) return;
-    const ChartCalculator& calculation = *context.calculation;
-    core::Numeric b = band.begin().getNumeric();
-    core::Numeric e = band.end().getNumeric();
-    if (b > e || e < calculation.scaleMin || b > calculation.scaleMax) return;
-    b = std::max(b, calculation.scaleMin);
-    e = std::min(e, calculation.scaleMax);
-    const GaugeGeometry g = GaugeGeometry::of(context);
-    const double aB = calculation.valueToAxisCoordinate(b.toDouble());
-    const double aE = calculation.valueToAxisCoordinate(e.toDouble());
-    com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
-    if (!path) return;
-    if (b == e) {
-      path->addLinePointsF(pointAt(g, aB, g.scaleRadius), pointAt(g, aB, g.outerRadius));
-    } else {
-      const core::Rect outer = g.circleBox(g.outerRadius);
-      const core::Rect inner = g.circleBox(g.scaleRadius);
-      path->addArc(outer.left, outer.top, outer.width(), outer.height(), toDegrees(aB),
-                   toDegrees(aE - aB));
-      path->addArc(inner.left, inner.top, inner.width(), inner.height(), toDegrees(aE),
-                   toDegrees(aB - aE));
-      path->closeFigure();
-    }
-    paintReferenceBand(context, path.get(), path.get(), band);
-    band.setDrawnShape(unsignedRadius(g.scaleRadius), g.outerRadius, aB, aE);
-    if (isRecordingHits(context)) recordBand(context, g, aB, aE, i);
-  });
+  forEachReferenceItem<ReferenceBandPaintView>(
+      collection, [&](ReferenceBandPaintView band, uint32_t i) {
+        band.setDrawnRect(core::kEmptyRect);
+        band.setDrawnShape(0, 0, 0.0, 0.0);
+        if (!paints || !band.begin().isNumeric() || !band.end().isNumeric()) return;
+        const ChartCalculator& calculation = *context.calculation;
+        core::Numeric b = band.begin().getNumeric();
+        core::Numeric e = band.end().getNumeric();
+        if (b > e || e < calculation.scaleMin || b > calculation.scaleMax) return;
+        b = std::max(b, calculation.scaleMin);
+        e = std::min(e, calculation.scaleMax);
+        const GaugeGeometry g = GaugeGeometry::of(context);
+        const double aB = calculation.valueToAxisCoordinate(b.toDouble());
+        const double aE = calculation.valueToAxisCoordinate(e.toDouble());
+        com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
+        if (!path) return;
+        if (b == e) {
+          path->addLinePointsF(pointAt(g, aB, g.scaleRadius), pointAt(g, aB, g.outerRadius));
+        } else {
+          const core::Rect outer = g.circleBox(g.outerRadius);
+          const core::Rect inner = g.circleBox(g.scaleRadius);
+          path->addArc(outer.left, outer.top, outer.width(), outer.height(), toDegrees(aB),
+                       toDegrees(aE - aB));
+          path->addArc(inner.left, inner.top, inner.width(), inner.height(), toDegrees(aE),
+                       toDegrees(aB - aE));
+          path->closeFigure();
+        }
+        paintReferenceBand(context, path.get(), path.get(), band);
+        band.setDrawnShape(unsignedRadius(g.scaleRadius), g.outerRadius, aB, aE);
+        if (isRecordingHits(context)) recordBand(context, g, aB, aE, i);
+      });
 }
 
-void drawGaugeReferenceLines(const PaintContext& context, IUnknown* collection) {
+void drawGaugeReferenceLines(const PaintContext& context, ReferenceCollectionView collection) {
   const bool paints = drawable(context);
-  forEachReferenceItem<IReferenceLine>(collection, [&](IReferenceLine& line, uint32_t i) {
-    resetDrawnLine(line);
-    if (!paints || !line.value().isNumeric()) return;
-    const ChartCalculator& calculation = *context.calculation;
-    const core::Numeric v = line.value().getNumeric();
-    // A line on either end of the scale would lie on the gauge's edge.
-    if (!(calculation.scaleMin < v && v < calculation.scaleMax)) return;
-    const GaugeGeometry g = GaugeGeometry::of(context);
-    const double a = calculation.valueToAxisCoordinate(v.toDouble());
-    com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
-    if (!path) return;
-    path->addLinePointsF(pointAt(g, a, g.scaleRadius), pointAt(g, a, g.outerRadius));
-    strokeReferenceLine(context, path.get(), line);
-    line.setDrawnShape(unsignedRadius(g.scaleRadius), g.outerRadius, a, a);
-    if (!isRecordingHits(context)) return;
-    const double c = std::cos(a);
-    const double s = std::sin(a);
-    ChartHitRegion region = segmentHitRegion(g.cx + c * g.scaleRadius, g.cy - s * g.scaleRadius,
-                                             g.cx + c * g.outerRadius, g.cy - s * g.outerRadius,
-                                             kValuesAxis, static_cast<int32_t>(i));
-    region.itemKind = kLineItemCode;
-    context.records->addReferenceHitRegion(region);
-  });
+  forEachReferenceItem<ReferenceLinePaintView>(
+      collection, [&](ReferenceLinePaintView line, uint32_t i) {
+        resetDrawnLine(line);
+        if (!paints || !line.value().isNumeric()) return;
+        const ChartCalculator& calculation = *context.calculation;
+        const core::Numeric v = line.value().getNumeric();
+        // A line on either end of the scale would lie on the gauge's edge.
+        if (!(calculation.scaleMin < v && v < calculation.scaleMax)) return;
+        const GaugeGeometry g = GaugeGeometry::of(context);
+        const double a = calculation.valueToAxisCoordinate(v.toDouble());
+        com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
+        if (!path) return;
+        path->addLinePointsF(pointAt(g, a, g.scaleRadius), pointAt(g, a, g.outerRadius));
+        strokeReferenceLine(context, path.get(), line);
+        line.setDrawnShape(unsignedRadius(g.scaleRadius), g.outerRadius, a, a);
+        if (!isRecordingHits(context)) return;
+        const double c = std::cos(a);
+        const double s = std::sin(a);
+        ChartHitRegion region = segmentHitRegion(g.cx + c * g.scaleRadius, g.cy - s * g.scaleRadius,
+                                                 g.cx + c * g.outerRadius, g.cy - s * g.outerRadius,
+                                                 kValuesAxis, static_cast<int32_t>(i));
+        region.itemKind = kLineItemCode;
+        context.records->addReferenceHitRegion(region);
+      });
 }
 
 }  // namespace chart

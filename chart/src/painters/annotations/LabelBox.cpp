@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "module/ColorShading.h"
-#include "module/ProcessServices.h"
 #include "paint/AreaBorderPainter.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
 #include "paint/HitGeometry.h"
 #include "paint/MonochromeBrushCache.h"
 #include "paint/PaintContext.h"
@@ -28,7 +28,6 @@
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "platform/host/AppEnvironment.h"
 
 namespace chart {
 
@@ -69,7 +68,7 @@ int32_t halfOf(int32_t value) { return value / 2; }
 
 uint32_t resolved(const PaintContext& context, const core::Color& color) {
   uint32_t argb = 0;
-  return resolveStyleColor(argb, color, context.chart->styleObject(), core::kInvalidKyStyleEntryId);
+  return context.chart->styleObject().resolveColor(argb, color);
 }
 
 int32_t resolvedMarker(ChartLabelAreaView area) {
@@ -85,8 +84,7 @@ core::KyBorderDescription resolvedBorder(const PaintContext& context, ChartLabel
   core::KyBorderDescription border;
   border.style = 0;
   border.width = 0;
-  if (host::AppEnvironment* environment = getAppEnvironment())
-    environment->styleBorder(area.getBorder(), context.chart->styleObject(), border);
+  context.chart->styleObject().resolveBorder(area.getBorder(), border);
   return border;
 }
 

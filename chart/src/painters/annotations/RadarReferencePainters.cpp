@@ -224,7 +224,7 @@ double fractionAngle(const core::Numeric& fraction) {
   return (fraction * kTwo * kPiNumber).toDouble();
 }
 
-void resetBand(IReferenceBand& band) {
+void resetBand(ReferenceBandPaintView band) {
   band.setDrawnRect(core::kEmptyRect);
   band.setDrawnShape(0, 0, 0.0, 0.0);
   band.setDrawnPath(nullptr);
@@ -234,107 +234,115 @@ uint32_t radiusOf(double r) { return static_cast<uint32_t>(std::max(0, roundPixe
 
 }  // namespace
 
-void drawRadarValuesReferenceBands(const PaintContext& context, IUnknown* collection) {
+void drawRadarValuesReferenceBands(const PaintContext& context,
+                                   ReferenceCollectionView collection) {
   const bool paints = drawable(context);
-  forEachReferenceItem<IReferenceBand>(collection, [&](IReferenceBand& band, uint32_t i) {
-    resetBand(band);
-    if (!paints || !band.begin().isNumeric() || !band.end().isNumeric()) return;
-    core::Numeric b = band.begin().getNumeric();
-    core::Numeric e = band.end().getNumeric();
-    if (b > e || band.displayAreaBegin() > band.displayAreaEnd()) return;
-    const RadarFrame frame(context);
-    const ChartCalculator& calculation = frame.calculation();
-    b = std::clamp(b, calculation.scaleMin, calculation.scaleMax);
-    e = std::clamp(e, calculation.scaleMin, calculation.scaleMax);
-    com::ComPtr<grphcs::GraphicsPath> fill = newReferencePath(*context.target);
-    com::ComPtr<grphcs::GraphicsPath> border = newReferencePath(*context.target);
-    if (!fill || !border) return;
-    const double r1 = calculation.valueToCoordinate(nullptr, b.toDouble());
-    const double r2 = calculation.valueToCoordinate(nullptr, e.toDouble());
-    const double theta1 = fractionAngle(band.displayAreaBegin());
-    const double theta2 = fractionAngle(band.displayAreaEnd());
-    frame.addSector(*fill, *border, false, theta1, theta2, r1, r2);
-    band.setDrawnShape(radiusOf(r1), roundPixel(r2), kPi / 2 - theta1, kPi / 2 - theta2);
-    fill->setFillMode(0);
-    frame.recordBand(theta1, theta2, roundPixel(r2), roundPixel(r1), 1, i);
-    paintReferenceBand(context, fill.get(), nullptr, band);
-    band.setDrawnPath(border.get());
-  });
+  forEachReferenceItem<ReferenceBandPaintView>(
+      collection, [&](ReferenceBandPaintView band, uint32_t i) {
+        resetBand(band);
+        if (!paints || !band.begin().isNumeric() || !band.end().isNumeric()) return;
+        core::Numeric b = band.begin().getNumeric();
+        core::Numeric e = band.end().getNumeric();
+        if (b > e || band.displayAreaBegin() > band.displayAreaEnd()) return;
+        const RadarFrame frame(context);
+        const ChartCalculator& calculation = frame.calculation();
+        b = std::clamp(b, calculation.scaleMin, calculation.scaleMax);
+        e = std::clamp(e, calculation.scaleMin, calculation.scaleMax);
+        com::ComPtr<grphcs::GraphicsPath> fill = newReferencePath(*context.target);
+        com::ComPtr<grphcs::GraphicsPath> border = newReferencePath(*context.target);
+        if (!fill || !border) return;
+        const double r1 = calculation.valueToCoordinate(nullptr, b.toDouble());
+        const double r2 = calculation.valueToCoordinate(nullptr, e.toDouble());
+        const double theta1 = fractionAngle(band.displayAreaBegin());
+        const double theta2 = fractionAngle(band.displayAreaEnd());
+        frame.addSector(*fill, *border, false, theta1, theta2, r1, r2);
+        band.setDrawnShape(radiusOf(r1), roundPixel(r2), kPi / 2 - theta1, kPi / 2 - theta2);
+        fill->setFillMode(0);
+        frame.recordBand(theta1, theta2, roundPixel(r2), roundPixel(r1), 1, i);
+        paintReferenceBand(context, fill.get(), nullptr, band);
+        band.setDrawnPath(border.get());
+      });
 }
 
-void drawRadarPointsReferenceBands(const PaintContext& context, IUnknown* collection) {
+void drawRadarPointsReferenceBands(const PaintContext& context,
+                                   ReferenceCollectionView collection) {
   const bool paints = drawable(context);
-  forEachReferenceItem<IReferenceBand>(collection, [&](IReferenceBand& band, uint32_t i) {
-    resetBand(band);
-    if (!paints || !band.begin().isNumeric() || !band.end().isNumeric()) return;
-    if (!band.beginIsPoint() || !band.endIsPoint() ||
-        band.displayAreaBegin() > band.displayAreaEnd())
-      return;
-    const RadarFrame frame(context);
-    core::Numeric b = band.begin().getNumeric();
-    core::Numeric e = band.end().getNumeric();
-    if (band.position() == kPositionBetweenValues) {
-      b -= kHalf;
-      e += kHalf;
-    }
-    const core::Numeric last(frame.points());
-    b = std::clamp(b, core::Numeric(0), last);
-    e = std::clamp(e, core::Numeric(0), last);
-    const core::Numeric step(frame.step());
-    const double thetaB = (b * step).toDouble();
-    const double thetaE = (e * step).toDouble();
-    const core::Numeric radius(frame.radius());
-    const float r1 = static_cast<float>((radius * band.displayAreaBegin()).toDouble());
-    const float r2 = static_cast<float>((radius * band.displayAreaEnd()).toDouble());
-    com::ComPtr<grphcs::GraphicsPath> fill = newReferencePath(*context.target);
-    com::ComPtr<grphcs::GraphicsPath> border = newReferencePath(*context.target);
-    if (!fill || !border) return;
-    // A band that begins after it ends runs clockwise through the top.
-    const double theta1 = thetaB > thetaE ? thetaB - kTurn : thetaB;
-    frame.addSector(*fill, *border, true, theta1, thetaE, r1, r2);
-    band.setDrawnShape(radiusOf(r1), roundPixel(r2), kPi / 2 - thetaB, kPi / 2 - thetaE);
-    paintReferenceBand(context, fill.get(), nullptr, band);
-    frame.recordBand(thetaB, thetaE, roundPixel(r2), roundPixel(r1), 0, i);
-    band.setDrawnPath(border.get());
-  });
+  forEachReferenceItem<ReferenceBandPaintView>(
+      collection, [&](ReferenceBandPaintView band, uint32_t i) {
+        resetBand(band);
+        if (!paints || !band.begin().isNumeric() || !band.end().isNumeric()) return;
+        if (!band.beginIsPoint() || !band.endIsPoint() ||
+            band.displayAreaBegin() > band.displayAreaEnd())
+          return;
+        const RadarFrame frame(context);
+        core::Numeric b = band.begin().getNumeric();
+        core::Numeric e = band.end().getNumeric();
+        if (band.position() == kPositionBetweenValues) {
+          b -= kHalf;
+          e += kHalf;
+        }
+        const core::Numeric last(frame.points());
+        b = std::clamp(b, core::Numeric(0), last);
+        e = std::clamp(e, core::Numeric(0), last);
+        const core::Numeric step(frame.step());
+        const double thetaB = (b * step).toDouble();
+        const double thetaE = (e * step).toDouble();
+        const core::Numeric radius(frame.radius());
+        const float r1 = static_cast<float>((radius * band.displayAreaBegin()).toDouble());
+        const float r2 = static_cast<float>((radius * band.displayAreaEnd()).toDouble());
+        com::ComPtr<grphcs::GraphicsPath> fill = newReferencePath(*context.target);
+        com::ComPtr<grphcs::GraphicsPath> border = newReferencePath(*context.target);
+        if (!fill || !border) return;
+        // A band that begins after it ends runs clockwise through the top.
+        const double theta1 = thetaB > thetaE ? thetaB - kTurn : thetaB;
+        frame.addSector(*fill, *border, true, theta1, thetaE, r1, r2);
+        band.setDrawnShape(radiusOf(r1), roundPixel(r2), kPi / 2 - thetaB, kPi / 2 - thetaE);
+        paintReferenceBand(context, fill.get(), nullptr, band);
+        frame.recordBand(thetaB, thetaE, roundPixel(r2), roundPixel(r1), 0, i);
+        band.setDrawnPath(border.get());
+      });
 }
 
-void drawRadarValuesReferenceLines(const PaintContext& context, IUnknown* collection) {
+void drawRadarValuesReferenceLines(const PaintContext& context,
+                                   ReferenceCollectionView collection) {
   const bool paints = drawable(context);
-  forEachReferenceItem<IReferenceLine>(collection, [&](IReferenceLine& line, uint32_t) {
-    resetDrawnLine(line);
-    if (!paints || !line.value().isNumeric()) return;
-    const RadarFrame frame(context);
-    const ChartCalculator& calculation = frame.calculation();
-    const core::Numeric v =
-        std::clamp(line.value().getNumeric(), calculation.scaleMin, calculation.scaleMax);
-    const double r = calculation.valueToCoordinate(nullptr, v.toDouble());
-    com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
-    if (!path) return;
-    frame.addOutline(*path, false, static_cast<float>(r));
-    line.setDrawnShape(radiusOf(r), roundPixel(r), kPi / 2, 5 * kPi / 2);
-    strokeReferenceLine(context, path.get(), line);
-  });
+  forEachReferenceItem<ReferenceLinePaintView>(
+      collection, [&](ReferenceLinePaintView line, uint32_t) {
+        resetDrawnLine(line);
+        if (!paints || !line.value().isNumeric()) return;
+        const RadarFrame frame(context);
+        const ChartCalculator& calculation = frame.calculation();
+        const core::Numeric v =
+            std::clamp(line.value().getNumeric(), calculation.scaleMin, calculation.scaleMax);
+        const double r = calculation.valueToCoordinate(nullptr, v.toDouble());
+        com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
+        if (!path) return;
+        frame.addOutline(*path, false, static_cast<float>(r));
+        line.setDrawnShape(radiusOf(r), roundPixel(r), kPi / 2, 5 * kPi / 2);
+        strokeReferenceLine(context, path.get(), line);
+      });
 }
 
-void drawRadarPointsReferenceLines(const PaintContext& context, IUnknown* collection) {
+void drawRadarPointsReferenceLines(const PaintContext& context,
+                                   ReferenceCollectionView collection) {
   const bool paints = drawable(context);
-  forEachReferenceItem<IReferenceLine>(collection, [&](IReferenceLine& line, uint32_t) {
-    resetDrawnLine(line);
-    if (!paints || !line.value().isNumeric() || !line.valueIsPoint()) return;
-    const RadarFrame frame(context);
-    const core::Numeric v = line.value().getNumeric();
-    if (v < core::Numeric(0) || v >= core::Numeric(frame.points())) return;
-    const double theta = (v * core::Numeric(frame.step())).toDouble();
-    const core::Point centre = frame.centre();
-    const core::Point end(roundPixel(centre.x + std::sin(theta) * frame.radius()),
-                          roundPixel(centre.y - std::cos(theta) * frame.radius()));
-    com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
-    if (!path) return;
-    path->addLinePoints(centre, end);
-    strokeReferenceLine(context, path.get(), line);
-    line.setDrawnShape(0, frame.radius(), kPi / 2 - theta, kPi / 2 - theta);
-  });
+  forEachReferenceItem<ReferenceLinePaintView>(
+      collection, [&](ReferenceLinePaintView line, uint32_t) {
+        resetDrawnLine(line);
+        if (!paints || !line.value().isNumeric() || !line.valueIsPoint()) return;
+        const RadarFrame frame(context);
+        const core::Numeric v = line.value().getNumeric();
+        if (v < core::Numeric(0) || v >= core::Numeric(frame.points())) return;
+        const double theta = (v * core::Numeric(frame.step())).toDouble();
+        const core::Point centre = frame.centre();
+        const core::Point end(roundPixel(centre.x + std::sin(theta) * frame.radius()),
+                              roundPixel(centre.y - std::cos(theta) * frame.radius()));
+        com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
+        if (!path) return;
+        path->addLinePoints(centre, end);
+        strokeReferenceLine(context, path.get(), line);
+        line.setDrawnShape(0, frame.radius(), kPi / 2 - theta, kPi / 2 - theta);
+      });
 }
 
 }  // namespace chart

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ReferenceInterfaces.h"
-#include "module/ColorShading.h"
+#include "paint/ChartStyleView.h"
 #include "paint/LinePen.h"
 #include "paint/PaintContext.h"
 #include "platform/grphcs/Brush.h"
@@ -22,7 +22,7 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
 uint32_t referenceColor(const PaintContext& context, const core::Color& color, double percent) {
   uint32_t argb = 0;
-  resolveStyleColor(argb, color, context.chart->styleObject(), core::kInvalidKyStyleEntryId);
+  context.chart->styleObject().resolveColor(argb, color);
   const double alpha = std::trunc(255.0 - 2.55 * percent);
   // Only the low byte counts; a percentage far outside 0..100 wraps as the byte does.
   const int64_t whole =
@@ -37,7 +37,7 @@ com::ComPtr<grphcs::GraphicsPath> newReferencePath(grphcs::IGraphics& target) {
 }
 
 void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill,
-                        grphcs::GraphicsPath* border, IReferenceBand& band) {
+                        grphcs::GraphicsPath* border, ReferenceBandPaintView band) {
   grphcs::IGraphics& target = *context.target;
   if (fill && !context.monochrome) {
     const grphcs::BrushSpec brush(
@@ -59,7 +59,7 @@ void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill,
 }
 
 void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path,
-                         IReferenceLine& line) {
+                         ReferenceLinePaintView line) {
   const core::KyLine& style = line.line();
   if (style.kind() == 0) return;
   const uint32_t color = context.monochrome ? kOpaqueBlack

@@ -3,6 +3,7 @@
 // draws with.
 #include <cstdint>
 
+#include "paint/ReferenceItemViews.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Color.h"
 
@@ -14,8 +15,6 @@ struct IGraphics;
 namespace chart {
 
 struct PaintContext;
-struct IReferenceBand;
-struct IReferenceLine;
 
 /// The drawn colour of an effective colour at percent semitransparency: the style's opaque colour
 /// with alpha trunc(255 - 2.55 x percent) (low byte).
@@ -26,8 +25,8 @@ com::ComPtr<grphcs::GraphicsPath> newReferencePath(grphcs::IGraphics& target);
 /// Fills fill (not under monochrome output) and strokes border with the band's styles; either
 /// path may be null.
 void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill,
-                        grphcs::GraphicsPath* border, IReferenceBand& band);
+                        grphcs::GraphicsPath* border, ReferenceBandPaintView band);
 /// Strokes path with the line's style; nothing for a line of kind 0.
 void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path,
-                         IReferenceLine& line);
+                         ReferenceLinePaintView line);
 }  // namespace chart

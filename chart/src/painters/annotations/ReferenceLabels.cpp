@@ -33,7 +33,7 @@ constexpr int32_t kBandItemCode = 5;
 constexpr int32_t kLineItemCode = 6;
 
 /// The label angle of the area's orientation: horizontal, vertical (turned up), or its own angle.
-double labelAngle(IChartLabelArea& area) {
+double labelAngle(ChartLabelAreaView area) {
   switch (area.getOrientation()) {
     case 1:
       return -1.5707963267948966;
@@ -61,7 +61,7 @@ struct MeasuredLabel {
   core::Point markerOffset;
   core::Point textOffset;
 
-  bool measure(const PaintContext& context, IChartLabelArea& area, const tql::WString& label) {
+  bool measure(const PaintContext& context, ChartLabelAreaView area, const tql::WString& label) {
     grphcs::IGraphics& target = *context.target;
     core::Font chosen = area.getFont();
     if (chosen.isAutomatic()) chosen = area.defaultFont();
@@ -71,14 +71,14 @@ struct MeasuredLabel {
     text = core::Size(measured.right, measured.bottom);
     box = text;
     const int32_t fontHeight = font.lfHeight == INT32_MIN ? INT32_MAX : std::abs(font.lfHeight);
-    inflateLabelBox(context, &area, fontHeight, box, markerOffset, textOffset);
+    inflateLabelBox(context, area, fontHeight, box, markerOffset, textOffset);
     return true;
   }
 };
 
 void drawLabel(const PaintContext& context, const core::Rect& plot, const core::Rect& anchor,
-               IChartLabelArea& area, const tql::WString& text, int32_t itemKind, int32_t axisFlag,
-               int32_t index) {
+               ChartLabelAreaView area, const tql::WString& text, int32_t itemKind,
+               int32_t axisFlag, int32_t index) {
   MeasuredLabel label;
   if (!label.measure(context, area, text)) return;
   const core::Size size = label.box;
@@ -95,8 +95,8 @@ void drawLabel(const PaintContext& context, const core::Rect& plot, const core::
   region = core::Rect(std::max(region.left, plot.left), std::max(region.top, plot.top),
                       std::min(region.right, plot.right), std::min(region.bottom, plot.bottom));
   const core::Rect placed =
-      computeLabelRect(context, &area, region, size, 2, region.center(), angle);
-  drawLabelText(context, text, logFont, &area, placed, textOffset, markerOffset, angle);
+      computeLabelRect(context, area, region, size, 2, region.center(), angle);
+  drawLabelText(context, text, logFont, area, placed, textOffset, markerOffset, angle);
 
   if (!isRecordingHits(context)) return;
   core::Point corners[4] = {placed.topLeft(), placed.topRight(), placed.bottomRight(),
@@ -116,16 +116,13 @@ void drawLabel(const PaintContext& context, const core::Rect& plot, const core::
   context.records->addReferenceHitRegion(hit);
 }
 
-void drawLabelsOf(const PaintContext& context, const core::Rect& plot, IUnknown* collection,
-                  int32_t axisFlag) {
-  com::ComPtr<IReferenceItemCollection> items =
-      com::queryInterface<IReferenceItemCollection>(collection);
+void drawLabelsOf(const PaintContext& context, const core::Rect& plot,
+                  ReferenceCollectionView items, int32_t axisFlag) {
   if (!items) return;
-  const uint32_t count = items->count();
+  const uint32_t count = items.count();
   for (uint32_t i = 0; i < count; ++i) {
-    IReferenceItem* item = items->item(static_cast<int32_t>(i));
     const int32_t index = static_cast<int32_t>(i);
-    if (com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(item)) {
+    if (const ReferenceLinePaintView line = items.line(static_cast<int32_t>(i))) {
       core::Point a;
       core::Point b;
       line->drawnSegment(a, b);
@@ -133,26 +130,27 @@ void drawLabelsOf(const PaintContext& context, const core::Rect& plot, IUnknown*
                               std::max(a.y, b.y));
       const tql::WString text = line->labelTextInLanguage();
       if (!text.empty() && anchor != core::kEmptyRect && line->labelArea())
-        drawLabel(context, plot, anchor, *line->labelArea(), text, kLineItemCode, axisFlag, index);
-    } else if (com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(item)) {
+        drawLabel(context, plot, anchor, line->labelArea(), text, kLineItemCode, axisFlag, index);
+    } else if (const ReferenceBandPaintView band = items.band(static_cast<int32_t>(i))) {
       const core::Rect anchor = band->drawnRect();
       const tql::WString text = band->labelTextInLanguage();
       if (!text.empty() && anchor != core::kEmptyRect && band->labelArea())
-        drawLabel(context, plot, anchor, *band->labelArea(), text, kBandItemCode, axisFlag, index);
+        drawLabel(context, plot, anchor, band->labelArea(), text, kBandItemCode, axisFlag, index);
     }
   }
 }
 
 /// The label angle of the area's orientation on a ring: vertical turns the other way than on axes.
-double polarLabelAngle(IChartLabelArea& area) {
+double polarLabelAngle(ChartLabelAreaView area) {
   return area.getOrientation() == 1 ? kPi / 2 : labelAngle(area);
 }
 
 /// The label of a ring sector (inner, outer, a0 >= a1 about the centre) placed in the sector
 /// unrolled into a rectangle whose top is the outer edge, its centre mapped back onto the ring.
 void drawUnrolledLabel(const PaintContext& context, const core::Point& centre,
-                       IChartLabelArea& area, const tql::WString& text, const MeasuredLabel& label,
-                       int32_t inner, int32_t outer, double a0, double a1) {
+                       ChartLabelAreaView area, const tql::WString& text,
+                       const MeasuredLabel& label, int32_t inner, int32_t outer, double a0,
+                       double a1) {
   const double theta = polarLabelAngle(area);
   core::Rect unrolled(0, 0, roundPixel(std::fabs(a0 - a1) * outer),
                       roundPixel(static_cast<double>(outer) - inner));
@@ -162,7 +160,7 @@ void drawUnrolledLabel(const PaintContext& context, const core::Point& centre,
   if (unrolled.right == 0) unrolled.right = roundPixel(2.0 * turnedWidth);
   if (unrolled.bottom == 0) unrolled.bottom = roundPixel(2.0 * turnedHeight);
   const core::Rect placed =
-      computeLabelRect(context, &area, unrolled, label.box, 2, core::Point(0, 0), theta);
+      computeLabelRect(context, area, unrolled, label.box, 2, core::Point(0, 0), theta);
   const core::Point placedCentre = placed.center();
   const double fx =
       unrolled.right == 0 ? 0.0 : static_cast<double>(placedCentre.x) / unrolled.right;
@@ -196,13 +194,13 @@ void drawUnrolledLabel(const PaintContext& context, const core::Point& centre,
   const int32_t halfHeight = placed.height() / 2;
   const core::Rect drawn(addPixels(x, -int64_t{halfWidth}), addPixels(y, -int64_t{halfHeight}),
                          addPixels(x, halfWidth), addPixels(y, halfHeight));
-  drawLabelText(context, text, label.font, &area, drawn, label.textOffset, label.markerOffset,
+  drawLabelText(context, text, label.font, area, drawn, label.textOffset, label.markerOffset,
                 kPi / 2 - (psi + theta));
 }
 
 /// The radius of an arc label box's inner edge and its place along the arc (0 start, 1 end) by
 /// the resolved location; a ring of no thickness is widened by the box height each way first.
-void computeArcLabelPlacement(IChartLabelArea& area, bool gauge, const core::Size& box,
+void computeArcLabelPlacement(ChartLabelAreaView area, bool gauge, const core::Size& box,
                               int32_t location, int32_t& inner, int32_t& outer, int32_t& radius,
                               double& fraction) {
   if (inner == outer) {
@@ -274,7 +272,7 @@ void recordArcRegion(const PaintContext& context, const core::Point& centre, int
 
 /// A label along the arc from a0 down to a1 whose box's inner edge lies at radius, placed at
 /// fraction of the room the arc leaves.
-void drawArcLabel(const PaintContext& context, const core::Point& centre, IChartLabelArea& area,
+void drawArcLabel(const PaintContext& context, const core::Point& centre, ChartLabelAreaView area,
                   tql::WString text, const MeasuredLabel& label, int32_t radius, int32_t itemKind,
                   int32_t axisFlag, int32_t index, double length, double a0, double a1,
                   double fraction) {
@@ -314,7 +312,7 @@ void drawArcLabel(const PaintContext& context, const core::Point& centre, IChart
   }
 }
 
-void drawPolarLabel(const PaintContext& context, IChartLabelArea& area, const tql::WString& text,
+void drawPolarLabel(const PaintContext& context, ChartLabelAreaView area, const tql::WString& text,
                     uint32_t inner, int32_t outer, int32_t itemKind, int32_t axisFlag,
                     int32_t index, double a0, double a1) {
   if (text.empty()) return;
@@ -351,26 +349,24 @@ void drawPolarLabel(const PaintContext& context, IChartLabelArea& area, const tq
                a1, fraction);
 }
 
-void drawPolarLabelsOf(const PaintContext& context, IUnknown* collection, int32_t axisFlag) {
-  com::ComPtr<IReferenceItemCollection> items =
-      com::queryInterface<IReferenceItemCollection>(collection);
+void drawPolarLabelsOf(const PaintContext& context, ReferenceCollectionView items,
+                       int32_t axisFlag) {
   if (!items) return;
-  const uint32_t count = items->count();
+  const uint32_t count = items.count();
   for (uint32_t i = 0; i < count; ++i) {
-    IReferenceItem* item = items->item(static_cast<int32_t>(i));
     uint32_t inner = 0;
     int32_t outer = 0;
     double a0 = 0.0;
     double a1 = 0.0;
-    if (com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(item)) {
+    if (const ReferenceBandPaintView band = items.band(static_cast<int32_t>(i))) {
       band->drawnShape(inner, outer, a0, a1);
       if ((inner != 0 || outer != 0) && band->labelArea())
-        drawPolarLabel(context, *band->labelArea(), band->labelTextInLanguage(), inner, outer,
+        drawPolarLabel(context, band->labelArea(), band->labelTextInLanguage(), inner, outer,
                        kBandItemCode, axisFlag, static_cast<int32_t>(i), a0, a1);
-    } else if (com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(item)) {
+    } else if (const ReferenceLinePaintView line = items.line(static_cast<int32_t>(i))) {
       line->drawnShape(inner, outer, a0, a1);
       if ((inner != 0 || outer != 0) && line->labelArea())
-        drawPolarLabel(context, *line->labelArea(), line->labelTextInLanguage(), inner, outer,
+        drawPolarLabel(context, line->labelArea(), line->labelTextInLanguage(), inner, outer,
                        kLineItemCode, axisFlag, static_cast<int32_t>(i), a0, a1);
     }
   }
@@ -384,8 +380,9 @@ bool isAxisLabelType(int32_t number) {
 
 }  // namespace
 
-void drawReferenceLabels(const PaintContext& context, const core::Rect& plot, IUnknown* valueBands,
-                         IUnknown* pointBands, IUnknown* valueLines, IUnknown* pointLines) {
+void drawReferenceLabels(const PaintContext& context, const core::Rect& plot,
+                         ReferenceCollectionView valueBands, ReferenceCollectionView pointBands,
+                         ReferenceCollectionView valueLines, ReferenceCollectionView pointLines) {
   if (!context.target || !context.chart) return;
   const int32_t number = context.chart->properties().ChartType;
   if (isNamedChartType(number) && context.calculation) {

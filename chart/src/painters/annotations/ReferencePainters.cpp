@@ -53,10 +53,6 @@ ChartType typeOf(const PaintContext& context) {
   return chartTypeOf(context.chart->properties().ChartType);
 }
 
-com::ComPtr<IReferenceItemCollection> collectionOf(IUnknown* collection) {
-  return com::queryInterface<IReferenceItemCollection>(collection);
-}
-
 int32_t alongSpan(int32_t from, int32_t span, const core::Numeric& fraction) {
   return addPixels(from, roundPixel((core::Numeric(span) * fraction).toDouble()));
 }
@@ -136,7 +132,8 @@ const core::Numeric kHalf = core::Numeric::fromString("0.5");
 namespace {
 
 /// The four corners of a band, or false when the band is not drawn.
-bool mapBand(const PaintContext& context, IReferenceBand& band, bool points, core::Point (&p)[4]) {
+bool mapBand(const PaintContext& context, ReferenceBandPaintView band, bool points,
+             core::Point (&p)[4]) {
   const core::Numeric& f0 = band.displayAreaBegin();
   const core::Numeric& f1 = band.displayAreaEnd();
   if (f0 > f1) return false;
@@ -194,20 +191,18 @@ bool mapBand(const PaintContext& context, IReferenceBand& band, bool points, cor
   return true;
 }
 
-void drawAxisBands(const PaintContext& context, IUnknown* collection, bool points) {
-  com::ComPtr<IReferenceItemCollection> items = collectionOf(collection);
+void drawAxisBands(const PaintContext& context, ReferenceCollectionView items, bool points) {
   if (!items) return;
   grphcs::IGraphics& target = *context.target;
   const int32_t depth = context.calculation->tenPixelsScaledWhenEnabled();
-  const uint32_t count = items->count();
+  const uint32_t count = items.count();
   for (uint32_t i = 0; i < count; ++i) {
-    com::ComPtr<IReferenceBand> band =
-        com::queryInterface<IReferenceBand>(items->item(static_cast<int32_t>(i)));
+    const ReferenceBandPaintView band = items.band(static_cast<int32_t>(i));
     if (!band) continue;
     band->setDrawnRect(core::kEmptyRect);
     band->setDrawnPath(nullptr);
     core::Point p[4];
-    if (!mapBand(context, *band, points, p)) continue;
+    if (!mapBand(context, band, points, p)) continue;
     if (depth != 0)
       for (core::Point& corner : p)
         corner = core::Point(addPixels(corner.x, depth), addPixels(corner.y, -int64_t{depth}));
@@ -229,7 +224,7 @@ void drawAxisBands(const PaintContext& context, IUnknown* collection, bool point
       region.itemKind = kBandItemCode;
       context.records->addReferenceHitRegion(region);
     }
-    paintReferenceBand(context, fill.get(), nullptr, *band);
+    paintReferenceBand(context, fill.get(), nullptr, band);
     band->setDrawnRect(core::Rect(std::min(p[0].x, p[3].x), std::min(p[0].y, p[3].y),
                                   std::max(p[0].x, p[3].x), std::max(p[0].y, p[3].y)));
   }
@@ -237,24 +232,22 @@ void drawAxisBands(const PaintContext& context, IUnknown* collection, bool point
 
 }  // namespace
 
-void drawReferenceBandBorders(const PaintContext& context, IUnknown* collection) {
-  com::ComPtr<IReferenceItemCollection> items = collectionOf(collection);
+void drawReferenceBandBorders(const PaintContext& context, ReferenceCollectionView items) {
   if (!items) return;
-  const uint32_t count = items->count();
+  const uint32_t count = items.count();
   for (uint32_t i = 0; i < count; ++i) {
-    com::ComPtr<IReferenceBand> band =
-        com::queryInterface<IReferenceBand>(items->item(static_cast<int32_t>(i)));
+    const ReferenceBandPaintView band = items.band(static_cast<int32_t>(i));
     if (!band) continue;
     com::ComPtr<grphcs::GraphicsPath> border =
         com::queryInterface<grphcs::GraphicsPath>(band->drawnPath().get());
-    if (border) paintReferenceBand(context, nullptr, border.get(), *band);
+    if (border) paintReferenceBand(context, nullptr, border.get(), band);
   }
 }
 
 namespace {
 
 /// The segment of a line, or false when the line is not drawn.
-bool mapLine(const PaintContext& context, IReferenceLine& line, bool points, core::Point& a,
+bool mapLine(const PaintContext& context, ReferenceLinePaintView line, bool points, core::Point& a,
              core::Point& b) {
   const ChartType type = typeOf(context);
   const core::Numeric zero(0);
@@ -286,19 +279,17 @@ bool mapLine(const PaintContext& context, IReferenceLine& line, bool points, cor
   return true;
 }
 
-void drawAxisLines(const PaintContext& context, IUnknown* collection, bool points) {
-  com::ComPtr<IReferenceItemCollection> items = collectionOf(collection);
+void drawAxisLines(const PaintContext& context, ReferenceCollectionView items, bool points) {
   if (!items) return;
-  const uint32_t count = items->count();
+  const uint32_t count = items.count();
   for (uint32_t i = 0; i < count; ++i) {
-    com::ComPtr<IReferenceLine> line =
-        com::queryInterface<IReferenceLine>(items->item(static_cast<int32_t>(i)));
+    const ReferenceLinePaintView line = items.line(static_cast<int32_t>(i));
     if (!line) continue;
     line->setDrawnSegment(core::kEmptyPoint, core::kEmptyPoint);
     line->setDrawnShape(0, 0, 0.0, 0.0);
     core::Point a;
     core::Point b;
-    if (!mapLine(context, *line, points, a, b)) continue;
+    if (!mapLine(context, line, points, a, b)) continue;
     com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
     if (!path) continue;
     path->addLinePoints(a, b);
@@ -308,7 +299,7 @@ void drawAxisLines(const PaintContext& context, IUnknown* collection, bool point
       region.itemKind = kLineItemCode;
       context.records->addReferenceHitRegion(region);
     }
-    strokeReferenceLine(context, path.get(), *line);
+    strokeReferenceLine(context, path.get(), line);
     line->setDrawnSegment(a, b);
   }
 }
@@ -319,7 +310,8 @@ bool paints(const PaintContext& context) {
 
 }  // namespace
 
-void drawReferenceBands(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands) {
+void drawReferenceBands(const PaintContext& context, ReferenceCollectionView valueBands,
+                        ReferenceCollectionView pointBands) {
   if (!paints(context)) return;
   const Family family = familyOf(context);
   if (family == Family::None) return;
@@ -342,8 +334,9 @@ void drawReferenceBands(const PaintContext& context, IUnknown* valueBands, IUnkn
   }
 }
 
-void drawReferenceLines(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands,
-                        IUnknown* valueLines, IUnknown* pointLines) {
+void drawReferenceLines(const PaintContext& context, ReferenceCollectionView valueBands,
+                        ReferenceCollectionView pointBands, ReferenceCollectionView valueLines,
+                        ReferenceCollectionView pointLines) {
   if (!paints(context)) return;
   const Family family = familyOf(context);
   if (family == Family::None) return;

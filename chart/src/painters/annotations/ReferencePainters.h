@@ -5,8 +5,8 @@
 // collection may be null.
 #include <cstdint>
 
+#include "paint/ReferenceItemViews.h"
 #include "platform/com/ComPtr.h"
-#include "platform/com/Unknown.h"
 #include "platform/core/Color.h"
 
 namespace grphcs {
@@ -17,14 +17,14 @@ struct IGraphics;
 namespace chart {
 
 struct PaintContext;
-struct IReferenceBand;
-struct IReferenceLine;
 
-void drawReferenceBands(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands);
-void drawReferenceLines(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands,
-                        IUnknown* valueLines, IUnknown* pointLines);
+void drawReferenceBands(const PaintContext& context, ReferenceCollectionView valueBands,
+                        ReferenceCollectionView pointBands);
+void drawReferenceLines(const PaintContext& context, ReferenceCollectionView valueBands,
+                        ReferenceCollectionView pointBands, ReferenceCollectionView valueLines,
+                        ReferenceCollectionView pointLines);
 
 /// Strokes the border paths that the last band pass stored in the bands of collection.
-void drawReferenceBandBorders(const PaintContext& context, IUnknown* collection);
+void drawReferenceBandBorders(const PaintContext& context, ReferenceCollectionView collection);
 
 }  // namespace chart

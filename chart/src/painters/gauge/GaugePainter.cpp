@@ -6,12 +6,12 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/ChartValueData.h"
-#include "module/ColorShading.h"
 #include "paint/AnimationTransform.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartAnimationState.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/ChartStyleView.h"
 #include "paint/FillBrush.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
@@ -83,8 +83,7 @@ void drawBush(const PaintContext& context, const GaugeGeometry& g) {
                            static_cast<uint32_t>(settings.GaugeBushThickness) / 100u);
   if (rB < 2) return;
   uint32_t color = 0;
-  resolveStyleColor(color, settings.GaugeBushColor, chart.styleObject(),
-                    core::kInvalidKyStyleEntryId);
+  chart.styleObject().resolveColor(color, settings.GaugeBushColor);
   const auto brush =
       makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
   grphcs::PenSpec outline;

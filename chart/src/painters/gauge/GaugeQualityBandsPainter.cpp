@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/ChartProperties.h"
-#include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/ChartStyleView.h"
 #include "paint/FillBrush.h"
-#include "paint/GaugeBandTexts.h"
+#include "paint/GaugeQualityBandsView.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
@@ -40,8 +40,7 @@ void drawGaugeQualityBands(const PaintContext& context) {
   if (!context.target || !context.chart || !context.calculation ||
       !context.calculation->gaugeAngles)
     return;
-  com::ComPtr<IGaugeQualityBandCollection> bands =
-      com::queryInterface<IGaugeQualityBandCollection>(context.chart->gaugeQualityBands());
+  const GaugeQualityBandsView bands = context.chart->gaugeQualityBands();
   if (!bands || bands->count() == 0) return;
   grphcs::IGraphics& target = *context.target;
   const ChartSource& chart = *context.chart;
@@ -54,8 +53,7 @@ void drawGaugeQualityBands(const PaintContext& context) {
   const bool hasFont = SUCCEEDED(chart.createFont(context.target, false, nullptr, font));
   uint32_t textColor = kOpaqueBlack;
   if (!context.monochrome)
-    resolveStyleColor(textColor, chart.properties().LabelTextColor, chart.styleObject(),
-                      core::kInvalidKyStyleEntryId);
+    chart.styleObject().resolveColor(textColor, chart.properties().LabelTextColor);
   const int32_t textRadius = addPixels(g.outerRadius, g.labelWidth);
   const int32_t textDepth = calculation.plotFontHeight;
   const tql::WString language = chart.currentLanguage();
@@ -65,7 +63,7 @@ void drawGaugeQualityBands(const PaintContext& context) {
 
   const uint32_t count = bands->count();
   for (uint32_t i = 0; i < count; ++i) {
-    IGaugeQualityBand* band = bands->item(static_cast<int32_t>(i));
+    const GaugeQualityBandView band = bands->item(static_cast<int32_t>(i));
     if (!band) continue;
     const double b0 = std::max(band->begin().toDouble(), scaleBottom);
     const double b1 = std::min(band->end().toDouble(), scaleTop);
@@ -74,7 +72,7 @@ void drawGaugeQualityBands(const PaintContext& context) {
     const double ae = calculation.valueToAxisCoordinate(b1);
 
     uint32_t fill = kOpaqueBlack;
-    resolveStyleColor(fill, band->backColor(), chart.styleObject(), core::kInvalidKyStyleEntryId);
+    chart.styleObject().resolveColor(fill, band->backColor());
     const auto brush =
         makeFillBrush(context, context.monochrome, fill, UncachedMonochrome::OwnCache);
     com::ComPtr<grphcs::GraphicsPath> path;
@@ -95,7 +93,7 @@ void drawGaugeQualityBands(const PaintContext& context) {
     sector.cx = g.cx;
     sector.cy = g.cy;
     sector.band = static_cast<int32_t>(i);
-    const tql::WString text = shownBandText(*band, language);
+    const tql::WString text = band.shownText(language);
     if (!text.empty() && hasFont) {
       double from = ab;
       double to = ae;
@@ -108,7 +106,7 @@ void drawGaugeQualityBands(const PaintContext& context) {
         recordSectors(*context.records, sector, start, end);
       }
     }
-    if (recordHits && !shownBandToolTip(*band, language).empty()) {
+    if (recordHits && !band.shownToolTip(language).empty()) {
       sector.outerRadius = R;
       sector.innerRadius = rS;
       sector.coversBand = true;

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/ChartProperties.h"
-#include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartScaleView.h"
+#include "paint/ChartStyleView.h"
 #include "paint/LinePen.h"
 #include "paint/PaintContext.h"
 #include "paint/PixelRounding.h"
@@ -35,7 +35,7 @@ grphcs::PenSpec scalePen(const PaintContext& context) {
     core::Color scaleColor = chart.properties().ScaleColor;
     // An automatic scale colour is the default grey of scales.
     if (scaleColor.isAutomatic()) scaleColor = core::Color(0xA9A9A9u);
-    resolveStyleColor(color, scaleColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
+    chart.styleObject().resolveColor(color, scaleColor);
   }
   makeLinePen(line.kind(), line.width(), color, pen, chart.scaleFactor());
   return pen;

@@ -5,11 +5,10 @@
 #include <cstdlib>
 
 #include "engine/ChartProperties.h"
-#include "module/ColorShading.h"
-#include "module/ProcessServices.h"
 #include "paint/AreaBorderPainter.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/ChartStyleView.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
@@ -18,7 +17,6 @@
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
-#include "platform/host/AppEnvironment.h"
 
 namespace chart {
 
@@ -32,7 +30,7 @@ constexpr int32_t kBoxGrowth = 4;
 
 uint32_t styleColor(const ChartSource& chart, const core::Color& color) {
   uint32_t argb = 0;
-  return resolveStyleColor(argb, color, chart.styleObject(), core::kInvalidKyStyleEntryId);
+  return chart.styleObject().resolveColor(argb, color);
 }
 
 bool recording(const PaintContext& context) {
@@ -109,8 +107,7 @@ PieLabelBox pieLabelBox(const PaintContext& context, int32_t textHeight) {
   const ChartProperties& props = context.chart->properties();
   if (props.TransparentLabel) return box;
   box.margin = 4;
-  if (host::AppEnvironment* environment = getAppEnvironment())
-    environment->styleBorder(props.LabelBorder, context.chart->styleObject(), box.border);
+  context.chart->styleObject().resolveBorder(props.LabelBorder, box.border);
   const int32_t kind = box.border.style;
   const int32_t width = box.border.width;
   int32_t weight = 0;

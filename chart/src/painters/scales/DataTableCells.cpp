@@ -4,9 +4,9 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/SeriesData.h"
-#include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
 #include "paint/MonochromeBrushCache.h"
 #include "paint/PaintContext.h"
 #include "paint/ValueColors.h"
@@ -26,7 +26,7 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 uint32_t dataTableColor(const ChartSource& chart, const core::Color& color, bool monochrome) {
   if (monochrome) return kOpaqueBlack;
   uint32_t argb = kOpaqueBlack;
-  resolveStyleColor(argb, color, chart.styleObject(), core::kInvalidKyStyleEntryId);
+  chart.styleObject().resolveColor(argb, color);
   return argb;
 }
 

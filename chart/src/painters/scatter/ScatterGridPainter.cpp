@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/ChartProperties.h"
-#include "module/ColorShading.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/ChartStyleView.h"
 #include "paint/IsometricElement.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
@@ -69,7 +69,7 @@ bool gridPen(const PaintContext& context, ChartScaleView scale, grphcs::PenSpec&
   if (!context.monochrome) {
     core::Color chosen = scale->getGridLineColor();
     if (chosen.isAutomatic()) scale->getDefaultGridLineColor(chosen);
-    resolveStyleColor(color, chosen, context.chart->styleObject(), core::kInvalidKyStyleEntryId);
+    context.chart->styleObject().resolveColor(color, chosen);
     color |= 0xFF000000u;
   }
   pen = grphcs::PenSpec(color, gridWidth(line, context.chart->scaleFactor()), style);

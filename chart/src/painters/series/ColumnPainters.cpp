@@ -14,6 +14,7 @@
 #include "engine/SeriesData.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartStyleView.h"
 #include "paint/FillBrush.h"
 #include "paint/MarkupScopes.h"
 #include "paint/OutlinePaths.h"

@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "engine/ChartProperties.h"
-#include "module/ColorShading.h"
-#include "module/ProcessServices.h"
 #include "paint/AreaBorderPainter.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartStyleView.h"
 #include "paint/LabelCollisionIndex.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
@@ -14,7 +13,6 @@
 #include "platform/core/Font.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
-#include "platform/host/AppEnvironment.h"
 
 namespace chart {
 
@@ -44,18 +42,16 @@ uint32_t opaque(uint32_t color) { return color | 0xFF000000u; }
 LabelStyle labelStyle(const PaintContext& paint, bool plain) {
   const ChartSource& chart = *paint.chart;
   const ChartProperties& props = chart.properties();
-  IUnknown* style = chart.styleObject();
-  const core::CompositeID& entry = core::kInvalidKyStyleEntryId;
+  const ChartStyleView style = chart.styleObject();
   LabelStyle out;
   if (!plain) {
     if (!props.LabelBackColor.isAutomatic())
-      out.background =
-          opaque(resolveStyleColor(out.background, props.LabelBackColor, style, entry));
+      out.background = opaque(style.resolveColor(out.background, props.LabelBackColor));
     const core::Color& text =
         props.LabelTextColor.isAutomatic() ? props.PlotAreaTextColor : props.LabelTextColor;
-    out.text = opaque(resolveStyleColor(out.text, text, style, entry));
+    out.text = opaque(style.resolveColor(out.text, text));
     if (!props.LabelBorderColor.isAutomatic())
-      out.border = opaque(resolveStyleColor(out.border, props.LabelBorderColor, style, entry));
+      out.border = opaque(style.resolveColor(out.border, props.LabelBorderColor));
   }
   out.height = paint.calculation ? paint.calculation->valueLabelFontHeight : 0;
   out.boxed = !props.TransparentLabel;
@@ -63,8 +59,7 @@ LabelStyle labelStyle(const PaintContext& paint, bool plain) {
   out.pad = 4;
   out.borderDescription.style = 0;
   out.borderDescription.width = 0;
-  if (host::AppEnvironment* environment = getAppEnvironment())
-    environment->styleBorder(props.LabelBorder, style, out.borderDescription);
+  style.resolveBorder(props.LabelBorder, out.borderDescription);
   const int32_t kind = out.borderDescription.style;
   const int32_t w = std::max(0, out.borderDescription.width);
   int32_t t = 0;

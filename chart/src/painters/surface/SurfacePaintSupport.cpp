@@ -2,9 +2,9 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/CompatibilityVersions.h"
-#include "module/ColorShading.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartStyleView.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
@@ -92,8 +92,7 @@ SurfaceCoordinateCache::Entry* SurfaceCoordinateCache::find(int32_t row, int32_t
 uint32_t surfaceColorOf(const PaintContext& context) {
   if (context.monochrome) return kOpaqueBlack;
   uint32_t color = 0;
-  resolveStyleColor(color, context.chart->properties().SurfaceColor, context.chart->styleObject(),
-                    core::kInvalidKyStyleEntryId);
+  context.chart->styleObject().resolveColor(color, context.chart->properties().SurfaceColor);
   return color | kAlphaMask;
 }
 

@@ -9,12 +9,12 @@
 #include "engine/ChartTypes.h"
 #include "engine/IChartLabelArea.h"
 #include "engine/SeriesData.h"
-#include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/ChartLabelAreaView.h"
 #include "paint/ChartPainters.h"
 #include "paint/ChartServiceTables.h"
+#include "paint/ChartStyleView.h"
 #include "paint/LinePen.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
@@ -90,10 +90,10 @@ uint32_t trendlineColor(const PaintContext& context, ITrendline& line, int64_t s
       color = index == kNotFound || !series ? kOpaqueBlack
                                             : context.calculation->result().seriesDrawColor(index);
     } else {
-      resolveStyleColor(color, core::Color(), chart.styleObject(), core::kInvalidKyStyleEntryId);
+      chart.styleObject().resolveColor(color, core::Color());
     }
   } else {
-    resolveStyleColor(color, line.color(), chart.styleObject(), core::kInvalidKyStyleEntryId);
+    chart.styleObject().resolveColor(color, line.color());
   }
   if (index != kNotFound) color = ValueColors(context).applySelectionHighlight(color, index, false);
   return color;
@@ -278,9 +278,7 @@ void recordEquationRegion(const PaintContext& context, const core::Rect& box, do
 void drawPlainLabel(const PaintContext& context, const tql::WString& text,
                     const core::KyLogFont& font, IChartLabelArea& area, const core::Rect& box) {
   uint32_t color = kOpaqueBlack;
-  if (!context.monochrome)
-    resolveStyleColor(color, area.getTextColor(), context.chart->styleObject(),
-                      core::kInvalidKyStyleEntryId);
+  if (!context.monochrome) context.chart->styleObject().resolveColor(color, area.getTextColor());
   const grphcs::BrushSpec brush(color);
   const grphcs::TextOptions options{0, 0, false, true, false, 1, 0};
   context.target->drawText(text.c_str(), -1, box, font, &brush, options);

@@ -72,7 +72,7 @@ class PolarReferencePaintersTest : public test::ChartPaintTest {
   void addQualityBand(const com::ComPtr<IChart>& chart, int32_t begin, int32_t end,
                       uint32_t color) {
     com::ComPtr<IGaugeQualityBandCollection> bands =
-        com::queryInterface<IGaugeQualityBandCollection>(body(chart).gaugeQualityBands());
+        com::queryInterface<IGaugeQualityBandCollection>(chart->getGaugeChartQualityBands());
     ASSERT_TRUE(bands);
     IGaugeQualityBand* band = bands->add();
     ASSERT_NE(band, nullptr);

@@ -35,7 +35,7 @@ class GaugeQualityBandsPainterTest : public test::ChartWithValuesFixture {
   void addBand(Chart& chart, int32_t begin, int32_t end, const char16_t* text,
                const char16_t* toolTip) {
     com::ComPtr<IGaugeQualityBandCollection> bands =
-        com::queryInterface<IGaugeQualityBandCollection>(chart.gaugeQualityBands());
+        com::queryInterface<IGaugeQualityBandCollection>(chart.getGaugeChartQualityBands());
     ASSERT_TRUE(bands);
     IGaugeQualityBand* band = bands->add();
     ASSERT_NE(band, nullptr);
