@@ -12,8 +12,6 @@ namespace {
 
 /// Cairo's fixed point: 24.8, rounded to nearest.
 constexpr double kFixedOne = 256.0;
-/// How near a half step a coordinate may come and still count as rounding one way.
-constexpr double kTieMargin = 1e-6;
 /// How near the tolerance a piece's flatness may come and still count as deciding alike from
 /// either end (rounding moves it by far less).
 constexpr double kDecisionMargin = 1e-7;
@@ -53,13 +51,15 @@ bool twoCurveRuns(const PathData& path, Figure& first, Figure& second) {
          first.curves == second.curves;
 }
 
-/// The coordinate in Cairo's fixed point, false near a tie or out of its range.
+/// The coordinate in Cairo's fixed point, false out of its range. Cairo converts by adding a
+/// magic number of 1.5 x 2^44, which rounds the double to a multiple of 1/256 in the default
+/// rounding mode: to nearest, a tie to the even step, as nearbyint rounds the exact product by
+/// 256. A float coordinate of a thousand pixels or so lies on a half step once in sixteen, so
+/// ties are common and must round as Cairo rounds them, not be given up.
 bool fixedOf(float mapped, int64_t& out) {
   const double v = deviceCoordinate(mapped, 0.0) * kFixedOne;
   if (!(std::fabs(v) < kCoordinateLimit * kFixedOne)) return false;
-  const double rounded = std::nearbyint(v);
-  if (std::fabs(v - rounded) > 0.5 - kTieMargin) return false;
-  out = static_cast<int64_t>(rounded);
+  out = static_cast<int64_t>(std::nearbyint(v));
   return true;
 }
 

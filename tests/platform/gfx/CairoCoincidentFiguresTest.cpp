@@ -53,6 +53,7 @@ TEST(CairoCoincidentFiguresTest, RingsLeftOutLeaveThePixelsOfCairosFills) {
     int32_t fillMode;
     bool leavesOut;  // whether some rings are thin enough to be left out
     double sweep = 360.0;
+    double firstInner = 40.0;
   } cases[] = {
       {"a million rings' width", 0.00027, 0xFF4CC8FFu, kFillModeAlternate, true},
       {"a quarter million's", 0.00108, 0xFF4CC8FFu, kFillModeAlternate, true},
@@ -60,6 +61,12 @@ TEST(CairoCoincidentFiguresTest, RingsLeftOutLeaveThePixelsOfCairosFills) {
       {"a hundredth of a pixel", 0.01, 0xFF203040u, kFillModeAlternate, false},
       {"sectors of a tenth of a turn", 0.00027, 0xFF4CC8FFu, kFillModeAlternate, true, 36.0},
       {"sectors, winding", 0.00108, 0x804CC8FFu, kFillModeWinding, true, 36.0},
+      // Radii every so often on exact half steps of the fixed point, so that the points on the
+      // axes of the centred donut are ties, which Cairo rounds to the even step.
+      {"ties of the fixed point", 1.0 / 8192, 0xFF4CC8FFu, kFillModeAlternate, true, 360.0,
+       40.0 + 1.0 / 512},
+      {"ties, winding sectors", 1.0 / 8192, 0xFF4CC8FFu, kFillModeWinding, true, 36.0,
+       40.0 + 1.0 / 512},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,7 +83,7 @@ TEST(CairoCoincidentFiguresTest, RingsLeftOutLeaveThePixelsOfCairosFills) {
     // Two donuts at centres on and off the pixel grid, the second turned.
     for (const double cx : {120.0, 117.37}) {
       const double start = cx == 120.0 ? 90.0 : 33.3;
-      double inner = 40.0;
+      double inner = c.firstInner;
       // Sectors: ten to a ring, side by side round the turn.
       const int32_t perRing = c.sweep < 360.0 ? 10 : 1;
       for (int32_t k = 0; k < 1500; ++k, ++rings) {
