@@ -120,7 +120,8 @@ bool halvesAlikeBothWays(const FixedPoint& a, const FixedPoint& b, const FixedPo
 
 }  // namespace
 
-bool fillsNothing(const PathData& path, const Matrix& transform, double tolerance) {
+bool fillsNothing(const PathData& path, const Matrix& transform, double tolerance,
+                  CurveVerdicts* verdicts) {
   Figure outer, inner;
   if (!twoCurveRuns(path, outer, inner)) return false;
   const std::vector<PointF>& points = path.points();
@@ -146,9 +147,17 @@ bool fillsNothing(const PathData& path, const Matrix& transform, double toleranc
     fixed[k] = FixedPoint{ax, ay};
   }
   const double toleranceSquared = tolerance * tolerance;
-  for (std::size_t k = 0; k + 3 < count; k += 3)
-    if (!halvesAlikeBothWays(fixed[k], fixed[k + 1], fixed[k + 2], fixed[k + 3], toleranceSquared))
-      return false;
+  for (std::size_t k = 0; k + 3 < count; k += 3) {
+    const FixedCurve curve{fixed[k].x,     fixed[k].y,     fixed[k + 1].x, fixed[k + 1].y,
+                           fixed[k + 2].x, fixed[k + 2].y, fixed[k + 3].x, fixed[k + 3].y};
+    std::optional<bool> alike = verdicts ? verdicts->find(curve, tolerance) : std::nullopt;
+    if (!alike) {
+      alike =
+          halvesAlikeBothWays(fixed[k], fixed[k + 1], fixed[k + 2], fixed[k + 3], toleranceSquared);
+      if (verdicts) verdicts->keep(curve, tolerance, *alike);
+    }
+    if (!*alike) return false;
+  }
   return true;
 }
 

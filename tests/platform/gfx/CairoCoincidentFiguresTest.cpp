@@ -31,6 +31,21 @@ PathData ring(double cx, double cy, double inner, double outer, double startDegr
   return path;
 }
 
+/// A curve gone both ways that Cairo flattens into other pieces backwards at tolerance 0.1 (a
+/// piece's flatness on the edge of it).
+PathData curveOnTheTolerance() {
+  PathData edge;
+  const PointF a(295.4375f, 243.1015625f), b(121.3632812f, 344.7539062f),
+      c(127.5820312f, 446.578125f), d(379.3046875f, 435.7929688f);
+  edge.joinTo(a);
+  edge.cubicTo(b, c, d);
+  edge.closeFigure();
+  edge.joinTo(d);
+  edge.cubicTo(c, b, a);
+  edge.closeFigure();
+  return edge;
+}
+
 std::vector<uint32_t> pixelsOf(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
   std::vector<uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
@@ -135,16 +150,7 @@ TEST(CairoCoincidentFiguresTest, OnlyTwoFiguresGoneRoundBothWaysFillNothing) {
   EXPECT_FALSE(cairopaint::fillsNothing(slice, Matrix{}, 0.1));
   // A curve that Cairo flattens into other pieces backwards (a piece's flatness on the edge of
   // the tolerance) is never taken as one outline both ways.
-  PathData edge;
-  const PointF a(295.4375f, 243.1015625f), b(121.3632812f, 344.7539062f),
-      c(127.5820312f, 446.578125f), d(379.3046875f, 435.7929688f);
-  edge.joinTo(a);
-  edge.cubicTo(b, c, d);
-  edge.closeFigure();
-  edge.joinTo(d);
-  edge.cubicTo(c, b, a);
-  edge.closeFigure();
-  EXPECT_FALSE(cairopaint::fillsNothing(edge, Matrix{}, 0.1));
+  EXPECT_FALSE(cairopaint::fillsNothing(curveOnTheTolerance(), Matrix{}, 0.1));
   PathData one;
   one.arc(10.0, 10.0, 40.0, 40.0, 0.0, 360.0);
   one.closeFigure();
@@ -152,6 +158,32 @@ TEST(CairoCoincidentFiguresTest, OnlyTwoFiguresGoneRoundBothWaysFillNothing) {
   // Scaled, the thin ring is still one outline.
   EXPECT_TRUE(cairopaint::fillsNothing(ring(30.0, 30.0, 20.0, 20.0001, 0.0, kFillModeWinding),
                                        Matrix{2.0f, 0.0f, 0.0f, 2.0f, 0.0f, 0.0f}, 0.1));
+}
+
+// Verdicts kept from curves halved before answer as halving them again does: over the rings of
+// two donuts, most of whose curves repeat one of a ring before, each ring at two tolerances in
+// turn, with a curve whose verdict the tolerance decides.
+TEST(CairoCoincidentFiguresTest, KeptVerdictsAnswerAsHalvingAgain) {
+  std::vector<PathData> paths{curveOnTheTolerance()};
+  for (const double cx : {120.0, 117.37}) {
+    double inner = cx == 120.0 ? 40.0 + 1.0 / 512 : 40.0;
+    for (int32_t k = 0; k < 2000; ++k, inner += 0.00027)
+      paths.push_back(ring(cx, 100.0, inner, inner + 0.00027, cx == 120.0 ? 90.0 : 33.3,
+                           k % 2 ? kFillModeWinding : kFillModeAlternate, k % 3 ? 360.0 : 36.0));
+  }
+  ASSERT_NE(cairopaint::fillsNothing(paths[0], Matrix{}, 0.1),
+            cairopaint::fillsNothing(paths[0], Matrix{}, 0.25));
+  cairopaint::CurveVerdicts verdicts;
+  int32_t empty = 0, drawn = 0;
+  for (std::size_t k = 0; k < paths.size(); ++k)
+    for (const double tolerance : {0.1, 0.25, 0.1}) {
+      const bool halved = cairopaint::fillsNothing(paths[k], Matrix{}, tolerance);
+      EXPECT_EQ(cairopaint::fillsNothing(paths[k], Matrix{}, tolerance, &verdicts), halved)
+          << "path " << k << " at tolerance " << tolerance;
+      (halved ? empty : drawn) += 1;
+    }
+  EXPECT_GT(empty, 0);
+  EXPECT_GT(drawn, 0);
 }
 
 }  // namespace
