@@ -9,12 +9,14 @@ std::size_t CurveVerdicts::slotOf(const FixedCurve& curve) {
 }
 
 std::optional<bool> CurveVerdicts::find(const FixedCurve& curve, double tolerance) const {
+  if (m_entries.empty()) return std::nullopt;
   const Entry& entry = m_entries[slotOf(curve)];
   if (entry.tolerance != tolerance || entry.curve != curve) return std::nullopt;
   return entry.verdict;
 }
 
 void CurveVerdicts::keep(const FixedCurve& curve, double tolerance, bool verdict) {
+  if (m_entries.empty()) m_entries.resize(kEntries);
   m_entries[slotOf(curve)] = Entry{curve, tolerance, verdict};
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace grphcs::cairopaint {
 
@@ -14,7 +15,8 @@ using FixedCurve = std::array<int64_t, 8>;
 /// from either end at a tolerance, which is a function of the points and the tolerance alone. A
 /// ring of a million-point donut is within a fixed-point step of the next, so most of its curves
 /// are those of a ring before and need not be halved again. A curve of the same hash replaces
-/// the one kept before; an entry answers only for its own points and tolerance.
+/// the one kept before; an entry answers only for its own points and tolerance. The entries are
+/// made on the first verdict kept, so that a target that fills no such curve keeps none.
 class CurveVerdicts {
  public:
   std::optional<bool> find(const FixedCurve& curve, double tolerance) const;
@@ -30,7 +32,7 @@ class CurveVerdicts {
   };
   static std::size_t slotOf(const FixedCurve& curve);
 
-  std::array<Entry, kEntries> m_entries{};
+  std::vector<Entry> m_entries;
 };
 
 }  // namespace grphcs::cairopaint
