@@ -12,8 +12,6 @@ namespace {
 
 /// Cairo's fixed point: 24.8, rounded to nearest.
 constexpr double kFixedOne = 256.0;
-/// How near a half step a coordinate may come and still count as rounding one way.
-constexpr double kTieMargin = 1e-6;
 /// How near the tolerance a piece's flatness may come and still count as deciding alike from
 /// either end (rounding moves it by far less).
 constexpr double kDecisionMargin = 1e-7;
@@ -53,13 +51,15 @@ bool twoCurveRuns(const PathData& path, Figure& first, Figure& second) {
          first.curves == second.curves;
 }
 
-/// The coordinate in Cairo's fixed point, false near a tie or out of its range.
+/// The coordinate in Cairo's fixed point, false out of its range. Cairo converts by adding a
+/// magic number of 1.5 x 2^44, which rounds the double to a multiple of 1/256 in the default
+/// rounding mode: to nearest, a tie to the even step, as nearbyint rounds the exact product by
+/// 256. A float coordinate of a thousand pixels or so lies on a half step once in sixteen, so
+/// ties are common and must round as Cairo rounds them, not be given up.
 bool fixedOf(float mapped, int64_t& out) {
   const double v = deviceCoordinate(mapped, 0.0) * kFixedOne;
   if (!(std::fabs(v) < kCoordinateLimit * kFixedOne)) return false;
-  const double rounded = std::nearbyint(v);
-  if (std::fabs(v - rounded) > 0.5 - kTieMargin) return false;
-  out = static_cast<int64_t>(rounded);
+  out = static_cast<int64_t>(std::nearbyint(v));
   return true;
 }
 
@@ -120,7 +120,8 @@ bool halvesAlikeBothWays(const FixedPoint& a, const FixedPoint& b, const FixedPo
 
 }  // namespace
 
-bool fillsNothing(const PathData& path, const Matrix& transform, double tolerance) {
+bool fillsNothing(const PathData& path, const Matrix& transform, double tolerance,
+                  CurveVerdicts* verdicts) {
   Figure outer, inner;
   if (!twoCurveRuns(path, outer, inner)) return false;
   const std::vector<PointF>& points = path.points();
@@ -146,9 +147,17 @@ bool fillsNothing(const PathData& path, const Matrix& transform, double toleranc
     fixed[k] = FixedPoint{ax, ay};
   }
   const double toleranceSquared = tolerance * tolerance;
-  for (std::size_t k = 0; k + 3 < count; k += 3)
-    if (!halvesAlikeBothWays(fixed[k], fixed[k + 1], fixed[k + 2], fixed[k + 3], toleranceSquared))
-      return false;
+  for (std::size_t k = 0; k + 3 < count; k += 3) {
+    const FixedCurve curve{fixed[k].x,     fixed[k].y,     fixed[k + 1].x, fixed[k + 1].y,
+                           fixed[k + 2].x, fixed[k + 2].y, fixed[k + 3].x, fixed[k + 3].y};
+    std::optional<bool> alike = verdicts ? verdicts->find(curve, tolerance) : std::nullopt;
+    if (!alike) {
+      alike =
+          halvesAlikeBothWays(fixed[k], fixed[k + 1], fixed[k + 2], fixed[k + 3], toleranceSquared);
+      if (verdicts) verdicts->keep(curve, tolerance, *alike);
+    }
+    if (!*alike) return false;
+  }
   return true;
 }
 

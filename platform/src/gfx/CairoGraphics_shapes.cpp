@@ -370,7 +370,8 @@ HRESULT CairoGraphics::run(const ops::DrawPath& c) {
 HRESULT CairoGraphics::run(const ops::FillPath& c) {
   const PathData& path = *c.path.data;
   if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
-      !cairopaint::fillsNothing(path, GRPHCS_CAIRO_TRANSFORM, cairo_get_tolerance(m_cr)))
+      !cairopaint::fillsNothing(path, GRPHCS_CAIRO_TRANSFORM, cairo_get_tolerance(m_cr),
+                                &m_detail->curveVerdicts))
     cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
   cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "CairoCurveVerdicts.h"
 #include "CairoFillStamps.h"
 #include "CairoTranslucentStamps.h"
 #include "PathData.h"
@@ -40,6 +41,8 @@ struct CairoTargetDetail {
   /// The outline of the fill being drawn, built in place, so that markers by the thousand do not
   /// each allocate one.
   PathData outline;
+  /// Whether recent curves of fills are halved by Cairo alike from either end.
+  cairopaint::CurveVerdicts curveVerdicts;
 
   CairoTargetDetail() = default;
   CairoTargetDetail(const CairoTargetDetail&) = delete;
@@ -65,7 +68,9 @@ bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& bru
 /// Whether filling path mapped by transform leaves every pixel as it was: two figures of curves
 /// that Cairo's fixed point makes one outline gone round both ways (a ring thinner than its
 /// step, as a donut of a million rings has), flattened within tolerance as Cairo flattens.
-bool fillsNothing(const PathData& path, const Matrix& transform, double tolerance);
+/// Curves halved before are looked up in verdicts, when given, and those halved now are kept there.
+bool fillsNothing(const PathData& path, const Matrix& transform, double tolerance,
+                  CurveVerdicts* verdicts = nullptr);
 /// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
 /// is drawn in cells of the clip (as the stroke is).
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,

@@ -31,6 +31,21 @@ PathData ring(double cx, double cy, double inner, double outer, double startDegr
   return path;
 }
 
+/// A curve gone both ways that Cairo flattens into other pieces backwards at tolerance 0.1 (a
+/// piece's flatness on the edge of it).
+PathData curveOnTheTolerance() {
+  PathData edge;
+  const PointF a(295.4375f, 243.1015625f), b(121.3632812f, 344.7539062f),
+      c(127.5820312f, 446.578125f), d(379.3046875f, 435.7929688f);
+  edge.joinTo(a);
+  edge.cubicTo(b, c, d);
+  edge.closeFigure();
+  edge.joinTo(d);
+  edge.cubicTo(c, b, a);
+  edge.closeFigure();
+  return edge;
+}
+
 std::vector<uint32_t> pixelsOf(cairo_surface_t* surface) {
   cairo_surface_flush(surface);
   std::vector<uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
@@ -53,6 +68,7 @@ TEST(CairoCoincidentFiguresTest, RingsLeftOutLeaveThePixelsOfCairosFills) {
     int32_t fillMode;
     bool leavesOut;  // whether some rings are thin enough to be left out
     double sweep = 360.0;
+    double firstInner = 40.0;
   } cases[] = {
       {"a million rings' width", 0.00027, 0xFF4CC8FFu, kFillModeAlternate, true},
       {"a quarter million's", 0.00108, 0xFF4CC8FFu, kFillModeAlternate, true},
@@ -60,6 +76,12 @@ TEST(CairoCoincidentFiguresTest, RingsLeftOutLeaveThePixelsOfCairosFills) {
       {"a hundredth of a pixel", 0.01, 0xFF203040u, kFillModeAlternate, false},
       {"sectors of a tenth of a turn", 0.00027, 0xFF4CC8FFu, kFillModeAlternate, true, 36.0},
       {"sectors, winding", 0.00108, 0x804CC8FFu, kFillModeWinding, true, 36.0},
+      // Radii every so often on exact half steps of the fixed point, so that the points on the
+      // axes of the centred donut are ties, which Cairo rounds to the even step.
+      {"ties of the fixed point", 1.0 / 8192, 0xFF4CC8FFu, kFillModeAlternate, true, 360.0,
+       40.0 + 1.0 / 512},
+      {"ties, winding sectors", 1.0 / 8192, 0xFF4CC8FFu, kFillModeWinding, true, 36.0,
+       40.0 + 1.0 / 512},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,7 +98,7 @@ TEST(CairoCoincidentFiguresTest, RingsLeftOutLeaveThePixelsOfCairosFills) {
     // Two donuts at centres on and off the pixel grid, the second turned.
     for (const double cx : {120.0, 117.37}) {
       const double start = cx == 120.0 ? 90.0 : 33.3;
-      double inner = 40.0;
+      double inner = c.firstInner;
       // Sectors: ten to a ring, side by side round the turn.
       const int32_t perRing = c.sweep < 360.0 ? 10 : 1;
       for (int32_t k = 0; k < 1500; ++k, ++rings) {
@@ -128,16 +150,7 @@ TEST(CairoCoincidentFiguresTest, OnlyTwoFiguresGoneRoundBothWaysFillNothing) {
   EXPECT_FALSE(cairopaint::fillsNothing(slice, Matrix{}, 0.1));
   // A curve that Cairo flattens into other pieces backwards (a piece's flatness on the edge of
   // the tolerance) is never taken as one outline both ways.
-  PathData edge;
-  const PointF a(295.4375f, 243.1015625f), b(121.3632812f, 344.7539062f),
-      c(127.5820312f, 446.578125f), d(379.3046875f, 435.7929688f);
-  edge.joinTo(a);
-  edge.cubicTo(b, c, d);
-  edge.closeFigure();
-  edge.joinTo(d);
-  edge.cubicTo(c, b, a);
-  edge.closeFigure();
-  EXPECT_FALSE(cairopaint::fillsNothing(edge, Matrix{}, 0.1));
+  EXPECT_FALSE(cairopaint::fillsNothing(curveOnTheTolerance(), Matrix{}, 0.1));
   PathData one;
   one.arc(10.0, 10.0, 40.0, 40.0, 0.0, 360.0);
   one.closeFigure();
@@ -145,6 +158,32 @@ TEST(CairoCoincidentFiguresTest, OnlyTwoFiguresGoneRoundBothWaysFillNothing) {
   // Scaled, the thin ring is still one outline.
   EXPECT_TRUE(cairopaint::fillsNothing(ring(30.0, 30.0, 20.0, 20.0001, 0.0, kFillModeWinding),
                                        Matrix{2.0f, 0.0f, 0.0f, 2.0f, 0.0f, 0.0f}, 0.1));
+}
+
+// Verdicts kept from curves halved before answer as halving them again does: over the rings of
+// two donuts, most of whose curves repeat one of a ring before, each ring at two tolerances in
+// turn, with a curve whose verdict the tolerance decides.
+TEST(CairoCoincidentFiguresTest, KeptVerdictsAnswerAsHalvingAgain) {
+  std::vector<PathData> paths{curveOnTheTolerance()};
+  for (const double cx : {120.0, 117.37}) {
+    double inner = cx == 120.0 ? 40.0 + 1.0 / 512 : 40.0;
+    for (int32_t k = 0; k < 2000; ++k, inner += 0.00027)
+      paths.push_back(ring(cx, 100.0, inner, inner + 0.00027, cx == 120.0 ? 90.0 : 33.3,
+                           k % 2 ? kFillModeWinding : kFillModeAlternate, k % 3 ? 360.0 : 36.0));
+  }
+  ASSERT_NE(cairopaint::fillsNothing(paths[0], Matrix{}, 0.1),
+            cairopaint::fillsNothing(paths[0], Matrix{}, 0.25));
+  cairopaint::CurveVerdicts verdicts;
+  int32_t empty = 0, drawn = 0;
+  for (std::size_t k = 0; k < paths.size(); ++k)
+    for (const double tolerance : {0.1, 0.25, 0.1}) {
+      const bool halved = cairopaint::fillsNothing(paths[k], Matrix{}, tolerance);
+      EXPECT_EQ(cairopaint::fillsNothing(paths[k], Matrix{}, tolerance, &verdicts), halved)
+          << "path " << k << " at tolerance " << tolerance;
+      (halved ? empty : drawn) += 1;
+    }
+  EXPECT_GT(empty, 0);
+  EXPECT_GT(drawn, 0);
 }
 
 }  // namespace
