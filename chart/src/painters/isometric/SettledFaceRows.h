@@ -45,6 +45,9 @@ class SettledFaceRows {
   /// It was drawn: the watched rows whose pixels it changed are no longer known.
   void unwatch();
 
+  /// The pixel reader of a target that keeps nothing but its pixels and draws untransformed;
+  /// null for another.
+  static com::ComPtr<grphcs::GraphicsPixelReader> pixelReaderOf(grphcs::IGraphics* target);
   /// How far past its path a stroke of the width reaches, mitres and smoothing included.
   static int32_t penReach(float width);
   /// The same for the frame of an upright rectangle, whose corners are right angles.
@@ -55,6 +58,11 @@ class SettledFaceRows {
  private:
   void setRows(int32_t top, int32_t bottom, bool settled);
   bool settled(int32_t row) const;
+  /// The frame of fillFramed as the boxes it covers, those across the inside left out on known
+  /// rows; false, having drawn nothing, for a frame that covers part pixels, of another colour
+  /// than the brush's, or reaching into the inside's columns.
+  bool drawFrameAroundKnownRows(const core::Rect& rect, const grphcs::BrushBase* brush,
+                                const grphcs::PenSpec& frame);
   /// Fills the inside over rows [top, bottom) and learns which of them the fill left alone.
   void fillInside(int32_t top, int32_t bottom, const grphcs::BrushBase* brush);
 
