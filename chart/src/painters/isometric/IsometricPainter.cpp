@@ -122,7 +122,8 @@ class IsometricPaint {
   void drawEndFace(const Quad& face, bool torn, const grphcs::BrushBase* brush,
                    const grphcs::PenSpec& pen);
   void fill(const Quad& face, const grphcs::BrushBase* brush, const grphcs::PenSpec& pen) {
-    m_rows.watch(SettledFaceRows::reachOf(face, 4, SettledFaceRows::penReach(pen.width)));
+    m_rows.watch(
+        SettledFaceRows::reachOf(face, 4, SettledFaceRows::outlineReach(face, 4, pen.width)));
     m_target->fillPolygon(brush, face, 4, kWindingFill, &pen);
     m_rows.unwatch();
   }

@@ -375,8 +375,8 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
   SettledRepeat floors(m_target);
   const auto touching = [&floors](const core::Point* corners, int32_t count,
                                   const grphcs::PenSpec* pen) {
-    floors.touch(
-        SettledFaceRows::reachOf(corners, count, SettledFaceRows::penReach(pen ? pen->width : 0)));
+    floors.touch(SettledFaceRows::reachOf(
+        corners, count, SettledFaceRows::outlineReach(corners, count, pen ? pen->width : 0)));
   };
 
   for (std::size_t k = 0; k + 1 < n; ++k) {

@@ -38,6 +38,22 @@ int32_t SettledFaceRows::frameReach(float width) {
   return kSmoothingReach + static_cast<int32_t>(std::ceil(w));
 }
 
+int32_t SettledFaceRows::outlineReach(const core::Point* corners, int32_t count, float width) {
+  int32_t i = 1;
+  while (i < count && corners[i] == corners[0]) ++i;
+  bool straight = true;
+  if (i < count) {
+    const int64_t dx = int64_t{corners[i].x} - corners[0].x;
+    const int64_t dy = int64_t{corners[i].y} - corners[0].y;
+    for (int32_t k = i + 1; k < count && straight; ++k)
+      straight = dx * (int64_t{corners[k].y} - corners[0].y) ==
+                 dy * (int64_t{corners[k].x} - corners[0].x);
+  }
+  // Along one line every turn reverses the stroke, which a mitre limit bevels: the stroke keeps
+  // within half its width of the line.
+  return straight ? frameReach(width) : penReach(width);
+}
+
 core::Rect SettledFaceRows::reachOf(const core::Point* corners, int32_t count, int32_t reach) {
   int64_t left = corners[0].x, right = left, top = corners[0].y, bottom = top;
   for (int32_t k = 1; k < count; ++k) {

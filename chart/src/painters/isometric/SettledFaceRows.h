@@ -52,6 +52,9 @@ class SettledFaceRows {
   static int32_t penReach(float width);
   /// The same for the frame of an upright rectangle, whose corners are right angles.
   static int32_t frameReach(float width);
+  /// How far past its corners the stroke of a closed outline reaches: no farther than a frame's
+  /// where they lie on one line (a face seen edge on, whose turns are bevelled), else penReach.
+  static int32_t outlineReach(const core::Point* corners, int32_t count, float width);
   /// The box of the corners grown by reach on every side.
   static core::Rect reachOf(const core::Point* corners, int32_t count, int32_t reach);
 

@@ -25,7 +25,8 @@ void SettledRepeat::drawPolygon(const grphcs::PenSpec& pen, const core::Point* c
     m_corners.assign(corners, corners + count);
     m_pen = pen;
     // Nothing lies left of or above the image; a box past its other sides is never read.
-    m_box = SettledFaceRows::reachOf(corners, count, SettledFaceRows::penReach(pen.width));
+    m_box = SettledFaceRows::reachOf(corners, count,
+                                     SettledFaceRows::outlineReach(corners, count, pen.width));
     m_box.left = std::max(m_box.left, 0);
     m_box.top = std::max(m_box.top, 0);
     return;

@@ -21,8 +21,9 @@ struct Case {
   const char* name;
   uint32_t fill;
   grphcs::PenSpec frame;
-  /// A shape drawn across the inside after each face, as the box's end faces are.
-  bool crossing;
+  /// A shape drawn after each face as the box's end faces are: none (0), above the inside (1),
+  /// or seen edge on, a sloped line across it after every ninth face (2), once rows settled.
+  int32_t crossing;
   /// The colour changes after this many faces (0: never).
   int32_t runLength;
 };
@@ -41,11 +42,17 @@ void drawFaces(grphcs::IGraphics* target, SettledFaceRows* rows, const Case& c) 
     } else {
       target->fillRectangle(&brush, rect, &c.frame);
     }
-    if (!c.crossing) continue;
+    if (c.crossing == 0 || (c.crossing == 2 && k % 9 != 8)) continue;
+    const int32_t y = 60 + k % 5;
     const core::Point quad[4] = {
         {10, rect.top}, {100, rect.top}, {104, rect.top - 3}, {14, rect.top - 3}};
-    if (rows) rows->watch(SettledFaceRows::reachOf(quad, 4, SettledFaceRows::penReach(1.0f)));
-    target->fillPolygon(&other, quad, 4, 1, &c.frame);
+    const core::Point line[4] = {{10, y}, {100, y - 3}, {100, y - 3}, {10, y}};
+    const core::Point* shape = c.crossing == 1 ? quad : line;
+    if (rows) {
+      rows->watch(SettledFaceRows::reachOf(shape, 4,
+                                           SettledFaceRows::outlineReach(shape, 4, c.frame.width)));
+    }
+    target->fillPolygon(&other, shape, 4, 1, &c.frame);
     if (rows) rows->unwatch();
   }
 }
@@ -71,16 +78,18 @@ TEST(SettledFaceRowsTest, RowsLeftOutOfFillsLeaveEveryPixelAsTheWholeFillsDo) {
   grphcs::PenSpec round(0xFF000000u, 1);
   round.lineJoin = grphcs::kJoinRound;
   const Case cases[] = {
-      {"translucent", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), false, 0},
-      {"faint, round frame", 0x30208040u, round, false, 0},
-      {"crossed", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), true, 0},
-      {"two colours by turns", 0x7D4FC3F7u, round, true, 25},
-      {"wide frame", 0x7D4FC3F7u, grphcs::PenSpec(0xC0000000u, 3), true, 0},
-      {"opaque", 0xFF336699u, grphcs::PenSpec(0xFF000000u, 1), true, 0},
-      {"framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), false, 0},
-      {"framed in its colour, crossed, by turns", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1),
-       true, 25},
-      {"opaque, framed in its colour", 0xFF336699u, grphcs::PenSpec(0xFF336699u, 1), true, 0}};
+      {"translucent", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 0, 0},
+      {"faint, round frame", 0x30208040u, round, 0, 0},
+      {"crossed", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 1, 0},
+      {"two colours by turns", 0x7D4FC3F7u, round, 1, 25},
+      {"wide frame", 0x7D4FC3F7u, grphcs::PenSpec(0xC0000000u, 3), 1, 0},
+      {"opaque", 0xFF336699u, grphcs::PenSpec(0xFF000000u, 1), 1, 0},
+      {"framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0, 0},
+      {"framed in its colour, crossed, by turns", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 1,
+       25},
+      {"opaque, framed in its colour", 0xFF336699u, grphcs::PenSpec(0xFF336699u, 1), 1, 0},
+      {"crossed edge on", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 2, 0},
+      {"crossed edge on, wide frame", 0x7D4FC3F7u, grphcs::PenSpec(0xC0000000u, 3), 2, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     expectDrawnAlike<SettledFaceRows>(
