@@ -122,7 +122,8 @@ class IsometricPaint {
   void drawEndFace(const Quad& face, bool torn, const grphcs::BrushBase* brush,
                    const grphcs::PenSpec& pen);
   void fill(const Quad& face, const grphcs::BrushBase* brush, const grphcs::PenSpec& pen) {
-    m_rows.watch(SettledFaceRows::reachOf(face, 4, SettledFaceRows::penReach(pen.width)));
+    m_rows.watch(
+        SettledFaceRows::reachOf(face, 4, SettledFaceRows::outlineReach(face, 4, pen.width)));
     m_target->fillPolygon(brush, face, 4, kWindingFill, &pen);
     m_rows.unwatch();
   }
@@ -286,8 +287,10 @@ void IsometricPaint::beginFaces(const Solid& b, const SolidStyle& style) {
     m_rows.forget();
     return;
   }
-  // The inside lies clear of every frame and side by what their pens reach.
-  const int32_t margin = SettledFaceRows::penReach(
+  // The inside lies clear of every frame, and of the sides seen edge on (slots thinner than a
+  // pixel), by what their pens reach; the columns between are filled whole on every face. The
+  // mitres of a wider slot's sides reach further and are watched, as any shape is.
+  const int32_t margin = SettledFaceRows::frameReach(
                              std::max({style.front.width, style.endFace.width, style.side.width})) +
                          1;
   const int64_t left = std::max(std::min(b.x1, b.x1Far), std::min(b.x2, b.x2Far));

@@ -1,4 +1,6 @@
 #include "painters/isometric/IsometricSeriesPainter.h"
+#include "painters/isometric/SettledFaceRows.h"
+#include "painters/isometric/SettledRepeat.h"
 
 #include <algorithm>
 #include <cmath>
@@ -368,6 +370,14 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
   const auto far = [w](const core::Point& p) {
     return core::Point(addPixels(p.x, -int64_t{w}), p.y);
   };
+  // Points within one pixel share their floor: it is stroked again only where something else
+  // drawn since reached it.
+  SettledRepeat floors(m_target);
+  const auto touching = [&floors](const core::Point* corners, int32_t count,
+                                  const grphcs::PenSpec* pen) {
+    floors.touch(SettledFaceRows::reachOf(
+        corners, count, SettledFaceRows::outlineReach(corners, count, pen ? pen->width : 0)));
+  };
 
   for (std::size_t k = 0; k + 1 < n; ++k) {
     if (profile[k + 1].gapBefore && !connectUnskipped) continue;
@@ -408,13 +418,14 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
     const core::Point q0 = far(p0);
     const core::Point q3 = far(p3);
     const Quad floor = {base0, core::Point(q0.x, yb0), core::Point(q3.x, yb3), base3};
-    if (ceil) m_target->drawPolygon(&outlinePen, floor, 4);
+    if (ceil) floors.drawPolygon(outlinePen, floor, 4);
 
     if (startCaps && k > 0 && profile[k].gapBefore && !profile[k - 1].gapBefore &&
         profile[k].pointIndex + 1 == profile[k + 1].pointIndex) {
       const Quad cap = {base0, core::Point(q0.x, yb0), q0, p0};
-      fillQuad(cap, m_props.Light ? darkBrush.get() : baseBrush.get(),
-               m_outlined ? &outlinePen : &darkPen);
+      const grphcs::PenSpec* capPen = m_outlined ? &outlinePen : &darkPen;
+      touching(cap, 4, capPen);
+      fillQuad(cap, m_props.Light ? darkBrush.get() : baseBrush.get(), capPen);
       if (isRecordingHits(m_context)) addQuadHitRegion(m_context, cap, s, pointK);
     }
 
@@ -466,6 +477,10 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
         path->closeFigure();
         const grphcs::BrushBase* brush = nullptr;
         faceStyle(nearCurve[0].y, nearCurve[3].y, brush);
+        // The pieces lie within the hulls of their control points.
+        const core::Point hull[8] = {nearCurve[0], nearCurve[1], nearCurve[2], nearCurve[3],
+                                     farCurve[0],  farCurve[1],  farCurve[2],  farCurve[3]};
+        touching(hull, 8, topPen);
         m_target->fillPath(brush, path.get(), topPen);
       }
       const core::Point farWhole[4] = {q0, far(p1), far(p2), q3};
@@ -474,10 +489,14 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
       const Quad top = {q0, p0, p3, q3};
       const grphcs::BrushBase* brush = nullptr;
       faceStyle(p0.y, p3.y, brush);
+      touching(top, 4, topPen);
       fillQuad(top, brush, topPen);
       addSplitQuadRegions(q0, p0, p3, q3, s, pointK, pointNext);
     }
     if (ceil) {
+      // A floor along one pixel row has edges along the row alone, which fill nothing.
+      if (floor[0].y != floor[1].y || floor[0].y != floor[2].y || floor[0].y != floor[3].y)
+        touching(floor, 4, nullptr);
       fillQuad(floor, baseBrush.get(), nullptr);
       addSplitQuadRegions(floor[0], floor[1], floor[2], floor[3], s, pointK, pointNext);
     }
@@ -485,6 +504,7 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
     const bool gapAhead = k + 2 < n ? profile[k + 2].gapBefore : profile[k].gapBefore;
     if (endCaps && gapAhead) {
       const Quad cap = {base3, core::Point(q3.x, yb3), q3, p3};
+      touching(cap, 4, topPen);
       fillQuad(cap, baseBrush.get(), topPen);
       if (isRecordingHits(m_context)) addQuadHitRegion(m_context, cap, s, pointK);
     }

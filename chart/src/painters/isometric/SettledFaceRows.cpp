@@ -38,6 +38,22 @@ int32_t SettledFaceRows::frameReach(float width) {
   return kSmoothingReach + static_cast<int32_t>(std::ceil(w));
 }
 
+int32_t SettledFaceRows::outlineReach(const core::Point* corners, int32_t count, float width) {
+  int32_t i = 1;
+  while (i < count && corners[i] == corners[0]) ++i;
+  bool straight = true;
+  if (i < count) {
+    const int64_t dx = int64_t{corners[i].x} - corners[0].x;
+    const int64_t dy = int64_t{corners[i].y} - corners[0].y;
+    for (int32_t k = i + 1; k < count && straight; ++k)
+      straight = dx * (int64_t{corners[k].y} - corners[0].y) ==
+                 dy * (int64_t{corners[k].x} - corners[0].x);
+  }
+  // Along one line every turn reverses the stroke, which a mitre limit bevels: the stroke keeps
+  // within half its width of the line.
+  return straight ? frameReach(width) : penReach(width);
+}
+
 core::Rect SettledFaceRows::reachOf(const core::Point* corners, int32_t count, int32_t reach) {
   int64_t left = corners[0].x, right = left, top = corners[0].y, bottom = top;
   for (int32_t k = 1; k < count; ++k) {
@@ -50,17 +66,22 @@ core::Rect SettledFaceRows::reachOf(const core::Point* corners, int32_t count, i
                     clampedRow(right + reach + 1), clampedRow(bottom + reach + 1));
 }
 
-SettledFaceRows::SettledFaceRows(grphcs::IGraphics* target) : m_target(target) {
-  if (!target) return;
-  m_reader = com::queryInterface<grphcs::GraphicsPixelReader>(target);
-  if (!m_reader) return;
+com::ComPtr<grphcs::GraphicsPixelReader> SettledFaceRows::pixelReaderOf(grphcs::IGraphics* target) {
+  if (!target) return {};
+  com::ComPtr<grphcs::GraphicsPixelReader> reader =
+      com::queryInterface<grphcs::GraphicsPixelReader>(target);
+  if (!reader) return {};
   // A target that answers but keeps a recording reads nothing.
   grphcs::Matrix transform;
   std::vector<uint32_t> probe;
   if (FAILED(target->getTransform(&transform)) || !transform.isIdentity() ||
-      !m_reader->readPixels(core::Rect(0, 0, 1, 1), probe))
-    m_reader = nullptr;
+      !reader->readPixels(core::Rect(0, 0, 1, 1), probe))
+    return {};
+  return reader;
 }
+
+SettledFaceRows::SettledFaceRows(grphcs::IGraphics* target)
+    : m_target(target), m_reader(pixelReaderOf(target)) {}
 
 void SettledFaceRows::begin(uint32_t color, int32_t left, int32_t right) {
   if (!m_reader) return;
@@ -176,10 +197,48 @@ void SettledFaceRows::fillFramed(const core::Rect& rect, const grphcs::BrushBase
       fillInside(row, end, brush);
       row = end;
     }
-    watchFrame();
-    m_target->drawRectangle(&frame, rect);
-    unwatch();
+    if (!drawFrameAroundKnownRows(rect, brush, frame)) {
+      watchFrame();
+      m_target->drawRectangle(&frame, rect);
+      unwatch();
+    }
   }
+}
+
+bool SettledFaceRows::drawFrameAroundKnownRows(const core::Rect& rect,
+                                               const grphcs::BrushBase* brush,
+                                               const grphcs::PenSpec& frame) {
+  // A solid pen of one pixel with mitred corners, moved onto whole pixels, covers the rows of
+  // the rectangle's top and bottom from its left column to its right one and those columns in
+  // between wholly, each pixel once: the frame is those boxes filled in its colour. Where that
+  // colour is the brush's, its boxes leave the known rows of the inside as they are; the
+  // columns either side of the inside are no known row's.
+  if (frame.width != 1.0f || frame.dashStyle != grphcs::kDashSolid ||
+      frame.lineJoin != grphcs::kJoinMiter || frame.alignment != grphcs::kPenCenter ||
+      (frame.color >> 24) == 0 || !brush || brush->kind() != grphcs::kBrushSolid ||
+      static_cast<const grphcs::BrushSpec*>(brush)->color != frame.color || rect.left >= m_left ||
+      rect.right < m_right || rect.top >= rect.bottom || rect.right == INT32_MAX ||
+      rect.bottom == INT32_MAX)
+    return false;
+  const grphcs::BrushSpec pen(frame.color);
+  for (const int32_t row : {rect.top, rect.bottom}) {
+    const core::Rect side(rect.left, row, rect.right + 1, row + 1);
+    if (settled(row)) {
+      m_target->fillRectangle(&pen, core::Rect(side.left, row, m_left, row + 1), nullptr);
+      if (m_right < side.right)
+        m_target->fillRectangle(&pen, core::Rect(m_right, row, side.right, row + 1), nullptr);
+      ++m_rowsLeftOut;
+    } else {
+      m_target->fillRectangle(&pen, side, nullptr);
+    }
+  }
+  if (rect.top + 1 < rect.bottom) {
+    m_target->fillRectangle(&pen, core::Rect(rect.left, rect.top + 1, rect.left + 1, rect.bottom),
+                            nullptr);
+    m_target->fillRectangle(&pen, core::Rect(rect.right, rect.top + 1, rect.right + 1, rect.bottom),
+                            nullptr);
+  }
+  return true;
 }
 
 }  // namespace chart

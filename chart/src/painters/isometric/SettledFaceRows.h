@@ -45,16 +45,27 @@ class SettledFaceRows {
   /// It was drawn: the watched rows whose pixels it changed are no longer known.
   void unwatch();
 
+  /// The pixel reader of a target that keeps nothing but its pixels and draws untransformed;
+  /// null for another.
+  static com::ComPtr<grphcs::GraphicsPixelReader> pixelReaderOf(grphcs::IGraphics* target);
   /// How far past its path a stroke of the width reaches, mitres and smoothing included.
   static int32_t penReach(float width);
   /// The same for the frame of an upright rectangle, whose corners are right angles.
   static int32_t frameReach(float width);
+  /// How far past its corners the stroke of a closed outline reaches: no farther than a frame's
+  /// where they lie on one line (a face seen edge on, whose turns are bevelled), else penReach.
+  static int32_t outlineReach(const core::Point* corners, int32_t count, float width);
   /// The box of the corners grown by reach on every side.
   static core::Rect reachOf(const core::Point* corners, int32_t count, int32_t reach);
 
  private:
   void setRows(int32_t top, int32_t bottom, bool settled);
   bool settled(int32_t row) const;
+  /// The frame of fillFramed as the boxes it covers, those across the inside left out on known
+  /// rows; false, having drawn nothing, for a frame that covers part pixels, of another colour
+  /// than the brush's, or reaching into the inside's columns.
+  bool drawFrameAroundKnownRows(const core::Rect& rect, const grphcs::BrushBase* brush,
+                                const grphcs::PenSpec& frame);
   /// Fills the inside over rows [top, bottom) and learns which of them the fill left alone.
   void fillInside(int32_t top, int32_t bottom, const grphcs::BrushBase* brush);
 

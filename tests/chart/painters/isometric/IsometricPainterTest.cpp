@@ -216,28 +216,33 @@ TEST_F(IsometricPainterTest, PyramidsStandOnTheirFootprintOrHangFromItAndAreCutA
   }
 }
 
-// Thousands of boxes in slots thinner than a pixel stand on the same footprint by the hundred: on
-// a target of pixels alone, their upright faces are filled only on the rows where one more fill
-// still changes a pixel. The picture must be the one of every face filled whole, pixel for pixel,
-// and every box keeps its hit shapes.
-TEST_F(IsometricPainterTest, BoxFacesFilledOnlyWhereTheyChangePixelsLeaveThePictureAsDrawnWhole) {
+// Thousands of boxes in slots thinner than a pixel stand on the same footprint by the hundred, and
+// band segments share their floor: on a target of pixels alone, the upright faces are filled only
+// on the rows where one more fill still changes a pixel, and a floor is stroked again only where
+// something else reached it. The picture must be the one of every shape drawn whole, pixel for
+// pixel, and every value keeps its hit shapes.
+TEST_F(IsometricPainterTest, ShapesLeftOutWhereTheyChangeNoPixelLeaveThePictureAsDrawnWhole) {
   struct Case {
     ChartType type;
     bool light;
     bool outline;
     double value;
+    int32_t spline = 0;
   };
-  const Case cases[] = {{ChartType::BarGraph, false, true, 1.0},
-                        {ChartType::BarGraph, true, false, 1.0},
-                        {ChartType::BarGraph, true, true, -1.0},
-                        {ChartType::PyramidGraph, false, true, 1.0}};
+  // Box faces filled only where they change pixels, band floors stroked only where something
+  // else reached them.
+  const Case cases[] = {
+      {ChartType::BarGraph, false, true, 1.0},    {ChartType::BarGraph, true, false, 1.0},
+      {ChartType::BarGraph, true, true, -1.0},    {ChartType::PyramidGraph, false, true, 1.0},
+      {ChartType::CeilGraph, true, false, 1.0},   {ChartType::CeilGraph, false, true, -1.0},
+      {ChartType::CeilGraph, true, false, 1.0, 1}};
   constexpr int32_t kCount = 2000;
   const core::Size size(400, 300);
   for (const int32_t version : {kVersion8_3_15, kVersion8_3_24})
     for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message()
-                   << "version " << version << ", type " << static_cast<int32_t>(c.type)
-                   << ", light " << c.light << ", outline " << c.outline);
+      SCOPED_TRACE(::testing::Message() << "version " << version << ", type "
+                                        << static_cast<int32_t>(c.type) << ", light " << c.light
+                                        << ", outline " << c.outline << ", spline " << c.spline);
       // Values up and down by a few pixels from one to the next, the last ones beyond the limit.
       std::vector<double> values;
       for (int32_t p = 0; p < kCount; ++p)
@@ -246,6 +251,7 @@ TEST_F(IsometricPainterTest, BoxFacesFilledOnlyWhereTheyChangePixelsLeaveThePict
       Chart& chart = makeGraph(c.type, {values}, [&](Chart& graph) {
         graph.setLight(c.light, SetOptions::silent());
         graph.setOutline(c.outline, SetOptions::silent());
+        graph.setSplineMode(c.spline, SetOptions::silent());
       });
       setCompatibilityVersion(version);
       chart.calculator().categoryStep = 0.04;

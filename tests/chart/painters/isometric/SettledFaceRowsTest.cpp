@@ -1,4 +1,5 @@
 #include "painters/isometric/SettledFaceRows.h"
+#include "painters/isometric/SettledRepeat.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +21,9 @@ struct Case {
   const char* name;
   uint32_t fill;
   grphcs::PenSpec frame;
-  /// A shape drawn across the inside after each face, as the box's end faces are.
-  bool crossing;
+  /// A shape drawn after each face as the box's end faces are: none (0), above the inside (1),
+  /// or seen edge on, a sloped line across it after every ninth face (2), once rows settled.
+  int32_t crossing;
   /// The colour changes after this many faces (0: never).
   int32_t runLength;
 };
@@ -40,38 +42,64 @@ void drawFaces(grphcs::IGraphics* target, SettledFaceRows* rows, const Case& c) 
     } else {
       target->fillRectangle(&brush, rect, &c.frame);
     }
-    if (!c.crossing) continue;
+    if (c.crossing == 0 || (c.crossing == 2 && k % 9 != 8)) continue;
+    const int32_t y = 60 + k % 5;
     const core::Point quad[4] = {
         {10, rect.top}, {100, rect.top}, {104, rect.top - 3}, {14, rect.top - 3}};
-    if (rows) rows->watch(SettledFaceRows::reachOf(quad, 4, SettledFaceRows::penReach(1.0f)));
-    target->fillPolygon(&other, quad, 4, 1, &c.frame);
+    const core::Point line[4] = {{10, y}, {100, y - 3}, {100, y - 3}, {10, y}};
+    const core::Point* shape = c.crossing == 1 ? quad : line;
+    if (rows) {
+      rows->watch(SettledFaceRows::reachOf(shape, 4,
+                                           SettledFaceRows::outlineReach(shape, 4, c.frame.width)));
+    }
+    target->fillPolygon(&other, shape, 4, 1, &c.frame);
     if (rows) rows->unwatch();
   }
+}
+
+/// Draws through a shortcut on a target of pixels alone and without one on a target that keeps
+/// its recording: the shortcut left something out, and every pixel is the same.
+template <class Shortcut, class Draw, class LeftOut>
+void expectDrawnAlike(const Draw& draw, const LeftOut& leftOut) {
+  com::ComPtr<grphcs::IGraphics> pixels =
+      grphcs::CairoGraphics::create(kSize, grphcs::CairoGraphics::Options{false, false});
+  Shortcut shortcut(pixels.get());
+  draw(pixels.get(), &shortcut);
+  EXPECT_GT(leftOut(shortcut), 0);
+  com::ComPtr<grphcs::IGraphics> whole = grphcs::CairoGraphics::create(kSize);
+  draw(whole.get(), static_cast<Shortcut*>(nullptr));
+  const test::RasterDifference difference =
+      test::rasterDifference(whole.get(), pixels.get(), kSize);
+  EXPECT_EQ(difference.largest, 0);
+  EXPECT_EQ(difference.differing, 0);
 }
 
 TEST(SettledFaceRowsTest, RowsLeftOutOfFillsLeaveEveryPixelAsTheWholeFillsDo) {
   grphcs::PenSpec round(0xFF000000u, 1);
   round.lineJoin = grphcs::kJoinRound;
-  const Case cases[] = {{"translucent", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), false, 0},
-                        {"faint, round frame", 0x30208040u, round, false, 0},
-                        {"crossed", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), true, 0},
-                        {"two colours by turns", 0x7D4FC3F7u, round, true, 25},
-                        {"wide frame", 0x7D4FC3F7u, grphcs::PenSpec(0xC0000000u, 3), true, 0},
-                        {"opaque", 0xFF336699u, grphcs::PenSpec(0xFF000000u, 1), true, 0}};
+  const Case cases[] = {
+      {"translucent", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 0, 0},
+      {"faint, round frame", 0x30208040u, round, 0, 0},
+      {"crossed", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 1, 0},
+      {"two colours by turns", 0x7D4FC3F7u, round, 1, 25},
+      {"wide frame", 0x7D4FC3F7u, grphcs::PenSpec(0xC0000000u, 3), 1, 0},
+      {"opaque", 0xFF336699u, grphcs::PenSpec(0xFF000000u, 1), 1, 0},
+      {"framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0, 0},
+      {"framed in its colour, crossed, by turns", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 1,
+       25},
+      {"opaque, framed in its colour", 0xFF336699u, grphcs::PenSpec(0xFF336699u, 1), 1, 0},
+      {"crossed edge on", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 2, 0},
+      {"crossed edge on, wide frame", 0x7D4FC3F7u, grphcs::PenSpec(0xC0000000u, 3), 2, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    com::ComPtr<grphcs::IGraphics> pixels =
-        grphcs::CairoGraphics::create(kSize, grphcs::CairoGraphics::Options{false, false});
-    SettledFaceRows rows(pixels.get());
-    ASSERT_TRUE(rows.active());
-    drawFaces(pixels.get(), &rows, c);
-    EXPECT_GT(rows.rowsLeftOut(), 0);
-    com::ComPtr<grphcs::IGraphics> whole = grphcs::CairoGraphics::create(kSize);
-    drawFaces(whole.get(), nullptr, c);
-    const test::RasterDifference difference =
-        test::rasterDifference(whole.get(), pixels.get(), kSize);
-    EXPECT_EQ(difference.largest, 0);
-    EXPECT_EQ(difference.differing, 0);
+    expectDrawnAlike<SettledFaceRows>(
+        [&](grphcs::IGraphics* target, SettledFaceRows* rows) {
+          if (rows) {
+            ASSERT_TRUE(rows->active());
+          }
+          drawFaces(target, rows, c);
+        },
+        [](const SettledFaceRows& rows) { return rows.rowsLeftOut(); });
   }
 }
 
@@ -83,6 +111,68 @@ TEST(SettledFaceRowsTest, ATargetThatKeepsItsRecordingOrDrawsTransformedFillsWho
   moved->setTransform(grphcs::Matrix::translation(5.0f, 0.0f));
   EXPECT_FALSE(SettledFaceRows(moved.get()).active());
   EXPECT_FALSE(SettledFaceRows(nullptr).active());
+}
+
+constexpr int32_t kStrokes = 300;
+
+struct StrokeCase {
+  const char* name;
+  grphcs::PenSpec pen;
+  /// The outline moves by a pixel after this many strokes.
+  int32_t runLength;
+  /// A fill across the outline after this many strokes (0: none), told to the repeat.
+  int32_t crossingEvery;
+};
+
+/// Strokes a flat outline (a floor seen edge on) kStrokes times, through repeat when it is given,
+/// with a translucent face beside it after each stroke and one across it now and then.
+void drawStrokes(grphcs::IGraphics* target, SettledRepeat* repeat, const StrokeCase& c) {
+  const grphcs::BrushSpec face(0x80E04010u);
+  for (int32_t k = 0; k < kStrokes; ++k) {
+    const int32_t y = 60 + k / c.runLength;
+    const core::Point floor[4] = {{100, y}, {10, y}, {10, y}, {100, y}};
+    if (repeat) {
+      repeat->drawPolygon(c.pen, floor, 4);
+    } else {
+      target->drawPolygon(&c.pen, floor, 4);
+    }
+    // Above the floor's reach, as a band's top face is.
+    const core::Point above[4] = {{10, 20}, {100, 20}, {100, 40 - k % 7}, {10, 40 - k % 7}};
+    const bool crossing = c.crossingEvery > 0 && k % c.crossingEvery == 0;
+    const core::Point across[4] = {{30, y - 5}, {60, y - 5}, {60, y + 3}, {30, y + 3}};
+    const core::Point* drawn = crossing ? across : above;
+    if (repeat) {
+      repeat->touch(SettledFaceRows::reachOf(drawn, 4, SettledFaceRows::penReach(0)));
+    }
+    target->fillPolygon(&face, drawn, 4, 1, nullptr);
+  }
+}
+
+TEST(SettledRepeatTest, StrokesLeftOutOfRepeatsLeaveEveryPixelAsDrawingThemAllDoes) {
+  grphcs::PenSpec dashed(0x90203080u, 1, grphcs::kDashDash);
+  grphcs::PenSpec round(0x7D4FC3F7u, 2);
+  round.lineJoin = grphcs::kJoinRound;
+  const StrokeCase cases[] = {{"translucent", grphcs::PenSpec(0x7D4FC3F7u, 1), 40, 0},
+                              {"crossed now and then", grphcs::PenSpec(0x7D4FC3F7u, 1), 40, 9},
+                              {"faint", grphcs::PenSpec(0x20102030u, 1), 150, 0},
+                              {"moving every few", grphcs::PenSpec(0xC04FC3F7u, 1), 25, 0},
+                              {"dashed", dashed, 40, 13},
+                              {"wide, round joins", round, 150, 97},
+                              {"opaque", grphcs::PenSpec(0xFF000000u, 1), 40, 17}};
+  for (const StrokeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    expectDrawnAlike<SettledRepeat>(
+        [&](grphcs::IGraphics* target, SettledRepeat* repeat) { drawStrokes(target, repeat, c); },
+        [](const SettledRepeat& repeat) { return repeat.leftOut(); });
+  }
+}
+
+TEST(SettledRepeatTest, ATargetThatKeepsItsRecordingDrawsEveryStroke) {
+  com::ComPtr<grphcs::IGraphics> recorded = grphcs::CairoGraphics::create(kSize);
+  SettledRepeat repeat(recorded.get());
+  const StrokeCase c{"recorded", grphcs::PenSpec(0x7D4FC3F7u, 1), 40, 0};
+  drawStrokes(recorded.get(), &repeat, c);
+  EXPECT_EQ(repeat.leftOut(), 0);
 }
 
 }  // namespace
