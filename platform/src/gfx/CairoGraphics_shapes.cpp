@@ -373,8 +373,12 @@ HRESULT CairoGraphics::run(const ops::FillPath& c) {
       !cairopaint::fillsNothing(path, GRPHCS_CAIRO_TRANSFORM, cairo_get_tolerance(m_cr)))
     cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
-  cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,
-                     &m_detail->state.state().clips);
+  PathData reduced;
+  const bool isReduced = c.framePen && cairopaint::withColumnRunsReduced(
+                                           path, GRPHCS_CAIRO_TRANSFORM, c.framePen, reduced);
+  cairopaint::stroke(m_cr, isReduced ? reduced : path, c.framePen, isClosedOutline(path),
+                     GRPHCS_CAIRO_TRANSFORM, &m_detail->state.state().clips,
+                     isReduced ? path.elementCount() : 0);
   return statusOf(m_cr);
 }
 

@@ -268,10 +268,10 @@ double slopedEdgeHeight(const StrokeStyle& style, double h, double tolerance) {
 /// partly covered pixel by up to a fifteenth of full coverage. False, having drawn nothing,
 /// where the path does not qualify.
 bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, double offset,
-                    const StrokeCore& core, const cairo_matrix_t& user) {
+                    const StrokeCore& core, const cairo_matrix_t& user, std::size_t elements) {
   const double reach = core.reach;
   const std::vector<PathVerb>& verbs = path.verbs();
-  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  if (elements <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   // Only polylines: curves and dashes are not a matter of single segments.
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
@@ -305,7 +305,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
     for (std::size_t k = first; k <= last; ++k) ++starts[k + 1];
     total += last - first + 1;
   }
-  if (total > kStripMaximumRepeats * verbs.size() + strips) return false;
+  if (total > kStripMaximumRepeats * elements + strips) return false;
   for (std::size_t k = 0; k < strips; ++k) starts[k + 1] += starts[k];
   std::vector<uint32_t> segments(total);
   std::vector<std::size_t> filled(starts.begin(), starts.end() - 1);
@@ -330,10 +330,10 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
 /// having drawn nothing, where the path or the clip does not qualify.
 bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
                            double offset, const StrokeCore& core, const cairo_matrix_t& user,
-                           const std::vector<ClipShape>& clips) {
+                           const std::vector<ClipShape>& clips, std::size_t elements) {
   const double reach = core.reach;
   const std::vector<PathVerb>& verbs = path.verbs();
-  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  if (elements <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
   ClipCells cells;
@@ -374,7 +374,7 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
       ++total;
     });
     // A line of long segments crossing many cells is left to the general stroke.
-    if (total > kStripMaximumRepeats * verbs.size() + pieces.size()) return false;
+    if (total > kStripMaximumRepeats * elements + pieces.size()) return false;
   }
   for (std::size_t k = 0; k < pieces.size(); ++k) starts[k + 1] += starts[k];
   std::vector<uint32_t> segments(total);
@@ -394,7 +394,8 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
 }  // namespace
 
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
-            bool isClosedShape, const Matrix& transform, const std::vector<ClipShape>* clips) {
+            bool isClosedShape, const Matrix& transform, const std::vector<ClipShape>* clips,
+            std::size_t elements) {
   if (!pen || path.isEmpty()) return;
   std::optional<StrokeStyle> style = strokeStyleOf(*pen);
   if (!style) return;
@@ -439,9 +440,11 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
                          cairo_get_tolerance(cr))};
     PathData spared;
     const PathData& line = withoutCoveredSpurs(path, *style, transform, spared) ? spared : path;
+    const std::size_t counted = elements != 0 ? elements : line.elementCount();
     if (style->dashes.empty() &&
-        ((clips && strokeAlongCurvedClip(cr, line, transform, offset, core, user, *clips)) ||
-         strokeInStrips(cr, line, transform, offset, core, user))) {
+        ((clips &&
+          strokeAlongCurvedClip(cr, line, transform, offset, core, user, *clips, counted)) ||
+         strokeInStrips(cr, line, transform, offset, core, user, counted))) {
       cairo_new_path(cr);
       cairo_set_matrix(cr, &user);
       return;
