@@ -61,7 +61,7 @@ class ColumnRunReducer {
     m_kept.push_back(a);
     if (b != a) {
       m_kept.push_back(b);
-    } else if (std::min(q0.y, qm.y) > low || std::max(q0.y, qm.y) < high) {
+    } else if (setsOffDown ? std::min(q0.y, qm.y) > low : std::max(q0.y, qm.y) < high) {
       // Out to one extreme and back in from it: the other is reached on the way.
       m_kept.push_back(setsOffDown ? low : high);
       m_kept.push_back(a);
