@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "CairoTargetDetail.h"
+#include "GraphicsTestSupport.h"
 #include "PathData.h"
 #include "PathObject.h"
 #include "platform/grphcs/CairoGraphics.h"
@@ -18,16 +18,6 @@ using namespace grphcs;
 
 constexpr int32_t kWidth = 320;
 constexpr int32_t kHeight = 220;
-
-std::vector<uint32_t> pixelsOf(cairo_surface_t* surface) {
-  cairo_surface_flush(surface);
-  std::vector<uint32_t> pixels(static_cast<std::size_t>(kWidth) * kHeight);
-  for (int32_t y = 0; y < kHeight; ++y)
-    std::memcpy(pixels.data() + static_cast<std::size_t>(y) * kWidth,
-                cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface),
-                kWidth * sizeof(uint32_t));
-  return pixels;
-}
 
 /// A seeded sequence, so that the noise is the same on every run.
 class Noise {
@@ -202,11 +192,8 @@ TEST(CairoColumnRunsTest, ReducedRunsStrokeEveryPixelAsTheWholeOutline) {
     cairopaint::fill(cr, detail, path, ops::BrushValue(brush), c.fillMode, c.transform);
     cairopaint::stroke(cr, path, c.pen, true, c.transform);
 
-    const std::vector<uint32_t> written = pixelsOf(shortcut->contentSurface());
-    const std::vector<uint32_t> cairos = pixelsOf(reference);
-    int64_t differing = 0;
-    for (std::size_t k = 0; k < written.size(); ++k) differing += written[k] != cairos[k];
-    EXPECT_EQ(differing, 0) << "no pixel may change";
+    EXPECT_EQ(gfxtest::differingPixels(shortcut->contentSurface(), reference), 0)
+        << "no pixel may change";
     cairo_destroy(cr);
     cairo_surface_destroy(reference);
   }
