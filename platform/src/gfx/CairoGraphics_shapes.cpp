@@ -379,7 +379,7 @@ HRESULT CairoGraphics::run(const ops::FillPath& c) {
       cairopaint::withColumnRunsReduced(path, GRPHCS_CAIRO_TRANSFORM, c.framePen, reduced);
   cairopaint::stroke(m_cr, isReduced ? reduced : path, c.framePen, isClosedOutline(path),
                      GRPHCS_CAIRO_TRANSFORM, &m_detail->state.state().clips,
-                     isReduced ? path.elementCount() : 0);
+                     isReduced ? &path : nullptr);
   return statusOf(m_cr);
 }
 

@@ -391,11 +391,41 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
   return true;
 }
 
+/// Whether strokeInStrips surely takes the whole path (of lines) that a shorter one stands in
+/// for: more elements than kStripMinimumSegments, no curved clip, and its segments surely within
+/// the strips' repeats, each counted for the most strips its stretch and reach can cross.
+bool wholeSurelyInStrips(const PathData& whole, const Matrix& transform, double reach,
+                         const std::vector<ClipShape>* clips) {
+  const std::vector<PathVerb>& verbs = whole.verbs();
+  const std::vector<PointF>& points = whole.points();
+  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  if (clips)
+    for (const ClipShape& clip : *clips)
+      if (!clip.path || clip.path->points().size() > 4) return false;
+  const double stretch = longestStretch(transform);
+  double bound = 0.0;
+  std::size_t pi = 0, start = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Cubic) return false;
+    if (verbs[i] == PathVerb::Move) {
+      start = pi++;
+      continue;
+    }
+    const PointF& to = verbs[i] == PathVerb::Close ? points[start] : points[pi];
+    const PointF& from = points[pi - 1];
+    if (verbs[i] == PathVerb::Line) ++pi;
+    const double across =
+        stretch * (std::fabs(double(to.x) - from.x) + std::fabs(double(to.y) - from.y));
+    bound += (across + 2.0 * reach) / kStripWidth + 2.0;
+  }
+  return bound <= double(kStripMaximumRepeats) * double(verbs.size());
+}
+
 }  // namespace
 
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
             bool isClosedShape, const Matrix& transform, const std::vector<ClipShape>* clips,
-            std::size_t elements) {
+            const PathData* standsFor) {
   if (!pen || path.isEmpty()) return;
   std::optional<StrokeStyle> style = strokeStyleOf(*pen);
   if (!style) return;
@@ -438,9 +468,22 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
         style->join == StrokeJoin::Miter,
         slopedEdgeHeight(*style, style->width * 0.5 * std::fabs(double(transform.m11)),
                          cairo_get_tolerance(cr))};
-    PathData spared;
-    const PathData& line = withoutCoveredSpurs(path, *style, transform, spared) ? spared : path;
-    const std::size_t counted = elements != 0 ? elements : line.elementCount();
+    PathData spared, sparedWhole;
+    const PathData* drawn = &path;
+    std::size_t counted = 0;
+    if (standsFor) {
+      // Drawn in the strips the whole path, spurs left out, would be drawn in; where it might
+      // not be, the whole is drawn.
+      const PathData& whole = withoutCoveredSpurs(*standsFor, *style, transform, sparedWhole)
+                                  ? sparedWhole
+                                  : *standsFor;
+      counted = whole.elementCount();
+      if (!style->dashes.empty() || !wholeSurelyInStrips(whole, transform, core.reach, clips))
+        drawn = &whole;
+    }
+    const PathData& line =
+        drawn == &path && withoutCoveredSpurs(path, *style, transform, spared) ? spared : *drawn;
+    if (!standsFor || drawn != &path) counted = line.elementCount();
     if (style->dashes.empty() &&
         ((clips &&
           strokeAlongCurvedClip(cr, line, transform, offset, core, user, *clips, counted)) ||

@@ -101,11 +101,12 @@ bool withoutCoveredSpurs(const PathData& path, const StrokeStyle& style, const M
                          PathData& out);
 /// Strokes path with the pen (nothing for a null pen); isClosedShape lets an inset pen stay
 /// inside the outline. Given the target's clip shapes, a long line under a curved clip is drawn
-/// around the clip's edge in cells. A path that stands for a longer one (withColumnRunsReduced)
-/// is given that one's element count, so that it is drawn in the same pieces.
+/// around the clip's edge in cells. A path that stands in for a longer one (standsFor, from
+/// withColumnRunsReduced) is drawn in the strips that one would be drawn in, and that one is
+/// drawn instead where it might not be drawn in strips.
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
             bool isClosedShape, const Matrix& transform,
-            const std::vector<ClipShape>* clips = nullptr, std::size_t elements = 0);
+            const std::vector<ClipShape>* clips = nullptr, const PathData* standsFor = nullptr);
 /// While one lives on a thread, long strokes of sloped segments there are stroked whole in
 /// their strips, not in bands of rows: the tests draw both ways and compare every pixel.
 class StrokesInWholeStrips {
