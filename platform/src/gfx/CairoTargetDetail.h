@@ -72,12 +72,12 @@ constexpr std::size_t kColumnRunMinimumNodes = 8192;
 /// pixel column (a dense outline's values on whole pixels) cut to the nodes that keep the run's
 /// first and last direction and the stretch of the column it covers: its reversals join flat
 /// under a pen without round joins, dashes or inset, so the stroke's outline is the same. It is
-/// stroked in the pieces the whole path would be (stroke's elements), where Cairo then samples
+/// stroked in the strips the whole path would be (stroke's standsFor), where Cairo then samples
 /// the rows alike: the tests draw both and compare every pixel. The fill keeps the whole path:
-/// Cairo's scan converter samples a row by the order of the edges at one x, which the left-out
-/// edges change. Only for nodes on whole pixels under a map that keeps them there, and paths
-/// of more than kColumnRunMinimumNodes elements. False, out unspecified, where nothing is left
-/// out.
+/// a fill of the reduced one moved a few pixels by a level, even with edges added back to keep
+/// the rows sampled (Cairo's scan converter chooses how it takes a row from the edges at hand).
+/// Only for nodes on whole pixels under a map that keeps them there, and paths of more than
+/// kColumnRunMinimumNodes elements. False, out unspecified, where nothing is left out.
 bool withColumnRunsReduced(const PathData& path, const Matrix& transform,
                            const std::optional<PenSpec>& pen, PathData& out);
 /// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
