@@ -374,8 +374,13 @@ HRESULT CairoGraphics::run(const ops::FillPath& c) {
                                 &m_detail->curveVerdicts))
     cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
-  cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,
-                     &m_detail->state.state().clips);
+  PathData reduced;
+  const bool isReduced =
+      m_reducesColumnRuns && c.framePen &&
+      cairopaint::withColumnRunsReduced(path, GRPHCS_CAIRO_TRANSFORM, c.framePen, reduced);
+  cairopaint::stroke(m_cr, isReduced ? reduced : path, c.framePen, isClosedOutline(path),
+                     GRPHCS_CAIRO_TRANSFORM, &m_detail->state.state().clips,
+                     isReduced ? &path : nullptr);
   return statusOf(m_cr);
 }
 

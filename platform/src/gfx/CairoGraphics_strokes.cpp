@@ -268,10 +268,10 @@ double slopedEdgeHeight(const StrokeStyle& style, double h, double tolerance) {
 /// partly covered pixel by up to a fifteenth of full coverage. False, having drawn nothing,
 /// where the path does not qualify.
 bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, double offset,
-                    const StrokeCore& core, const cairo_matrix_t& user) {
+                    const StrokeCore& core, const cairo_matrix_t& user, std::size_t elements) {
   const double reach = core.reach;
   const std::vector<PathVerb>& verbs = path.verbs();
-  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  if (elements <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   // Only polylines: curves and dashes are not a matter of single segments.
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
@@ -305,7 +305,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
     for (std::size_t k = first; k <= last; ++k) ++starts[k + 1];
     total += last - first + 1;
   }
-  if (total > kStripMaximumRepeats * verbs.size() + strips) return false;
+  if (total > kStripMaximumRepeats * elements + strips) return false;
   for (std::size_t k = 0; k < strips; ++k) starts[k + 1] += starts[k];
   std::vector<uint32_t> segments(total);
   std::vector<std::size_t> filled(starts.begin(), starts.end() - 1);
@@ -330,10 +330,10 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
 /// having drawn nothing, where the path or the clip does not qualify.
 bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
                            double offset, const StrokeCore& core, const cairo_matrix_t& user,
-                           const std::vector<ClipShape>& clips) {
+                           const std::vector<ClipShape>& clips, std::size_t elements) {
   const double reach = core.reach;
   const std::vector<PathVerb>& verbs = path.verbs();
-  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  if (elements <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
   ClipCells cells;
@@ -374,7 +374,7 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
       ++total;
     });
     // A line of long segments crossing many cells is left to the general stroke.
-    if (total > kStripMaximumRepeats * verbs.size() + pieces.size()) return false;
+    if (total > kStripMaximumRepeats * elements + pieces.size()) return false;
   }
   for (std::size_t k = 0; k < pieces.size(); ++k) starts[k + 1] += starts[k];
   std::vector<uint32_t> segments(total);
@@ -391,10 +391,41 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
   return true;
 }
 
+/// Whether strokeInStrips surely takes the whole path (of lines) that a shorter one stands in
+/// for: more elements than kStripMinimumSegments, no curved clip, and its segments surely within
+/// the strips' repeats, each counted for the most strips its stretch and reach can cross.
+bool wholeSurelyInStrips(const PathData& whole, const Matrix& transform, double reach,
+                         const std::vector<ClipShape>* clips) {
+  const std::vector<PathVerb>& verbs = whole.verbs();
+  const std::vector<PointF>& points = whole.points();
+  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  if (clips)
+    for (const ClipShape& clip : *clips)
+      if (!clip.path || clip.path->points().size() > 4) return false;
+  const double stretch = longestStretch(transform);
+  double bound = 0.0;
+  std::size_t pi = 0, start = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Cubic) return false;
+    if (verbs[i] == PathVerb::Move) {
+      start = pi++;
+      continue;
+    }
+    const PointF& to = verbs[i] == PathVerb::Close ? points[start] : points[pi];
+    const PointF& from = points[pi - 1];
+    if (verbs[i] == PathVerb::Line) ++pi;
+    const double across =
+        stretch * (std::fabs(double(to.x) - from.x) + std::fabs(double(to.y) - from.y));
+    bound += (across + 2.0 * reach) / kStripWidth + 2.0;
+  }
+  return bound <= double(kStripMaximumRepeats) * double(verbs.size());
+}
+
 }  // namespace
 
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
-            bool isClosedShape, const Matrix& transform, const std::vector<ClipShape>* clips) {
+            bool isClosedShape, const Matrix& transform, const std::vector<ClipShape>* clips,
+            const PathData* standsFor) {
   if (!pen || path.isEmpty()) return;
   std::optional<StrokeStyle> style = strokeStyleOf(*pen);
   if (!style) return;
@@ -437,11 +468,26 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
         style->join == StrokeJoin::Miter,
         slopedEdgeHeight(*style, style->width * 0.5 * std::fabs(double(transform.m11)),
                          cairo_get_tolerance(cr))};
-    PathData spared;
-    const PathData& line = withoutCoveredSpurs(path, *style, transform, spared) ? spared : path;
+    PathData spared, sparedWhole;
+    const PathData* drawn = &path;
+    std::size_t counted = 0;
+    if (standsFor) {
+      // Drawn in the strips the whole path, spurs left out, would be drawn in; where it might
+      // not be, the whole is drawn.
+      const PathData& whole = withoutCoveredSpurs(*standsFor, *style, transform, sparedWhole)
+                                  ? sparedWhole
+                                  : *standsFor;
+      counted = whole.elementCount();
+      if (!style->dashes.empty() || !wholeSurelyInStrips(whole, transform, core.reach, clips))
+        drawn = &whole;
+    }
+    const PathData& line =
+        drawn == &path && withoutCoveredSpurs(path, *style, transform, spared) ? spared : *drawn;
+    if (!standsFor || drawn != &path) counted = line.elementCount();
     if (style->dashes.empty() &&
-        ((clips && strokeAlongCurvedClip(cr, line, transform, offset, core, user, *clips)) ||
-         strokeInStrips(cr, line, transform, offset, core, user))) {
+        ((clips &&
+          strokeAlongCurvedClip(cr, line, transform, offset, core, user, *clips, counted)) ||
+         strokeInStrips(cr, line, transform, offset, core, user, counted))) {
       cairo_new_path(cr);
       cairo_set_matrix(cr, &user);
       return;

@@ -71,6 +71,20 @@ bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& bru
 /// Curves halved before are looked up in verdicts, when given, and those halved now are kept there.
 bool fillsNothing(const PathData& path, const Matrix& transform, double tolerance,
                   CurveVerdicts* verdicts = nullptr);
+/// A path of this many elements or fewer is stroked as it is by withColumnRunsReduced.
+constexpr std::size_t kColumnRunMinimumNodes = 8192;
+/// The path of lines with each run of three or more consecutive nodes of one figure in one
+/// pixel column (a dense outline's values on whole pixels) cut to the nodes that keep the run's
+/// first and last direction and the stretch of the column it covers: its reversals join flat
+/// under a pen without round joins, dashes or inset, so the stroke's outline is the same. It is
+/// stroked in the strips the whole path would be (stroke's standsFor), where Cairo then samples
+/// the rows alike: the tests draw both and compare every pixel. The fill keeps the whole path:
+/// a fill of the reduced one moved a few pixels by a level, even with edges added back to keep
+/// the rows sampled (Cairo's scan converter chooses how it takes a row from the edges at hand).
+/// Only for nodes on whole pixels under a map that keeps them there, and paths of more than
+/// kColumnRunMinimumNodes elements. False, out unspecified, where nothing is left out.
+bool withColumnRunsReduced(const PathData& path, const Matrix& transform,
+                           const std::optional<PenSpec>& pen, PathData& out);
 /// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
 /// is drawn in cells of the clip (as the stroke is).
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
@@ -92,10 +106,12 @@ bool withoutCoveredSpurs(const PathData& path, const StrokeStyle& style, const M
                          PathData& out);
 /// Strokes path with the pen (nothing for a null pen); isClosedShape lets an inset pen stay
 /// inside the outline. Given the target's clip shapes, a long line under a curved clip is drawn
-/// around the clip's edge in cells.
+/// around the clip's edge in cells. A path that stands in for a longer one (standsFor, from
+/// withColumnRunsReduced) is drawn in the strips that one would be drawn in, and that one is
+/// drawn instead where it might not be drawn in strips.
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
             bool isClosedShape, const Matrix& transform,
-            const std::vector<ClipShape>* clips = nullptr);
+            const std::vector<ClipShape>* clips = nullptr, const PathData* standsFor = nullptr);
 /// While one lives on a thread, long strokes of sloped segments there are stroked whole in
 /// their strips, not in bands of rows: the tests draw both ways and compare every pixel.
 class StrokesInWholeStrips {

@@ -2,6 +2,7 @@
 
 #include "common/GoldenFile.h"
 
+#include <cairo.h>
 #include <png.h>
 
 #include <cstring>
@@ -122,6 +123,21 @@ Decoded decode(const std::vector<uint8_t>& png) {
   out.rgba.resize(PNG_IMAGE_SIZE(image));
   out.ok = png_image_finish_read(&image, nullptr, out.rgba.data(), 0, nullptr) != 0;
   return out;
+}
+
+int64_t differingPixels(cairo_surface_t* a, cairo_surface_t* b) {
+  cairo_surface_flush(a);
+  cairo_surface_flush(b);
+  const int width = cairo_image_surface_get_width(a), height = cairo_image_surface_get_height(a);
+  int64_t differing = 0;
+  for (int y = 0; y < height; ++y) {
+    const auto* rowA = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(a) +
+                                                         y * cairo_image_surface_get_stride(a));
+    const auto* rowB = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(b) +
+                                                         y * cairo_image_surface_get_stride(b));
+    for (int x = 0; x < width; ++x) differing += rowA[x] != rowB[x];
+  }
+  return differing;
 }
 
 }  // namespace gfxtest

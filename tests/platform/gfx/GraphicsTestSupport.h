@@ -9,6 +9,8 @@
 
 #include "platform/core/Font.h"
 
+typedef struct _cairo_surface cairo_surface_t;
+
 namespace gfxtest {
 
 /// Compares two multi-line texts; on a difference the failure names the first differing line.
@@ -34,5 +36,8 @@ struct Decoded {
   bool ok = false;
 };
 Decoded decode(const std::vector<uint8_t>& png);
+
+/// How many pixels of two image surfaces of one size differ.
+int64_t differingPixels(cairo_surface_t* a, cairo_surface_t* b);
 
 }  // namespace gfxtest

@@ -44,6 +44,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
     bool keepsRecording = true;
     /// What GraphicsOffscreenFlag reports.
     bool isOffscreen = false;
+    /// Dense outlines on whole pixels are stroked with the nodes inside each pixel column's run
+    /// left out, the same pixels at a fraction of the cost; off, the tests draw them whole.
+    bool reducesColumnRuns = true;
   };
 
   /// A target of the size; raises core::Exception for a size below 1 x 1, beyond
@@ -192,6 +195,7 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   core::Size m_size;
   bool m_keepsRecording;
   bool m_isOffscreen;
+  bool m_reducesColumnRuns;
   int32_t m_renderVersion = 0;
   int32_t m_drawingMode = kDrawingModeDefault;
   int32_t m_textRenderingMode = 0;

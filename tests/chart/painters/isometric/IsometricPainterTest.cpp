@@ -274,6 +274,39 @@ TEST_F(IsometricPainterTest, ShapesLeftOutWhereTheyChangeNoPixelLeaveThePictureA
     }
 }
 
+// A Waterfall of thousands of points to each pixel column, its values up and down by a pixel
+// or two from one to the next and by a dozen over a few points, on both routes (their front
+// faces differ in colour), outlined and not: the Cairo target strokes the front outline with
+// each column's run cut to its ends and extremes, and every pixel must be as the outline
+// stroked whole leaves it.
+TEST_F(IsometricPainterTest, ADenseFrontOutlineWithItsColumnRunsCutLeavesThePictureAsDrawnWhole) {
+  constexpr int32_t kCount = 12000;
+  const core::Size size(400, 300);
+  for (const int32_t version : {kVersion8_3_15, kVersion8_3_24})
+    for (const bool outline : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << "version " << version << ", outline " << outline);
+      std::vector<double> values;
+      for (int32_t p = 0; p < kCount; ++p)
+        values.push_back(5.0 + 3.0 * std::sin(p * 0.0003) + 0.15 * ((p * 7919) % 13) +
+                         (p % 97 < 3 ? 1.2 : 0.0));
+      Chart& chart = makeGraph(ChartType::Waterfall, {values}, [&](Chart& graph) {
+        graph.setOutline(outline, SetOptions::silent());
+      });
+      setCompatibilityVersion(version);
+      chart.calculator().categoryStep = 0.006;
+      chart.calculator().categoryGroupGap = 0.002;
+      com::ComPtr<grphcs::IGraphics> cut = grphcs::CairoGraphics::create(size);
+      drawIsometric(chart.paintContext(cut.get(), false));
+      com::ComPtr<grphcs::IGraphics> whole =
+          grphcs::CairoGraphics::create(size, grphcs::CairoGraphics::Options{true, false, false});
+      drawIsometric(chart.paintContext(whole.get(), false));
+      const test::RasterDifference difference =
+          test::rasterDifference(whole.get(), cut.get(), size);
+      EXPECT_EQ(difference.largest, 0);
+      EXPECT_EQ(difference.differing, 0);
+    }
+}
+
 }  // namespace
 }  // namespace chart
 
