@@ -8,6 +8,7 @@
 
 #include "render_model/ColumnPointView.h"
 #include "render_model/DepthFaceRun.h"
+#include "render_model/PaintedRuns.h"
 #include "render_model/PolygonShape.h"
 
 namespace chart {
@@ -55,8 +56,8 @@ class Column3DPointView final : public ColumnPointView {
   /// The pair of point i; an empty pair outside the points and while the faces are not held.
   const FacePair& faces(int32_t index) const;
   /// Whether the last layout drew the faces from the fronts rather than holding them.
-  bool paintsFaces() const { return m_paintsFaces; }
-  void setPaintedFacesFrom(int32_t points) { m_paintedFacesFrom = points; }
+  bool paintsFaces() const { return m_faceRuns.isPainting(); }
+  void setPaintedFacesFrom(int32_t points) { m_faceRuns.setFrom(points); }
   /// Gives part point i's side (or top) face as a held one would be, at z, from the front's
   /// geometry and style; a hidden front's face is hidden and plain as well.
   void placeFace(int32_t index, bool top, int32_t z, DepthFacePart& part) const;
@@ -97,19 +98,17 @@ class Column3DPointView final : public ColumnPointView {
     int32_t side = 0;
     int32_t top = 0;
   };
-  /// The runs of faces drawn from the fronts, made again after a change of the orders.
-  void buildFaceRuns();
+  using FaceRuns = PaintedRuns<FaceOrder, DepthFaceRun, const Column3DPointView>;
+  /// Places every point's faces in the runs of their z values.
+  void buildFaceRuns(FaceRuns& runs) const;
 
   std::pair<float, float> m_depthVector{0.0f, 0.0f};
   bool m_light = true;
   std::vector<FacePair> m_faces;
   float m_depth = 0.0f;
-  bool m_paintsFaces = false;
-  int32_t m_paintedFacesFrom = kPaintedFacesFrom;
-  std::vector<FaceOrder> m_faceOrders;
-  std::vector<std::unique_ptr<DepthFaceRun>> m_faceRuns;
-  std::size_t m_usedFaceRuns = 0;
-  bool m_faceRunsBuilt = false;
+  /// The faces' orders and the runs that draw them from the fronts, made again after a change of
+  /// the orders.
+  FaceRuns m_faceRuns{kPaintedFacesFrom};
 };
 
 }  // namespace chart
