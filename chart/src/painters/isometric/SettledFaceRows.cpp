@@ -50,17 +50,23 @@ core::Rect SettledFaceRows::reachOf(const core::Point* corners, int32_t count, i
                     clampedRow(right + reach + 1), clampedRow(bottom + reach + 1));
 }
 
-SettledFaceRows::SettledFaceRows(grphcs::IGraphics* target) : m_target(target) {
-  if (!target) return;
-  m_reader = com::queryInterface<grphcs::GraphicsPixelReader>(target);
-  if (!m_reader) return;
+com::ComPtr<grphcs::GraphicsPixelReader> SettledFaceRows::pixelsOnlyReader(
+    grphcs::IGraphics* target) {
+  if (!target) return {};
+  com::ComPtr<grphcs::GraphicsPixelReader> reader =
+      com::queryInterface<grphcs::GraphicsPixelReader>(target);
+  if (!reader) return {};
   // A target that answers but keeps a recording reads nothing.
   grphcs::Matrix transform;
   std::vector<uint32_t> probe;
   if (FAILED(target->getTransform(&transform)) || !transform.isIdentity() ||
-      !m_reader->readPixels(core::Rect(0, 0, 1, 1), probe))
-    m_reader = nullptr;
+      !reader->readPixels(core::Rect(0, 0, 1, 1), probe))
+    return {};
+  return reader;
 }
+
+SettledFaceRows::SettledFaceRows(grphcs::IGraphics* target)
+    : m_target(target), m_reader(pixelsOnlyReader(target)) {}
 
 void SettledFaceRows::begin(uint32_t color, int32_t left, int32_t right) {
   if (!m_reader) return;

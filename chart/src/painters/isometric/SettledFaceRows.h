@@ -49,6 +49,9 @@ class SettledFaceRows {
   static int32_t penReach(float width);
   /// The same for the frame of an upright rectangle, whose corners are right angles.
   static int32_t frameReach(float width);
+  /// The pixel reader of a target that keeps nothing but its pixels and draws untransformed;
+  /// null for any other target.
+  static com::ComPtr<grphcs::GraphicsPixelReader> pixelsOnlyReader(grphcs::IGraphics* target);
   /// The box of the corners grown by reach on every side.
   static core::Rect reachOf(const core::Point* corners, int32_t count, int32_t reach);
 
