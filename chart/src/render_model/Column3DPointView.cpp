@@ -49,10 +49,10 @@ void Column3DPointView::layout(const RenderTransform& context) {
 void Column3DPointView::buildFaceRuns(FaceRuns& runs) const {
   // Each run takes its faces in the order held faces are collected in.
   const std::vector<FaceOrder>& orders = runs.records();
-  const std::size_t n = std::min(orders.size(), m_elements.size());
+  const std::size_t n = orders.size();
   for (std::size_t i = 0; i < n; ++i) {
     const FaceOrder& order = orders[i];
-    if (!m_elements[i] || order.side == kUnplaced) continue;
+    if (!hasColumn(i) || order.side == kUnplaced) continue;
     runs.runAt(order.side).add(static_cast<int32_t>(i), false);
     runs.runAt(order.top).add(static_cast<int32_t>(i), true);
   }
@@ -205,8 +205,8 @@ void Column3DPointView::layoutColumn(const RenderTransform& context, int32_t ind
   ParamGeometry collapsed{}, target{};
   // Faces made for a front that is there already (the view has just begun to hold faces) start
   // where that front stands.
-  const ColumnShape* before = column(index);
-  const bool facesMissing = !m_faceRuns.isPainting() && !faces(index).sideFace && before;
+  const ColumnShape* before = m_faceRuns.isPainting() ? nullptr : column(index);
+  const bool facesMissing = before && !faces(index).sideFace;
   const ParamGeometry standing = before ? before->geometry() : ParamGeometry{};
   const bool created =
       placeFront(index, across1, across2, start, end, endCut, startCut, bars, collapsed, target);

@@ -27,8 +27,9 @@ struct FacePair {
 ///
 /// A view that animates nothing and has at least paintedFacesFrom points holds no faces: each
 /// face would only follow its front, so the faces are drawn from the fronts when painted, by
-/// runs of one z value (DepthFaceRun), in the order held faces would take. A view that animates
-/// holds a pair of faces per point, which animate on their own.
+/// runs of one z value (DepthFaceRun), in the order held faces would take; from
+/// paintedColumnsFrom points such a view keeps records of its fronts as the column view does.
+/// A view that animates holds a pair of faces per point, which animate on their own.
 class Column3DPointView final : public ColumnPointView {
  public:
   explicit Column3DPointView(SeriesView* owner);
@@ -77,8 +78,9 @@ class Column3DPointView final : public ColumnPointView {
   static constexpr int32_t kPaintedFacesFrom = 2048;
 
  protected:
-  /// The faces follow the fronts, which are held.
-  bool mayPaintColumns() const override { return false; }
+  /// Held faces follow held fronts; faces drawn from the fronts let the fronts be drawn from
+  /// their records too.
+  bool mayPaintColumns() const override { return m_faceRuns.isPainting(); }
   void resizePoints(int32_t n) override;
   /// The base's restyling, then the faces' styles; a point beyond the list lays the view out anew.
   void refreshPoint(int32_t index) override;

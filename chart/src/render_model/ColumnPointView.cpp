@@ -236,6 +236,12 @@ ColumnShape* ColumnPointView::column(int32_t index) const {
   return static_cast<ColumnShape*>(m_elements[static_cast<std::size_t>(index)].get());
 }
 
+bool ColumnPointView::hasColumn(std::size_t index) const {
+  if (m_columns.isPainting())
+    return index < m_columns.records().size() && m_columns.records()[index].isPlaced();
+  return index < m_elements.size() && m_elements[index];
+}
+
 void ColumnPointView::placeColumn(int32_t index, PlacedColumn& out) const {
   const ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
   // A hidden column stands as a reset one: plain and for nothing.

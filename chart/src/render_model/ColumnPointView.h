@@ -105,6 +105,8 @@ class ColumnPointView : public PointViewBase {
   virtual ColumnShape& columnElement(int32_t index, bool& created);
   /// A point out of the range: its column turns invisible, transparent and stands for nothing.
   virtual void hidePoint(int32_t index);
+  /// Whether point i has a column, held or drawn from its record.
+  bool hasColumn(std::size_t index) const;
   /// Takes a shape out of sight without freeing it (as hidePoint does the column).
   static void resetShape(ShapeElement& shape);
 
