@@ -178,8 +178,6 @@ class ColumnPainter {
   std::vector<DeferredOutline> m_deferred;
   std::vector<SeriesConnector> m_connectors;
   SteadyColumnLines m_steady;
-  /// While a column is drawn again under another clip: its hit regions are in already.
-  bool m_drawingAgain = false;
   SeriesConnectionSettings m_connection;
 };
 
@@ -411,9 +409,7 @@ bool ColumnPainter::drawColumn(ColumnValue& value, const AnimationTransform& opa
   m_steady.paint(steadyColumn(value, drawTop), [&] {
     cut = drawBody(value);
     drawFaces(value, drawTop);
-    m_drawingAgain = true;
   });
-  m_drawingAgain = false;
   return cut;
 }
 
@@ -560,7 +556,7 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
 }
 
 void ColumnPainter::addQuad(const core::Point (&corners)[4], int32_t series, int32_t point) const {
-  if (recording() && !m_drawingAgain)
+  if (recording())
     m_paint.records->addHitRegion(quadrilateralHitRegion(corners, series, point));
 }
 

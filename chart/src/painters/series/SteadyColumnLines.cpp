@@ -27,13 +27,11 @@ SteadyColumnLines::Plan SteadyColumnLines::planOf(const SteadyColumn& column) {
   m_last = column;
   m_hasLast = true;
   if (!repeats || from >= to || column.steadyFrom >= column.steadyTo) return plan;
-  plan.whole = false;
   plan.headTo = from;
   plan.tailFrom = to;
   plan.tailSettled = m_tailSettled && m_tailFrom == to;
   plan.learn = !plan.tailSettled && m_tailTries < kTailTries;
-  m_rowsLeftOut += int64_t{to} - from;
-  if (plan.tailSettled) m_rowsLeftOut += int64_t{column.reach.bottom} - to;
+  if (plan.tailSettled) m_rowsLeftOut += int64_t{column.reach.bottom} - from;
   return plan;
 }
 

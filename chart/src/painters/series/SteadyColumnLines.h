@@ -45,31 +45,27 @@ class SteadyColumnLines {
   /// opaque colour (solid, one pixel wide, centred).
   static bool coversWholly(const grphcs::PenSpec& pen);
 
-  /// Calls draw() once for a column drawn whole, otherwise once under a clip for each band of
-  /// rows that it must draw: its head down to the rows steady in both, and its tail below them
-  /// until one column of the key left the tail as it was.
+  /// Calls draw() once: whole, or under a clip to its head (down to the rows steady in both)
+  /// once one column of the key left the tail below them as it was.
   template <class Draw>
   void paint(const SteadyColumn& column, Draw&& draw) {
     const Plan plan = planOf(column);
-    com::ComPtr<grphcs::GraphicsPath> head, tail;
-    if (!plan.whole) head = rowsPath(column.reach, column.reach.top, plan.headTo);
-    if (!plan.whole && !plan.tailSettled)
-      tail = rowsPath(column.reach, plan.tailFrom, column.reach.bottom);
-    if (plan.whole || !head || (!plan.tailSettled && !tail)) {
-      draw();
-      return;
+    if (plan.tailSettled) {
+      if (com::ComPtr<grphcs::GraphicsPath> head =
+              rowsPath(column.reach, column.reach.top, plan.headTo)) {
+        drawUnder(head.get(), draw);
+        return;
+      }
     }
-    drawUnder(head.get(), draw);
-    if (plan.tailSettled) return;
+    // Drawn whole, a repeated column shows whether it left its tail as it was.
     const bool read =
         plan.learn && m_reader->readPixels(tailBox(column.reach, plan.tailFrom), m_before);
-    drawUnder(tail.get(), draw);
-    learnTail(read, column.reach, plan.tailFrom);
+    draw();
+    if (plan.learn) learnTail(read, column.reach, plan.tailFrom);
   }
 
  private:
   struct Plan {
-    bool whole = true;
     bool tailSettled = false;
     bool learn = false;
     int32_t headTo = 0;
@@ -85,7 +81,7 @@ class SteadyColumnLines {
   }
   template <class Draw>
   void drawUnder(grphcs::GraphicsPath* clip, Draw& draw) {
-    // A target that cannot clip draws the column whole rather than leave it out.
+    // A target that cannot clip draws the column whole, which is as exact.
     const bool saved = SUCCEEDED(m_target->saveState());
     if (saved) m_target->setClipPath(clip, grphcs::kClipIntersect);
     draw();

@@ -83,7 +83,7 @@ TEST(SteadyColumnLinesTest, RowsLeftOutOfRepeatedColumnsLeaveEveryPixelAsWholeCo
   const Case cases[] = {
       {"one pixel wide, outlined", 1, 10, black, black, 40, 0},
       {"three wide, coloured edges", 3, 10, grphcs::PenSpec(0xFF3366CCu, 1), face, 25, 0},
-      {"deep, crossed now and then", 2, 24, black, face, 60, 7},
+      {"deep, crossed now and then", 2, 24, black, face, 150, 45},
       {"flat faces", 1, 0, black, black, 30, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
