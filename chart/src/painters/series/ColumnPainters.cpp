@@ -556,8 +556,7 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
 }
 
 void ColumnPainter::addQuad(const core::Point (&corners)[4], int32_t series, int32_t point) const {
-  if (recording())
-    m_paint.records->addHitRegion(quadrilateralHitRegion(corners, series, point));
+  if (recording()) m_paint.records->addHitRegion(quadrilateralHitRegion(corners, series, point));
 }
 
 tql::WString ColumnPainter::labelText(const ColumnValue& value, const core::Numeric& number,
