@@ -178,6 +178,8 @@ class ColumnPainter {
   std::vector<DeferredOutline> m_deferred;
   std::vector<SeriesConnector> m_connectors;
   SteadyColumnLines m_steady;
+  /// While a column that would change no pixel records its hit regions: nothing is drawn.
+  bool m_recordingOnly = false;
   SeriesConnectionSettings m_connection;
 };
 
@@ -406,9 +408,14 @@ bool ColumnPainter::drawColumn(ColumnValue& value, const AnimationTransform& opa
                                bool drawTop) {
   styleValue(value, opacity);
   bool cut = false;
-  m_steady.paint(steadyColumn(value, drawTop), [&] {
+  auto draw = [&] {
     cut = drawBody(value);
     drawFaces(value, drawTop);
+  };
+  m_steady.paint(steadyColumn(value, drawTop), draw, [&] {
+    m_recordingOnly = true;
+    draw();
+    m_recordingOnly = false;
   });
   return cut;
 }
@@ -460,7 +467,7 @@ bool ColumnPainter::drawBody(ColumnValue& value) {
     if (value.cutTop || value.cutBottom) {
       paintRectShape(m_target, rect, value.cutTop, value.cutBottom, brush.get(), bodyPen);
       cutByShape = value.cutTop;
-    } else {
+    } else if (!m_recordingOnly) {
       m_target->fillRectangle(brush.get(), rect, bodyPen);
     }
   } else {
@@ -535,7 +542,8 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
       }
     } else {
       const bool framed = !value.selected || m_family == Family::SideBySide;
-      m_target->fillPolygon(topBrush.get(), top, 4, kWindingFill, framed ? &topEdge : nullptr);
+      if (!m_recordingOnly)
+        m_target->fillPolygon(topBrush.get(), top, 4, kWindingFill, framed ? &topEdge : nullptr);
     }
     addQuad(top, value.series, value.point);
     if (value.selected && (stacked || normalized) && value.lastSeries && !value.cutTop)
@@ -548,7 +556,8 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
                                core::Point(outer, addPixels(lastRow, -int64_t{d})),
                                core::Point(outer, raisedTop)};
   const bool sideFramed = !value.selected || !normalized;
-  m_target->fillPolygon(sideBrush.get(), side, 4, kWindingFill, sideFramed ? &sideEdge : nullptr);
+  if (!m_recordingOnly)
+    m_target->fillPolygon(sideBrush.get(), side, 4, kWindingFill, sideFramed ? &sideEdge : nullptr);
   addQuad(side, value.series, value.point);
   if (value.selected && normalized)
     if (com::ComPtr<grphcs::GraphicsPath> path = closedPath(m_target, side))

@@ -20,9 +20,15 @@ SteadyColumnLines::Plan SteadyColumnLines::planOf(const SteadyColumn& column) {
   const bool repeats = m_hasLast && m_last.key == column.key;
   const int32_t from = std::max(column.steadyFrom, m_last.steadyFrom);
   const int32_t to = std::min(column.steadyTo, m_last.steadyTo);
+  const bool alike = repeats && m_last.reach == column.reach &&
+                     m_last.steadyFrom == column.steadyFrom && m_last.steadyTo == column.steadyTo;
   if (!repeats) {
     m_tailSettled = false;
     m_tailTries = 0;
+  }
+  if (!alike) {
+    m_headSettled = false;
+    m_headTries = 0;
   }
   m_last = column;
   m_hasLast = true;
@@ -30,7 +36,8 @@ SteadyColumnLines::Plan SteadyColumnLines::planOf(const SteadyColumn& column) {
   plan.headTo = from;
   plan.tailFrom = to;
   plan.tailSettled = m_tailSettled && m_tailFrom == to;
-  plan.learn = !plan.tailSettled && m_tailTries < kTailTries;
+  plan.learn = !plan.tailSettled && m_tailTries < kTries;
+  plan.alike = alike;
   if (plan.tailSettled) m_rowsLeftOut += int64_t{column.reach.bottom} - from;
   return plan;
 }

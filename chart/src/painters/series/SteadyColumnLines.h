@@ -40,20 +40,35 @@ class SteadyColumnLines {
   bool active() const { return m_reader != nullptr; }
   /// Rows of columns left out so far.
   int64_t rowsLeftOut() const { return m_rowsLeftOut; }
+  /// Columns of which only the hit regions were recorded so far.
+  int64_t columnsLeftOut() const { return m_columnsLeftOut; }
   void forget() { m_hasLast = false; }
   /// Whether a stroke of the pen along whole pixels covers the pixels it touches wholly in an
   /// opaque colour (solid, one pixel wide, centred).
   static bool coversWholly(const grphcs::PenSpec& pen);
 
   /// Calls draw() once: whole, or under a clip to its head (down to the rows steady in both)
-  /// once one column of the key left the tail below them as it was.
-  template <class Draw>
-  void paint(const SteadyColumn& column, Draw&& draw) {
+  /// once one column of the key left the tail below them as it was; or, for a column just like
+  /// the last whose head changed no pixel either, calls record() alone (its hit regions).
+  template <class Draw, class Record>
+  void paint(const SteadyColumn& column, Draw&& draw, Record&& record) {
     const Plan plan = planOf(column);
+    if (plan.tailSettled && plan.alike && m_headSettled) {
+      ++m_columnsLeftOut;
+      record();
+      return;
+    }
     if (plan.tailSettled) {
       if (com::ComPtr<grphcs::GraphicsPath> head =
               rowsPath(column.reach, column.reach.top, plan.headTo)) {
+        // A column just like the last leaves its head as it was once one of them did.
+        const core::Rect box(column.reach.left, column.reach.top, column.reach.right, plan.headTo);
+        const bool read = plan.alike && m_headTries < kTries && m_reader->readPixels(box, m_before);
         drawUnder(head.get(), draw);
+        if (plan.alike && m_headTries < kTries) {
+          ++m_headTries;
+          m_headSettled = read && m_reader->readPixels(box, m_after) && m_after == m_before;
+        }
         return;
       }
     }
@@ -67,6 +82,8 @@ class SteadyColumnLines {
  private:
   struct Plan {
     bool tailSettled = false;
+    /// Just like the last column: the same key and top.
+    bool alike = false;
     bool learn = false;
     int32_t headTo = 0;
     int32_t tailFrom = 0;
@@ -94,14 +111,18 @@ class SteadyColumnLines {
   bool m_hasLast = false;
   SteadyColumn m_last;
   /// Whether a column of the last key changed no pixel of the tail from m_tailFrom down; tried
-  /// on at most kTailTries columns of a key.
+  /// on at most kTries columns of a key.
   bool m_tailSettled = false;
   int32_t m_tailFrom = 0;
   int32_t m_tailTries = 0;
-  static constexpr int32_t kTailTries = 48;
+  /// Whether the last column, drawn just like the one before it, changed no pixel of its head.
+  bool m_headSettled = false;
+  int32_t m_headTries = 0;
+  static constexpr int32_t kTries = 48;
   std::vector<uint32_t> m_before;
   std::vector<uint32_t> m_after;
   int64_t m_rowsLeftOut = 0;
+  int64_t m_columnsLeftOut = 0;
 };
 
 }  // namespace chart

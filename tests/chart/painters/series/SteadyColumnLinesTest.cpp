@@ -32,6 +32,12 @@ struct Case {
   int32_t perPlace;
   /// A line crosses the columns after every this many (0: never).
   int32_t crossingEvery;
+  /// 0: tops up and down; n: runs of n columns of one height, two heights by turns (normalized
+  /// columns all stand as high).
+  int32_t levelRun = 0;
+  /// The rows the crossing line runs between.
+  int32_t crossingFrom = 95;
+  int32_t crossingTo = 60;
 };
 
 /// A top between 20 and 69, up and down from one column to the next.
@@ -53,11 +59,13 @@ void drawColumn(grphcs::IGraphics* target, const Case& c, int32_t left, int32_t 
   target->fillPolygon(&darker, side, 4, 1, &c.faceEdge);
 }
 
-/// 300 columns, through lines when given.
-void drawColumns(grphcs::IGraphics* target, SteadyColumnLines* lines, const Case& c) {
+/// 300 columns, through lines when given; gives how many of them lines only recorded.
+int32_t drawColumns(grphcs::IGraphics* target, SteadyColumnLines* lines, const Case& c) {
   const grphcs::PenSpec crossing(0xFFE04010u, 1);
+  int32_t recorded = 0;
   for (int32_t k = 0; k < 300; ++k) {
-    const int32_t left = 20 + k / c.perPlace, top = topOf(k);
+    const int32_t left = 20 + k / c.perPlace;
+    const int32_t top = c.levelRun == 0 ? topOf(k) : (k / c.levelRun) % 2 == 0 ? 30 : 36;
     if (!lines) {
       drawColumn(target, c, left, top);
     } else {
@@ -68,13 +76,15 @@ void drawColumns(grphcs::IGraphics* target, SteadyColumnLines* lines, const Case
       column.key = {left, c.width, c.depth, c.frame.color, c.faceEdge.color, 0, 0, 0};
       column.steadyFrom = top + kReach + 1;
       column.steadyTo = 100 - 1 - c.depth - kReach;
-      lines->paint(column, [&] { drawColumn(target, c, left, top); });
+      lines->paint(
+          column, [&] { drawColumn(target, c, left, top); }, [&] { ++recorded; });
     }
     if (c.crossingEvery > 0 && k % c.crossingEvery == c.crossingEvery - 1) {
-      target->drawLineXY(&crossing, 10, 95, 150, 60);
+      target->drawLineXY(&crossing, 10, c.crossingFrom, 150, c.crossingTo);
       if (lines) lines->forget();
     }
   }
+  return recorded;
 }
 
 TEST(SteadyColumnLinesTest, RowsLeftOutOfRepeatedColumnsLeaveEveryPixelAsWholeColumnsDo) {
@@ -84,15 +94,21 @@ TEST(SteadyColumnLinesTest, RowsLeftOutOfRepeatedColumnsLeaveEveryPixelAsWholeCo
       {"one pixel wide, outlined", 1, 10, black, black, 40, 0},
       {"three wide, coloured edges", 3, 10, grphcs::PenSpec(0xFF3366CCu, 1), face, 25, 0},
       {"deep, crossed now and then", 2, 24, black, face, 150, 45},
-      {"flat faces", 1, 0, black, black, 30, 0}};
+      {"flat faces", 1, 0, black, black, 30, 0},
+      {"level", 2, 10, black, face, 100, 0, 300},
+      {"level by turns, crossed through the tops", 2, 10, black, face, 150, 70, 30, 20, 28}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<grphcs::IGraphics> pixels =
         grphcs::CairoGraphics::create(kSize, grphcs::CairoGraphics::Options{false, false});
     SteadyColumnLines lines(pixels.get());
     ASSERT_TRUE(lines.active());
-    drawColumns(pixels.get(), &lines, c);
+    const int32_t recorded = drawColumns(pixels.get(), &lines, c);
     EXPECT_GT(lines.rowsLeftOut(), 0);
+    EXPECT_EQ(recorded, lines.columnsLeftOut());
+    if (c.levelRun > 0) {
+      EXPECT_GT(recorded, 0);
+    }
     com::ComPtr<grphcs::IGraphics> whole = grphcs::CairoGraphics::create(kSize);
     drawColumns(whole.get(), nullptr, c);
     const test::RasterDifference difference =
