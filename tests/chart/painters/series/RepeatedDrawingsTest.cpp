@@ -1,15 +1,12 @@
-// Drawings repeated just as they were, left out once a repeat changed no pixel: every pixel and
-// hit region as when each is drawn.
+// Drawings repeated just as they were, left out once a repeat changed no pixel: every pixel as
+// when each is drawn (the bar painter's use is in DenseThreeDPaintersTest).
 #include "painters/series/RepeatedDrawings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-#include "chart/paint/ChartPaintTestSupport.h"
 #include "common/RasterDifference.h"
-#include "engine/ChartTypes.h"
-#include "platform/core/Value.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/Pen.h"
@@ -74,56 +71,6 @@ TEST(RepeatedDrawingsTest, RepeatsLeftOutOnceOneChangedNoPixelLeaveEveryPixelAsD
   EXPECT_EQ(difference.differing, 0);
   // A target that keeps its recording draws every repeat.
   EXPECT_FALSE(RepeatedDrawings<Quad>(whole.get()).active());
-}
-
-class RepeatedBarsTest : public test::ChartPaintTest {};
-
-TEST_F(RepeatedBarsTest, DenseThreeDBarsPaintEveryPixelAndHitRegionAsDrawnWhole) {
-  struct PainterCase {
-    const char* name;
-    ChartType type;
-    int32_t series;
-    bool outline;
-    bool light;
-  };
-  const PainterCase cases[] = {
-      {"normalized, outlined", ChartType::NormalizedBar3D, 1, true, true},
-      {"normalized, two series", ChartType::NormalizedBar3D, 2, false, true},
-      {"stacked", ChartType::StackedBar3D, 1, true, false}};
-  constexpr int32_t kPoints = 2400;
-  const core::Rect bounds(0, 0, 500, 300);
-  for (const int32_t version : test::kRouteVersions)
-    for (const PainterCase& c : cases) {
-      SCOPED_TRACE(::testing::Message() << c.name << ", version " << version);
-      setCompatibilityVersion(version);
-      com::ComPtr<IChart> chart = makeChart(c.series, kPoints, bounds);
-      chart->setChartTypeNotify(chartTypeNumber(c.type));
-      chart->setShowTitleNotify(false);
-      chart->setShowLegendNotify(false);
-      for (int32_t s = 0; s < c.series; ++s)
-        for (int32_t p = 0; p < kPoints; ++p) {
-          const double v = 3.0 + (p * 7919 + s * 31) % 40 / 10.0;
-          chart->setValueNotify(p, s, core::Value(v), core::Value(), tql::WString(), false);
-        }
-      Chart& engine = body(chart);
-      engine.setOutline(c.outline, SetOptions::silent());
-      engine.setLight(c.light, SetOptions::silent());
-      engine.refreshPaintState();
-      const core::Size size(bounds.right, bounds.bottom);
-      com::ComPtr<grphcs::IGraphics> shortWay =
-          grphcs::CairoGraphics::create(size, grphcs::CairoGraphics::Options{false, false});
-      const std::size_t before = engine.paintRecords().hitRegions().size();
-      engine.drawByChartType(shortWay.get(), false);
-      const std::size_t hits = engine.paintRecords().hitRegions().size() - before;
-      // A target that keeps its recording draws every bar.
-      com::ComPtr<grphcs::IGraphics> whole = grphcs::CairoGraphics::create(size);
-      engine.drawByChartType(whole.get(), false);
-      EXPECT_EQ(engine.paintRecords().hitRegions().size() - before - hits, hits);
-      const test::RasterDifference difference =
-          test::rasterDifference(whole.get(), shortWay.get(), size);
-      EXPECT_EQ(difference.largest, 0);
-      EXPECT_EQ(difference.differing, 0);
-    }
 }
 
 }  // namespace

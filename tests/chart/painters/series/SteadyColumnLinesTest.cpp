@@ -1,5 +1,6 @@
 // 3-D columns drawn one over the last at the same place, with the rows the last one left as this
-// one would leave them left out: every pixel as when each column is drawn whole.
+// one would leave them left out: every pixel as when each column is drawn whole (the painters'
+// use is in DenseThreeDPaintersTest).
 #include "painters/series/SteadyColumnLines.h"
 
 #include <gtest/gtest.h>
@@ -7,11 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "chart/paint/ChartPaintTestSupport.h"
 #include "common/RasterDifference.h"
-#include "engine/ChartTypes.h"
-#include "engine/CompatibilityVersions.h"
-#include "platform/core/Value.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/GraphicsTypes.h"
@@ -137,59 +134,6 @@ TEST(SteadyColumnLinesTest, OnlyOpaqueSolidOnePixelPensCoverWholly) {
   EXPECT_FALSE(SteadyColumnLines::coversWholly(grphcs::PenSpec(0xFF000000u, 2)));
   EXPECT_FALSE(SteadyColumnLines::coversWholly(dashed));
   EXPECT_FALSE(SteadyColumnLines::coversWholly(inset));
-}
-
-class SteadyColumnPainterTest : public test::ChartPaintTest {};
-
-TEST_F(SteadyColumnPainterTest, DenseThreeDColumnsPaintEveryPixelAndHitRegionAsDrawnWhole) {
-  struct PainterCase {
-    const char* name;
-    ChartType type;
-    int32_t series;
-    bool outline;
-    bool light;
-  };
-  const PainterCase cases[] = {{"side by side, outlined", ChartType::Column3D, 1, true, true},
-                               {"side by side, plain, unlit", ChartType::Column3D, 1, false, false},
-                               {"stacked, two series", ChartType::StackedColumn3D, 2, true, true},
-                               {"normalized", ChartType::NormalizedColumn3D, 1, true, false}};
-  constexpr int32_t kPoints = 2400;
-  const core::Rect bounds(0, 0, 500, 300);
-  for (const int32_t version : test::kRouteVersions)
-    for (const PainterCase& c : cases) {
-      SCOPED_TRACE(::testing::Message() << c.name << ", version " << version);
-      setCompatibilityVersion(version);
-      com::ComPtr<IChart> chart = makeChart(c.series, kPoints, bounds);
-      chart->setChartTypeNotify(chartTypeNumber(c.type));
-      chart->setShowTitleNotify(false);
-      chart->setShowLegendNotify(false);
-      // Values up and down from one point to the next, the last ones past the fixed maximum.
-      for (int32_t s = 0; s < c.series; ++s)
-        for (int32_t p = 0; p < kPoints; ++p) {
-          const double v = 3.0 + (p * 7919 + s * 31) % 40 / 10.0 + (p > kPoints - 30 ? 9.0 : 0.0);
-          chart->setValueNotify(p, s, core::Value(v), core::Value(), tql::WString(), false);
-        }
-      chart->setMaxValueNotify(core::Numeric(10));
-      chart->setMaxValueDetectionMethod(1);
-      Chart& engine = body(chart);
-      engine.setOutline(c.outline, SetOptions::silent());
-      engine.setLight(c.light, SetOptions::silent());
-      engine.refreshPaintState();
-      const core::Size size(bounds.right, bounds.bottom);
-      com::ComPtr<grphcs::IGraphics> shortWay =
-          grphcs::CairoGraphics::create(size, grphcs::CairoGraphics::Options{false, false});
-      const std::size_t before = engine.paintRecords().hitRegions().size();
-      engine.drawByChartType(shortWay.get(), false);
-      const std::size_t hits = engine.paintRecords().hitRegions().size() - before;
-      // A target that keeps its recording draws every column whole.
-      com::ComPtr<grphcs::IGraphics> whole = grphcs::CairoGraphics::create(size);
-      engine.drawByChartType(whole.get(), false);
-      EXPECT_EQ(engine.paintRecords().hitRegions().size() - before - hits, hits);
-      const test::RasterDifference difference =
-          test::rasterDifference(whole.get(), shortWay.get(), size);
-      EXPECT_EQ(difference.largest, 0);
-      EXPECT_EQ(difference.differing, 0);
-    }
 }
 
 }  // namespace
