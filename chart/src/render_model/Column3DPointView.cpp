@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <map>
 
 #include "engine/ChartProperties.h"
 #include "paint/ChartSource.h"
@@ -29,9 +28,8 @@ void Column3DPointView::collectElements(const RenderTransform& context,
                                         std::vector<ShapeElement*>& elements, bool withChildren) {
   ColumnPointView::collectElements(context, elements, withChildren);
   if (!owner()->isShown()) return;
-  if (m_paintsFaces) {
-    if (!m_faceRunsBuilt) buildFaceRuns();
-    for (std::size_t k = 0; k < m_usedFaceRuns; ++k) elements.push_back(m_faceRuns[k].get());
+  if (m_faceRuns.isPainting()) {
+    m_faceRuns.appendRuns(*this, elements, [this](FaceRuns& runs) { buildFaceRuns(runs); });
     return;
   }
   for (const FacePair& pair : m_faces) {
@@ -42,39 +40,21 @@ void Column3DPointView::collectElements(const RenderTransform& context,
 
 void Column3DPointView::layout(const RenderTransform& context) {
   const ViewContext* views = PointViewBase::context();
-  const bool paints = !(views && views->animates()) && owner()->pointCount() >= m_paintedFacesFrom;
-  if (paints != m_paintsFaces) {
+  if (m_faceRuns.choose(!(views && views->animates()), owner()->pointCount()))
     // Faces that were held are let go; faces to be held are made by the layout.
     std::vector<FacePair>().swap(m_faces);
-    std::vector<FaceOrder>().swap(m_faceOrders);
-    m_paintsFaces = paints;
-  }
-  m_faceRunsBuilt = false;
   ColumnPointView::layout(context);
 }
 
-void Column3DPointView::buildFaceRuns() {
-  m_faceRunsBuilt = true;
-  m_usedFaceRuns = 0;
-  // One run per z value, each taking its faces in the order held faces are collected in. Runs
-  // are reused, never freed while the view lives, as held faces outlive a layout.
-  std::map<int32_t, DepthFaceRun*> byZ;
-  auto runOf = [&](int32_t z) -> DepthFaceRun& {
-    DepthFaceRun*& run = byZ[z];
-    if (!run) {
-      if (m_usedFaceRuns == m_faceRuns.size())
-        m_faceRuns.push_back(std::make_unique<DepthFaceRun>(*this, z));
-      run = m_faceRuns[m_usedFaceRuns++].get();
-      run->reset(z);
-    }
-    return *run;
-  };
-  const std::size_t n = std::min(m_faceOrders.size(), m_elements.size());
+void Column3DPointView::buildFaceRuns(FaceRuns& runs) const {
+  // Each run takes its faces in the order held faces are collected in.
+  const std::vector<FaceOrder>& orders = runs.records();
+  const std::size_t n = orders.size();
   for (std::size_t i = 0; i < n; ++i) {
-    const FaceOrder& order = m_faceOrders[i];
-    if (!m_elements[i] || order.side == kUnplaced) continue;
-    runOf(order.side).add(static_cast<int32_t>(i), false);
-    runOf(order.top).add(static_cast<int32_t>(i), true);
+    const FaceOrder& order = orders[i];
+    if (!hasColumn(i) || order.side == kUnplaced) continue;
+    runs.runAt(order.side).add(static_cast<int32_t>(i), false);
+    runs.runAt(order.top).add(static_cast<int32_t>(i), true);
   }
 }
 
@@ -102,24 +82,25 @@ void Column3DPointView::invalidate() {
 void Column3DPointView::remapPoints(const std::vector<int32_t>& order) {
   ColumnPointView::remapPoints(order);
   remapEntries(m_faces, order);
-  if (!m_faceOrders.empty()) {
+  std::vector<FaceOrder>& orders = m_faceRuns.records();
+  if (!orders.empty()) {
     // A new point has no faces until it is laid out.
     std::vector<FaceOrder> remapped(order.size(), FaceOrder{kUnplaced, kUnplaced});
     for (std::size_t k = 0; k < order.size(); ++k)
-      if (order[k] >= 0 && static_cast<std::size_t>(order[k]) < m_faceOrders.size())
-        remapped[k] = m_faceOrders[static_cast<std::size_t>(order[k])];
-    m_faceOrders.swap(remapped);
+      if (order[k] >= 0 && static_cast<std::size_t>(order[k]) < orders.size())
+        remapped[k] = orders[static_cast<std::size_t>(order[k])];
+    orders.swap(remapped);
   }
-  m_faceRunsBuilt = false;
+  m_faceRuns.invalidate();
 }
 
 void Column3DPointView::resizePoints(int32_t n) {
   ColumnPointView::resizePoints(n);
-  if (m_paintsFaces)
-    m_faceOrders.resize(static_cast<std::size_t>(n), FaceOrder{kUnplaced, kUnplaced});
+  if (m_faceRuns.isPainting())
+    m_faceRuns.records().resize(static_cast<std::size_t>(n), FaceOrder{kUnplaced, kUnplaced});
   else
     m_faces.resize(static_cast<std::size_t>(n));
-  m_faceRunsBuilt = false;
+  m_faceRuns.invalidate();
 }
 
 DrawStyle Column3DPointView::sideFaceStyle(int32_t index) const {
@@ -133,7 +114,7 @@ DrawStyle Column3DPointView::topFaceStyle(int32_t index) const {
 void Column3DPointView::refreshPoint(int32_t index) {
   ColumnPointView::refreshPoint(index);
   // Faces drawn from the fronts take the front's new style when painted.
-  if (!isLaidOut() || m_paintsFaces) return;
+  if (!isLaidOut() || m_faceRuns.isPainting()) return;
   if (index < 0 || static_cast<std::size_t>(index) >= m_faces.size()) {
     invalidateLayout();
     return;
@@ -161,7 +142,7 @@ FacePair& Column3DPointView::ensureFaces(int32_t index) {
 
 ColumnShape& Column3DPointView::columnElement(int32_t index, bool& created) {
   ColumnShape& front = ColumnPointView::columnElement(index, created);
-  if (m_paintsFaces) return front;
+  if (m_faceRuns.isPainting()) return front;
   FacePair& pair = ensureFaces(index);
   const ChartItemRef item{ChartItemRef::Value, owner()->key(), index};
   configureDepthFace(*pair.sideFace, context(), item, sideFaceStyle(index));
@@ -171,7 +152,7 @@ ColumnShape& Column3DPointView::columnElement(int32_t index, bool& created) {
 
 void Column3DPointView::hidePoint(int32_t index) {
   ColumnPointView::hidePoint(index);
-  if (m_paintsFaces) return;
+  if (m_faceRuns.isPainting()) return;
   if (index < 0 || static_cast<std::size_t>(index) >= m_faces.size()) return;
   const FacePair& pair = m_faces[static_cast<std::size_t>(index)];
   if (pair.sideFace) resetShape(*pair.sideFace);
@@ -224,8 +205,8 @@ void Column3DPointView::layoutColumn(const RenderTransform& context, int32_t ind
   ParamGeometry collapsed{}, target{};
   // Faces made for a front that is there already (the view has just begun to hold faces) start
   // where that front stands.
-  const ColumnShape* before = column(index);
-  const bool facesMissing = !m_paintsFaces && !faces(index).sideFace && before;
+  const ColumnShape* before = m_faceRuns.isPainting() ? nullptr : column(index);
+  const bool facesMissing = before && !faces(index).sideFace;
   const ParamGeometry standing = before ? before->geometry() : ParamGeometry{};
   const bool created =
       placeFront(index, across1, across2, start, end, endCut, startCut, bars, collapsed, target);
@@ -233,8 +214,8 @@ void Column3DPointView::layoutColumn(const RenderTransform& context, int32_t ind
   const PathGeometry top = topFaceGeometry(context, target);
   const int32_t sideZ = kFaceZ + faceZOrder(context, side, bars);
   const int32_t topZ = kFaceZ + faceZOrder(context, top, bars);
-  if (m_paintsFaces) {
-    m_faceOrders[static_cast<std::size_t>(index)] = FaceOrder{sideZ, topZ};
+  if (m_faceRuns.isPainting()) {
+    m_faceRuns.records()[static_cast<std::size_t>(index)] = FaceOrder{sideZ, topZ};
     return;
   }
   FacePair& pair = ensureFaces(index);

@@ -8,6 +8,7 @@
 
 #include "render_model/ColumnPointView.h"
 #include "render_model/DepthFaceRun.h"
+#include "render_model/PaintedRuns.h"
 #include "render_model/PolygonShape.h"
 
 namespace chart {
@@ -26,8 +27,9 @@ struct FacePair {
 ///
 /// A view that animates nothing and has at least paintedFacesFrom points holds no faces: each
 /// face would only follow its front, so the faces are drawn from the fronts when painted, by
-/// runs of one z value (DepthFaceRun), in the order held faces would take. A view that animates
-/// holds a pair of faces per point, which animate on their own.
+/// runs of one z value (DepthFaceRun), in the order held faces would take; from
+/// paintedColumnsFrom points such a view keeps records of its fronts as the column view does.
+/// A view that animates holds a pair of faces per point, which animate on their own.
 class Column3DPointView final : public ColumnPointView {
  public:
   explicit Column3DPointView(SeriesView* owner);
@@ -55,8 +57,8 @@ class Column3DPointView final : public ColumnPointView {
   /// The pair of point i; an empty pair outside the points and while the faces are not held.
   const FacePair& faces(int32_t index) const;
   /// Whether the last layout drew the faces from the fronts rather than holding them.
-  bool paintsFaces() const { return m_paintsFaces; }
-  void setPaintedFacesFrom(int32_t points) { m_paintedFacesFrom = points; }
+  bool paintsFaces() const { return m_faceRuns.isPainting(); }
+  void setPaintedFacesFrom(int32_t points) { m_faceRuns.setFrom(points); }
   /// Gives part point i's side (or top) face as a held one would be, at z, from the front's
   /// geometry and style; a hidden front's face is hidden and plain as well.
   void placeFace(int32_t index, bool top, int32_t z, DepthFacePart& part) const;
@@ -76,8 +78,9 @@ class Column3DPointView final : public ColumnPointView {
   static constexpr int32_t kPaintedFacesFrom = 2048;
 
  protected:
-  /// The faces follow the fronts, which are held.
-  bool mayPaintColumns() const override { return false; }
+  /// Held faces follow held fronts; faces drawn from the fronts let the fronts be drawn from
+  /// their records too.
+  bool mayPaintColumns() const override { return m_faceRuns.isPainting(); }
   void resizePoints(int32_t n) override;
   /// The base's restyling, then the faces' styles; a point beyond the list lays the view out anew.
   void refreshPoint(int32_t index) override;
@@ -97,19 +100,17 @@ class Column3DPointView final : public ColumnPointView {
     int32_t side = 0;
     int32_t top = 0;
   };
-  /// The runs of faces drawn from the fronts, made again after a change of the orders.
-  void buildFaceRuns();
+  using FaceRuns = PaintedRuns<FaceOrder, DepthFaceRun, const Column3DPointView>;
+  /// Places every point's faces in the runs of their z values.
+  void buildFaceRuns(FaceRuns& runs) const;
 
   std::pair<float, float> m_depthVector{0.0f, 0.0f};
   bool m_light = true;
   std::vector<FacePair> m_faces;
   float m_depth = 0.0f;
-  bool m_paintsFaces = false;
-  int32_t m_paintedFacesFrom = kPaintedFacesFrom;
-  std::vector<FaceOrder> m_faceOrders;
-  std::vector<std::unique_ptr<DepthFaceRun>> m_faceRuns;
-  std::size_t m_usedFaceRuns = 0;
-  bool m_faceRunsBuilt = false;
+  /// The faces' orders and the runs that draw them from the fronts, made again after a change of
+  /// the orders.
+  FaceRuns m_faceRuns{kPaintedFacesFrom};
 };
 
 }  // namespace chart

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <optional>
 
 #include "engine/IChartLabelArea.h"
@@ -112,15 +111,9 @@ void ColumnPointView::collectElements(const RenderTransform& context,
 void ColumnPointView::layout(const RenderTransform& context) {
   rememberContext(context);
   const ViewContext* views = PointViewBase::context();
-  const bool paints = mayPaintColumns() && !(views && views->animates()) &&
-                      owner()->pointCount() >= m_paintedColumnsFrom;
-  if (paints != m_paintsColumns) {
+  if (m_columns.choose(mayPaintColumns() && !(views && views->animates()), owner()->pointCount()))
     // Columns that were held are let go; columns to be held are made by the layout.
     std::vector<std::shared_ptr<ShapeElement>>().swap(m_elements);
-    std::vector<ColumnRecord>().swap(m_records);
-    m_paintsColumns = paints;
-  }
-  m_runsBuilt = false;
   if (!owner()->isShown()) {
     syncTrendLines();
     setLaidOut();
@@ -188,9 +181,9 @@ bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float
   if (std::fabs(a - b) < 1.0f) a = a > b ? b + 1.0f : b - 1.0f;
   collapsed = bars ? ParamGeometry{c, b, c, a, 0.0f} : ParamGeometry{b, c, a, c, 0.0f};
   target = bars ? ParamGeometry{d, b, c, a, 0.0f} : ParamGeometry{b, d, a, c, 0.0f};
-  if (m_paintsColumns) {
+  if (m_columns.isPainting()) {
     // Nothing animates: the column stands where its animation would end at once.
-    ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+    ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
     const bool created = !record.isPlaced();
     const bool first = bars ? false : endCut, second = bars ? endCut : false;
     const bool third = bars ? false : startCut, fourth = bars ? startCut : false;
@@ -231,9 +224,9 @@ ColumnShape& ColumnPointView::columnElement(int32_t index, bool& created) {
 }
 
 ColumnShape* ColumnPointView::column(int32_t index) const {
-  if (m_paintsColumns) {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_records.size() ||
-        !m_records[static_cast<std::size_t>(index)].isPlaced())
+  if (m_columns.isPainting()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_columns.records().size() ||
+        !m_columns.records()[static_cast<std::size_t>(index)].isPlaced())
       return nullptr;
     if (!m_probe) m_probe = std::make_unique<PlacedColumn>();
     placeColumn(index, *m_probe);
@@ -243,8 +236,14 @@ ColumnShape* ColumnPointView::column(int32_t index) const {
   return static_cast<ColumnShape*>(m_elements[static_cast<std::size_t>(index)].get());
 }
 
+bool ColumnPointView::hasColumn(std::size_t index) const {
+  if (m_columns.isPainting())
+    return index < m_columns.records().size() && m_columns.records()[index].isPlaced();
+  return index < m_elements.size() && m_elements[index];
+}
+
 void ColumnPointView::placeColumn(int32_t index, PlacedColumn& out) const {
-  const ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+  const ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
   // A hidden column stands as a reset one: plain and for nothing.
   if (record.isShown())
     out.place(record, pointStyle(index), ChartItemRef{ChartItemRef::Value, owner()->key(), index},
@@ -254,83 +253,74 @@ void ColumnPointView::placeColumn(int32_t index, PlacedColumn& out) const {
 }
 
 void ColumnPointView::keepPaintedBounds(int32_t index, const grphcs::RectF& bounds) {
-  if (index >= 0 && static_cast<std::size_t>(index) < m_records.size())
-    m_records[static_cast<std::size_t>(index)].bounds = bounds;
+  if (index >= 0 && static_cast<std::size_t>(index) < m_columns.records().size())
+    m_columns.records()[static_cast<std::size_t>(index)].bounds = bounds;
 }
 
 void ColumnPointView::resizePoints(int32_t n) {
-  if (m_paintsColumns)
-    m_records.resize(static_cast<std::size_t>(n));
+  if (m_columns.isPainting())
+    m_columns.records().resize(static_cast<std::size_t>(n));
   else
     PointViewBase::resizePoints(n);
-  m_runsBuilt = false;
+  m_columns.invalidate();
 }
 
 void ColumnPointView::remapPoints(const std::vector<int32_t>& order) {
   PointViewBase::remapPoints(order);
-  remapEntries(m_records, order);
-  m_runsBuilt = false;
+  remapEntries(m_columns.records(), order);
+  m_columns.invalidate();
 }
 
 void ColumnPointView::refreshPoint(int32_t index) {
   if (!isLaidOut()) return;
   const bool held = index >= 0 && static_cast<std::size_t>(index) < m_elements.size() &&
                     m_elements[static_cast<std::size_t>(index)];
-  if (!m_paintsColumns && held && !m_elements[static_cast<std::size_t>(index)]->isVisible()) {
+  if (!m_columns.isPainting() && held &&
+      !m_elements[static_cast<std::size_t>(index)]->isVisible()) {
     // A column out of the range stays plain: restyled it would show where it stood.
     m_elements[static_cast<std::size_t>(index)]->setZValue(zOrderForPoint(baseZOrder(), index));
     return;
   }
-  if (!m_paintsColumns) {
+  if (!m_columns.isPainting()) {
     PointViewBase::refreshPoint(index);
     return;
   }
   // The style is read when a column is made from its record; only the z step is kept.
-  if (index < 0 || static_cast<std::size_t>(index) >= m_records.size() ||
-      !m_records[static_cast<std::size_t>(index)].isPlaced()) {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_columns.records().size() ||
+      !m_columns.records()[static_cast<std::size_t>(index)].isPlaced()) {
     invalidateLayout();
     return;
   }
-  m_records[static_cast<std::size_t>(index)].zStep =
+  m_columns.records()[static_cast<std::size_t>(index)].zStep =
       static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
-  m_runsBuilt = false;
+  m_columns.invalidate();
 }
 
 void ColumnPointView::appendPointRuns(std::vector<ShapeElement*>& elements) {
-  if (!m_paintsColumns) return;
-  if (!m_runsBuilt) buildColumnRuns();
-  for (std::size_t k = 0; k < m_usedRuns; ++k) elements.push_back(m_runs[k].get());
+  if (!m_columns.isPainting()) return;
+  m_columns.appendRuns(*this, elements, [this](auto& runs) { buildColumnRuns(runs); });
 }
 
-void ColumnPointView::buildColumnRuns() {
-  m_runsBuilt = true;
-  m_usedRuns = 0;
-  // One run per z value, each taking its columns in the order held columns are collected in.
-  // Runs are reused, never freed while the view lives, as held columns outlive a layout.
-  std::map<int32_t, ColumnRunShape*> byZ;
-  for (std::size_t i = 0; i < m_records.size(); ++i) {
-    const ColumnRecord& record = m_records[i];
+void ColumnPointView::buildColumnRuns(
+    PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView>& runs) const {
+  // Each run takes its columns in the order held columns are collected in.
+  const std::vector<ColumnRecord>& records = runs.records();
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const ColumnRecord& record = records[i];
     if (!record.isPlaced()) continue;
-    const int32_t z = baseZOrder() + record.zStep;
-    ColumnRunShape*& run = byZ[z];
-    if (!run) {
-      if (m_usedRuns == m_runs.size()) m_runs.push_back(std::make_unique<ColumnRunShape>(*this, z));
-      run = m_runs[m_usedRuns++].get();
-      run->reset(z);
-    }
-    run->add(static_cast<int32_t>(i));
+    runs.runAt(baseZOrder() + record.zStep).add(static_cast<int32_t>(i));
   }
 }
 
 std::shared_ptr<ShapeElement> ColumnPointView::pointElement(std::size_t i) const {
-  if (!m_paintsColumns) return PointViewBase::pointElement(i);
-  if (i >= m_records.size()) return nullptr;
+  if (!m_columns.isPainting()) return PointViewBase::pointElement(i);
+  if (i >= m_columns.records().size()) return nullptr;
   const ColumnShape* shape = column(static_cast<int32_t>(i));
   return shape ? std::make_shared<ColumnShape>(*shape) : nullptr;
 }
 
 void ColumnPointView::hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const {
-  if (!m_paintsColumns) {
+  if (!m_columns.isPainting()) {
     PointViewBase::hitTest(rect, out);
     return;
   }
@@ -338,16 +328,16 @@ void ColumnPointView::hitTest(const core::Rect& rect, std::vector<ChartItemRef>&
                            static_cast<float>(rect.right - rect.left),
                            static_cast<float>(rect.bottom - rect.top)};
   PlacedColumn probe;
-  for (std::size_t i = 0; i < m_records.size(); ++i) {
-    if (!m_records[i].isShown()) continue;
+  for (std::size_t i = 0; i < m_columns.records().size(); ++i) {
+    if (!m_columns.records()[i].isShown()) continue;
     placeColumn(static_cast<int32_t>(i), probe);
     if (probe.intersects(area)) out.push_back(probe.itemRef());
   }
 }
 
 void ColumnPointView::hidePoint(int32_t index) {
-  if (m_paintsColumns) {
-    ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+  if (m_columns.isPainting()) {
+    ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
     record.flags = static_cast<uint8_t>(record.flags & ~ColumnRecord::kShown);
     return;
   }
@@ -366,8 +356,8 @@ std::shared_ptr<PointLabelView> ColumnPointView::makeLabel(int32_t index) {
 }
 
 core::Rect ColumnPointView::columnRectangle(int32_t index) const {
-  if (m_paintsColumns) {
-    const ColumnRecord& record = m_records[static_cast<std::size_t>(index)];
+  if (m_columns.isPainting()) {
+    const ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
     if (!record.isShown()) return core::kEmptyRect;
     const std::array<float, 4>& c = record.corners;
     return core::Rect(roundPixel(c[0]), roundPixel(c[1]), roundPixel(c[2]), roundPixel(c[3]));

@@ -6,6 +6,7 @@
 
 #include "render_model/ColumnRunShape.h"
 #include "render_model/ColumnShape.h"
+#include "render_model/PaintedRuns.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/PolylineShape.h"
@@ -67,8 +68,8 @@ class ColumnPointView : public PointViewBase {
   void hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const override;
   void remapPoints(const std::vector<int32_t>& order) override;
   /// Whether the last layout kept records rather than columns.
-  bool paintsColumns() const { return m_paintsColumns; }
-  void setPaintedColumnsFrom(int32_t points) { m_paintedColumnsFrom = points; }
+  bool paintsColumns() const { return m_columns.isPainting(); }
+  void setPaintedColumnsFrom(int32_t points) { m_columns.setFrom(points); }
   /// Gives out point i's column as a held one would stand, from its record.
   void placeColumn(int32_t index, PlacedColumn& out) const;
   /// What painting the column of point i left as its bounds, kept in its record.
@@ -104,6 +105,8 @@ class ColumnPointView : public PointViewBase {
   virtual ColumnShape& columnElement(int32_t index, bool& created);
   /// A point out of the range: its column turns invisible, transparent and stands for nothing.
   virtual void hidePoint(int32_t index);
+  /// Whether point i has a column, held or drawn from its record.
+  bool hasColumn(std::size_t index) const;
   /// Takes a shape out of sight without freeing it (as hidePoint does the column).
   static void resetShape(ShapeElement& shape);
 
@@ -117,16 +120,13 @@ class ColumnPointView : public PointViewBase {
   PolylineShape& connectorLine(int32_t index);
   void layoutConnectors(const RenderTransform& context, int32_t n, bool bars);
 
-  /// The runs of columns drawn from the records, made again after a change of the z steps.
-  void buildColumnRuns();
+  /// Places every record in the run of its z value.
+  void buildColumnRuns(PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView>& runs) const;
 
   std::vector<std::shared_ptr<PolylineShape>> m_connectors;
-  bool m_paintsColumns = false;
-  int32_t m_paintedColumnsFrom = kPaintedColumnsFrom;
-  std::vector<ColumnRecord> m_records;
-  std::vector<std::unique_ptr<ColumnRunShape>> m_runs;
-  std::size_t m_usedRuns = 0;
-  bool m_runsBuilt = false;
+  /// The records and runs of the columns drawn at paint time, made again after a change of the z
+  /// steps.
+  PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView> m_columns{kPaintedColumnsFrom};
   mutable std::unique_ptr<PlacedColumn> m_probe;
 };
 

@@ -229,6 +229,8 @@ TEST_F(Column3DPointViewTest, FacesDrawnFromTheFrontsPaintHitAndStandAsHeldFaces
   struct Scene {
     std::vector<uint8_t> png;
     std::vector<FaceRecord> faces;
+    /// The fronts as faces are recorded: corners as the geometry, no hits.
+    std::vector<FaceRecord> fronts;
     std::vector<ChartItemRef> topmost;
   };
   auto scene = [&](int32_t paintedFrom, double depth) {
@@ -244,6 +246,8 @@ TEST_F(Column3DPointViewTest, FacesDrawnFromTheFrontsPaintHitAndStandAsHeldFaces
     view.invalidate();
     std::vector<ShapeElement*> elements = collect(view);
     EXPECT_EQ(view.paintsFaces(), paintedFrom == 0);
+    // Faces drawn from the fronts let the fronts be drawn from their records.
+    EXPECT_EQ(view.paintsColumns(), paintedFrom == 0);
     sortByZValue(elements);
     Scene out;
     std::vector<grphcs::RectF> bounds;
@@ -252,6 +256,17 @@ TEST_F(Column3DPointViewTest, FacesDrawnFromTheFrontsPaintHitAndStandAsHeldFaces
       const std::size_t parts = element->partCount();
       for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1); ++k) {
         const ShapeElement* shape = parts != 0 ? element->part(k) : element;
+        if (const auto* front = dynamic_cast<const ColumnShape*>(shape)) {
+          const ParamGeometry& g = front->geometry();
+          out.fronts.push_back(FaceRecord{PathGeometry{g[0], g[1], g[2], g[3]},
+                                          front->drawStyle(),
+                                          front->itemRef(),
+                                          front->isVisible(),
+                                          front->zValue(),
+                                          front->bounds(),
+                                          {front->isHitTestable()}});
+          continue;
+        }
         const auto* face = dynamic_cast<const PolygonShape*>(shape);
         if (!face) continue;
         FaceRecord record{face->geometry(),
@@ -289,6 +304,10 @@ TEST_F(Column3DPointViewTest, FacesDrawnFromTheFrontsPaintHitAndStandAsHeldFaces
     for (std::size_t i = 0; i < held.faces.size(); ++i)
       ASSERT_TRUE(painted.faces[i] == held.faces[i]) << "face " << i;
     EXPECT_EQ(painted.topmost, held.topmost);
+    ASSERT_EQ(held.fronts.size(), 3000u);
+    ASSERT_EQ(painted.fronts.size(), held.fronts.size());
+    for (std::size_t i = 0; i < held.fronts.size(); ++i)
+      ASSERT_TRUE(painted.fronts[i] == held.fronts[i]) << "front " << i;
   }
 }
 

@@ -26,9 +26,11 @@
 #include "paint/SeriesConnectionPen.h"
 #include "paint/ValueColors.h"
 #include "paint/ValuePixelMapping.h"
+#include "painters/isometric/SettledFaceRows.h"
 #include "painters/series/ColumnGeometry.h"
 #include "painters/series/ColumnPainters.h"
 #include "painters/series/LineSeries.h"
+#include "painters/series/RepeatedDrawings.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/ValueLabels.h"
 #include "platform/core/Font.h"
@@ -101,6 +103,18 @@ struct SegmentFaces {
   bool lastSeries = false;
 };
 
+/// What a 3-D segment's drawing hangs on: equal looks draw the same pixels.
+struct SegmentLook {
+  core::Rect bounds;
+  uint32_t color = 0;
+  grphcs::PenSpec edge;
+  grphcs::PenSpec topPen;
+  grphcs::PenSpec endPen;
+  bool endFace = false;
+
+  friend bool operator==(const SegmentLook&, const SegmentLook&) = default;
+};
+
 class BarPainter {
  public:
   explicit BarPainter(const PaintContext& context);
@@ -136,6 +150,8 @@ class BarPainter {
   /// A stacked or normalized segment: body, hit region, series connection and 3-D faces; true
   /// when its body was painted with a wave at its right end.
   bool drawSegment(const Bar& bar, const ValueStyle& style, const SegmentFaces& faces);
+  /// drawSegment, through the repeated drawings where the segment is a plain 3-D one.
+  bool paintSegment(const Bar& bar, const ValueStyle& style, const SegmentFaces& faces);
   void drawTopFace(const Bar& bar, const ValueStyle& style, bool stackedSelection);
   void drawEndFace(const Bar& bar, const ValueStyle& style, bool stackedSelection,
                    bool outlineSelected);
@@ -146,6 +162,7 @@ class BarPainter {
   void finishCategory() {
     for (const DeferredOutline& outline : m_outlines)
       if (outline.path) m_target->drawPath(&outline.pen, outline.path.get());
+    if (!m_outlines.empty()) m_repeats.forget();
     m_outlines.clear();
   }
 
@@ -175,6 +192,9 @@ class BarPainter {
   std::vector<DeferredOutline> m_outlines;
   std::vector<SeriesConnector> m_connectors;
   std::vector<BarLabelRecord> m_labels;
+  RepeatedDrawings<SegmentLook> m_repeats;
+  /// While a segment that would change no pixel records its hit regions: nothing is drawn.
+  bool m_recordingOnly = false;
   bool m_lineSeriesSeen = false;
 };
 
@@ -201,7 +221,8 @@ BarPainter::BarPainter(const PaintContext& context)
       m_depth(m_is3D ? m_calc.tenPixelsScaledWhenEnabled() : 0),
       m_baseX(addPixels(m_calc.originX, roundPixel(m_calc.getBaseCoordinate()))),
       m_highX(roundPixel(m_calc.getHighLimitCoordinate() + m_calc.originX)),
-      m_lowX(roundPixel(m_calc.getLowLimitCoordinate() + m_calc.originX)) {}
+      m_lowX(roundPixel(m_calc.getLowLimitCoordinate() + m_calc.originX)),
+      m_repeats(m_is3D ? context.target : nullptr) {}
 
 void BarPainter::paint() {
   if (m_chart.seriesCountInUse() == 0 || m_points == 0 || m_calc.columnWidth < 0.0) return;
@@ -296,7 +317,9 @@ bool BarPainter::drawSegment(const Bar& bar, const ValueStyle& style, const Segm
   if (style.selected) deferRectOutline(body, style.edge);
   const grphcs::PenSpec* edge = style.selected ? nullptr : &style.edge;
   bool wavyRight = false;
-  if (!m_is3D && m_props.Gradient && !m_context.monochrome) {
+  if (m_recordingOnly) {
+    // Its pixels are known to stay as they are: only its hit region is wanted.
+  } else if (!m_is3D && m_props.Gradient && !m_context.monochrome) {
     m_target->fillRectangleFramed(body, style.color, 0, edge);
   } else if (bar.cutRight || bar.cutLeft) {
     paintBarRectShape(m_target, body, bar.cutRight, bar.cutLeft, style.body.get(), edge);
@@ -313,6 +336,27 @@ bool BarPainter::drawSegment(const Bar& bar, const ValueStyle& style, const Segm
   return wavyRight;
 }
 
+bool BarPainter::paintSegment(const Bar& bar, const ValueStyle& style, const SegmentFaces& faces) {
+  // Cut, selected and connected segments draw more than their look says.
+  if (!m_repeats.active() || bar.cutLeft || bar.cutRight || style.selected || !m_connectors.empty())
+    return drawSegment(bar, style, faces);
+  const SegmentLook look{bar.bounds,   style.color,  style.edge,
+                         style.topPen, style.endPen, faces.endFace};
+  const int32_t reach = SettledFaceRows::penReach(
+      std::max({style.edge.width, style.topPen.width, style.endPen.width}));
+  const core::Rect& r = bar.bounds;
+  const core::Rect box(addPixels(r.left, -int64_t{reach}),
+                       addPixels(addPixels(r.top, -int64_t{m_depth}), -int64_t{reach}),
+                       addPixels(addPixels(r.right, m_depth), reach), addPixels(r.bottom, reach));
+  auto draw = [&] { drawSegment(bar, style, faces); };
+  m_repeats.paint(look, box, draw, [&] {
+    m_recordingOnly = true;
+    draw();
+    m_recordingOnly = false;
+  });
+  return false;
+}
+
 void BarPainter::drawTopFace(const Bar& bar, const ValueStyle& style, bool stackedSelection) {
   const core::Rect& r = bar.bounds;
   const int32_t right = addPixels(r.right, -1);
@@ -324,7 +368,8 @@ void BarPainter::drawTopFace(const Bar& bar, const ValueStyle& style, bool stack
   const bool deferred = stackedSelection && style.selected;
   if (deferred)
     m_outlines.push_back(DeferredOutline{buildClosedQuadPath(m_target, face), style.outline});
-  m_target->fillPolygon(style.topBrush(), face, 4, 1, deferred ? nullptr : &style.topPen);
+  if (!m_recordingOnly)
+    m_target->fillPolygon(style.topBrush(), face, 4, 1, deferred ? nullptr : &style.topPen);
   addQuadHitRegion(m_context, face, bar.series, bar.point);
 }
 
@@ -358,7 +403,8 @@ void BarPainter::drawEndFace(const Bar& bar, const ValueStyle& style, bool stack
     const bool selected = stackedSelection && style.selected;
     if (selected && outlineSelected)
       m_outlines.push_back(DeferredOutline{buildClosedQuadPath(m_target, face), style.outline});
-    m_target->fillPolygon(style.endBrush(), face, 4, 1, selected ? nullptr : &style.endPen);
+    if (!m_recordingOnly)
+      m_target->fillPolygon(style.endBrush(), face, 4, 1, selected ? nullptr : &style.endPen);
   }
   addQuadHitRegion(m_context, face, bar.series, bar.point);
 }
@@ -538,8 +584,8 @@ void BarPainter::paintStacked() {
         SeriesMarkupScope seriesGroup(m_context.tagger, series);
         ValueMarkupScope valueGroup(m_context.tagger, series, point);
         // The stack has left the plot: the series after it have no room in this category.
-        stop = drawSegment(bar, styleOf(series, point, transform),
-                           SegmentFaces{furthest, series == m_series - 1});
+        stop = paintSegment(bar, styleOf(series, point, transform),
+                            SegmentFaces{furthest, series == m_series - 1});
       }
       ends[side] = farEnd;
     }
@@ -590,8 +636,8 @@ void BarPainter::paintNormalized() {
       {
         SeriesMarkupScope seriesGroup(m_context.tagger, series);
         ValueMarkupScope valueGroup(m_context.tagger, series, point);
-        drawSegment(bar, styleOf(series, point, transform),
-                    SegmentFaces{true, series == m_series - 1});
+        paintSegment(bar, styleOf(series, point, transform),
+                     SegmentFaces{true, series == m_series - 1});
       }
       share = end;
     }

@@ -24,11 +24,13 @@
 #include "paint/SeriesConnectionPen.h"
 #include "paint/ValueColors.h"
 #include "paint/ValuePixelMapping.h"
+#include "painters/isometric/SettledFaceRows.h"
 #include "painters/series/AreaColumnPainters.h"
 #include "painters/series/ColumnGeometry.h"
 #include "painters/series/LineSeries.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/SeriesValueAccess.h"
+#include "painters/series/SteadyColumnLines.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -113,7 +115,8 @@ class ColumnPainter {
         m_colors(paint),
         m_pixels(paint),
         m_family(family),
-        m_threeD(threeD) {}
+        m_threeD(threeD),
+        m_steady(threeD ? context.target : nullptr) {}
 
   void run();
 
@@ -122,9 +125,14 @@ class ColumnPainter {
   bool drawSideBySide(int32_t point, double x);
   bool drawStacked(int32_t point, double x);
   bool drawNormalized(int32_t point, double x);
-  /// Draws the body of the value with its connector line; true when its top was cut and drawn
-  /// as a wave.
-  bool drawBody(ColumnValue& value, const AnimationTransform& opacity);
+  /// Styles the value, then draws its body with its connector line and its faces; true when its
+  /// top was cut and drawn as a wave.
+  bool drawColumn(ColumnValue& value, const AnimationTransform& opacity, bool drawTop);
+  void styleValue(ColumnValue& value, const AnimationTransform& opacity) const;
+  /// The value's drawing as the steady lines see it: its rows between the top face's and the
+  /// side face's sloped edges are steady where it is plain, opaque and framed one pixel wide.
+  SteadyColumn steadyColumn(const ColumnValue& value, bool drawTop) const;
+  bool drawBody(ColumnValue& value);
   void drawFaces(const ColumnValue& value, bool drawTop);
   void drawConnector(const ColumnValue& value);
   void queueLabel(tql::WString text, const LabelAnchor& anchor);
@@ -170,6 +178,9 @@ class ColumnPainter {
   bool m_stopped = false;
   std::vector<DeferredOutline> m_deferred;
   std::vector<SeriesConnector> m_connectors;
+  SteadyColumnLines m_steady;
+  /// While a column that would change no pixel records its hit regions: nothing is drawn.
+  bool m_recordingOnly = false;
   SeriesConnectionSettings m_connection;
 };
 
@@ -199,8 +210,10 @@ void ColumnPainter::run() {
   double x = m_calculation.originX + m_calculation.categoryGap;
   for (int32_t p = 0; p < points; ++p) {
     if (!drawCategory(p, x)) return;
-    for (const DeferredOutline& outline : m_deferred)
+    for (const DeferredOutline& outline : m_deferred) {
       m_target->drawPath(&outline.pen, outline.path.get());
+      m_steady.forget();
+    }
     m_deferred.clear();
     x += m_calculation.categoryStep + m_calculation.categoryGroupGap;
   }
@@ -279,8 +292,7 @@ bool ColumnPainter::drawSideBySide(int32_t point, double x) {
     if (!cutColumnToBand(value.rect, m_highY, m_lowY, value.cutTop, value.cutBottom)) continue;
     SeriesMarkupScope seriesGroup(m_paint.tagger, s);
     ValueMarkupScope valueGroup(m_paint.tagger, s, point);
-    drawBody(value, transform);
-    drawFaces(value, true);
+    drawColumn(value, transform, true);
     if (!m_context.labelsEnabled) continue;
     tql::WString text = labelText(value, pointNumeric(s, point), shareOf(s, point, total));
     const LabelAnchor anchor = sideBySideAnchor(value, text, upward);
@@ -336,8 +348,7 @@ bool ColumnPainter::drawStacked(int32_t point, double x) {
     SeriesMarkupScope seriesGroup(m_paint.tagger, s);
     ValueMarkupScope valueGroup(m_paint.tagger, s, point);
     // A stack cut at the high limit ends there: the series above it are not drawn.
-    if (drawBody(value, transform)) m_stopped = true;
-    drawFaces(value, value.rect.top <= highestTop);
+    if (drawColumn(value, transform, value.rect.top <= highestTop)) m_stopped = true;
     highestTop = std::min(highestTop, value.rect.top);
     if (!m_context.labelsEnabled) continue;
     queueLabel(labelText(value, pointNumeric(s, point), shareOf(s, point, total)),
@@ -386,8 +397,7 @@ bool ColumnPainter::drawNormalized(int32_t point, double x) {
     offsetBy(value.rect, transform);
     SeriesMarkupScope seriesGroup(m_paint.tagger, s);
     ValueMarkupScope valueGroup(m_paint.tagger, s, point);
-    drawBody(value, seriesTransform);
-    drawFaces(value, true);
+    drawColumn(value, seriesTransform, true);
     if (!m_context.labelsEnabled) continue;
     queueLabel(labelText(value, core::Numeric(magnitude), core::Numeric(upper - lower)),
                segmentLabelAnchor(value.rect, m_lineHeight));
@@ -395,13 +405,57 @@ bool ColumnPainter::drawNormalized(int32_t point, double x) {
   return true;
 }
 
-bool ColumnPainter::drawBody(ColumnValue& value, const AnimationTransform& opacity) {
-  bool cutByShape = false;
+bool ColumnPainter::drawColumn(ColumnValue& value, const AnimationTransform& opacity,
+                               bool drawTop) {
+  styleValue(value, opacity);
+  bool cut = false;
+  auto draw = [&] {
+    cut = drawBody(value);
+    drawFaces(value, drawTop);
+  };
+  m_steady.paint(steadyColumn(value, drawTop), draw, [&] {
+    m_recordingOnly = true;
+    draw();
+    m_recordingOnly = false;
+  });
+  return cut;
+}
+
+void ColumnPainter::styleValue(ColumnValue& value, const AnimationTransform& opacity) const {
   value.color = m_colors.valueColor(value.series, value.point, false);
   applyOpacity(value.color, opacity);
   value.plainPen = grphcs::PenSpec(value.color, 1);
   value.hasOutline =
       m_colors.valueOutlinePen(value.series, value.point, value.outlinePen, &value.selected);
+}
+
+SteadyColumn ColumnPainter::steadyColumn(const ColumnValue& value, bool drawTop) const {
+  SteadyColumn column;
+  if (!m_steady.active()) return column;
+  const core::Rect& r = value.rect;
+  const int32_t d = m_depth;
+  const grphcs::PenSpec& frame = framePen(value);
+  const int32_t reach = SettledFaceRows::penReach(frame.width);
+  const int32_t outer = addPixels(addPixels(r.right, -1), d);
+  column.reach = core::Rect(addPixels(r.left, -int64_t{reach}),
+                            addPixels(addPixels(r.top, -int64_t{d}), -int64_t{reach}),
+                            addPixels(outer, int64_t{reach} + 1), addPixels(r.bottom, reach));
+  const bool outlined = value.hasOutline || m_context.monochrome;
+  column.key = {r.left,      r.right,          r.bottom,    d,
+                value.color, outlined ? 1 : 0, frame.color, drawTop ? 1 : 0};
+  // Cut, selected and connected columns draw more than their place and style say.
+  const bool plain = !value.cutTop && !value.cutBottom && !value.selected && m_connectors.empty() &&
+                     !m_context.monochrome && d >= 0 && SteadyColumnLines::coversWholly(frame) &&
+                     (value.color >> 24) == 0xFFu;
+  if (plain) {
+    column.steadyFrom = addPixels(r.top, int64_t{reach} + 1);
+    column.steadyTo = addPixels(addPixels(r.bottom, -1), -int64_t{d} - reach);
+  }
+  return column;
+}
+
+bool ColumnPainter::drawBody(ColumnValue& value) {
+  bool cutByShape = false;
   const std::unique_ptr<grphcs::BrushBase> brush =
       makeFillBrush(m_paint, m_context.monochrome, value.color);
   const grphcs::PenSpec& frame = framePen(value);
@@ -414,7 +468,7 @@ bool ColumnPainter::drawBody(ColumnValue& value, const AnimationTransform& opaci
     if (value.cutTop || value.cutBottom) {
       paintRectShape(m_target, rect, value.cutTop, value.cutBottom, brush.get(), bodyPen);
       cutByShape = value.cutTop;
-    } else {
+    } else if (!m_recordingOnly) {
       m_target->fillRectangle(brush.get(), rect, bodyPen);
     }
   } else {
@@ -442,6 +496,7 @@ void ColumnPainter::drawConnector(const ColumnValue& value) {
                               m_context.monochrome, pen))
     m_target->drawLineXY(&pen, addPixels(connector.rect.right, -1), connector.rect.top,
                          value.rect.left, value.rect.top);
+  m_steady.forget();
   connector.rect = value.rect;
   connector.hasRect = true;
 }
@@ -488,7 +543,8 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
       }
     } else {
       const bool framed = !value.selected || m_family == Family::SideBySide;
-      m_target->fillPolygon(topBrush.get(), top, 4, kWindingFill, framed ? &topEdge : nullptr);
+      if (!m_recordingOnly)
+        m_target->fillPolygon(topBrush.get(), top, 4, kWindingFill, framed ? &topEdge : nullptr);
     }
     addQuad(top, value.series, value.point);
     if (value.selected && (stacked || normalized) && value.lastSeries && !value.cutTop)
@@ -501,7 +557,8 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
                                core::Point(outer, addPixels(lastRow, -int64_t{d})),
                                core::Point(outer, raisedTop)};
   const bool sideFramed = !value.selected || !normalized;
-  m_target->fillPolygon(sideBrush.get(), side, 4, kWindingFill, sideFramed ? &sideEdge : nullptr);
+  if (!m_recordingOnly)
+    m_target->fillPolygon(sideBrush.get(), side, 4, kWindingFill, sideFramed ? &sideEdge : nullptr);
   addQuad(side, value.series, value.point);
   if (value.selected && normalized)
     if (com::ComPtr<grphcs::GraphicsPath> path = closedPath(m_target, side))

@@ -1,0 +1,79 @@
+#pragma once
+// What a point view keeps of shapes it draws at paint time: a record per point and the runs that
+// draw them.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace chart {
+
+class ShapeElement;
+
+/// A record per point and the runs of one z value each that draw the shapes from the records
+/// when painted, for a view that holds no shapes from `from` points on. Runs are reused, never
+/// freed while the holder lives, so that an element list collected before a rebuild stays
+/// valid. Run is made as Run(owner, z) and offers reset(z); the owner is the view.
+template <class Record, class Run, class Owner>
+class PaintedRuns {
+ public:
+  explicit PaintedRuns(int32_t from) : m_from(from) {}
+
+  /// Whether the last choice was to draw from records.
+  bool isPainting() const { return m_painting; }
+  int32_t from() const { return m_from; }
+  void setFrom(int32_t points) { m_from = points; }
+  /// Draws from records when allowed and the view has at least `from` points; a change lets the
+  /// records go (held shapes are the caller's to let go). Gives whether the choice changed.
+  bool choose(bool allowed, int32_t points) {
+    const bool painting = allowed && points >= m_from;
+    m_built = false;
+    if (painting == m_painting) return false;
+    std::vector<Record>().swap(m_records);
+    m_painting = painting;
+    return true;
+  }
+
+  std::vector<Record>& records() { return m_records; }
+  const std::vector<Record>& records() const { return m_records; }
+  /// The runs are made again before they are next collected.
+  void invalidate() { m_built = false; }
+
+  /// Appends the runs in use, built first when stale by fill(*this), which places every record
+  /// with runAt(z).
+  template <class Fill>
+  void appendRuns(Owner& owner, std::vector<ShapeElement*>& elements, Fill&& fill) {
+    if (!m_built) {
+      m_built = true;
+      m_used = 0;
+      m_byZ.clear();
+      m_owner = &owner;
+      fill(*this);
+      m_byZ.clear();
+    }
+    for (std::size_t k = 0; k < m_used; ++k) elements.push_back(m_runs[k].get());
+  }
+  /// The run of z while building: one per z value, taken in the order they are first asked for.
+  Run& runAt(int32_t z) {
+    Run*& run = m_byZ[z];
+    if (!run) {
+      if (m_used == m_runs.size()) m_runs.push_back(std::make_unique<Run>(*m_owner, z));
+      run = m_runs[m_used++].get();
+      run->reset(z);
+    }
+    return *run;
+  }
+
+ private:
+  int32_t m_from;
+  bool m_painting = false;
+  bool m_built = false;
+  std::vector<Record> m_records;
+  std::vector<std::unique_ptr<Run>> m_runs;
+  std::size_t m_used = 0;
+  std::map<int32_t, Run*> m_byZ;
+  Owner* m_owner = nullptr;
+};
+
+}  // namespace chart

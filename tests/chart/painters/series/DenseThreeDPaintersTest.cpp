@@ -1,0 +1,75 @@
+// Dense 3-D columns and bars drawn by the chart's own painters on a target that keeps nothing but
+// its pixels, where rows and repeats are left out: every pixel and hit region as on a target
+// that draws every column and bar whole.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "common/RasterDifference.h"
+#include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
+#include "platform/core/Value.h"
+#include "platform/grphcs/CairoGraphics.h"
+
+namespace chart {
+namespace {
+
+class DenseThreeDPaintersTest : public test::ChartPaintTest {};
+
+TEST_F(DenseThreeDPaintersTest, ColumnsAndBarsPaintEveryPixelAndHitRegionAsDrawnWhole) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t series;
+    bool outline;
+    bool light;
+  };
+  const Case cases[] = {{"columns, outlined", ChartType::Column3D, 1, true, true},
+                        {"columns, plain, unlit", ChartType::Column3D, 1, false, false},
+                        {"stacked columns, two series", ChartType::StackedColumn3D, 2, true, true},
+                        {"normalized columns", ChartType::NormalizedColumn3D, 1, true, false},
+                        {"normalized bars, outlined", ChartType::NormalizedBar3D, 1, true, true},
+                        {"normalized bars, two series", ChartType::NormalizedBar3D, 2, false, true},
+                        {"stacked bars", ChartType::StackedBar3D, 1, true, false}};
+  constexpr int32_t kPoints = 2400;
+  const core::Rect bounds(0, 0, 500, 300);
+  for (const int32_t version : test::kRouteVersions)
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message() << c.name << ", version " << version);
+      setCompatibilityVersion(version);
+      com::ComPtr<IChart> chart = makeChart(c.series, kPoints, bounds);
+      chart->setChartTypeNotify(chartTypeNumber(c.type));
+      chart->setShowTitleNotify(false);
+      chart->setShowLegendNotify(false);
+      // Values up and down from one point to the next, the last ones past the fixed maximum.
+      for (int32_t s = 0; s < c.series; ++s)
+        for (int32_t p = 0; p < kPoints; ++p) {
+          const double v = 3.0 + (p * 7919 + s * 31) % 40 / 10.0 + (p > kPoints - 30 ? 9.0 : 0.0);
+          chart->setValueNotify(p, s, core::Value(v), core::Value(), tql::WString(), false);
+        }
+      chart->setMaxValueNotify(core::Numeric(10));
+      chart->setMaxValueDetectionMethod(1);
+      Chart& engine = body(chart);
+      engine.setOutline(c.outline, SetOptions::silent());
+      engine.setLight(c.light, SetOptions::silent());
+      engine.refreshPaintState();
+      const core::Size size(bounds.right, bounds.bottom);
+      com::ComPtr<grphcs::IGraphics> shortWay =
+          grphcs::CairoGraphics::create(size, grphcs::CairoGraphics::Options{false, false});
+      const std::size_t before = engine.paintRecords().hitRegions().size();
+      engine.drawByChartType(shortWay.get(), false);
+      const std::size_t hits = engine.paintRecords().hitRegions().size() - before;
+      // A target that keeps its recording draws every column and bar whole.
+      com::ComPtr<grphcs::IGraphics> whole = grphcs::CairoGraphics::create(size);
+      engine.drawByChartType(whole.get(), false);
+      EXPECT_EQ(engine.paintRecords().hitRegions().size() - before - hits, hits);
+      const test::RasterDifference difference =
+          test::rasterDifference(whole.get(), shortWay.get(), size);
+      EXPECT_EQ(difference.largest, 0);
+      EXPECT_EQ(difference.differing, 0);
+    }
+}
+
+}  // namespace
+}  // namespace chart
