@@ -461,6 +461,8 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
 
 /// Set while a StrokesInWholeStrips lives on the thread.
 thread_local bool strokesInWholeStrips = false;
+/// Set while a StrokesUnderMarginsAlone lives on the thread.
+thread_local bool strokesUnderMarginsAlone = false;
 
 /// strokeInBands for a path whose sloped outline edges may reach across a row: each band strokes
 /// the segments that change its pixels (keepInRows). Within a row that the same segments reach
@@ -543,7 +545,7 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
       count = kept.size();
     } else {
       count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
-      if (overdrawn && onPixels) {
+      if (overdrawn && onPixels && !strokesUnderMarginsAlone) {
         keepFewerAlongPixelEdges(box, verbs, nodes, core, kept);
         count = kept.size();
       }
@@ -562,6 +564,12 @@ StrokesInWholeStrips::StrokesInWholeStrips() : m_before(strokesInWholeStrips) {
 }
 
 StrokesInWholeStrips::~StrokesInWholeStrips() { strokesInWholeStrips = m_before; }
+
+StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
+  strokesUnderMarginsAlone = true;
+}
+
+StrokesUnderMarginsAlone::~StrokesUnderMarginsAlone() { strokesUnderMarginsAlone = m_before; }
 
 }  // namespace cairopaint
 
