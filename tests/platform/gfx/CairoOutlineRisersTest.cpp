@@ -72,6 +72,7 @@ TEST(CairoOutlineRisersTest, ADenseAreaFramedByItsPenKeepsThePixelsOfTheMarginCo
     bool wholePixels;
     bool jump;
     bool clipped;  // under a clip box that cuts the outline
+    Matrix transform = Matrix{};
   } cases[] = {
       {"pen 1, round joins, whole pixels", 1.0f, kJoinRound, 0xFF2DB4FFu, true, false, false},
       {"pen 1, miter joins, whole pixels", 1.0f, kJoinMiter, 0xFF2DB4FFu, true, false, false},
@@ -82,6 +83,10 @@ TEST(CairoOutlineRisersTest, ADenseAreaFramedByItsPenKeepsThePixelsOfTheMarginCo
       {"pen 3, bevel joins, whole pixels", 3.0f, kJoinBevel, 0xFF2DB4FFu, true, false, false},
       {"pen 1, round joins, values between pixels", 1.0f, kJoinRound, 0xFF2DB4FFu, false, false,
        false},
+      {"pen 1, round joins, mirrored", 1.0f, kJoinRound, 0xFF2DB4FFu, true, false, false,
+       Matrix{-1.0f, 0.0f, 0.0f, 1.0f, 400.0f, 0.0f}},
+      {"pen 2, miter joins, at half the size", 2.0f, kJoinMiter, 0xFF2DB4FFu, true, false, false,
+       Matrix{0.5f, 0.0f, 0.0f, 0.5f, 100.0f, 75.0f}},
   };
   for (const auto& c : cases) {
     for (const int32_t points : {12000, 60000}) {
@@ -96,6 +101,7 @@ TEST(CairoOutlineRisersTest, ADenseAreaFramedByItsPenKeepsThePixelsOfTheMarginCo
       com::ComPtr<IGraphics> margins = CairoGraphics::create(core::Size(kWidth, kHeight));
       for (IGraphics* canvas : {fewer.get(), margins.get()}) {
         ASSERT_EQ(canvas->fillRectangle(&white, core::Rect(0, 0, kWidth, kHeight), nullptr), S_OK);
+        ASSERT_EQ(canvas->setTransform(c.transform), S_OK);
         if (c.clipped) {
           ASSERT_EQ(canvas->setClip(core::Rect(31, 40, 371, 262)), S_OK);
         }
