@@ -106,8 +106,19 @@ class CoveredPixels {
     if (upright && m_exactUprights && onFixedPoint(left) && onFixedPoint(right))
       return addUpright(left, right, cy, first, last);
     if (upright) return addUpright(std::min(cx[0], cx[2]), std::max(cx[0], cx[2]), cy, first, last);
+    // A band whose pixels under the outline (a pixel more to each side, for the rounding of
+    // spanAt) are held wholly already takes nothing from it: a dense line's segments cross the
+    // same covered pixels hundreds of times.
+    const double wide = std::max(0.0, double(m_columns) - 1.0);
+    const double c0 =
+        std::clamp(std::floor(std::min({cx[0], cx[1], cx[2], cx[3]}) - m_left) - 1.0, 0.0, wide);
+    const double c1 =
+        std::clamp(std::floor(std::max({cx[0], cx[1], cx[2], cx[3]}) - m_left) + 1.0, 0.0, wide);
     bool added = false;
     for (double b = first; b < last; ++b) {
+      if (m_columns > 0 && heldWhole(static_cast<std::size_t>(b), static_cast<std::size_t>(c0),
+                                     static_cast<std::size_t>(c1)))
+        continue;
       double l0 = 0.0, r0 = 0.0, l1 = 0.0, r1 = 0.0;
       if (!spanAt(cx, cy, m_top + b / kBands, l0, r0) ||
           !spanAt(cx, cy, m_top + (b + 1.0) / kBands, l1, r1))
@@ -152,6 +163,13 @@ class CoveredPixels {
       found = true;
     }
     return found;
+  }
+
+  /// Whether every cell of a band is covered in pixel columns [from, to].
+  bool heldWhole(std::size_t band, std::size_t from, std::size_t to) const {
+    for (std::size_t c = from; c <= to; ++c)
+      if (m_cells[band * m_columns + c] != kAllCells) return false;
+    return true;
   }
 
   /// Whether Cairo's fixed point (24.8) holds x exactly.
