@@ -74,20 +74,24 @@ void buildPieceSegments(cairo_t* cr, const std::vector<PathVerb>& verbs, const D
 /// its spans at the band's top and bottom), and a pixel where all its cells are.
 class CoveredPixels {
  public:
-  CoveredPixels(const PieceBox& box)
+  /// With exactUprights, an upright segment whose sides fall on Cairo's fixed point holds the
+  /// cells between them to their ends: Cairo's outline runs along those sides exactly (a pen
+  /// offset across a line along y is one along x), where any other side is drawn in by a margin.
+  CoveredPixels(const PieceBox& box, bool exactUprights)
       : m_left(box.left),
         m_top(box.top),
         m_columns(static_cast<std::size_t>(box.width)),
         m_rows(static_cast<std::size_t>(box.height)),
-        m_cells(m_columns * kCells * m_rows * kBands, 0),
-        m_inBand(m_columns * m_rows * kBands, 0),
-        m_fullBands(m_columns * m_rows, 0) {}
+        m_cells(m_columns * m_rows * kBands, 0),
+        m_fullBands(m_columns * m_rows, 0),
+        m_exactUprights(exactUprights) {}
 
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
   /// that none before it did.
   bool add(double ax, double ay, double bx, double by, double h) {
     const double length = std::hypot(bx - ax, by - ay);
     const bool upright = ax == bx;
+    const double left = ax - h, right = ax + h;
     h -= kMargin;
     if (!(length > 2.0 * kMargin) || !(h > 0.0)) return false;
     const double ux = (bx - ax) / length, uy = (by - ay) / length;
@@ -102,7 +106,17 @@ class CoveredPixels {
     const double bands = double(m_rows * kBands);
     const double first = std::max(0.0, std::ceil(low * kBands));
     const double last = std::min(bands, std::floor(high * kBands));
-    if (upright) return addUpright(cx, cy, first, last);
+    if (upright && m_exactUprights && onFixedPoint(left) && onFixedPoint(right))
+      return addUpright(left, right, cy, first, last);
+    if (upright) return addUpright(std::min(cx[0], cx[2]), std::max(cx[0], cx[2]), cy, first, last);
+    // A band whose pixels under the outline (a pixel more to each side, for the rounding of
+    // spanAt) are held wholly already takes nothing from it: a dense line's segments cross the
+    // same covered pixels hundreds of times.
+    const double wide = std::max(0.0, double(m_columns) - 1.0);
+    const double c0 =
+        std::clamp(std::floor(std::min({cx[0], cx[1], cx[2], cx[3]}) - m_left) - 1.0, 0.0, wide);
+    const double c1 =
+        std::clamp(std::floor(std::max({cx[0], cx[1], cx[2], cx[3]}) - m_left) + 1.0, 0.0, wide);
     bool added = false;
     // Each band's bottom is the next one's top: the span there is found once.
     double l0 = 0.0, r0 = 0.0;
@@ -116,7 +130,9 @@ class CoveredPixels {
         held = !pieceCoverCellByCell && rowHeldAlong(row, ax, ay, bx, by, h);
       }
       // The bands of a row whose pixels within reach are held wholly have no cell to take.
-      if (held) {
+      if (held || (!pieceCoverCellByCell && m_columns > 0 &&
+                   heldWhole(static_cast<std::size_t>(b), static_cast<std::size_t>(c0),
+                             static_cast<std::size_t>(c1)))) {
         spanAbove = false;
         continue;
       }
@@ -173,6 +189,8 @@ class CoveredPixels {
  private:
   static constexpr int kBands = 4;
   static constexpr int kCells = 16;
+  using CellBits = uint16_t;
+  static constexpr CellBits kAllCells = 0xFFFF;
   // Well beyond the 1/256 pixel to which Cairo rounds the stroke's outline and spans.
   static constexpr double kMargin = 1.0 / 64;
 
@@ -191,13 +209,24 @@ class CoveredPixels {
     return found;
   }
 
-  /// add's bands for an upright segment's outline (corners cx, cy as add makes them): spanAt
-  /// finds the same span, between its two upright edges, at every height that the first of them
-  /// reaches (its level edges lie at that edge's ends), so the span is taken once. A dense step
-  /// line's risers, each as tall as the noise, spent most of their strip's time in spanAt.
-  bool addUpright(const double* cx, const double* cy, double first, double last) {
+  /// Whether every cell of a band is covered in pixel columns [from, to].
+  bool heldWhole(std::size_t band, std::size_t from, std::size_t to) const {
+    for (std::size_t c = from; c <= to; ++c)
+      if (m_cells[band * m_columns + c] != kAllCells) return false;
+    return true;
+  }
+
+  /// Whether Cairo's fixed point (24.8) holds x exactly.
+  static bool onFixedPoint(double x) { return std::floor(x * 256.0) == x * 256.0; }
+
+  /// add's bands for an upright segment's outline (its span from left to right, corners cy as
+  /// add makes them): spanAt finds the same span, between its two upright edges, at every height
+  /// that the first of them reaches (its level edges lie at that edge's ends), so the span is
+  /// taken once. A dense step line's risers, each as tall as the noise, spent most of their
+  /// strip's time in spanAt.
+  bool addUpright(double left, double right, const double* cy, double first, double last) {
     std::size_t cell = 0, end = 0;
-    if (!cellsOf(std::min(cx[0], cx[2]), std::max(cx[0], cx[2]), cell, end)) return false;
+    if (!cellsOf(left, right, cell, end)) return false;
     const auto reaches = [&](double y) { return (cy[0] - y) * (cy[1] - y) <= 0.0; };
     bool added = false;
     for (double b = first; b < last; ++b) {
@@ -244,35 +273,36 @@ class CoveredPixels {
     return cellsOf(l, r, cell, end) && coverCells(band, cell, end);
   }
 
+  /// Takes cells [cell, end) of a band, a pixel's cells at a time (a bit each in the pixel's
+  /// band): a dense line's upright segments each cross a hundred bands of the same pixels.
   bool coverCells(std::size_t band, std::size_t cell, std::size_t end) {
     const std::size_t row = band / kBands;
     bool added = false;
     while (cell < end) {
       const std::size_t column = cell / kCells;
-      uint8_t& inBand = m_inBand[band * m_columns + column];
-      // A pixel's band that is covered already has no cell left to take: a dense line's long
-      // segments cross the same pixels hundreds of times.
-      if (inBand == kCells) {
-        cell = (column + 1) * kCells;
-        continue;
-      }
-      uint8_t& bit = m_cells[band * m_columns * kCells + cell];
-      ++cell;
-      if (bit) continue;
-      bit = 1;
+      const std::size_t from = cell - column * kCells;
+      const std::size_t to = std::min<std::size_t>(kCells, end - column * kCells);
+      const auto taken = static_cast<CellBits>(((1u << (to - from)) - 1u) << from);
+      CellBits& bits = m_cells[band * m_columns + column];
+      cell = (column + 1) * kCells;
+      if ((bits & taken) == taken) continue;
+      bits = static_cast<CellBits>(bits | taken);
       added = true;
-      if (++inBand == kCells && ++m_fullBands[row * m_columns + column] == kBands) ++m_fullPixels;
+      if (bits == kAllCells && ++m_fullBands[row * m_columns + column] == kBands) ++m_fullPixels;
     }
     return added;
   }
 
   double m_left, m_top;
   std::size_t m_columns, m_rows;
-  std::vector<uint8_t> m_cells, m_inBand, m_fullBands;
+  /// By band and pixel column, the cells covered, a bit each.
+  std::vector<CellBits> m_cells;
+  std::vector<uint8_t> m_fullBands;
   std::size_t m_fullPixels = 0;
   /// By row and column from the box's corner, the pixels not held wholly before them (a sum over
   /// the rectangle), from finish.
   std::vector<uint32_t> m_openBefore;
+  bool m_exactUprights;
 };
 
 /// How far from node j the stroke's join there, or a cap put there, can reach: a square cap's
@@ -340,8 +370,9 @@ ReachBox reachBoxOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes
 class PieceCover {
  public:
   PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-             const StrokeCore& core, const uint32_t* segments, std::size_t count)
-      : m_covered(box), m_segments(segments), m_reaches(count) {
+             const StrokeCore& core, const uint32_t* segments, std::size_t count,
+             bool exactUprights = false)
+      : m_covered(box, exactUprights), m_segments(segments), m_reaches(count) {
     addCoveringSegments(m_covered, nodes, core, segments, count, m_covering);
     m_covered.finish();
     for (std::size_t s = 0; s < count; ++s)
@@ -386,6 +417,19 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
 
 /// Pixel rows of a band of strokeInBands.
 constexpr int kBandHeight = 32;
+
+/// Of the segments keepUncoveredSegments kept in a strip, those that a cover held exactly along
+/// upright sides on Cairo's fixed point leaves (PieceCover with exactUprights), in place of
+/// kept where both put the same pixels. A 1-pixel line along y at a pixel's middle covers the
+/// pixel to its sides, which the margin of the plain cover never holds: a dense area's outline
+/// kept nearly all of its risers. Every segment left out lies on pixels that the strokes of the
+/// rest cover wholly (with its joins and the caps its neighbours take in its place), so the
+/// outline is the same there and elsewhere; a row that such a segment reaches must be measured
+/// alike by the scan converter: with each set, crossed by no sloped outline edge (slopedRows;
+/// upright and level edges come out the same taken whole or sampled) or sampled (RowsReached).
+void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                              const DeviceNodes& nodes, const StrokeCore& core,
+                              std::vector<uint32_t>& kept);
 
 /// keepUncoveredSegments and the stroke of a piece, band by band of its rows: each band strokes,
 /// clipped to its box, the segments that may reach its rows and are covering or reach a pixel
@@ -458,8 +502,57 @@ struct RowsReached {
   }
 };
 
+/// By pixel row of [top, bottom), whether the strokes of a set of segments put an outline edge
+/// that runs neither along x nor along y there: along a sloped segment, or at its joins, within
+/// its reach (reachBoxOf); at a node of an upright segment where joins or ends are round or
+/// bevelled, within the half width above and below it (Cairo's pen lies within the circle, and
+/// its corners round to Cairo's fixed point no farther out); miters and butt or square ends there
+/// run along x and y.
+std::vector<uint8_t> slopedRows(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                                const StrokeCore& core, const std::vector<uint32_t>& segments,
+                                double top, double bottom) {
+  std::vector<uint8_t> sloped(static_cast<std::size_t>(bottom - top), 0);
+  const auto mark = [&](double low, double high) {
+    for (double r = std::max(top, std::floor(low)); r < std::min(bottom, std::ceil(high)); ++r)
+      sloped[static_cast<std::size_t>(r - top)] = 1;
+  };
+  const bool squareEnds = core.miters && core.slopedHeight == 0.0;
+  for (const uint32_t i : segments) {
+    if (nodes.xs[i - 1] != nodes.xs[i] && nodes.ys[i - 1] != nodes.ys[i]) {
+      const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
+      mark(reach.top, reach.bottom);
+    } else if (!squareEnds) {
+      for (const double y : {nodes.ys[i - 1], nodes.ys[i]})
+        mark(y - core.halfWidth, y + core.halfWidth);
+    }
+  }
+  return sloped;
+}
+
+void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                              const DeviceNodes& nodes, const StrokeCore& core,
+                              std::vector<uint32_t>& kept) {
+  if (kept.empty()) return;
+  std::vector<uint32_t> fewer;
+  PieceCover(box, verbs, nodes, core, kept.data(), kept.size(), true)
+      .keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
+  if (fewer.size() == kept.size()) return;
+  const double top = box.top, bottom = box.top + box.height;
+  const RowsReached all(verbs, nodes, core, kept, top, bottom);
+  const RowsReached some(verbs, nodes, core, fewer, top, bottom);
+  const std::vector<uint8_t> allSloped = slopedRows(verbs, nodes, core, kept, top, bottom);
+  const std::vector<uint8_t> someSloped = slopedRows(verbs, nodes, core, fewer, top, bottom);
+  for (std::size_t r = 0; r < all.sampled.size(); ++r)
+    if (all.reaching[r] != some.reaching[r] &&
+        ((allSloped[r] && !all.sampled[r]) || (someSloped[r] && !some.sampled[r])))
+      return;
+  kept.swap(fewer);
+}
+
 /// Set while a StrokesInWholeStrips lives on the thread.
 thread_local bool strokesInWholeStrips = false;
+/// Set while a StrokesUnderMarginsAlone lives on the thread.
+thread_local bool strokesUnderMarginsAlone = false;
 
 /// strokeInBands for a path whose sloped outline edges may reach across a row: each band strokes
 /// the segments that change its pixels (keepInRows). Within a row that the same segments reach
@@ -542,6 +635,10 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
       count = kept.size();
     } else {
       count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
+      if (overdrawn && onPixels && !strokesUnderMarginsAlone) {
+        keepFewerAlongPixelEdges(box, verbs, nodes, core, kept);
+        count = kept.size();
+      }
     }
     segments = kept.data();
   }
@@ -563,6 +660,12 @@ PieceCoverCellByCell::PieceCoverCellByCell() : m_before(pieceCoverCellByCell) {
 }
 
 PieceCoverCellByCell::~PieceCoverCellByCell() { pieceCoverCellByCell = m_before; }
+
+StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
+  strokesUnderMarginsAlone = true;
+}
+
+StrokesUnderMarginsAlone::~StrokesUnderMarginsAlone() { strokesUnderMarginsAlone = m_before; }
 
 }  // namespace cairopaint
 

@@ -137,6 +137,19 @@ class PieceCoverCellByCell {
  private:
   bool m_before;
 };
+/// While one lives on a thread, the strips of a long closed outline's stroke there keep the
+/// segments that the cover with margins on every side keeps, not the fewer that a cover held to
+/// the sides of whole pixels leaves: the tests draw both ways and compare every pixel.
+class StrokesUnderMarginsAlone {
+ public:
+  StrokesUnderMarginsAlone();
+  ~StrokesUnderMarginsAlone();
+  StrokesUnderMarginsAlone(const StrokesUnderMarginsAlone&) = delete;
+  StrokesUnderMarginsAlone& operator=(const StrokesUnderMarginsAlone&) = delete;
+
+ private:
+  bool m_before;
+};
 void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient,
                   const Matrix& matrix, const Matrix& transform);
 
