@@ -322,6 +322,13 @@ TEST_F(RenderModelConverterTest, StackGroupsAreSharedNamedOrGeneratedPerSeries) 
        {u"", u"", u""},
        {1, 1, 1},
        {u".kyAutoStacka", u".kyAutoStackb", u".kyAutoStackc"}},
+      // A name in use moves a generated one on, past the names generated before it too.
+      {"unstacked past a group in use",
+       ChartType::Column,
+       {1, 1, 1},
+       {u"", u"", u".kyAutoStackb"},
+       {1, 1, 1},
+       {u".kyAutoStacka", u".kyAutoStackc", u".kyAutoStackd"}},
       {"named groups",
        ChartType::StackedColumn,
        {0, 0, 0},
