@@ -114,12 +114,20 @@ void RenderModelConverter::collectSeries(const AreaViewHolder& owner) {
 }
 
 void RenderModelConverter::matchSeriesViews(PlotAreaView& view) {
+  const std::vector<SeriesView*> views = convertedSeriesViews(view);
+  if (views.empty()) {
+    // Nothing to match (every first picture): each entry is the first of its title left when
+    // its turn comes, so all get views of their own in series order, as below.
+    view.seriesKeysChanged();
+    for (const auto& entry : m_seriesByTitle) view.seriesView(entry.second);
+    return;
+  }
   // Each title's series in series order; a view takes the first one left.
   TextQueues remaining(m_seriesByTitle.size(),
                        [this](std::size_t i) { return m_seriesByTitle[i].first.view(); });
   std::vector<std::pair<SeriesView*, int64_t>> matched;
   std::vector<int64_t> unmatched;
-  for (SeriesView* series : convertedSeriesViews(view)) {
+  for (SeriesView* series : views) {
     const std::size_t entry = remaining.take(series->title().view());
     if (entry == TextQueues::kNone) {
       unmatched.push_back(series->key());
