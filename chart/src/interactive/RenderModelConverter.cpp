@@ -1,8 +1,10 @@
 #include "interactive/RenderModelConverter.h"
 
 #include <algorithm>
-#include <deque>
-#include <unordered_map>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <unordered_set>
 
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
@@ -11,6 +13,7 @@
 #include "engine/SeriesData.h"
 #include "interactive/AreaViewHolder.h"
 #include "interactive/RenderModelConverterSource.h"
+#include "interactive/TextQueues.h"
 #include "paint/ChartSource.h"
 #include "platform/com/ComPtr.h"
 #include "render_model/Column3DPointView.h"
@@ -32,9 +35,10 @@ constexpr int32_t kDefaultPieDepth = 50;
 }  // namespace
 
 std::size_t RenderModelConverter::TextHash::operator()(const tql::WString& text) const noexcept {
-  std::size_t hash = 0;
-  for (const char16_t unit : text.view()) hash = 5 * hash + unit;
-  return hash;
+  // Names that differ only in their last digits ("Series 12", ".kyAutoStack3f") must spread:
+  // a hash that folds them into few buckets makes every lookup walk a chain that grows with the
+  // series.
+  return std::hash<std::u16string_view>()(text.view());
 }
 
 std::vector<SeriesView*> convertedSeriesViews(const PlotAreaView& view) {
@@ -95,13 +99,14 @@ void RenderModelConverter::convertChartToRenderModel(PlotAreaView& view,
 
 void RenderModelConverter::collectSeries(const AreaViewHolder& owner) {
   m_stackGroupNames.clear();
+  m_autoStackNumbers.clear();
   m_seriesByTitle.clear();
   const tql::WString lang = language();
   const int32_t count = seriesCount();
   for (int32_t i = kSummarySeriesIndex; i < count; ++i) {
     const SeriesData* record = series(i);
     if (!record) continue;
-    m_stackGroupNames.insert(record->StackGroup);
+    if (isAutoStackForm(record->StackGroup)) m_stackGroupNames.insert(record->StackGroup);
     m_seriesByTitle.emplace_back(record->getText(lang.view()), record->Id);
   }
   m_autoStackName = makeAutoStackName(0);
@@ -109,20 +114,26 @@ void RenderModelConverter::collectSeries(const AreaViewHolder& owner) {
 }
 
 void RenderModelConverter::matchSeriesViews(PlotAreaView& view) {
-  // Each title keeps the queue of its series ids in series order; a view takes the first one left.
-  std::unordered_map<tql::WString, std::deque<int64_t>, TextHash> remaining;
-  remaining.reserve(m_seriesByTitle.size());
-  for (const auto& [title, id] : m_seriesByTitle) remaining[title].push_back(id);
+  const std::vector<SeriesView*> views = convertedSeriesViews(view);
+  if (views.empty()) {
+    // Nothing to match (every first picture): each entry is the first of its title left when
+    // its turn comes, so all get views of their own in series order, as below.
+    view.seriesKeysChanged();
+    for (const auto& entry : m_seriesByTitle) view.seriesView(entry.second);
+    return;
+  }
+  // Each title's series in series order; a view takes the first one left.
+  TextQueues remaining(m_seriesByTitle.size(),
+                       [this](std::size_t i) { return m_seriesByTitle[i].first.view(); });
   std::vector<std::pair<SeriesView*, int64_t>> matched;
   std::vector<int64_t> unmatched;
-  for (SeriesView* series : convertedSeriesViews(view)) {
-    auto found = remaining.find(series->title());
-    if (found == remaining.end() || found->second.empty()) {
+  for (SeriesView* series : views) {
+    const std::size_t entry = remaining.take(series->title().view());
+    if (entry == TextQueues::kNone) {
       unmatched.push_back(series->key());
       continue;
     }
-    matched.emplace_back(series, found->second.front());
-    found->second.pop_front();
+    matched.emplace_back(series, m_seriesByTitle[entry].second);
   }
   // Removed by their old keys before any view takes a new one, so that a key handed to a kept
   // view never removes that view instead.
@@ -130,11 +141,11 @@ void RenderModelConverter::matchSeriesViews(PlotAreaView& view) {
   for (const auto& [series, id] : matched) series->setKey(id);
   view.seriesKeysChanged();
   // The entries left over get views of their own, in series order.
-  for (const auto& [title, id] : m_seriesByTitle) {
-    auto found = remaining.find(title);
-    if (found == remaining.end() || found->second.empty() || found->second.front() != id) continue;
-    found->second.pop_front();
-    view.seriesView(id);
+  for (std::size_t i = 0; i < m_seriesByTitle.size(); ++i) {
+    const std::u16string_view title = m_seriesByTitle[i].first.view();
+    if (remaining.front(title) != i) continue;
+    remaining.take(title);
+    view.seriesView(m_seriesByTitle[i].second);
   }
 }
 
@@ -175,15 +186,11 @@ void RenderModelConverter::indexAndSortSeriesViews(PlotAreaView& view) {
     if (!m_chart.findSeriesIndex(series->key(), index)) index = -2;
     series->setSeriesIndex(index);
   }
-  auto indexOf = [](const PlotSeries& plotSeries) {
-    const SeriesView* series = dynamic_cast<const SeriesView*>(&plotSeries);
-    return series ? series->seriesIndex() : -2;
-  };
   // The summary series (-1) goes last; the others by index.
-  view.sortSeriesViews([&indexOf](const PlotSeries& a, const PlotSeries& b) {
-    const int32_t ia = indexOf(a);
-    const int32_t ib = indexOf(b);
-    return ia != kSummarySeriesIndex && (ib == kSummarySeriesIndex || ia < ib);
+  view.sortSeriesViewsByKey([](const PlotSeries& plotSeries) -> int64_t {
+    const SeriesView* series = dynamic_cast<const SeriesView*>(&plotSeries);
+    const int32_t index = series ? series->seriesIndex() : -2;
+    return index == kSummarySeriesIndex ? INT64_MAX : index;
   });
 }
 

@@ -56,6 +56,11 @@ class RenderModelConverter {
   bool usesAdditionalAxis() const { return m_usesAdditionalAxis; }
 
  private:
+  static constexpr char16_t kAutoStackPrefix[] = u".kyAutoStack";
+  /// Whether a name begins as a generated one does.
+  static bool isAutoStackForm(const tql::WString& name) {
+    return name.view().starts_with(kAutoStackPrefix);
+  }
   struct TextHash {
     std::size_t operator()(const tql::WString& text) const noexcept;
   };
@@ -125,7 +130,11 @@ class RenderModelConverter {
   const RenderModelConverterSource& m_chart;
   const ChartSource& m_source;
   RenderModelSummaryCells& m_summary;
+  /// The series' own stack-group names that a generated name could equal (those that begin as
+  /// one does), and the numbers of the names generated so far: a chart of a million series
+  /// needs no set of a million texts to keep its generated names apart.
   std::unordered_set<tql::WString, TextHash> m_stackGroupNames;
+  std::unordered_set<uint64_t> m_autoStackNumbers;
   tql::WString m_autoStackName;
   /// Title and id of every series in use, in the order of the series (summary first).
   std::vector<std::pair<tql::WString, int64_t>> m_seriesByTitle;

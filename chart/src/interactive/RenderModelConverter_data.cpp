@@ -55,12 +55,14 @@ int32_t automaticStackMode(ChartType type) {
 }  // namespace
 
 tql::WString RenderModelConverter::makeAutoStackName(int64_t start) {
-  uint64_t n = static_cast<uint64_t>(start);
-  for (;;) {
-    tql::WString candidate(u".kyAutoStack");
+  // Distinct numbers give distinct names: a generated name is taken exactly when its number is.
+  for (uint64_t n = static_cast<uint64_t>(start);; ++n) {
+    if (m_autoStackNumbers.count(n) != 0) continue;
+    tql::WString candidate(kAutoStackPrefix);
     candidate += core::string_i64to(static_cast<int64_t>(n), 16);
-    if (m_stackGroupNames.insert(candidate).second) return candidate;
-    ++n;
+    if (!m_stackGroupNames.empty() && m_stackGroupNames.count(candidate) != 0) continue;
+    m_autoStackNumbers.insert(n);
+    return candidate;
   }
 }
 

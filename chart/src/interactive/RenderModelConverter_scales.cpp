@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <deque>
-#include <unordered_map>
 #include <utility>
 
 #include "engine/ChartProperties.h"
@@ -13,6 +11,7 @@
 #include "engine/ChartTypes.h"
 #include "engine/PointData.h"
 #include "interactive/AreaViewHolder.h"
+#include "interactive/TextQueues.h"
 #include "render_model/CircularScaleElement.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/PointScale.h"
@@ -60,9 +59,7 @@ void RenderModelConverter::mapPreviousCategories(const AreaViewHolder& owner) {
       plot ? dynamic_cast<const PointScale*>(plot->findScaleView(kPointsScaleKey)) : nullptr;
   if (!scale || scale->categoryLabels().empty()) return;
   const std::vector<tql::WString>& old = scale->categoryLabels();
-  std::unordered_map<tql::WString, std::deque<int32_t>, TextHash> positions;
-  positions.reserve(old.size());
-  for (std::size_t k = 0; k < old.size(); ++k) positions[old[k]].push_back(static_cast<int32_t>(k));
+  TextQueues positions(old.size(), [&old](std::size_t k) { return old[k].view(); });
   const int32_t count = pointCount();
   m_previousCategoryIndex.assign(static_cast<std::size_t>(count), -1);
   const tql::WString lang = language();
@@ -70,10 +67,9 @@ void RenderModelConverter::mapPreviousCategories(const AreaViewHolder& owner) {
   for (int32_t j = 0; j < count; ++j) {
     const PointData* record = point(j);
     if (!record) continue;
-    auto found = positions.find(record->getText(lang.view()));
-    if (found == positions.end() || found->second.empty()) continue;
-    m_previousCategoryIndex[static_cast<std::size_t>(j)] = found->second.front();
-    found->second.pop_front();
+    const std::size_t position = positions.take(record->getText(lang.view()).view());
+    if (position == TextQueues::kNone) continue;
+    m_previousCategoryIndex[static_cast<std::size_t>(j)] = static_cast<int32_t>(position);
     anyFound = true;
   }
   if (!anyFound) m_previousCategoryIndex.clear();

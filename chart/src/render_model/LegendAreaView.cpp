@@ -23,7 +23,9 @@ LegendAreaView::LegendAreaView(const AreaViewSource* chart, ViewContext* present
 
 bool LegendAreaView::update() {
   m_entries.clear();
-  if (m_plot) {
+  // A hidden legend holds no entry: a chart of a million series would keep a block for each.
+  // Shown again, the presenter builds its views anew and the entries are made then.
+  if (m_plot && placement() != kLegendPlacementNone) {
     const auto& series = m_plot->seriesViews();
     // One entry a series as a rule; trend lines that show in the legend grow the list.
     m_entries.reserve(series.size());

@@ -19,7 +19,8 @@ class LegendAreaView final : public ChartAreaView, public LegendEntrySource {
 
   void setPlotArea(const PlotAreaView* plot) { m_plot = plot; }
   /// Rebuilds the entries (series in order, or from the last with reverseOrder, each followed by
-  /// its trend lines), then invalidates the content. True.
+  /// its trend lines; none while the legend is placed nowhere), then invalidates the content.
+  /// True.
   bool update() override;
   /// The chart's LegendAreaPlacement.
   int32_t placement() const;

@@ -1,6 +1,9 @@
 #include "render_model/PlotAreaView.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
@@ -160,6 +163,22 @@ void PlotAreaView::sortSeriesViews(
   std::stable_sort(m_seriesViews.begin(), m_seriesViews.end(),
                    [&before](const auto& a, const auto& b) { return before(*a, *b); });
   // A key held twice now answers with the view that comes first in the new order.
+  indexSeriesViews();
+}
+
+void PlotAreaView::sortSeriesViewsByKey(const std::function<int64_t(const PlotSeries&)>& keyOf) {
+  // Equal keys keep their order through the position that follows the key.
+  std::vector<std::pair<int64_t, std::size_t>> keys;
+  keys.reserve(m_seriesViews.size());
+  for (std::size_t i = 0; i < m_seriesViews.size(); ++i)
+    keys.emplace_back(keyOf(*m_seriesViews[i]), i);
+  if (!std::is_sorted(keys.begin(), keys.end())) {
+    std::sort(keys.begin(), keys.end());
+    std::vector<std::shared_ptr<PlotSeries>> sorted;
+    sorted.reserve(keys.size());
+    for (const auto& key : keys) sorted.push_back(std::move(m_seriesViews[key.second]));
+    m_seriesViews = std::move(sorted);
+  }
   indexSeriesViews();
 }
 

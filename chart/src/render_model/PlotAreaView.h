@@ -90,6 +90,9 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
   /// Reorders the series views by before (a strict weak order); views that compare equal keep
   /// their order.
   void sortSeriesViews(const std::function<bool(const PlotSeries&, const PlotSeries&)>& before);
+  /// The same order as sortSeriesViews by "key of a below key of b", each view's key asked once:
+  /// a comparison that finds its keys anew costs n log n of them.
+  void sortSeriesViewsByKey(const std::function<int64_t(const PlotSeries&)>& keyOf);
 
   const std::vector<std::shared_ptr<ScaleView>>& scaleViews() const { return m_scaleViews; }
   /// The scale view of the key and type; one of the other type is removed first. Null for a type

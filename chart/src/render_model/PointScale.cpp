@@ -119,6 +119,11 @@ void PointScale::buildStackGroups() {
   // The group of each name, one table for normalized stacks and one for the others; the names
   // are the series' own, which outlive this pass.
   std::unordered_map<std::u16string_view, std::size_t> groups[2];
+  // Each series has its entry, and most charts' series stack apart: sized once, the tables of a
+  // million series do not rehash some twenty times.
+  const std::size_t count = seriesPairs().size();
+  groups[0].reserve(count);
+  m_groupOfSeries.reserve(count);
   for (const SeriesPair& pair : seriesPairs()) {
     ScaledSeries* series = pair.first;
     if (!series->isShown() || series->pointScale() != this) continue;

@@ -1,5 +1,7 @@
 #include "platform/grphcs/Recording.h"
 
+#include <new>
+
 #include "platform/com/HResultException.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -28,6 +30,7 @@ GRPHCS_PATH_CALLS(GRPHCS_REPLAY_PATH_FUNCTION)
 
 void OperationList::push_back(DrawOp op) {
   if (m_size == m_blocks.size() * kBlockSize) {
+    if (m_blockBudget == 0) throw std::bad_alloc();
     m_blocks.emplace_back();
     try {
       m_blocks.back().reserve(kBlockSize);
@@ -35,6 +38,7 @@ void OperationList::push_back(DrawOp op) {
       m_blocks.pop_back();
       throw;
     }
+    if (m_blockBudget != SIZE_MAX) --m_blockBudget;
   }
   // Within its reserved block, so the calls kept never move.
   m_blocks.back().push_back(std::move(op));
@@ -49,7 +53,13 @@ void OperationList::clear() {
 void Recording::append(DrawOp op) {
   if (FAILED(refuseWhenFull()))
     throw com::HResultException(E_OUTOFMEMORY, u"The recording is full");
-  m_operations.push_back(std::move(op));
+  try {
+    m_operations.push_back(std::move(op));
+  } catch (const std::bad_alloc&) {
+    // The call is lost: an export of what was kept would show an incomplete drawing as whole.
+    m_truncated = true;
+    throw;
+  }
 }
 
 HRESULT Recording::refuseWhenFull() noexcept {

@@ -160,6 +160,45 @@ TEST_F(RenderModelConverterTest, EqualTitlesMatchInOrderAndViewsOfGoneTitlesAreR
   for (SeriesView* view : after) EXPECT_NE(utf8(view->title()), "Gone");
 }
 
+// A plot without series views gives every series a view at once; one with views matches them by
+// title first. Both leave the views in series order, keyed by the series' ids.
+TEST_F(RenderModelConverterTest, FirstAndLaterConversionsLeaveTheViewsInSeriesOrder) {
+  struct Case {
+    const char* name;
+    std::vector<std::u16string> titles;
+  };
+  const Case cases[] = {
+      {"distinct", {u"A", u"B", u"C"}},
+      {"equal titles", {u"X", u"Y", u"X", u"X"}},
+      {"untitled", {u"", u"", u"Z"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto count = static_cast<int32_t>(c.titles.size());
+    makeData(count, 2);
+    for (int32_t s = 0; s < count; ++s) {
+      test::editSeries(engine(), s, [&](SeriesData& record) {
+        record.Text = test::englishText(c.titles[static_cast<std::size_t>(s)].c_str());
+      });
+    }
+    for (const char* step : {"first", "matched", "matched after new ids"}) {
+      SCOPED_TRACE(step);
+      if (std::string(step) == "matched after new ids") {
+        for (int32_t s = 0; s < count; ++s) {
+          test::editSeries(engine(), s, [&](SeriesData& record) { record.Id = 90 + s; });
+        }
+      }
+      convert();
+      const std::vector<SeriesView*> all = views();
+      ASSERT_EQ(all.size(), c.titles.size() + 1) << "the series and the summary";
+      for (int32_t s = 0; s < count; ++s) {
+        EXPECT_EQ(all[static_cast<std::size_t>(s)]->key(), ownSeries(s).Id) << "series " << s;
+      }
+      EXPECT_EQ(all.back()->seriesIndex(), kSummarySeriesIndex);
+    }
+  }
+}
+
 TEST_F(RenderModelConverterTest, TheSummaryViewIsLastAndHidden) {
   convert();
   const std::vector<SeriesView*> all = views();
@@ -322,6 +361,13 @@ TEST_F(RenderModelConverterTest, StackGroupsAreSharedNamedOrGeneratedPerSeries) 
        {u"", u"", u""},
        {1, 1, 1},
        {u".kyAutoStacka", u".kyAutoStackb", u".kyAutoStackc"}},
+      // A name in use moves a generated one on, past the names generated before it too.
+      {"unstacked past a group in use",
+       ChartType::Column,
+       {1, 1, 1},
+       {u"", u"", u".kyAutoStackb"},
+       {1, 1, 1},
+       {u".kyAutoStacka", u".kyAutoStackc", u".kyAutoStackd"}},
       {"named groups",
        ChartType::StackedColumn,
        {0, 0, 0},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -219,6 +220,77 @@ TEST_F(AreaViewsTest, TheKeyIndexAnswersAsASearchOfTheListDoes) {
   expectSameAnswers("a shared key removed once");
   plot.removeSeriesViews({shared});
   expectSameAnswers("a shared key removed twice");
+}
+
+// Sorting by a key asked once a view gives the order of sorting by comparing the keys: ties
+// keep their order, and the last place taken by one key (as the summary series takes it).
+TEST_F(AreaViewsTest, SortingByKeyOrdersAsSortingByComparisonDoes) {
+  auto keyOf = [](const PlotSeries& series) -> int64_t {
+    const int64_t key = series.seriesKey();
+    return key == -1 ? INT64_MAX : key % 5;
+  };
+  struct Case {
+    const char* name;
+    std::vector<int64_t> keys;
+  };
+  const Case cases[] = {
+      {"none", {}},
+      {"sorted", {0, 1, 2, 3, 4}},
+      {"summary first", {-1, 0, 1, 2, 3, 4, 5, 6}},
+      {"ties", {9, 4, 14, 3, 8, -1, 13, 0, 5}},
+      {"reversed", {24, 18, 12, 6, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    PlotAreaView compared(&*m_source, &m_presenter);
+    PlotAreaView keyed(&*m_source, &m_presenter);
+    for (PlotAreaView* plot : {&compared, &keyed}) {
+      plot->setSeriesViewFactory(
+          [&log](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, log); });
+      for (const int64_t key : c.keys) plot->seriesView(key);
+    }
+    compared.sortSeriesViews(
+        [&keyOf](const PlotSeries& a, const PlotSeries& b) { return keyOf(a) < keyOf(b); });
+    keyed.sortSeriesViewsByKey(keyOf);
+    auto order = [](const PlotAreaView& plot) {
+      std::vector<int64_t> out;
+      for (const auto& series : plot.seriesViews()) out.push_back(series->seriesKey());
+      return out;
+    };
+    EXPECT_EQ(order(keyed), order(compared));
+    for (const int64_t key : c.keys) {
+      EXPECT_EQ(keyed.findSeriesView(key)->seriesKey(), key);
+    }
+  }
+}
+
+TEST_F(AreaViewsTest, AHiddenLegendHoldsNoEntriesAndListsThemAgainWhenShown) {
+  std::vector<std::string> log;
+  PlotAreaView plot(&*m_source, &m_presenter);
+  plot.setSeriesViewFactory([&log](PlotAreaView&, int64_t key) {
+    return std::make_shared<LoggingSeries>(key, log, int32_t(key % 2));
+  });
+  for (int64_t key = 1; key <= 3; ++key) plot.seriesView(key);
+  LegendAreaView legend(&*m_source, &m_presenter);
+  legend.setPlotArea(&plot);
+  auto keys = [&legend] {
+    std::vector<std::pair<int32_t, int64_t>> out;
+    for (const auto& block : legend.legendEntries())
+      out.emplace_back(block->item.kind, block->item.first);
+    return out;
+  };
+  const std::vector<std::pair<int32_t, int64_t>> listed{{0, 1}, {3, 1}, {0, 2}, {0, 3}, {3, 3}};
+  for (const bool shown : {true, false, true}) {
+    SCOPED_TRACE(shown);
+    m_chart->setShowLegendNotify(shown);
+    legend.update();
+    legend.content().rebuildItems(legend.legendEntries());
+    const std::vector<std::pair<int32_t, int64_t>> none;
+    EXPECT_EQ(keys(), shown ? listed : none);
+    EXPECT_EQ(legend.isEmpty(), !shown);
+    EXPECT_EQ(legend.content().items().size(), shown ? listed.size() : 0u);
+  }
 }
 
 TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -216,6 +217,45 @@ TEST(RecordingGraphicsTest, AFullRecordingKeepsItsFirstCallsAndRefusesThePicture
                          "fillRectangle solid(#FF00FF00) rect(0,0,5,5) pen(null)\n"
                          "restoreState\n",
                          recorder->logText()));
+}
+
+// A call the store has no memory for is lost, so what was kept is not the drawing: the picture
+// is refused as a full recording's is, never replayed as if whole. Drawing calls and pictures
+// (whose log line is made before the call is stored) alike.
+TEST(RecordingGraphicsTest, ACallTheStoreHasNoMemoryForRefusesThePictureAsTooManyCalls) {
+  com::ComPtr<IGraphics> other = RecordingGraphics::create(core::Size(4, 4));
+  const BrushSpec solid(0xFF00FF00u);
+  struct Case {
+    const char* name;
+    std::function<HRESULT(IGraphics&)> call;
+  };
+  const Case cases[] = {
+      {"line", [](IGraphics& t) { return t.drawLineXY(nullptr, 0, 0, 1, 1); }},
+      {"fill",
+       [&](IGraphics& t) { return t.fillRectangle(&solid, core::Rect(0, 0, 5, 5), nullptr); }},
+      {"picture", [&](IGraphics& t) { return t.drawPicture(other.get()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IGraphics> target = RecordingGraphics::create(core::Size(20, 10));
+    RecordingGraphics* recorder = RecordingGraphics::from(target.get());
+    recorder->setBlockBudget(1);
+    for (std::size_t i = 0; i < OperationList::kBlockSize; ++i) {
+      ASSERT_EQ(target->drawLineXY(nullptr, 0, 0, 2, 2), S_OK);
+    }
+    core::KyPicture whole;
+    ASSERT_EQ(target->getPicture(&whole, core::kPictureFormatPng), S_OK);
+    EXPECT_FALSE(whole.isEmpty());
+    EXPECT_EQ(c.call(*target), E_OUTOFMEMORY);
+    EXPECT_EQ(recorder->recording().size(), OperationList::kBlockSize);
+    EXPECT_TRUE(recorder->recording().isTruncated());
+    EXPECT_EQ(recorder->contentRecording(), nullptr);
+    for (int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
+      core::KyPicture picture;
+      EXPECT_EQ(target->getPicture(&picture, format), kErrorTooManyDrawingCalls);
+      EXPECT_TRUE(picture.isEmpty());
+    }
+  }
 }
 
 // Past the limit a call's own checks still answer first, a refused call changes no state, and

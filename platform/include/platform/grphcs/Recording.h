@@ -1,6 +1,7 @@
 #pragma once
 // A list of recorded drawing calls and its replay onto a target.
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -56,16 +57,22 @@ class PLATFORM_API OperationList {
   /// Raises std::bad_alloc, leaving the list as it was, when out of memory.
   void push_back(DrawOp op);
   void clear();
+  /// Lets at most blocks more blocks be allocated: the next one raises std::bad_alloc as an
+  /// exhausted heap would, so that tests reach what a failed allocation leaves. SIZE_MAX (the
+  /// default) sets no bound.
+  void setBlockBudget(std::size_t blocks) { m_blockBudget = blocks; }
 
  private:
   std::vector<std::vector<DrawOp>> m_blocks;
   std::size_t m_size = 0;
+  std::size_t m_blockBudget = SIZE_MAX;
 };
 
 /// The successful drawing calls made on a target, in order. It holds at most kMaxOperations calls
 /// (fewer when a target sets a lower limit): append beyond that raises com::HResultException
 /// (E_OUTOFMEMORY) and marks the recording as truncated, so a target that keeps one stops keeping
-/// it instead of growing without bound.
+/// it instead of growing without bound. A call that cannot be stored for want of memory marks it
+/// truncated too: what is kept is then not the whole drawing.
 class PLATFORM_API Recording {
  public:
   static constexpr std::size_t kMaxOperations = std::size_t{1} << 22;
@@ -88,6 +95,8 @@ class PLATFORM_API Recording {
   void setLimit(std::size_t limit) {
     m_limit = limit == 0 || limit > kMaxOperations ? kMaxOperations : limit;
   }
+  /// See OperationList::setBlockBudget.
+  void setBlockBudget(std::size_t blocks) { m_operations.setBlockBudget(blocks); }
 
   /// One formatOperation line per call, each ending in a line feed.
   std::string text() const;

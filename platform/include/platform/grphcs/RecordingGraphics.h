@@ -61,6 +61,10 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
   /// Keeps at most limit drawing calls (and log lines) from now on, fewer than
   /// Recording::kMaxOperations; 0 restores that limit.
   void setOperationLimit(std::size_t limit) { m_recording.setLimit(limit); }
+  /// Lets the store allocate at most blocks more blocks of calls before it fails as an
+  /// exhausted heap would (Recording::setBlockBudget): a call it then cannot keep fails with
+  /// E_OUTOFMEMORY and the picture is refused as a full recording's is.
+  void setBlockBudget(std::size_t blocks) { m_recording.setBlockBudget(blocks); }
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
@@ -176,15 +180,24 @@ HRESULT RecordingGraphics::execute(Call& call) {
   // raises, but not through an exception, whose unwinding would take most of the paint's time.
   if (const HRESULT full = m_recording.refuseWhenFull(); FAILED(full)) return full;
   DrawOp op(std::move(call));
-  // The drawn target's size may change later: a picture's line is written at the call.
+  // The drawn target's size may change later: a picture's line is written at the call. Memory
+  // failing for the line drops the line, not the call.
   std::string pictureLine;
-  if constexpr (std::is_same_v<Call, ops::DrawPicture>) pictureLine = formatOperation(op);
+  bool hasPictureLine = false;
+  if constexpr (std::is_same_v<Call, ops::DrawPicture>) {
+    guardedLog(S_OK, [&] {
+      pictureLine = formatOperation(op);
+      hasPictureLine = true;
+    });
+  }
+  // A call that cannot be stored marks the recording truncated (and fails).
   m_recording.append(std::move(op));
   apply(std::get<Call>(m_recording.operations().back()));
-  if constexpr (std::is_same_v<Call, ops::DrawPicture>)
-    logLine(std::move(pictureLine));
-  else
+  if constexpr (std::is_same_v<Call, ops::DrawPicture>) {
+    if (hasPictureLine) logLine(std::move(pictureLine));
+  } else {
     logLastOperation();
+  }
   return S_OK;
 }
 
