@@ -38,6 +38,25 @@ std::vector<PointF> areaOutline(int32_t count, double shift, bool spike, bool wh
   return points;
 }
 
+/// The values of a series in teeth: down a pixel row a point from row 100 to 139, each value
+/// nearRows from its whole pixel, then twice within the last row, and back up; over a hundred
+/// points a pixel column, closed along the baseline.
+std::vector<PointF> teethOutline(int32_t count, double nearRows) {
+  std::vector<PointF> points;
+  const double left = 21.3, right = 378.6, base = 282.0;
+  constexpr int32_t kRows = 40;
+  for (int32_t i = 0; i < count; ++i) {
+    const double x = left + (right - left) * i / (count - 1);
+    const int32_t k = i % (kRows + 2);
+    const double y =
+        k < kRows ? 100.0 + k + nearRows : 100.0 + kRows - 1 + (k == kRows ? 0.5 : 0.3);
+    points.emplace_back(static_cast<float>(x), static_cast<float>(y));
+  }
+  points.emplace_back(static_cast<float>(right), static_cast<float>(base));
+  points.emplace_back(static_cast<float>(left), static_cast<float>(base));
+  return points;
+}
+
 TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
   const struct {
     const char* name;
@@ -47,6 +66,7 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
     bool twice;  // a second figure over the first, lower down
     bool spike;  // a lone point's long sloped edges cross rows where no edge starts
     bool wholePixels;
+    double teeth = 0.0;  // where set, teethOutline with its values this far from whole pixels
   } cases[] = {
       {"winding", kFillModeWinding, 0xFF2DB4FFu, false, false, false, false},
       {"alternate, translucent", kFillModeAlternate, 0x802DB4FFu, false, false, false, false},
@@ -55,11 +75,19 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
        false},
       {"two figures, alternate", kFillModeAlternate, 0xFF2DB4FFu, false, true, false, false},
       {"a lone spike", kFillModeWinding, 0xFF2DB4FFu, false, false, true, false},
+      // Cairo's sub-row of a height is the nearest: 1/40 above a whole pixel is that row's top,
+      // where no edge starts in the row above; 1/25 below it the row's second sub-row.
+      {"teeth just above whole pixels", kFillModeWinding, 0xFF2DB4FFu, true, false, false, false,
+       -0.025},
+      {"teeth just below whole pixels", kFillModeWinding, 0xFF2DB4FFu, true, false, false, false,
+       0.04},
   };
   const core::Rect box(37, 25, 361, 270);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::vector<PointF>> figures{areaOutline(40000, 0.0, c.spike, c.wholePixels)};
+    std::vector<std::vector<PointF>> figures{c.teeth != 0.0
+                                                 ? teethOutline(40000, c.teeth)
+                                                 : areaOutline(40000, 0.0, c.spike, c.wholePixels)};
     if (c.twice) figures.push_back(areaOutline(40000, 25.0, false, c.wholePixels));
     const BrushSpec white(0xFFFFFFFFu), brush(c.color);
     com::ComPtr<IGraphics> drawn = CairoGraphics::create(core::Size(kWidth, kHeight));
