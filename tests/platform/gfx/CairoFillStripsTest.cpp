@@ -134,4 +134,35 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
   }
 }
 
+TEST(CairoFillStripsTest, CairoPutsEveryHeightOnTheSubRowTheGuardsFindForIt) {
+  // A wide trapezoid whose level top (or bottom) lies at each fixed-point height within a pixel
+  // row: the pixel in its middle is covered by the sub-rows of that row below the top (above the
+  // bottom), each a fifteenth of full coverage, 17 of 255.
+  for (const bool bottom : {false, true}) {
+    SCOPED_TRACE(bottom ? "bottom" : "top");
+    for (int32_t f = 0; f < 256; ++f) {
+      SCOPED_TRACE(f);
+      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 10);
+      cairo_t* cr = cairo_create(surface);
+      const double level = (bottom ? 6.0 : 2.0) + f / 256.0;
+      const double far = bottom ? 0.5 : 7.0;
+      cairo_move_to(cr, 10, level);
+      cairo_line_to(cr, 50, level);
+      cairo_line_to(cr, 55, far);
+      cairo_line_to(cr, 5, far);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_surface_flush(surface);
+      const int32_t row = bottom ? 6 : 2;
+      const auto* pixels = reinterpret_cast<const uint32_t*>(
+          cairo_image_surface_get_data(surface) + cairo_image_surface_get_stride(surface) * row);
+      const int64_t subRow = cairopaint::cairoSubRow(level) - row * cairopaint::kSubRows;
+      const int64_t covered = bottom ? subRow : cairopaint::kSubRows - subRow;
+      EXPECT_EQ(int64_t{pixels[30] >> 24}, 17 * covered);
+      cairo_destroy(cr);
+      cairo_surface_destroy(surface);
+    }
+  }
+}
+
 }  // namespace
