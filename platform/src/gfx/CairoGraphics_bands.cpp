@@ -464,8 +464,8 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
 /// fifteenth of the row) and none cross there, and else samples its sub-rows: the partly covered
 /// pixels of a sloped edge come out apart between the two. A segment's outline has an edge along
 /// each of its sides, from one end's offset by the half width to the other's; where such an end
-/// lies in a row clear of its top sub-row and of its bottom (by a margin for the fixed point), an
-/// edge starts or ends there and the row is sampled.
+/// lies on a sub-row (cairoSubRow, the same a margin for the fixed point either way) other than
+/// a row's top one, an edge starts or ends there and the row is sampled.
 struct RowsReached {
   std::vector<uint32_t> reaching;
   std::vector<uint8_t> sampled;
@@ -490,11 +490,12 @@ struct RowsReached {
       if (ay == by || !(length > 0.0)) continue;
       const double side = h * (bx - ax) / length;
       for (const double y : {ay + side, ay - side, by + side, by - side}) {
-        const double row = std::floor(y);
-        const double within = y - row;
-        if (row >= top && row < bottom && within > 1.0 / 15 + kFixedMargin &&
-            within < 1.0 - kFixedMargin)
-          sampled[static_cast<std::size_t>(row - top)] = 1;
+        const int64_t subRow = cairoSubRow(y);
+        if (subRow % kSubRows == 0 || cairoSubRow(y - kFixedMargin) != subRow ||
+            cairoSubRow(y + kFixedMargin) != subRow)
+          continue;
+        const double row = std::floor(static_cast<double>(subRow) / kSubRows);
+        if (row >= top && row < bottom) sampled[static_cast<std::size_t>(row - top)] = 1;
       }
     }
     // The counts from their changes at each row.

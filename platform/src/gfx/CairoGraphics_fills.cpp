@@ -28,9 +28,6 @@ struct FillEdge {
 /// the products of the line tests below within 64 bits.
 constexpr double kFixedPointSafe = 4194304.0;
 
-/// A device coordinate in Cairo's fixed point, rounded as Cairo rounds it (to nearest, ties even).
-int64_t cairoFixed(double v) { return static_cast<int64_t>(std::nearbyint(v * 256.0)); }
-
 /// The edges of one piece of an alternate fill, those that share a line (in Cairo's fixed point)
 /// with another taken out into `merged`: on each such line, from node to node, the stretches of
 /// height that an odd number of them cover. The alternate rule counts only the parity of the
@@ -327,28 +324,25 @@ bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transf
   return true;
 }
 
-/// Sub-rows a pixel row of Cairo's scan converter (its GRID_Y).
-constexpr int64_t kSubRows = 15;
-
 /// Whether the scan converter, filling the whole polygon under a clip from pixel row top to
 /// bottom, samples every row that a sloped edge crosses. It takes a row's sub-rows one by one
 /// where an edge starts below the row's top sub-row, and may take a row whole, by area, where
 /// none does (edges on whole rows, as of values on whole pixels, start none), which moves its
 /// partly covered pixels; a piece of fillPieceOfFill samples every row. Upright edges come out
 /// alike either way. An edge runs over the sub-rows from the one its top lies in (in Cairo's
-/// fixed point, fifteen sub-rows a row, rounded down) to the one before its bottom's; the clip
-/// cuts an edge that starts above it at its top sub-row.
+/// fixed point, fifteen sub-rows a row, to the nearest: cairoSubRow) to the one before its
+/// bottom's; the clip cuts an edge that starts above it at its top sub-row.
 bool samplesEverySlopedRow(const std::vector<FillEdge>& edges, const DeviceNodes& nodes,
                            int64_t top, int64_t bottom) {
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
   const int64_t first = top * kSubRows, last = bottom * kSubRows;
-  const auto subRow = [](double y) { return (cairoFixed(y) * kSubRows) >> 8; };
   const auto rows = static_cast<std::size_t>(bottom - top);
   std::vector<uint8_t> started(rows, 0);
   for (const FillEdge& edge : edges) {
-    const int64_t a = std::max(std::min(subRow(ys[edge.from]), subRow(ys[edge.to])), first);
-    const int64_t b = std::min(std::max(subRow(ys[edge.from]), subRow(ys[edge.to])), last);
+    const int64_t y0 = cairoSubRow(ys[edge.from]), y1 = cairoSubRow(ys[edge.to]);
+    const int64_t a = std::max(std::min(y0, y1), first);
+    const int64_t b = std::min(std::max(y0, y1), last);
     if (a < b && (a - first) % kSubRows != 0)
       started[static_cast<std::size_t>((a - first) / kSubRows)] = 1;
   }
@@ -356,7 +350,7 @@ bool samplesEverySlopedRow(const std::vector<FillEdge>& edges, const DeviceNodes
   std::vector<uint32_t> unsampled(rows + 1, 0);
   for (std::size_t r = 0; r < rows; ++r) unsampled[r + 1] = unsampled[r] + (started[r] ? 0 : 1);
   for (const FillEdge& edge : edges) {
-    const int64_t y0 = subRow(ys[edge.from]), y1 = subRow(ys[edge.to]);
+    const int64_t y0 = cairoSubRow(ys[edge.from]), y1 = cairoSubRow(ys[edge.to]);
     // The scan converter drops an edge that spans no sub-row.
     if (y0 == y1 || cairoFixed(xs[edge.from]) == cairoFixed(xs[edge.to])) continue;
     const int64_t a = std::max(std::min(y0, y1), first);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -161,6 +162,16 @@ constexpr int kStripWidth = 64;
 constexpr std::size_t kStripMaximumRepeats = 4;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kMiterLimit = 10.0;
+
+/// A device coordinate in Cairo's fixed point (24.8), rounded as Cairo rounds it (to nearest,
+/// ties even).
+inline int64_t cairoFixed(double v) { return static_cast<int64_t>(std::nearbyint(v * 256.0)); }
+/// Sub-rows a pixel row of Cairo's scan converter (its GRID_Y).
+constexpr int64_t kSubRows = 15;
+/// The sub-row of Cairo's scan converter that a device height falls on: its fixed point scaled
+/// to sub-rows to the nearest, halves up (a height within half a sub-row above a row's end lies
+/// on the next row's top sub-row).
+inline int64_t cairoSubRow(double y) { return (cairoFixed(y) * kSubRows + 128) >> 8; }
 
 /// Whether verb i ends a segment: a line, or the close that leads back to its figure's start.
 inline bool endsSegment(PathVerb verb) { return verb == PathVerb::Line || verb == PathVerb::Close; }

@@ -38,6 +38,25 @@ std::vector<PointF> areaOutline(int32_t count, double shift, bool spike, bool wh
   return points;
 }
 
+/// The values of a series in teeth: down a pixel row a point from row 100 to 139, each value
+/// nearRows from its whole pixel, then twice within the last row, and back up; over a hundred
+/// points a pixel column, closed along the baseline.
+std::vector<PointF> teethOutline(int32_t count, double nearRows) {
+  std::vector<PointF> points;
+  const double left = 21.3, right = 378.6, base = 282.0;
+  constexpr int32_t kRows = 40;
+  for (int32_t i = 0; i < count; ++i) {
+    const double x = left + (right - left) * i / (count - 1);
+    const int32_t k = i % (kRows + 2);
+    const double y =
+        k < kRows ? 100.0 + k + nearRows : 100.0 + kRows - 1 + (k == kRows ? 0.5 : 0.3);
+    points.emplace_back(static_cast<float>(x), static_cast<float>(y));
+  }
+  points.emplace_back(static_cast<float>(right), static_cast<float>(base));
+  points.emplace_back(static_cast<float>(left), static_cast<float>(base));
+  return points;
+}
+
 TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
   const struct {
     const char* name;
@@ -47,6 +66,7 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
     bool twice;  // a second figure over the first, lower down
     bool spike;  // a lone point's long sloped edges cross rows where no edge starts
     bool wholePixels;
+    double teeth = 0.0;  // where set, teethOutline with its values this far from whole pixels
   } cases[] = {
       {"winding", kFillModeWinding, 0xFF2DB4FFu, false, false, false, false},
       {"alternate, translucent", kFillModeAlternate, 0x802DB4FFu, false, false, false, false},
@@ -55,11 +75,19 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
        false},
       {"two figures, alternate", kFillModeAlternate, 0xFF2DB4FFu, false, true, false, false},
       {"a lone spike", kFillModeWinding, 0xFF2DB4FFu, false, false, true, false},
+      // Cairo's sub-row of a height is the nearest: 1/40 above a whole pixel is that row's top,
+      // where no edge starts in the row above; 1/25 below it the row's second sub-row.
+      {"teeth just above whole pixels", kFillModeWinding, 0xFF2DB4FFu, true, false, false, false,
+       -0.025},
+      {"teeth just below whole pixels", kFillModeWinding, 0xFF2DB4FFu, true, false, false, false,
+       0.04},
   };
   const core::Rect box(37, 25, 361, 270);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::vector<PointF>> figures{areaOutline(40000, 0.0, c.spike, c.wholePixels)};
+    std::vector<std::vector<PointF>> figures{c.teeth != 0.0
+                                                 ? teethOutline(40000, c.teeth)
+                                                 : areaOutline(40000, 0.0, c.spike, c.wholePixels)};
     if (c.twice) figures.push_back(areaOutline(40000, 25.0, false, c.wholePixels));
     const BrushSpec white(0xFFFFFFFFu), brush(c.color);
     com::ComPtr<IGraphics> drawn = CairoGraphics::create(core::Size(kWidth, kHeight));
@@ -103,6 +131,37 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
     const chart::test::RasterDifference difference =
         chart::test::rasterDifference(drawn.get(), whole.get(), core::Size(kWidth, kHeight));
     EXPECT_EQ(difference.largest, 0) << "no pixel may change";
+  }
+}
+
+TEST(CairoFillStripsTest, CairoPutsEveryHeightOnTheSubRowTheGuardsFindForIt) {
+  // A wide trapezoid whose level top (or bottom) lies at each fixed-point height within a pixel
+  // row: the pixel in its middle is covered by the sub-rows of that row below the top (above the
+  // bottom), each a fifteenth of full coverage, 17 of 255.
+  for (const bool bottom : {false, true}) {
+    SCOPED_TRACE(bottom ? "bottom" : "top");
+    for (int32_t f = 0; f < 256; ++f) {
+      SCOPED_TRACE(f);
+      cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 10);
+      cairo_t* cr = cairo_create(surface);
+      const double level = (bottom ? 6.0 : 2.0) + f / 256.0;
+      const double far = bottom ? 0.5 : 7.0;
+      cairo_move_to(cr, 10, level);
+      cairo_line_to(cr, 50, level);
+      cairo_line_to(cr, 55, far);
+      cairo_line_to(cr, 5, far);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_surface_flush(surface);
+      const int32_t row = bottom ? 6 : 2;
+      const auto* pixels = reinterpret_cast<const uint32_t*>(
+          cairo_image_surface_get_data(surface) + cairo_image_surface_get_stride(surface) * row);
+      const int64_t subRow = cairopaint::cairoSubRow(level) - row * cairopaint::kSubRows;
+      const int64_t covered = bottom ? subRow : cairopaint::kSubRows - subRow;
+      EXPECT_EQ(int64_t{pixels[30] >> 24}, 17 * covered);
+      cairo_destroy(cr);
+      cairo_surface_destroy(surface);
+    }
   }
 }
 

@@ -887,6 +887,7 @@ TEST(CairoGraphicsTest, ADenseSlopedLineStrokesInBandsAsInWholeStrips) {
     uint32_t color;
     bool wholePixels;
     bool closed;
+    double teeth = 0.0;  // where set, values in teeth this far from whole pixels
   } cases[] = {
       {"pen 1, miter joins", 1.0f, kJoinMiter, kCapFlat, 0xFF2DB4FFu, false, false},
       {"pen 2, round joins, translucent", 2.0f, kJoinRound, kCapRound, 0x802DB4FFu, false, false},
@@ -896,6 +897,12 @@ TEST(CairoGraphicsTest, ADenseSlopedLineStrokesInBandsAsInWholeStrips) {
        true, false},
       {"pen 1, miter joins, closed along a baseline", 1.0f, kJoinMiter, kCapFlat, 0xFF2DB4FFu,
        false, true},
+      // Cairo's sub-row of a height is the nearest: the outline's ends 6/256 above whole pixels
+      // lie on the rows' tops, 17/256 below them on the rows' second sub-rows.
+      {"pen 2, bevel joins, teeth just above whole pixels", 2.0f, kJoinBevel, kCapFlat, 0xFF2DB4FFu,
+       false, false, -0.0234375},
+      {"pen 2, bevel joins, teeth just below whole pixels", 2.0f, kJoinBevel, kCapFlat, 0xFF2DB4FFu,
+       false, false, 0.066},
   };
   constexpr int32_t kPoints = 9000;
   for (const auto& c : cases) {
@@ -909,6 +916,11 @@ TEST(CairoGraphicsTest, ADenseSlopedLineStrokesInBandsAsInWholeStrips) {
       if (c.wholePixels) {
         x = std::round(x);
         y = std::round(y);
+      }
+      // Down four pixel rows a point from row 30 to 266, each tooth a row below the last, by
+      // fours: every row holds ends of the outline.
+      if (c.teeth != 0.0) {
+        y = 30.0 + (i / 60) % 4 + 4 * (i % 60) + c.teeth;
       }
       const PointF point(static_cast<float>(x), static_cast<float>(y));
       if (i > 0) path->addLinePointsF(previous, point);
