@@ -534,6 +534,12 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
                               const DeviceNodes& nodes, const StrokeCore& core,
                               std::vector<uint32_t>& kept) {
   if (kept.empty()) return;
+  // The rows' guard below was seen a level out on an outline whose ends fall between a row's
+  // edge and its middle (values 0.066 px off whole pixels under a 2 px pen); values on whole
+  // pixels, as an area's and a waterfall's are, put every end on a row's edge or middle.
+  const auto onHalfPixels = [](double y) { return std::floor(y * 2.0) == y * 2.0; };
+  for (const uint32_t i : kept)
+    if (!onHalfPixels(nodes.ys[i - 1]) || !onHalfPixels(nodes.ys[i])) return;
   std::vector<uint32_t> fewer;
   PieceCover(box, verbs, nodes, core, kept.data(), kept.size(), true)
       .keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
