@@ -12,6 +12,7 @@
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/PaintRecords.h"
+#include "paint/ReferenceDrawnGeometry.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {
@@ -46,7 +47,11 @@ class ChartPaintResult {
   /// record into its own calculation's result only.
   PaintRecords& records() { return m_records; }
   const PaintRecords& records() const { return m_records; }
-  /// Takes other's colours and scale geometry, keeping this result's records.
+  /// Where the paints on this calculation drew the reference lines and bands.
+  ReferenceDrawnGeometry& referenceGeometry() { return m_referenceGeometry; }
+  const ReferenceDrawnGeometry& referenceGeometry() const { return m_referenceGeometry; }
+  /// Takes other's colours and scale geometry, keeping this result's records and reference
+  /// geometry.
   void assignGeometry(const ChartPaintResult& other);
 
  private:
@@ -63,6 +68,7 @@ class ChartPaintResult {
   std::vector<uint32_t> m_seriesColors;
   std::array<ScaleGeometry, 4> m_scales{};
   PaintRecords m_records;
+  ReferenceDrawnGeometry m_referenceGeometry;
 };
 
 }  // namespace chart
