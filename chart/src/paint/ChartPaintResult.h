@@ -1,9 +1,10 @@
 #pragma once
 // What a calculation works out for its painters and keeps beside its own numbers: the colour
 // each series is drawn with, each scale's title rectangle and axis line, and what the paints on
-// it recorded (hit regions, drawn points, legend and text regions). The chart's records
-// and its scale objects hold what the user set; this holds what painting made of it, so a draw
-// on a calculation of its own (at another size) leaves the chart's result as it was.
+// it recorded (hit regions, drawn points, legend and text regions) and where they drew the
+// reference lines and bands. The chart's records, its scale objects and its reference items hold
+// what the user set; this holds what painting made of it, so a draw on a calculation of its own
+// (at another size) leaves the chart's result as it was.
 #include <array>
 #include <cstdint>
 #include <optional>
