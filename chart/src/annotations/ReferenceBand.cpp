@@ -102,10 +102,7 @@ HRESULT ReferenceBand::finalConstruct() {
   return S_OK;
 }
 
-void ReferenceBand::finalRelease() {
-  m_drawnPath = nullptr;
-  releaseParts();
-}
+void ReferenceBand::finalRelease() { releaseParts(); }
 
 HRESULT ReferenceBand::internalQueryInterface(const IID& iid, void** out) {
   return queryExtension(ObjectRoot<ReferenceBand>::internalQueryInterface(iid, out), iid, out);

@@ -128,16 +128,6 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>,
   const core::Value& details() override { return m_fields.details; }
   void setDetails(const core::Value& value) override { m_fields.details = value; }
   tql::WString toolTipText() override { return toolTipOrLabelText(); }
-  void setDrawnRect(const core::Rect& rect) override { m_drawnRect = rect; }
-  core::Rect drawnRect() override { return m_drawnRect; }
-  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override {
-    storeDrawnShape(a, b, c, d);
-  }
-  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override {
-    readDrawnShape(a, b, c, d);
-  }
-  void setDrawnPath(IUnknown* path) override { m_drawnPath = com::ComPtr<IUnknown>(path); }
-  com::ComPtr<IUnknown> drawnPath() override { return m_drawnPath; }
   void setMarkText(const tql::WString& text) override { storeMarkText(text); }
   const tql::WString& markText() override { return storedMarkText(); }
   void setLanguageContext(xmob::IXmobFactory* context) override { storeLanguageContext(context); }
@@ -185,8 +175,6 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>,
 
  private:
   ReferenceBandFields m_fields;
-  core::Rect m_drawnRect;
-  com::ComPtr<IUnknown> m_drawnPath;
 };
 
 /// The creator of the band class (plain or aggregated).

@@ -211,20 +211,6 @@ void ReferenceItemBase::labelAreaChanged(IChartLabelArea*) {
   if (m_owner) m_owner->changed(nullptr);
 }
 
-void ReferenceItemBase::storeDrawnShape(uint32_t a, int32_t b, double c, double d) {
-  m_shapeA = a;
-  m_shapeB = b;
-  m_shapeC = c;
-  m_shapeD = d;
-}
-
-void ReferenceItemBase::readDrawnShape(uint32_t& a, int32_t& b, double& c, double& d) const {
-  a = m_shapeA;
-  b = m_shapeB;
-  c = m_shapeC;
-  d = m_shapeD;
-}
-
 IChartLabelArea* ReferenceItemBase::labelAreaObject() const { return m_labelArea.get(); }
 
 ChartLabelAreaObject& ReferenceItemBase::labelAreaImpl() const {

@@ -138,9 +138,6 @@ class ReferenceItemBase : public IReferenceItem,
   void storeLanguageContext(xmob::IXmobFactory* context) {
     m_languageContext = com::ComPtr<xmob::IXmobFactory>(context);
   }
-  /// The four numbers the painter leaves for the interaction code.
-  void storeDrawnShape(uint32_t a, int32_t b, double c, double d);
-  void readDrawnShape(uint32_t& a, int32_t& b, double& c, double& d) const;
   /// The painter's mark text.
   void storeMarkText(const tql::WString& text) { m_markText = text; }
   const tql::WString& storedMarkText() const { return m_markText; }
@@ -227,10 +224,6 @@ class ReferenceItemBase : public IReferenceItem,
   com::ComPtr<xmob::IXmobFactory> m_languageContext;
   tql::WString m_markText;
   int32_t m_labelTextRow;
-  uint32_t m_shapeA = 0;
-  int32_t m_shapeB = 0;
-  double m_shapeC = 0.0;
-  double m_shapeD = 0.0;
 };
 
 }  // namespace chart

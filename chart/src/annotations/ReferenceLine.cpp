@@ -95,33 +95,11 @@ tql::WString ReferenceLine::valueText() {
 
 bool ReferenceLine::isDefault() { return equalsNewItem<ReferenceLine>(); }
 
-int32_t ReferenceLine::dragCode(int32_t code) {
-  if (code == 0 || code == 2 || code == 3) code = 4;
-  if (code != 4) return code;
-  if (m_drawnFrom == core::kEmptyPoint || m_drawnTo == core::kEmptyPoint) {
-    uint32_t a = 0;
-    int32_t b = 0;
-    double c = 0.0;
-    double d = 0.0;
-    readDrawnShape(a, b, c, d);
-    return a == static_cast<uint32_t>(b) ? 5 : 7;
-  }
-  return m_drawnFrom.x == m_drawnTo.x ? 7 : 5;
-}
+int32_t ReferenceLine::dragCode(int32_t code) { return referenceLineLabelLocation(code, false); }
 
 core::Color ReferenceLine::effectiveColor() {
   // An automatic line colour has no palette to come from: the default colour stands.
   return m_fields.color.isAutomatic() ? core::Color() : m_fields.color;
-}
-
-void ReferenceLine::setDrawnSegment(const core::Point& from, const core::Point& to) {
-  m_drawnFrom = from;
-  m_drawnTo = to;
-}
-
-void ReferenceLine::drawnSegment(core::Point& from, core::Point& to) {
-  from = m_drawnFrom;
-  to = m_drawnTo;
 }
 
 HRESULT ReferenceLine::getClassID(CLSID* out) {

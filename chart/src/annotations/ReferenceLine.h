@@ -64,8 +64,8 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>,
   void copyFrom(IUnknown* other) override;
   tql::WString valueText() override;
   bool isDefault() override;
-  /// 0, 2 and 3 become 4; 4 becomes 7 for a vertical line (or when the drawn ends are unknown and
-  /// the shape's two integers differ), else 5; other codes stay.
+  /// The automatic codes (0, 2, 3 and 4) become 5: the line keeps no drawn geometry, so it answers
+  /// as a level line; the label pass resolves by where it drew the line. Other codes stay.
   int32_t dragCode(int32_t code) override;
 
   // IReferenceLine
@@ -100,14 +100,6 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>,
   const core::Value& details() override { return m_fields.details; }
   void setDetails(const core::Value& value) override { m_fields.details = value; }
   tql::WString toolTipText() override { return toolTipOrLabelText(); }
-  void setDrawnSegment(const core::Point& from, const core::Point& to) override;
-  void drawnSegment(core::Point& from, core::Point& to) override;
-  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override {
-    storeDrawnShape(a, b, c, d);
-  }
-  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override {
-    readDrawnShape(a, b, c, d);
-  }
   void setMarkText(const tql::WString& text) override { storeMarkText(text); }
   const tql::WString& markText() override { return storedMarkText(); }
   void setLanguageContext(xmob::IXmobFactory* context) override { storeLanguageContext(context); }
@@ -153,8 +145,6 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>,
 
  private:
   ReferenceLineFields m_fields;
-  core::Point m_drawnFrom;
-  core::Point m_drawnTo;
 };
 
 /// The creator of the line class (plain or aggregated).

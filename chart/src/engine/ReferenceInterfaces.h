@@ -76,6 +76,15 @@ struct IReferenceItem : IUnknown {
   ~IReferenceItem() = default;
 };
 
+/// The label location of a reference line from the location its area asks for: the automatic
+/// ones (0, 2, 3 and 4) sit on the left top of a level line and on the right top of an upright
+/// one; the others stay. Whether the line stands upright is known where it was drawn.
+inline int32_t referenceLineLabelLocation(int32_t location, bool upright) {
+  if (location == 0 || location == 2 || location == 3) location = 4;
+  if (location != 4) return location;
+  return upright ? 7 : 5;
+}
+
 /// A reference line: one value on an axis. Getters return the stored fields; setters assign and
 /// tell nobody (the script layer notifies the owner).
 struct IReferenceLine : IUnknown {
@@ -114,10 +123,6 @@ struct IReferenceLine : IUnknown {
   virtual void setDetails(const core::Value& value) = 0;
   /// The tool tip in the owner's language, or the label text when the tool tip is empty.
   virtual tql::WString toolTipText() = 0;
-  virtual void setDrawnSegment(const core::Point& from, const core::Point& to) = 0;
-  virtual void drawnSegment(core::Point& from, core::Point& to) = 0;
-  virtual void setDrawnShape(uint32_t a, int32_t b, double c, double d) = 0;
-  virtual void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) = 0;
   virtual void setMarkText(const tql::WString& text) = 0;
   virtual const tql::WString& markText() = 0;
   virtual void setLanguageContext(xmob::IXmobFactory* context) = 0;
@@ -180,13 +185,6 @@ struct IReferenceBand : IUnknown {
   virtual const core::Value& details() = 0;
   virtual void setDetails(const core::Value& value) = 0;
   virtual tql::WString toolTipText() = 0;
-  virtual void setDrawnRect(const core::Rect& rect) = 0;
-  virtual core::Rect drawnRect() = 0;
-  virtual void setDrawnShape(uint32_t a, int32_t b, double c, double d) = 0;
-  virtual void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) = 0;
-  /// The outline as last painted (a path object of the drawing target), kept with a reference.
-  virtual void setDrawnPath(IUnknown* path) = 0;
-  virtual com::ComPtr<IUnknown> drawnPath() = 0;
   virtual void setMarkText(const tql::WString& text) = 0;
   virtual const tql::WString& markText() = 0;
   virtual void setLanguageContext(xmob::IXmobFactory* context) = 0;

@@ -129,11 +129,6 @@ void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
     useCalculation(nullptr);
     paintState().foreignTarget = false;
     paintState().temporaryLayout = false;
-    // Painting stores where the reference bands and lines went, and the labels of the layered
-    // paint read it. This draw stored its own layout's places: the cached surfaces that draw the
-    // bands and lines are painted again, so that they store the chart's places before the labels.
-    dropPaintLayer(kLayerPlotBackground);
-    dropPaintLayer(kLayerBody);
   });
   paintForeign(layout, target, rect, monochrome);
 }

@@ -9,6 +9,15 @@
 
 namespace chart {
 
+/// Resolves an automatic label location in place of the area's owner, where the answer depends
+/// on what the paint drew (a reference line's direction).
+struct LabelLocationRule {
+  virtual void resolve(int32_t& location) const = 0;
+
+ protected:
+  ~LabelLocationRule() = default;
+};
+
 /// Borrows the area for as long as its owner keeps it; a default or null view stands for no
 /// area and must not be read (test it first, as a pointer).
 class ChartLabelAreaView {
@@ -23,10 +32,22 @@ class ChartLabelAreaView {
   /// Lets a view read as the pointer it replaces: view->getLocation().
   const ChartLabelAreaView* operator->() const { return this; }
   bool shows(const IChartLabelArea* area) const { return m_area == area; }
+  /// The same area with its locations resolved by rule, which must outlive the view.
+  ChartLabelAreaView resolvedBy(const LabelLocationRule& rule) const {
+    ChartLabelAreaView view(*this);
+    view.m_rule = &rule;
+    return view;
+  }
 
   int32_t getLocation() const { return m_area->getLocation(); }
-  /// An automatic location as the area's owner resolves it; others stay.
-  void resolveLocation(int32_t& location) const { m_area->resolveLocation(location); }
+  /// An automatic location as the rule or else the area's owner resolves it; others stay.
+  void resolveLocation(int32_t& location) const {
+    if (m_rule) {
+      m_rule->resolve(location);
+    } else {
+      m_area->resolveLocation(location);
+    }
+  }
   const core::Numeric& getLeft() const { return m_area->getLeft(); }
   const core::Numeric& getTop() const { return m_area->getTop(); }
   const core::Font& getFont() const { return m_area->getFont(); }
@@ -47,6 +68,7 @@ class ChartLabelAreaView {
 
  private:
   IChartLabelArea* m_area = nullptr;
+  const LabelLocationRule* m_rule = nullptr;
 };
 
 }  // namespace chart

@@ -27,7 +27,10 @@ std::unique_ptr<ChartAnimationState> ChartPaintCalculation::takeAnimation() {
 
 PaintContext ChartPaintCalculation::context(grphcs::IGraphics* target, bool monochrome,
                                             const ChartSource* source) {
-  return m_state.context(target, monochrome, source, m_current, &records());
+  // The reference geometry is the current calculation's: a draw at another size places its
+  // labels at its own lines and bands and leaves the chart's as they were.
+  return m_state.context(target, monochrome, source, m_current, &records(),
+                         &m_current->result().referenceGeometry());
 }
 
 }  // namespace chart

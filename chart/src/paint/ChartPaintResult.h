@@ -1,9 +1,10 @@
 #pragma once
 // What a calculation works out for its painters and keeps beside its own numbers: the colour
 // each series is drawn with, each scale's title rectangle and axis line, and what the paints on
-// it recorded (hit regions, drawn points, legend and text regions). The chart's records
-// and its scale objects hold what the user set; this holds what painting made of it, so a draw
-// on a calculation of its own (at another size) leaves the chart's result as it was.
+// it recorded (hit regions, drawn points, legend and text regions) and where they drew the
+// reference lines and bands. The chart's records, its scale objects and its reference items hold
+// what the user set; this holds what painting made of it, so a draw on a calculation of its own
+// (at another size) leaves the chart's result as it was.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/PaintRecords.h"
+#include "paint/ReferenceDrawnGeometry.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {
@@ -46,7 +48,11 @@ class ChartPaintResult {
   /// record into its own calculation's result only.
   PaintRecords& records() { return m_records; }
   const PaintRecords& records() const { return m_records; }
-  /// Takes other's colours and scale geometry, keeping this result's records.
+  /// Where the paints on this calculation drew the reference lines and bands.
+  ReferenceDrawnGeometry& referenceGeometry() { return m_referenceGeometry; }
+  const ReferenceDrawnGeometry& referenceGeometry() const { return m_referenceGeometry; }
+  /// Takes other's colours and scale geometry, keeping this result's records and reference
+  /// geometry.
   void assignGeometry(const ChartPaintResult& other);
 
  private:
@@ -63,6 +69,7 @@ class ChartPaintResult {
   std::vector<uint32_t> m_seriesColors;
   std::array<ScaleGeometry, 4> m_scales{};
   PaintRecords m_records;
+  ReferenceDrawnGeometry m_referenceGeometry;
 };
 
 }  // namespace chart

@@ -45,13 +45,15 @@ void ChartPaintState::setMarkupTagger(IUnknown* tagger) {
 
 PaintContext ChartPaintState::context(grphcs::IGraphics* target, bool monochrome,
                                       const ChartSource* source, const ChartCalculator* calculation,
-                                      PaintRecords* records) {
+                                      PaintRecords* records,
+                                      ReferenceDrawnGeometry* referenceGeometry) {
   PaintContext context;
   context.target = target;
   context.monochrome = monochrome;
   context.chart = source;
   context.calculation = calculation;
   context.monochromeBrushes = &m_monochromeBrushes;
+  context.referenceGeometry = referenceGeometry;
   context.painters = m_painters;
   // A chart that the render model draws is never recalculated: its own painting has no geometry
   // to record, and nothing would clear what it recorded.

@@ -147,7 +147,8 @@ class ChartPaintState {
   /// monochrome brushes, painters and tagger of this state, and records unless a picture is
   /// rendering or the render model draws the chart. The corner label flow is the caller's to add.
   PaintContext context(grphcs::IGraphics* target, bool monochrome, const ChartSource* source,
-                       const ChartCalculator* calculation, PaintRecords* records);
+                       const ChartCalculator* calculation, PaintRecords* records,
+                       ReferenceDrawnGeometry* referenceGeometry = nullptr);
 
  private:
   std::map<int32_t, TypeRendererRef> m_typeRenderers;

@@ -14,6 +14,7 @@ class ChartCalculator;
 class CornerLabelFlow;
 class MonochromeBrushCache;
 class PaintRecords;
+class ReferenceDrawnGeometry;
 struct ChartMarkupTagger;
 struct ChartPainters;
 
@@ -32,6 +33,9 @@ struct PaintContext {
   const ChartPainters* painters = nullptr;
   /// Where painters record while the chart is interactive; null records nothing.
   PaintRecords* records = nullptr;
+  /// Where the reference painters put the lines and bands, which the border and label passes of
+  /// the same paint read; null keeps (and finds) none.
+  ReferenceDrawnGeometry* referenceGeometry = nullptr;
   /// The markup tagger of a markup render; null outside one.
   ChartMarkupTagger* tagger = nullptr;
   /// The chart's stacking of labels in the plot corners, reset by the trend-line pass; null

@@ -1,8 +1,7 @@
 #pragma once
 // Read-only handles on the chart's reference lines and bands and on their collections, which is
 // what the layout and the reference painters get from the chart's source: they walk the items and
-// read their settings, and record on each item the geometry it was last painted with (which its
-// label is placed at). They never change an item's settings nor a collection.
+// read their settings. Where an item was drawn is the paint's own (paint/ReferenceDrawnGeometry.h).
 #include <cstddef>
 #include <cstdint>
 
@@ -24,6 +23,8 @@ class ReferenceLinePaintView {
   /// Lets a view read as the pointer it replaces: line->value().
   const ReferenceLinePaintView* operator->() const { return this; }
   bool shows(const IReferenceLine* line) const { return m_line == line; }
+  /// What tells this line from the others in a record of the paint.
+  const void* key() const { return m_line; }
 
   const core::Value& value() const { return m_line->value(); }
   bool valueIsPoint() const { return m_line->valueIsPoint(); }
@@ -34,17 +35,6 @@ class ReferenceLinePaintView {
   core::Color effectiveColor() const { return m_line->effectiveColor(); }
   double semitransparencyPercent() const { return m_line->semitransparencyPercent(); }
 
-  /// The geometry the line was last painted with, which the paint records and its label reads.
-  void setDrawnSegment(const core::Point& from, const core::Point& to) const {
-    m_line->setDrawnSegment(from, to);
-  }
-  void drawnSegment(core::Point& from, core::Point& to) const { m_line->drawnSegment(from, to); }
-  void setDrawnShape(uint32_t a, int32_t b, double c, double d) const {
-    m_line->setDrawnShape(a, b, c, d);
-  }
-  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) const {
-    m_line->drawnShape(a, b, c, d);
-  }
 
  private:
   IReferenceLine* m_line = nullptr;
@@ -62,6 +52,8 @@ class ReferenceBandPaintView {
   /// Lets a view read as the pointer it replaces: band->begin().
   const ReferenceBandPaintView* operator->() const { return this; }
   bool shows(const IReferenceBand* band) const { return m_band == band; }
+  /// What tells this band from the others in a record of the paint.
+  const void* key() const { return m_band; }
 
   const core::Value& begin() const { return m_band->begin(); }
   bool beginIsPoint() const { return m_band->beginIsPoint(); }
@@ -80,18 +72,6 @@ class ReferenceBandPaintView {
     return m_band->borderSemitransparencyPercent(out);
   }
 
-  /// The geometry the band was last painted with, which the paint records, its border pass
-  /// strokes and its label reads.
-  void setDrawnRect(const core::Rect& rect) const { m_band->setDrawnRect(rect); }
-  core::Rect drawnRect() const { return m_band->drawnRect(); }
-  void setDrawnShape(uint32_t a, int32_t b, double c, double d) const {
-    m_band->setDrawnShape(a, b, c, d);
-  }
-  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) const {
-    m_band->drawnShape(a, b, c, d);
-  }
-  void setDrawnPath(IUnknown* path) const { m_band->setDrawnPath(path); }
-  com::ComPtr<IUnknown> drawnPath() const { return m_band->drawnPath(); }
 
  private:
   IReferenceBand* m_band = nullptr;

@@ -87,23 +87,30 @@ TEST_F(ReferenceItemModelTest, ColoursTextsAndClampsOfTheModels) {
   EXPECT_TRUE(line->value().isUndefined());
 }
 
-TEST_F(ReferenceItemModelTest, DragCodesOfALineFollowItsDrawnDirection) {
+TEST_F(ReferenceItemModelTest, ALineLabelLocationFollowsTheDirectionItWasDrawnIn) {
   struct Case {
     const char* name;
-    core::Point from, to;
-    int32_t code, expected;
+    int32_t code;
+    bool upright;
+    int32_t expected;
   };
   const Case cases[] = {
-      {"vertical", {10, 5}, {10, 90}, 4, 7},
-      {"horizontal", {5, 40}, {90, 40}, 4, 5},
-      {"zero becomes four", {10, 5}, {10, 90}, 0, 7},
-      {"other codes stay", {10, 5}, {10, 90}, 9, 9},
+      {"upright", 4, true, 7},
+      {"level", 4, false, 5},
+      {"zero is automatic", 0, true, 7},
+      {"two is automatic", 2, false, 5},
+      {"three is automatic", 3, true, 7},
+      {"other codes stay", 9, true, 9},
+      {"left bottom stays", 6, false, 6},
   };
   com::ComPtr<IReferenceLine> line = makeLine();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    line->setDrawnSegment(c.from, c.to);
-    EXPECT_EQ(com::queryInterface<IReferenceItem>(line.get())->dragCode(c.code), c.expected);
+    EXPECT_EQ(referenceLineLabelLocation(c.code, c.upright), c.expected);
+    // The line keeps no drawn geometry: it answers as a level line does; the label pass of a
+    // paint answers by where it drew it.
+    EXPECT_EQ(com::queryInterface<IReferenceItem>(line.get())->dragCode(c.code),
+              referenceLineLabelLocation(c.code, false));
   }
 }
 

@@ -20,6 +20,7 @@
 #include "paint/ChartSource.h"
 #include "paint/ChartStyleView.h"
 #include "paint/GaugeQualityBandsView.h"
+#include "paint/ReferenceDrawnGeometry.h"
 #include "paint/ReferenceItemViews.h"
 #include "paint/SeriesTitleProviderView.h"
 #include "platform/com/ids/ServiceIds.h"
@@ -192,7 +193,7 @@ TEST_F(ChartSourceViewsTest, GaugeQualityBandsAreWalkedThroughAView) {
   EXPECT_FALSE(GaugeQualityBandsView(nullptr));
 }
 
-TEST_F(ChartSourceViewsTest, ReferenceItemsAreReadAndTheirDrawnGeometryRecordedThroughViews) {
+TEST_F(ChartSourceViewsTest, ReferenceItemsAreReadThroughViewsAndTheirDrawnGeometryKeptByItem) {
   com::ComPtr<IChart> owner = createChart();
   const ChartSource& source = body(owner);
   IUnknown* bandsObject = owner->getValuesReferenceBands();
@@ -218,16 +219,18 @@ TEST_F(ChartSourceViewsTest, ReferenceItemsAreReadAndTheirDrawnGeometryRecordedT
   EXPECT_FALSE(lines->band(0)) << "a line is no band";
   EXPECT_FALSE(bands->band(1)) << "past the end";
 
-  // The geometry a paint records is the items' own, where their labels and hit tests read it.
-  const core::Rect drawn(10, 20, 30, 40);
-  bands->band(0).setDrawnRect(drawn);
-  EXPECT_EQ(band->drawnRect(), drawn);
-  lines->line(0).setDrawnSegment(core::Point(1, 2), core::Point(3, 4));
-  core::Point from;
-  core::Point to;
-  line->drawnSegment(from, to);
-  EXPECT_EQ(from, core::Point(1, 2));
-  EXPECT_EQ(to, core::Point(3, 4));
+  // Where a paint drew the items is the paint's record, one entry for each item.
+  ReferenceDrawnGeometry drawn;
+  drawn.entry(bands->band(0)).rect = core::Rect(10, 20, 30, 40);
+  drawn.entry(lines->line(0)).from = core::Point(1, 2);
+  EXPECT_EQ(drawn.of(bands->band(0)).rect, core::Rect(10, 20, 30, 40));
+  EXPECT_EQ(drawn.of(lines->line(0)).from, core::Point(1, 2));
+  EXPECT_EQ(drawn.of(lines->line(0)).rect, core::kEmptyRect) << "the line's own entry";
+  const com::ComPtr<IReferenceLine> other = test::addReferenceLine(linesObject, 2, true);
+  ASSERT_TRUE(other);
+  EXPECT_EQ(drawn.of(lines->line(1)).from, core::kEmptyPoint) << "never drawn";
+  drawn.clear();
+  EXPECT_EQ(drawn.of(bands->band(0)).rect, core::kEmptyRect);
 
   EXPECT_FALSE(ReferenceCollectionView(nullptr));
   EXPECT_FALSE(ReferenceCollectionView(owner.get())) << "an object that is no reference collection";

@@ -61,8 +61,11 @@ void drawGaugeReferenceBands(const PaintContext& context, ReferenceCollectionVie
   const bool paints = drawable(context);
   forEachReferenceItem<ReferenceBandPaintView>(
       collection, [&](ReferenceBandPaintView band, uint32_t i) {
-        band.setDrawnRect(core::kEmptyRect);
-        band.setDrawnShape(0, 0, 0.0, 0.0);
+        ReferenceDrawnItem* const drawn = drawnEntryOf(context, band);
+        if (drawn) {
+          drawn->rect = core::kEmptyRect;
+          drawn->shape = ReferenceDrawnShape();
+        }
         if (!paints || !band.begin().isNumeric() || !band.end().isNumeric()) return;
         const ChartCalculator& calculation = *context.calculation;
         core::Numeric b = band.begin().getNumeric();
@@ -87,7 +90,7 @@ void drawGaugeReferenceBands(const PaintContext& context, ReferenceCollectionVie
           path->closeFigure();
         }
         paintReferenceBand(context, path.get(), path.get(), band);
-        band.setDrawnShape(unsignedRadius(g.scaleRadius), g.outerRadius, aB, aE);
+        if (drawn) drawn->shape = {unsignedRadius(g.scaleRadius), g.outerRadius, aB, aE};
         if (isRecordingHits(context)) recordBand(context, g, aB, aE, i);
       });
 }
@@ -96,7 +99,7 @@ void drawGaugeReferenceLines(const PaintContext& context, ReferenceCollectionVie
   const bool paints = drawable(context);
   forEachReferenceItem<ReferenceLinePaintView>(
       collection, [&](ReferenceLinePaintView line, uint32_t i) {
-        resetDrawnLine(line);
+        ReferenceDrawnItem* const drawn = resetDrawnLine(context, line);
         if (!paints || !line.value().isNumeric()) return;
         const ChartCalculator& calculation = *context.calculation;
         const core::Numeric v = line.value().getNumeric();
@@ -108,7 +111,7 @@ void drawGaugeReferenceLines(const PaintContext& context, ReferenceCollectionVie
         if (!path) return;
         path->addLinePointsF(pointAt(g, a, g.scaleRadius), pointAt(g, a, g.outerRadius));
         strokeReferenceLine(context, path.get(), line);
-        line.setDrawnShape(unsignedRadius(g.scaleRadius), g.outerRadius, a, a);
+        if (drawn) drawn->shape = {unsignedRadius(g.scaleRadius), g.outerRadius, a, a};
         if (!isRecordingHits(context)) return;
         const double c = std::cos(a);
         const double s = std::sin(a);

@@ -224,10 +224,16 @@ double fractionAngle(const core::Numeric& fraction) {
   return (fraction * kTwo * kPiNumber).toDouble();
 }
 
-void resetBand(ReferenceBandPaintView band) {
-  band.setDrawnRect(core::kEmptyRect);
-  band.setDrawnShape(0, 0, 0.0, 0.0);
-  band.setDrawnPath(nullptr);
+/// Clears what a band pass records of a band in this paint and gives the entry to fill (null
+/// when the paint keeps none).
+ReferenceDrawnItem* resetBand(const PaintContext& context, ReferenceBandPaintView band) {
+  ReferenceDrawnItem* const drawn = drawnEntryOf(context, band);
+  if (drawn) {
+    drawn->rect = core::kEmptyRect;
+    drawn->shape = ReferenceDrawnShape();
+    drawn->border = nullptr;
+  }
+  return drawn;
 }
 
 uint32_t radiusOf(double r) { return static_cast<uint32_t>(std::max(0, roundPixel(r))); }
@@ -239,7 +245,7 @@ void drawRadarValuesReferenceBands(const PaintContext& context,
   const bool paints = drawable(context);
   forEachReferenceItem<ReferenceBandPaintView>(
       collection, [&](ReferenceBandPaintView band, uint32_t i) {
-        resetBand(band);
+        ReferenceDrawnItem* const drawn = resetBand(context, band);
         if (!paints || !band.begin().isNumeric() || !band.end().isNumeric()) return;
         core::Numeric b = band.begin().getNumeric();
         core::Numeric e = band.end().getNumeric();
@@ -256,11 +262,12 @@ void drawRadarValuesReferenceBands(const PaintContext& context,
         const double theta1 = fractionAngle(band.displayAreaBegin());
         const double theta2 = fractionAngle(band.displayAreaEnd());
         frame.addSector(*fill, *border, false, theta1, theta2, r1, r2);
-        band.setDrawnShape(radiusOf(r1), roundPixel(r2), kPi / 2 - theta1, kPi / 2 - theta2);
+        if (drawn)
+          drawn->shape = {radiusOf(r1), roundPixel(r2), kPi / 2 - theta1, kPi / 2 - theta2};
         fill->setFillMode(0);
         frame.recordBand(theta1, theta2, roundPixel(r2), roundPixel(r1), 1, i);
         paintReferenceBand(context, fill.get(), nullptr, band);
-        band.setDrawnPath(border.get());
+        if (drawn) drawn->border = border;
       });
 }
 
@@ -269,7 +276,7 @@ void drawRadarPointsReferenceBands(const PaintContext& context,
   const bool paints = drawable(context);
   forEachReferenceItem<ReferenceBandPaintView>(
       collection, [&](ReferenceBandPaintView band, uint32_t i) {
-        resetBand(band);
+        ReferenceDrawnItem* const drawn = resetBand(context, band);
         if (!paints || !band.begin().isNumeric() || !band.end().isNumeric()) return;
         if (!band.beginIsPoint() || !band.endIsPoint() ||
             band.displayAreaBegin() > band.displayAreaEnd())
@@ -296,10 +303,11 @@ void drawRadarPointsReferenceBands(const PaintContext& context,
         // A band that begins after it ends runs clockwise through the top.
         const double theta1 = thetaB > thetaE ? thetaB - kTurn : thetaB;
         frame.addSector(*fill, *border, true, theta1, thetaE, r1, r2);
-        band.setDrawnShape(radiusOf(r1), roundPixel(r2), kPi / 2 - thetaB, kPi / 2 - thetaE);
+        if (drawn)
+          drawn->shape = {radiusOf(r1), roundPixel(r2), kPi / 2 - thetaB, kPi / 2 - thetaE};
         paintReferenceBand(context, fill.get(), nullptr, band);
         frame.recordBand(thetaB, thetaE, roundPixel(r2), roundPixel(r1), 0, i);
-        band.setDrawnPath(border.get());
+        if (drawn) drawn->border = border;
       });
 }
 
@@ -308,7 +316,7 @@ void drawRadarValuesReferenceLines(const PaintContext& context,
   const bool paints = drawable(context);
   forEachReferenceItem<ReferenceLinePaintView>(
       collection, [&](ReferenceLinePaintView line, uint32_t) {
-        resetDrawnLine(line);
+        ReferenceDrawnItem* const drawn = resetDrawnLine(context, line);
         if (!paints || !line.value().isNumeric()) return;
         const RadarFrame frame(context);
         const ChartCalculator& calculation = frame.calculation();
@@ -318,7 +326,7 @@ void drawRadarValuesReferenceLines(const PaintContext& context,
         com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
         if (!path) return;
         frame.addOutline(*path, false, static_cast<float>(r));
-        line.setDrawnShape(radiusOf(r), roundPixel(r), kPi / 2, 5 * kPi / 2);
+        if (drawn) drawn->shape = {radiusOf(r), roundPixel(r), kPi / 2, 5 * kPi / 2};
         strokeReferenceLine(context, path.get(), line);
       });
 }
@@ -328,7 +336,7 @@ void drawRadarPointsReferenceLines(const PaintContext& context,
   const bool paints = drawable(context);
   forEachReferenceItem<ReferenceLinePaintView>(
       collection, [&](ReferenceLinePaintView line, uint32_t) {
-        resetDrawnLine(line);
+        ReferenceDrawnItem* const drawn = resetDrawnLine(context, line);
         if (!paints || !line.value().isNumeric() || !line.valueIsPoint()) return;
         const RadarFrame frame(context);
         const core::Numeric v = line.value().getNumeric();
@@ -341,7 +349,7 @@ void drawRadarPointsReferenceLines(const PaintContext& context,
         if (!path) return;
         path->addLinePoints(centre, end);
         strokeReferenceLine(context, path.get(), line);
-        line.setDrawnShape(0, frame.radius(), kPi / 2 - theta, kPi / 2 - theta);
+        if (drawn) drawn->shape = {0, frame.radius(), kPi / 2 - theta, kPi / 2 - theta};
       });
 }
 

@@ -5,6 +5,7 @@
 
 #include <type_traits>
 
+#include "paint/ReferenceDrawnGeometry.h"
 #include "paint/ReferenceItemViews.h"
 
 namespace chart {
@@ -29,10 +30,17 @@ void forEachReferenceItem(ReferenceCollectionView collection, const Visit& visit
   }
 }
 
-/// Clears what a line pass stores on a line: its anchor points and its polar label geometry.
-inline void resetDrawnLine(ReferenceLinePaintView line) {
-  line.setDrawnSegment(core::kEmptyPoint, core::kEmptyPoint);
-  line.setDrawnShape(0, 0, 0.0, 0.0);
+/// Clears what a line pass records of a line in this paint, its ends and its ring piece, and
+/// gives the entry to fill as it draws the line (null when the paint keeps none).
+inline ReferenceDrawnItem* resetDrawnLine(const PaintContext& context,
+                                          ReferenceLinePaintView line) {
+  ReferenceDrawnItem* const drawn = drawnEntryOf(context, line);
+  if (drawn) {
+    drawn->from = core::kEmptyPoint;
+    drawn->to = core::kEmptyPoint;
+    drawn->shape = ReferenceDrawnShape();
+  }
+  return drawn;
 }
 
 }  // namespace chart

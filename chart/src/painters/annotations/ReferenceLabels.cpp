@@ -15,6 +15,7 @@
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
+#include "paint/ReferenceDrawnGeometry.h"
 #include "paint/TextFitting.h"
 #include "painters/annotations/LabelBox.h"
 #include "platform/com/ComPtr.h"
@@ -116,6 +117,20 @@ void drawLabel(const PaintContext& context, const core::Rect& plot, const core::
   context.records->addReferenceHitRegion(hit);
 }
 
+/// A line's label sits by the direction this paint drew the line in: the line itself keeps no
+/// drawn geometry to answer from.
+class LineLabelLocation final : public LabelLocationRule {
+ public:
+  explicit LineLabelLocation(const ReferenceDrawnItem& drawn)
+      : m_upright(isUprightReferenceLine(drawn)) {}
+  void resolve(int32_t& location) const override {
+    location = referenceLineLabelLocation(location, m_upright);
+  }
+
+ private:
+  bool m_upright;
+};
+
 void drawLabelsOf(const PaintContext& context, const core::Rect& plot,
                   ReferenceCollectionView items, int32_t axisFlag) {
   if (!items) return;
@@ -123,16 +138,18 @@ void drawLabelsOf(const PaintContext& context, const core::Rect& plot,
   for (uint32_t i = 0; i < count; ++i) {
     const int32_t index = static_cast<int32_t>(i);
     if (const ReferenceLinePaintView line = items.line(static_cast<int32_t>(i))) {
-      core::Point a;
-      core::Point b;
-      line->drawnSegment(a, b);
+      const ReferenceDrawnItem& drawn = drawnOf(context, line);
+      const core::Point& a = drawn.from;
+      const core::Point& b = drawn.to;
       const core::Rect anchor(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
                               std::max(a.y, b.y));
       const tql::WString text = line->labelTextInLanguage();
+      const LineLabelLocation location(drawn);
       if (!text.empty() && anchor != core::kEmptyRect && line->labelArea())
-        drawLabel(context, plot, anchor, line->labelArea(), text, kLineItemCode, axisFlag, index);
+        drawLabel(context, plot, anchor, line->labelArea().resolvedBy(location), text,
+                  kLineItemCode, axisFlag, index);
     } else if (const ReferenceBandPaintView band = items.band(static_cast<int32_t>(i))) {
-      const core::Rect anchor = band->drawnRect();
+      const core::Rect anchor = drawnOf(context, band).rect;
       const tql::WString text = band->labelTextInLanguage();
       if (!text.empty() && anchor != core::kEmptyRect && band->labelArea())
         drawLabel(context, plot, anchor, band->labelArea(), text, kBandItemCode, axisFlag, index);
@@ -354,20 +371,20 @@ void drawPolarLabelsOf(const PaintContext& context, ReferenceCollectionView item
   if (!items) return;
   const uint32_t count = items.count();
   for (uint32_t i = 0; i < count; ++i) {
-    uint32_t inner = 0;
-    int32_t outer = 0;
-    double a0 = 0.0;
-    double a1 = 0.0;
     if (const ReferenceBandPaintView band = items.band(static_cast<int32_t>(i))) {
-      band->drawnShape(inner, outer, a0, a1);
-      if ((inner != 0 || outer != 0) && band->labelArea())
-        drawPolarLabel(context, band->labelArea(), band->labelTextInLanguage(), inner, outer,
-                       kBandItemCode, axisFlag, static_cast<int32_t>(i), a0, a1);
+      const ReferenceDrawnShape& shape = drawnOf(context, band).shape;
+      if ((shape.inner != 0 || shape.outer != 0) && band->labelArea())
+        drawPolarLabel(context, band->labelArea(), band->labelTextInLanguage(), shape.inner,
+                       shape.outer, kBandItemCode, axisFlag, static_cast<int32_t>(i), shape.first,
+                       shape.second);
     } else if (const ReferenceLinePaintView line = items.line(static_cast<int32_t>(i))) {
-      line->drawnShape(inner, outer, a0, a1);
-      if ((inner != 0 || outer != 0) && line->labelArea())
-        drawPolarLabel(context, line->labelArea(), line->labelTextInLanguage(), inner, outer,
-                       kLineItemCode, axisFlag, static_cast<int32_t>(i), a0, a1);
+      const ReferenceDrawnItem& drawn = drawnOf(context, line);
+      const ReferenceDrawnShape& shape = drawn.shape;
+      const LineLabelLocation location(drawn);
+      if ((shape.inner != 0 || shape.outer != 0) && line->labelArea())
+        drawPolarLabel(context, line->labelArea().resolvedBy(location), line->labelTextInLanguage(),
+                       shape.inner, shape.outer, kLineItemCode, axisFlag, static_cast<int32_t>(i),
+                       shape.first, shape.second);
     }
   }
 }

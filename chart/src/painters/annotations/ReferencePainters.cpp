@@ -16,9 +16,11 @@
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
+#include "paint/ReferenceDrawnGeometry.h"
 #include "painters/annotations/GaugeReferencePainters.h"
 #include "painters/annotations/RadarReferencePainters.h"
 #include "painters/annotations/ReferenceDrawing.h"
+#include "painters/annotations/ReferenceItems.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ComPtr.h"
 #include "platform/grphcs/Brush.h"
@@ -199,8 +201,11 @@ void drawAxisBands(const PaintContext& context, ReferenceCollectionView items, b
   for (uint32_t i = 0; i < count; ++i) {
     const ReferenceBandPaintView band = items.band(static_cast<int32_t>(i));
     if (!band) continue;
-    band->setDrawnRect(core::kEmptyRect);
-    band->setDrawnPath(nullptr);
+    ReferenceDrawnItem* const drawn = drawnEntryOf(context, band);
+    if (drawn) {
+      drawn->rect = core::kEmptyRect;
+      drawn->border = nullptr;
+    }
     core::Point p[4];
     if (!mapBand(context, band, points, p)) continue;
     if (depth != 0)
@@ -216,7 +221,7 @@ void drawAxisBands(const PaintContext& context, ReferenceCollectionView items, b
     border->addLinePoints(p[0], p[1]);
     border->startFigure();
     border->addLinePoints(p[2], p[3]);
-    band->setDrawnPath(border.get());
+    if (drawn) drawn->border = border;
     if (isRecordingHits(context)) {
       const core::Point corners[4] = {p[0], p[1], p[3], p[2]};
       ChartHitRegion region =
@@ -225,8 +230,9 @@ void drawAxisBands(const PaintContext& context, ReferenceCollectionView items, b
       context.records->addReferenceHitRegion(region);
     }
     paintReferenceBand(context, fill.get(), nullptr, band);
-    band->setDrawnRect(core::Rect(std::min(p[0].x, p[3].x), std::min(p[0].y, p[3].y),
-                                  std::max(p[0].x, p[3].x), std::max(p[0].y, p[3].y)));
+    if (drawn)
+      drawn->rect = core::Rect(std::min(p[0].x, p[3].x), std::min(p[0].y, p[3].y),
+                               std::max(p[0].x, p[3].x), std::max(p[0].y, p[3].y));
   }
 }
 
@@ -238,9 +244,8 @@ void drawReferenceBandBorders(const PaintContext& context, ReferenceCollectionVi
   for (uint32_t i = 0; i < count; ++i) {
     const ReferenceBandPaintView band = items.band(static_cast<int32_t>(i));
     if (!band) continue;
-    com::ComPtr<grphcs::GraphicsPath> border =
-        com::queryInterface<grphcs::GraphicsPath>(band->drawnPath().get());
-    if (border) paintReferenceBand(context, nullptr, border.get(), band);
+    if (grphcs::GraphicsPath* border = drawnOf(context, band).border.get())
+      paintReferenceBand(context, nullptr, border, band);
   }
 }
 
@@ -285,8 +290,7 @@ void drawAxisLines(const PaintContext& context, ReferenceCollectionView items, b
   for (uint32_t i = 0; i < count; ++i) {
     const ReferenceLinePaintView line = items.line(static_cast<int32_t>(i));
     if (!line) continue;
-    line->setDrawnSegment(core::kEmptyPoint, core::kEmptyPoint);
-    line->setDrawnShape(0, 0, 0.0, 0.0);
+    ReferenceDrawnItem* const drawn = resetDrawnLine(context, line);
     core::Point a;
     core::Point b;
     if (!mapLine(context, line, points, a, b)) continue;
@@ -300,7 +304,10 @@ void drawAxisLines(const PaintContext& context, ReferenceCollectionView items, b
       context.records->addReferenceHitRegion(region);
     }
     strokeReferenceLine(context, path.get(), line);
-    line->setDrawnSegment(a, b);
+    if (drawn) {
+      drawn->from = a;
+      drawn->to = b;
+    }
   }
 }
 

@@ -59,17 +59,31 @@ class PolarReferenceLabelsTest : public test::ChartPaintTest {
     engine.refreshPaintState();
     ASSERT_TRUE(engine.isInteractive());
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
+    test::DrawnReferenceSpy spy(engine);
     chart->draw(target.get(), kBounds, false);
+    m_drawn = spy.geometry();
   }
 
   /// Paints the chart as an interactive host does: builds its paint layers, then draws them in
   /// order onto target. Only the first paint after a recalculation records regions.
   void paintLayered(const com::ComPtr<IChart>& chart, grphcs::IGraphics* target) {
+    test::DrawnReferenceSpy spy(body(chart));
     const PaintLayerTable* layers = chart->paintFrame(target, &kBounds, nullptr);
     ASSERT_NE(layers, nullptr);
     for (const std::shared_ptr<PaintLayer>& layer : *layers)
       if (layer) layer->paint(target, &kBounds);
+    m_drawn = spy.geometry();
   }
+
+  /// The ring piece the last paint drew the item with.
+  ReferenceDrawnShape shapeOf(const com::ComPtr<IReferenceBand>& band) const {
+    return m_drawn.of(ReferenceBandPaintView(band.get())).shape;
+  }
+  ReferenceDrawnShape shapeOf(const com::ComPtr<IReferenceLine>& line) const {
+    return m_drawn.of(ReferenceLinePaintView(line.get())).shape;
+  }
+
+  ReferenceDrawnGeometry m_drawn;
 
   /// The sector regions of reference items of the kind that the last paint left.
   std::vector<ChartHitRegion> labelRegions(const com::ComPtr<IChart>& chart, int32_t itemKind) {
@@ -105,11 +119,9 @@ TEST_F(PolarReferenceLabelsTest, RadarBandLabelsFollowTheArcAndSplitAtTheTop) {
     band->labelArea()->setLocation(c.location);
     paintInteractively(chart);
     std::vector<ChartHitRegion> regions = labelRegions(chart, kBandItem);
-    uint32_t inner = 0;
-    int32_t outer = 0;
-    double a0 = 0.0;
-    double a1 = 0.0;
-    band->drawnShape(inner, outer, a0, a1);
+    const ReferenceDrawnShape shape = shapeOf(band);
+    const uint32_t inner = shape.inner;
+    const int32_t outer = shape.outer;
     // The band's own sector region is the one reaching down to the centre.
     std::erase_if(regions, [](const ChartHitRegion& r) { return r.coordinates[6] == 0.0; });
     ASSERT_EQ(regions.size(), c.regions);
@@ -138,11 +150,8 @@ TEST_F(PolarReferenceLabelsTest, GaugeBandLabelsSitOutsideTheRing) {
   band->setLabelText(test::englishText(u"Good"));
   paintInteractively(chart);
   std::vector<ChartHitRegion> regions = labelRegions(chart, kBandItem);
-  uint32_t inner = 0;
-  int32_t outer = 0;
-  double a0 = 0.0;
-  double a1 = 0.0;
-  band->drawnShape(inner, outer, a0, a1);
+  const ReferenceDrawnShape shape = shapeOf(band);
+  const int32_t outer = shape.outer;
   std::erase_if(regions, [&](const ChartHitRegion& r) {
     return r.coordinates[6] != static_cast<double>(outer);
   });
@@ -162,11 +171,8 @@ TEST_F(PolarReferenceLabelsTest,
   line->labelArea()->setLocation(kEmptySpace);
   com::ComPtr<grphcs::IGraphics> first = recordingTarget(kBounds.width(), kBounds.height());
   paintLayered(chart, first.get());
-  uint32_t inner = 0;
-  int32_t outer = 0;
-  double a0 = 0.0;
-  double a1 = 0.0;
-  line->drawnShape(inner, outer, a0, a1);
+  const ReferenceDrawnShape shape = shapeOf(line);
+  const int32_t outer = shape.outer;
   ASSERT_GT(outer, 0) << "the line was drawn";
   std::vector<ChartHitRegion> regions = labelRegions(chart, kLineItem);
   ASSERT_EQ(regions.size(), 1u) << "the label's arc";
@@ -211,11 +217,11 @@ TEST_F(PolarReferenceLabelsTest, UnrolledLabelsMapTheirPlaceInTheSectorBackOntoT
     paintLayered(chart, target.get());
     EXPECT_EQ(labelRegions(chart, kBandItem).size(), 1u) << "the band's own sector only";
 
-    uint32_t inner = 0;
-    int32_t outer = 0;
-    double a0 = 0.0;
-    double a1 = 0.0;
-    band->drawnShape(inner, outer, a0, a1);
+    const ReferenceDrawnShape shape = shapeOf(band);
+    const uint32_t inner = shape.inner;
+    const int32_t outer = shape.outer;
+    double a0 = shape.first;
+    double a1 = shape.second;
     if (a1 > a0) a0 += 2 * kPi;
     ASSERT_GT(outer, static_cast<int32_t>(inner));
     // The box is filled as a path turned about its centre; its unturned corners give the centre.

@@ -27,26 +27,7 @@ using test::recordingTarget;
 const core::Rect kBounds(0, 0, 400, 320);
 constexpr double kPi = 3.141592653589793;
 
-struct Polar {
-  uint32_t inner = 0;
-  int32_t outer = 0;
-  double first = 0.0;
-  double second = 0.0;
-};
-
-template <typename Item>
-Polar polarOf(Item& item) {
-  Polar p;
-  item.drawnShape(p.inner, p.outer, p.first, p.second);
-  return p;
-}
-
-/// The bounds of the border path a band pass stored; false without one.
-bool borderBounds(IReferenceBand& band, grphcs::RectF& bounds) {
-  com::ComPtr<grphcs::GraphicsPath> path =
-      com::queryInterface<grphcs::GraphicsPath>(band.drawnPath().get());
-  return path && SUCCEEDED(path->getBounds(&bounds));
-}
+using Polar = ReferenceDrawnShape;
 
 class PolarReferencePaintersTest : public test::ChartPaintTest {
  protected:
@@ -81,11 +62,31 @@ class PolarReferencePaintersTest : public test::ChartPaintTest {
     band->setBackColor(core::Color(color));
   }
 
+  /// Draws the chart; m_drawn is then where that paint put the items.
   com::ComPtr<grphcs::IGraphics> drawn(IChart& chart) {
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
+    test::DrawnReferenceSpy spy(test::chartBody(&chart));
     chart.draw(target.get(), kBounds, false);
+    m_drawn = spy.geometry();
     return target;
   }
+
+  Polar polarOf(IReferenceBand& band) const {
+    return m_drawn.of(ReferenceBandPaintView(&band)).shape;
+  }
+  Polar polarOf(IReferenceLine& line) const {
+    return m_drawn.of(ReferenceLinePaintView(&line)).shape;
+  }
+  grphcs::GraphicsPath* borderOf(IReferenceBand& band) const {
+    return m_drawn.of(ReferenceBandPaintView(&band)).border.get();
+  }
+  /// The bounds of the border path the band pass kept; false without one.
+  bool borderBounds(IReferenceBand& band, grphcs::RectF& bounds) const {
+    grphcs::GraphicsPath* path = borderOf(band);
+    return path && SUCCEEDED(path->getBounds(&bounds));
+  }
+
+  ReferenceDrawnGeometry m_drawn;
 };
 
 TEST_F(PolarReferencePaintersTest, RadarPointsBandAcrossTheFirstSpokeIsUnchanged) {
@@ -169,7 +170,7 @@ TEST_F(PolarReferencePaintersTest, RadarValuesBandsAreRingsClampedToTheScale) {
     grphcs::RectF bounds;
     ASSERT_TRUE(borderBounds(*above, bounds));
     EXPECT_GT(bounds.width, 0.0f);
-    EXPECT_FALSE(reversed->drawnPath());
+    EXPECT_FALSE(borderOf(*reversed));
   }
 }
 
@@ -209,9 +210,46 @@ TEST_F(PolarReferencePaintersTest, ARadarOfTwoPointsDrawsNoReferences) {
       addReferenceBand(chart->getValuesReferenceBands(), 30, 40, false);
   com::ComPtr<IReferenceLine> line = addReferenceLine(chart->getPointsReferenceLines(), 1, true);
   drawn(*chart);
-  EXPECT_FALSE(band->drawnPath());
+  EXPECT_FALSE(borderOf(*band));
   EXPECT_EQ(polarOf(*band).outer, 0);
   EXPECT_EQ(polarOf(*line).outer, 0);
+}
+
+TEST_F(PolarReferencePaintersTest, DrawsAtTwoSizesEachLabelWhatTheyDrewOnBothRoutes) {
+  const core::Rect small(0, 0, kBounds.width() / 2, kBounds.height() / 2);
+  for (const int32_t version : test::kRouteVersions) {
+    SCOPED_TRACE(version);
+    setCompatibilityVersion(version);
+    com::ComPtr<IChart> chart = radarChart(6);
+    com::ComPtr<IReferenceBand> band =
+        addReferenceBand(chart->getPointsReferenceBands(), 1, 3, true);
+    com::ComPtr<IReferenceLine> ring =
+        addReferenceLine(chart->getValuesReferenceLines(), 45, false);
+    band->setLabelText(test::englishText(u"Night"));
+    ring->setLabelText(test::englishText(u"Limit"));
+    ReferenceDrawnShape bands[2];
+    ReferenceDrawnShape rings[2];
+    const core::Rect sizes[2] = {kBounds, small};
+    for (int32_t i = 0; i < 2; ++i) {
+      com::ComPtr<grphcs::IGraphics> target = recordingTarget(sizes[i].width(), sizes[i].height());
+      test::DrawnReferenceSpy spy(body(chart));
+      chart->draw(target.get(), sizes[i], false);
+      ASSERT_EQ(spy.labelPassCount(), 1) << "the labels were placed";
+      bands[i] = spy.geometry().of(ReferenceBandPaintView(band.get())).shape;
+      rings[i] = spy.geometry().of(ReferenceLinePaintView(ring.get())).shape;
+    }
+    // Each label pass read its own paint: the half-size draw's pieces are the smaller ones, at
+    // the same angles.
+    EXPECT_GT(bands[1].outer, 0);
+    EXPECT_LT(bands[1].outer, bands[0].outer);
+    EXPECT_DOUBLE_EQ(bands[1].first, bands[0].first);
+    EXPECT_GT(rings[1].outer, 0);
+    EXPECT_LT(rings[1].outer, rings[0].outer);
+    // Both drew on calculations of their own: the chart's own record is as it was.
+    const ReferenceDrawnGeometry& own = body(chart).calculator().result().referenceGeometry();
+    EXPECT_EQ(own.of(ReferenceBandPaintView(band.get())).shape.outer, 0);
+    EXPECT_EQ(own.of(ReferenceLinePaintView(ring.get())).shape.outer, 0);
+  }
 }
 
 TEST_F(PolarReferencePaintersTest, GaugeWithQualityBandsAndAReferenceLineIsUnchanged) {

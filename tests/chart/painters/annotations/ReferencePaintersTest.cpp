@@ -1,5 +1,5 @@
 // Reference bands and lines painted on the axis and 3-D column types: where they land, what the
-// items keep for their labels, and the log of a whole chart that carries them.
+// paint keeps of them for their labels, and the log of a whole chart that carries them.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,8 +13,10 @@
 #include "engine/ReferenceInterfaces.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintContext.h"
+#include "paint/ReferenceDrawnGeometry.h"
 #include "painters/annotations/LabelBox.h"
 #include "painters/annotations/ReferenceDrawing.h"
+#include "painters/annotations/ReferenceLabels.h"
 #include "painters/annotations/ReferencePainters.h"
 #include "platform/core/Picture.h"
 
@@ -46,11 +48,23 @@ class ReferencePaintersTest : public test::ChartPaintTest {
     return test::addReferenceLine(collection, value, point);
   }
 
+  /// Draws the chart; m_drawn is then where that paint put the items.
   com::ComPtr<grphcs::IGraphics> drawn(IChart& chart) {
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
+    test::DrawnReferenceSpy spy(test::chartBody(&chart));
     chart.draw(target.get(), kBounds, false);
+    m_drawn = spy.geometry();
     return target;
   }
+
+  const ReferenceDrawnItem& drawnOf(const com::ComPtr<IReferenceBand>& band) const {
+    return m_drawn.of(ReferenceBandPaintView(band.get()));
+  }
+  const ReferenceDrawnItem& drawnOf(const com::ComPtr<IReferenceLine>& line) const {
+    return m_drawn.of(ReferenceLinePaintView(line.get()));
+  }
+
+  ReferenceDrawnGeometry m_drawn;
 };
 
 TEST_F(ReferencePaintersTest, PointsBandsCoverCellsOrCentresByPosition) {
@@ -80,7 +94,7 @@ TEST_F(ReferencePaintersTest, PointsBandsCoverCellsOrCentresByPosition) {
     drawn(*chart);
     const ChartCalculator& calculation = body(chart).calculator();
     const double step = calculation.categoryStep + calculation.categoryGroupGap;
-    const core::Rect rect = band->drawnRect();
+    const core::Rect rect = drawnOf(band).rect;
     EXPECT_EQ(rect.left, static_cast<int32_t>(calculation.originX + step * c.from + 0.5));
     EXPECT_EQ(rect.right, static_cast<int32_t>(calculation.originX + step * c.to + 0.5));
     EXPECT_LT(rect.top, rect.bottom);
@@ -113,8 +127,8 @@ TEST_F(ReferencePaintersTest, SkippedItemsKeepNoGeometry) {
     band->setDisplayAreaBegin(core::Numeric(c.fromFraction));
     band->setDisplayAreaEnd(core::Numeric(c.toFraction));
     drawn(*chart);
-    EXPECT_EQ(band->drawnRect(), core::kEmptyRect);
-    EXPECT_FALSE(band->drawnPath());
+    EXPECT_EQ(drawnOf(band).rect, core::kEmptyRect);
+    EXPECT_FALSE(drawnOf(band).border);
   }
 }
 
@@ -125,13 +139,12 @@ TEST_F(ReferencePaintersTest, ValuesBandsAreCutAtTheScaleAndLinesClampedToIt) {
   drawn(*chart);
   const ChartCalculator& calculation = body(chart).calculator();
   const core::Rect plot = calculation.plotRect;
-  core::Point a;
-  core::Point b;
-  beyond->drawnSegment(a, b);
+  const core::Point a = drawnOf(beyond).from;
+  const core::Point b = drawnOf(beyond).to;
   EXPECT_EQ(a.y, b.y);
   EXPECT_LT(a.x, b.x);
   EXPECT_GE(a.y, plot.top - 1);
-  EXPECT_EQ(band->drawnRect().bottom,
+  EXPECT_EQ(drawnOf(band).rect.bottom,
             static_cast<int32_t>(
                 calculation.originY -
                 calculation.valueToCoordinate(nullptr, calculation.scaleMin.toDouble()) + 0.5));
@@ -147,9 +160,8 @@ TEST_F(ReferencePaintersTest, PointsLinesStopAtTheLastPoint) {
     com::ComPtr<IChart> chart = columnChart();
     com::ComPtr<IReferenceLine> line = addLine(chart->getPointsReferenceLines(), c.value, true);
     drawn(*chart);
-    core::Point a;
-    core::Point b;
-    line->drawnSegment(a, b);
+    const core::Point a = drawnOf(line).from;
+    const core::Point b = drawnOf(line).to;
     EXPECT_EQ(!(a == core::kEmptyPoint && b == core::kEmptyPoint), c.drawn);
   }
 }
@@ -160,12 +172,57 @@ TEST_F(ReferencePaintersTest, ThreeDimensionalBandsMoveOntoTheBackWall) {
   com::ComPtr<IReferenceBand> flatBand = addBand(flat->getValuesReferenceBands(), 30, 50, false);
   com::ComPtr<IReferenceBand> deepBand = addBand(deep->getValuesReferenceBands(), 30, 50, false);
   drawn(*flat);
+  EXPECT_FALSE(drawnOf(flatBand).rect.isEmpty());
   drawn(*deep);
   const ChartCalculator& calculation = body(deep).calculator();
-  const core::Rect rect = deepBand->drawnRect();
+  const core::Rect rect = drawnOf(deepBand).rect;
   const double bottomOfBand = calculation.originY - calculation.valueToCoordinate(nullptr, 30.0);
   EXPECT_EQ(rect.bottom, static_cast<int32_t>(bottomOfBand + 0.5) - 10);
-  EXPECT_FALSE(flatBand->drawnRect().isEmpty());
+}
+
+TEST_F(ReferencePaintersTest, TheLabelPassPlacesALineLabelByWhatThePaintRecordedOfIt) {
+  com::ComPtr<IChart> chart = columnChart();
+  com::ComPtr<IReferenceLine> line = addLine(chart->getPointsReferenceLines(), 2, true);
+  line->setLabelText(test::englishText(u"Launch"));
+  drawn(*chart);
+  const core::Rect plot = body(chart).calculator().plotRect;
+  // The label pass on its own, given the record of a paint made here.
+  auto labelLog = [&](int32_t location, const ReferenceDrawnItem* recorded) {
+    line->labelArea()->setLocation(location);
+    ReferenceDrawnGeometry geometry;
+    if (recorded) geometry.entry(ReferenceLinePaintView(line.get())) = *recorded;
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
+    PaintContext context = body(chart).paintContext(target.get(), false);
+    context.referenceGeometry = &geometry;
+    drawReferenceLabels(context, plot, nullptr, nullptr, nullptr, chart->getPointsReferenceLines());
+    return test::logOf(target.get());
+  };
+  constexpr int32_t kAuto = 4;
+  constexpr int32_t kLeftTop = 5;
+  constexpr int32_t kRightTop = 7;
+  struct Case {
+    const char* name;
+    core::Point from, to;
+    int32_t automatic, other;
+  };
+  const int32_t middleX = (plot.left + plot.right) / 2;
+  const int32_t middleY = (plot.top + plot.bottom) / 2;
+  const Case cases[] = {
+      {"upright: right top", {middleX, plot.top}, {middleX, plot.bottom}, kRightTop, kLeftTop},
+      {"level: left top", {plot.left, middleY}, {plot.right, middleY}, kLeftTop, kRightTop},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ReferenceDrawnItem recorded;
+    recorded.from = c.from;
+    recorded.to = c.to;
+    const std::vector<std::string> automatic = labelLog(kAuto, &recorded);
+    EXPECT_EQ(automatic, labelLog(c.automatic, &recorded));
+    EXPECT_NE(automatic, labelLog(c.other, &recorded));
+  }
+  const std::vector<std::string> nothing =
+      test::logOf(recordingTarget(kBounds.width(), kBounds.height()).get());
+  EXPECT_EQ(labelLog(kAuto, nullptr), nothing) << "not drawn in that paint: no label";
 }
 
 TEST_F(ReferencePaintersTest, SemitransparencyBecomesTheAlphaByte) {
