@@ -68,6 +68,14 @@ class LoggingSeries final : public PlotSeries {
   tql::WString m_name;
 };
 
+/// The legend's entries as (item kind, first key) pairs, in their order.
+std::vector<std::pair<int32_t, int64_t>> entryKeys(const LegendAreaView& legend) {
+  std::vector<std::pair<int32_t, int64_t>> out;
+  for (const auto& block : legend.legendEntries())
+    out.emplace_back(block->item.kind, block->item.first);
+  return out;
+}
+
 class AreaViewsTest : public test::ChartEngineTest {
  protected:
   void SetUp() override {
@@ -274,12 +282,7 @@ TEST_F(AreaViewsTest, AHiddenLegendHoldsNoEntriesAndListsThemAgainWhenShown) {
   for (int64_t key = 1; key <= 3; ++key) plot.seriesView(key);
   LegendAreaView legend(&*m_source, &m_presenter);
   legend.setPlotArea(&plot);
-  auto keys = [&legend] {
-    std::vector<std::pair<int32_t, int64_t>> out;
-    for (const auto& block : legend.legendEntries())
-      out.emplace_back(block->item.kind, block->item.first);
-    return out;
-  };
+  const auto keys = [&legend] { return entryKeys(legend); };
   const std::vector<std::pair<int32_t, int64_t>> listed{{0, 1}, {3, 1}, {0, 2}, {0, 3}, {3, 3}};
   for (const bool shown : {true, false, true}) {
     SCOPED_TRACE(shown);
@@ -304,12 +307,7 @@ TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {
   plot.seriesView(3);
   LegendAreaView legend(&*m_source, &m_presenter);
   legend.setPlotArea(&plot);
-  auto keys = [&legend] {
-    std::vector<std::pair<int32_t, int64_t>> out;
-    for (const auto& block : legend.legendEntries())
-      out.emplace_back(block->item.kind, block->item.first);
-    return out;
-  };
+  const auto keys = [&legend] { return entryKeys(legend); };
   legend.update();
   EXPECT_EQ(keys(),
             (std::vector<std::pair<int32_t, int64_t>>{{0, 1}, {3, 1}, {0, 2}, {0, 3}, {3, 3}}));
