@@ -297,6 +297,23 @@ void DocumentText::grow(std::size_t n) {
   m_text.resize(std::min(m_text.capacity(), std::max(needed, m_length + kRoomStep)));
 }
 
+std::vector<uint8_t> DocumentText::take(std::size_t from) {
+  m_text.resize(m_length);
+  m_text.erase(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(from));
+  m_length = 0;
+  // The room of the expected length is in memory from the start, and a document shorter than
+  // expected (the same chart with fewer values) would hold all of it: a picture of 1 MB kept
+  // 1.4 GB. Only whole pages past the text are given back: the allocator may keep its own words
+  // beside the block, and the pages read as zeros if touched again.
+  const std::uintptr_t kPage = pageSize();
+  const auto first =
+      (reinterpret_cast<std::uintptr_t>(m_text.data() + m_text.size()) + kPage - 1) & ~(kPage - 1);
+  const auto last =
+      reinterpret_cast<std::uintptr_t>(m_text.data() + m_text.capacity()) & ~(kPage - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+  return std::move(m_text);
+}
+
 void SvgWriter::appendEscaped(DocumentText& out, std::string_view text) {
   out.commit(writeEscaped(out.room(escapedRoom(text.size())), text));
 }

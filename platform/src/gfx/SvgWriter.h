@@ -88,13 +88,9 @@ class DocumentText {
     ++m_length;
     return *this;
   }
-  /// The text after its first `from` chars; the text is left empty.
-  std::vector<uint8_t> take(std::size_t from) {
-    m_text.resize(m_length);
-    m_text.erase(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(from));
-    m_length = 0;
-    return std::move(m_text);
-  }
+  /// The text after its first `from` chars; the text is left empty. The room past the text is
+  /// given back to the system: the bytes keep their block for as long as the picture is kept.
+  std::vector<uint8_t> take(std::size_t from);
 
  private:
   static void adviseLargePages(void* data, std::size_t size) {

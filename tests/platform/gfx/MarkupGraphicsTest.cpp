@@ -6,10 +6,15 @@
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/tql/Utf.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -560,6 +565,49 @@ TEST(MarkupGraphicsTest, AnExpectedLengthLeavesTheDocumentAsItIs) {
        {std::size_t{1}, unexpected.size() / 3, unexpected.size(), unexpected.size() * 4}) {
     SCOPED_TRACE(expected);
     EXPECT_EQ(documentAfter(expected), unexpected);
+  }
+}
+
+// The pages of a document's block past its text that are in memory.
+std::size_t residentPagesPastText(const std::vector<uint8_t>& bytes) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto first =
+      (reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size()) + page - 1) & ~(page - 1);
+  const auto last = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.capacity()) & ~(page - 1);
+  if (last <= first) return 0;
+  std::vector<unsigned char> resident((last - first) / page);
+  if (::mincore(reinterpret_cast<void*>(first), last - first, resident.data()) != 0) {
+    ADD_FAILURE() << "mincore failed";
+    return 0;
+  }
+  return static_cast<std::size_t>(
+      std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }));
+}
+
+// A document shorter than expected (the same chart with fewer values) hands over its text without
+// the room it had: a picture is kept long after it is drawn, and it kept every page of that room.
+TEST(MarkupGraphicsTest, AHandedOverDocumentKeepsNoRoomPastItsText) {
+  std::string unexpected;
+  for (std::size_t expected : {std::size_t{0}, std::size_t{32} << 20}) {
+    SCOPED_TRACE(expected);
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    markup.as<MarkupDocumentBytes>()->expectDocumentSize(expected);
+    ASSERT_EQ(markup->beginDocument(nullptr, u"T", core::Rect(0, 0, 400, 300), 0), S_OK);
+    const BrushSpec brush(0xFF336699u);
+    for (int32_t i = 0; i < 5000; ++i)
+      markup->fillRectangle(&brush, core::Rect(i % 400, i % 300, i % 400 + 3, i % 300 + 3),
+                            nullptr);
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(markup.as<MarkupDocumentBytes>()->takeDocumentBytes(&bytes, 0, 0), S_OK);
+    EXPECT_EQ(residentPagesPastText(bytes), 0u)
+        << bytes.capacity() - bytes.size() << " bytes of room";
+    const std::string text(bytes.begin(), bytes.end());
+    ASSERT_TRUE(text.ends_with("</svg>\n"));
+    if (expected == 0) {
+      unexpected = text;
+    } else {
+      EXPECT_EQ(text, unexpected);
+    }
   }
 }
 
