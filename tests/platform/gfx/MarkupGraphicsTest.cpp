@@ -611,6 +611,39 @@ TEST(MarkupGraphicsTest, AHandedOverDocumentKeepsNoRoomPastItsText) {
   }
 }
 
+// A long document is handed over as text a piece at a time: as UTF-8 and as UTF-16 it reads as its
+// bytes, with characters of two, three and four bytes at every place a piece could end.
+TEST(MarkupGraphicsTest, ALongDocumentHandedOverAsTextReadsAsItsBytes) {
+  // Mostly bytes inside characters, so that a piece cut at a length would split one.
+  std::u16string value;
+  for (int i = 0; i < 300; ++i) value += u"\u20AC\U0001F600\u00E9";
+  const tql::WString attributes(u"data-v=\"" + value + u"\"");
+  auto draw = [&attributes](IMarkupGraphics& markup) {
+    ASSERT_EQ(markup.beginDocument(nullptr, u"T", core::Rect(0, 0, 40, 30), 0), S_OK);
+    ASSERT_EQ(markup.setMarkupOption(kMarkupWriteGroups), S_OK);
+    for (int i = 0; i < 4000; ++i) {
+      ASSERT_EQ(markup.beginGroup(attributes), S_OK);
+      ASSERT_EQ(markup.endGroup(), S_OK);
+    }
+  };
+  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+  draw(*markup);
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(markup.as<MarkupDocumentBytes>()->takeDocumentBytes(&bytes, 0, 0), S_OK);
+  const std::string document(bytes.begin(), bytes.end());
+  ASSERT_GT(document.size(), 10u << 20) << "long enough for many pieces";
+  ASSERT_NE(document.find(tql::toUtf8(value)), std::string::npos);
+
+  draw(*markup);
+  std::string utf8;
+  ASSERT_EQ(markup->takeDocumentUtf8(&utf8, 0, 0), S_OK);
+  EXPECT_TRUE(utf8 == document);
+  draw(*markup);
+  tql::WString text;
+  ASSERT_EQ(markup->takeDocumentText(&text, 0, 0), S_OK);
+  EXPECT_TRUE(text == tql::fromUtf8(document));
+}
+
 // An outline without a frame is written from the caller's points: bad calls are still told and
 // leave the document as it was.
 TEST(MarkupGraphicsTest, UnframedPolygonsAreCheckedAsEveryCall) {
