@@ -260,14 +260,40 @@ HRESULT MarkupGraphics::beginDocument(IGraphics* measuringTarget, const tql::WSt
   });
 }
 
+namespace {
+
+/// Hands the document's bytes to append a piece at a time, each page of them given back once
+/// handed: the text made of a large document is not held beside the whole of its bytes (a
+/// document's UTF-16 text peaked at five times its length). A piece ends before the start of a
+/// character, where the pieces convert as the whole does.
+template <class Append>
+void handOverInPieces(std::vector<uint8_t>& bytes, Append append) {
+  constexpr std::size_t kPiece = 2u << 20;
+  const uint8_t* const data = bytes.data();
+  PagesBehind handed(data);
+  for (std::size_t at = 0; at < bytes.size();) {
+    std::size_t end = std::min(bytes.size(), at + kPiece);
+    while (end < bytes.size() && (data[end] & 0xC0) == 0x80) ++end;
+    append(std::string_view(reinterpret_cast<const char*>(data + at), end - at));
+    at = end;
+    handed.pass(data + at);
+  }
+  std::vector<uint8_t>().swap(bytes);
+}
+
+}  // namespace
+
 HRESULT MarkupGraphics::takeDocumentText(tql::WString* text, int32_t flag, int32_t reserved) {
   if (!text) return E_POINTER;
   std::vector<uint8_t> utf8;
   const HRESULT taken = takeDocumentBytes(&utf8, flag, reserved);
   if (SUCCEEDED(taken)) {
     const HRESULT converted = com::hresultOf([&]() -> HRESULT {
-      *text =
-          tql::fromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+      tql::WString converting;
+      // A UTF-8 byte makes at most one UTF-16 unit.
+      converting.reserve(utf8.size());
+      handOverInPieces(utf8, [&](std::string_view piece) { converting += tql::fromUtf8(piece); });
+      *text = std::move(converting);
       return S_OK;
     });
     if (FAILED(converted)) return converted;
@@ -281,7 +307,10 @@ HRESULT MarkupGraphics::takeDocumentUtf8(std::string* text, int32_t flag, int32_
   const HRESULT taken = takeDocumentBytes(&bytes, flag, reserved);
   if (SUCCEEDED(taken)) {
     const HRESULT converted = com::hresultOf([&]() -> HRESULT {
-      text->assign(bytes.begin(), bytes.end());
+      std::string copying;
+      copying.reserve(bytes.size());
+      handOverInPieces(bytes, [&](std::string_view piece) { copying += piece; });
+      *text = std::move(copying);
       return S_OK;
     });
     if (FAILED(converted)) return converted;

@@ -255,26 +255,30 @@ void DocumentText::faultInFreshPages(void* data, std::size_t size) {
 #endif
 }
 
+PagesBehind::PagesBehind(const void* block)
+    : m_next((reinterpret_cast<std::uintptr_t>(block) + pageSize() - 1) & ~(pageSize() - 1)) {}
+
+void PagesBehind::pass(const void* point) {
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(point) & ~(pageSize() - 1);
+  if (end <= m_next) return;
+  ::madvise(reinterpret_cast<void*>(m_next), end - m_next, MADV_DONTNEED);
+  m_next = end;
+}
+
+void PagesBehind::giveBack(const void* from, const void* to) { PagesBehind(from).pass(to); }
+
 void DocumentText::moveText(std::vector<uint8_t>& larger) {
-  const std::uintptr_t kPage = pageSize();
   constexpr std::uintptr_t kLarge = 2u << 20;
   const uint8_t* const text = m_text.data();
   const auto first = reinterpret_cast<std::uintptr_t>(text);
-  // Only whole pages inside the text are given back: the allocator may keep its own words
-  // beside the block.
-  std::uintptr_t kept = (first + kPage - 1) & ~(kPage - 1);
+  PagesBehind copiedPages(text);
   std::size_t copied = 0;
   while (copied < m_length) {
     const std::uintptr_t at = first + copied;
     const std::size_t step = std::min(m_length - copied, kLarge - (at & (kLarge - 1)));
     larger.insert(larger.end(), text + copied, text + copied + step);
     copied += step;
-    const std::uintptr_t copiedPages = (first + copied) & ~(kPage - 1);
-    if (copiedPages > kept) {
-      // Read as zeros if touched again, which nothing does: the old block is only freed.
-      ::madvise(reinterpret_cast<void*>(kept), copiedPages - kept, MADV_DONTNEED);
-      kept = copiedPages;
-    }
+    copiedPages.pass(text + copied);
   }
 }
 
@@ -295,6 +299,17 @@ void DocumentText::grow(std::size_t n) {
   }
   // The room is zeroed a step at a time, so that a page is touched only when the text nears it.
   m_text.resize(std::min(m_text.capacity(), std::max(needed, m_length + kRoomStep)));
+}
+
+std::vector<uint8_t> DocumentText::take(std::size_t from) {
+  m_text.resize(m_length);
+  m_text.erase(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(from));
+  m_length = 0;
+  // The room of the expected length is in memory from the start, and a document shorter than
+  // expected (the same chart with fewer values) would hold all of it: a picture of 1 MB kept
+  // 1.4 GB.
+  PagesBehind::giveBack(m_text.data() + m_text.size(), m_text.data() + m_text.capacity());
+  return std::move(m_text);
 }
 
 void SvgWriter::appendEscaped(DocumentText& out, std::string_view text) {

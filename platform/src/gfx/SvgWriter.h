@@ -21,6 +21,22 @@
 
 namespace grphcs {
 
+/// Gives back to the system the pages of a block that is read once from its start and then only
+/// freed, as the reading passes them: a large document copied or converted whole would otherwise
+/// be held twice at the end. Whole pages only (the allocator may keep its own words beside the
+/// block); a page given back reads as zeros if touched again.
+class PagesBehind {
+ public:
+  explicit PagesBehind(const void* block);
+  /// Gives back the whole pages before point not yet given back.
+  void pass(const void* point);
+  /// Gives back the whole pages in [from, to).
+  static void giveBack(const void* from, const void* to);
+
+ private:
+  std::uintptr_t m_next;
+};
+
 /// The text of a document being written, in bytes: a picture takes them as they are. They are
 /// kept at their full length and only the first size() are the document, so elements are written
 /// straight into them: a document of markers takes millions of small pieces, and a call to
@@ -88,13 +104,9 @@ class DocumentText {
     ++m_length;
     return *this;
   }
-  /// The text after its first `from` chars; the text is left empty.
-  std::vector<uint8_t> take(std::size_t from) {
-    m_text.resize(m_length);
-    m_text.erase(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(from));
-    m_length = 0;
-    return std::move(m_text);
-  }
+  /// The text after its first `from` chars; the text is left empty. The room past the text is
+  /// given back to the system: the bytes keep their block for as long as the picture is kept.
+  std::vector<uint8_t> take(std::size_t from);
 
  private:
   static void adviseLargePages(void* data, std::size_t size) {

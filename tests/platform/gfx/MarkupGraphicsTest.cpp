@@ -6,10 +6,15 @@
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/tql/Utf.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -561,6 +566,82 @@ TEST(MarkupGraphicsTest, AnExpectedLengthLeavesTheDocumentAsItIs) {
     SCOPED_TRACE(expected);
     EXPECT_EQ(documentAfter(expected), unexpected);
   }
+}
+
+// The pages of a document's block past its text that are in memory.
+std::size_t residentPagesPastText(const std::vector<uint8_t>& bytes) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto first =
+      (reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.size()) + page - 1) & ~(page - 1);
+  const auto last = reinterpret_cast<std::uintptr_t>(bytes.data() + bytes.capacity()) & ~(page - 1);
+  if (last <= first) return 0;
+  std::vector<unsigned char> resident((last - first) / page);
+  if (::mincore(reinterpret_cast<void*>(first), last - first, resident.data()) != 0) {
+    ADD_FAILURE() << "mincore failed";
+    return 0;
+  }
+  return static_cast<std::size_t>(
+      std::count_if(resident.begin(), resident.end(), [](unsigned char r) { return r & 1; }));
+}
+
+// A document shorter than expected (the same chart with fewer values) hands over its text without
+// the room it had: a picture is kept long after it is drawn, and it kept every page of that room.
+TEST(MarkupGraphicsTest, AHandedOverDocumentKeepsNoRoomPastItsText) {
+  std::string unexpected;
+  for (std::size_t expected : {std::size_t{0}, std::size_t{32} << 20}) {
+    SCOPED_TRACE(expected);
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    markup.as<MarkupDocumentBytes>()->expectDocumentSize(expected);
+    ASSERT_EQ(markup->beginDocument(nullptr, u"T", core::Rect(0, 0, 400, 300), 0), S_OK);
+    const BrushSpec brush(0xFF336699u);
+    for (int32_t i = 0; i < 5000; ++i)
+      markup->fillRectangle(&brush, core::Rect(i % 400, i % 300, i % 400 + 3, i % 300 + 3),
+                            nullptr);
+    std::vector<uint8_t> bytes;
+    ASSERT_EQ(markup.as<MarkupDocumentBytes>()->takeDocumentBytes(&bytes, 0, 0), S_OK);
+    EXPECT_EQ(residentPagesPastText(bytes), 0u)
+        << bytes.capacity() - bytes.size() << " bytes of room";
+    const std::string text(bytes.begin(), bytes.end());
+    ASSERT_TRUE(text.ends_with("</svg>\n"));
+    if (expected == 0) {
+      unexpected = text;
+    } else {
+      EXPECT_EQ(text, unexpected);
+    }
+  }
+}
+
+// A long document is handed over as text a piece at a time: as UTF-8 and as UTF-16 it reads as its
+// bytes, with characters of two, three and four bytes at every place a piece could end.
+TEST(MarkupGraphicsTest, ALongDocumentHandedOverAsTextReadsAsItsBytes) {
+  // Mostly bytes inside characters, so that a piece cut at a length would split one.
+  std::u16string value;
+  for (int i = 0; i < 300; ++i) value += u"\u20AC\U0001F600\u00E9";
+  const tql::WString attributes(u"data-v=\"" + value + u"\"");
+  auto draw = [&attributes](IMarkupGraphics& markup) {
+    ASSERT_EQ(markup.beginDocument(nullptr, u"T", core::Rect(0, 0, 40, 30), 0), S_OK);
+    ASSERT_EQ(markup.setMarkupOption(kMarkupWriteGroups), S_OK);
+    for (int i = 0; i < 4000; ++i) {
+      ASSERT_EQ(markup.beginGroup(attributes), S_OK);
+      ASSERT_EQ(markup.endGroup(), S_OK);
+    }
+  };
+  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+  draw(*markup);
+  std::vector<uint8_t> bytes;
+  ASSERT_EQ(markup.as<MarkupDocumentBytes>()->takeDocumentBytes(&bytes, 0, 0), S_OK);
+  const std::string document(bytes.begin(), bytes.end());
+  ASSERT_GT(document.size(), 10u << 20) << "long enough for many pieces";
+  ASSERT_NE(document.find(tql::toUtf8(value)), std::string::npos);
+
+  draw(*markup);
+  std::string utf8;
+  ASSERT_EQ(markup->takeDocumentUtf8(&utf8, 0, 0), S_OK);
+  EXPECT_TRUE(utf8 == document);
+  draw(*markup);
+  tql::WString text;
+  ASSERT_EQ(markup->takeDocumentText(&text, 0, 0), S_OK);
+  EXPECT_TRUE(text == tql::fromUtf8(document));
 }
 
 // An outline without a frame is written from the caller's points: bad calls are still told and
