@@ -6,6 +6,9 @@
 
 #include "engine/ChartProperties.h"
 #include "paint/ChartSource.h"
+#include "painters/isometric/SettledFaceRows.h"
+#include "platform/grphcs/GraphicsPath.h"
+#include "platform/grphcs/IGraphics.h"
 #include "render_model/DepthFaceStyle.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ViewContext.h"
@@ -27,6 +30,7 @@ Column3DPointView::~Column3DPointView() = default;
 void Column3DPointView::collectElements(const RenderTransform& context,
                                         std::vector<ShapeElement*>& elements, bool withChildren) {
   ColumnPointView::collectElements(context, elements, withChildren);
+  forgetFrontCover();
   if (!owner()->isShown()) return;
   if (m_faceRuns.isPainting()) {
     m_faceRuns.appendRuns(*this, elements, [this](FaceRuns& runs) { buildFaceRuns(runs); });
@@ -39,6 +43,7 @@ void Column3DPointView::collectElements(const RenderTransform& context,
 }
 
 void Column3DPointView::layout(const RenderTransform& context) {
+  forgetFrontCover();
   const ViewContext* views = PointViewBase::context();
   if (m_faceRuns.choose(!(views && views->animates()), owner()->pointCount()))
     // Faces that were held are let go; faces to be held are made by the layout.
@@ -73,14 +78,101 @@ void Column3DPointView::placeFace(int32_t index, bool top, int32_t z, DepthFaceP
              front->itemRef(), front->isVisible(), z);
 }
 
+void Column3DPointView::buildFrontCover(grphcs::IGraphics* target) const {
+  m_coverBuilt = true;
+  m_cover.clear();
+  // Until a front counts, no face is below all of them.
+  m_coverZ = std::numeric_limits<int32_t>::min();
+  if (!m_faceRuns.isPainting() || !SettledFaceRows::pixelReaderOf(target)) return;
+  int32_t lowest = std::numeric_limits<int32_t>::max();
+  const std::size_t n = m_faceRuns.records().size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const ColumnShape* front = hasColumn(i) ? column(static_cast<int32_t>(i)) : nullptr;
+    core::Point from, to;
+    grphcs::PenSpec pen;
+    if (!front || !front->isVisible() || !front->thinLine(from, to, pen)) continue;
+    m_cover.add(from, to, pen);
+    lowest = std::min(lowest, static_cast<int32_t>(front->zValue()));
+  }
+  if (lowest != std::numeric_limits<int32_t>::max()) m_coverZ = lowest;
+}
+
+bool Column3DPointView::faceReach(const DepthFacePart& part, core::Rect& reach) const {
+  const PathGeometry& g = part.geometry();
+  if (g.size() < 2) return false;
+  // The corners as the path holds them; Cairo's fixed point rounds a coordinate to the nearest
+  // step, never across a whole pixel, so the fill touches only pixels its corners' box meets.
+  double left = grphcs::saturatedFloat(g[0]), right = left;
+  double top = grphcs::saturatedFloat(g[1]), bottom = top;
+  for (std::size_t i = 2; i + 1 < g.size(); i += 2) {
+    const double x = grphcs::saturatedFloat(g[i]), y = grphcs::saturatedFloat(g[i + 1]);
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  const DrawStyle& style = part.drawStyle();
+  // A stroke reaches up to its miter tips (a limit of 10) beyond them.
+  const double stroke = style.strokes() ? 5.0 * style.pen().width : 0.0;
+  left = std::floor(left - stroke);
+  top = std::floor(top - stroke);
+  right = std::ceil(right + stroke);
+  bottom = std::ceil(bottom + stroke);
+  constexpr double kLimit = 1.0e7;
+  if (!(left > -kLimit && top > -kLimit && right < kLimit && bottom < kLimit)) return false;
+  reach = core::Rect(static_cast<int32_t>(left), static_cast<int32_t>(top),
+                     static_cast<int32_t>(right), static_cast<int32_t>(bottom));
+  return true;
+}
+
+void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart& part) const {
+  if (!m_coverBuilt) buildFrontCover(context.target);
+  core::Rect reach;
+  // A face of the fronts' z or above is painted after some of them.
+  if (!context.target || !(part.zValue() < static_cast<float>(m_coverZ)) ||
+      !faceReach(part, reach)) {
+    part.paint(context);
+    return;
+  }
+  // A face the fronts hide wholly would leave no trace in the picture.
+  if (m_cover.covers(reach)) {
+    ++m_facesLeftOut;
+    return;
+  }
+  const int32_t head = m_cover.openRowsEnd(reach);
+  com::ComPtr<grphcs::GraphicsPath> rows;
+  if (head >= reach.bottom || FAILED(context.target->createPath(rows.put())) || !rows) {
+    part.paint(context);
+    return;
+  }
+  // Below its head the fronts hide it: it is drawn under a clip of whole rows, wider than it,
+  // so that the clip cuts none of its sloped edges but at whole rows, where Cairo's rows inside
+  // stay as they are.
+  const core::Rect box(reach.left - 1, reach.top, reach.right + 1, head);
+  rows->addLinePoints(box.topLeft(), box.topRight());
+  rows->addLinePoints(box.topRight(), box.bottomRight());
+  rows->addLinePoints(box.bottomRight(), box.bottomLeft());
+  rows->closeFigure();
+  if (FAILED(context.target->saveState())) {
+    part.paint(context);
+    return;
+  }
+  ++m_facesCut;
+  context.target->setClipPath(rows.get(), grphcs::kClipIntersect);
+  part.paint(context);
+  context.target->restoreState();
+}
+
 void Column3DPointView::invalidate() {
   ColumnPointView::invalidate();
+  forgetFrontCover();
   m_depthVector = {m_depth, -m_depth};
   if (const ChartSource* chart = owner()->chart()) m_light = chart->properties().Light;
 }
 
 void Column3DPointView::remapPoints(const std::vector<int32_t>& order) {
   ColumnPointView::remapPoints(order);
+  forgetFrontCover();
   remapEntries(m_faces, order);
   std::vector<FaceOrder>& orders = m_faceRuns.records();
   if (!orders.empty()) {
@@ -96,6 +188,7 @@ void Column3DPointView::remapPoints(const std::vector<int32_t>& order) {
 
 void Column3DPointView::resizePoints(int32_t n) {
   ColumnPointView::resizePoints(n);
+  forgetFrontCover();
   if (m_faceRuns.isPainting())
     m_faceRuns.records().resize(static_cast<std::size_t>(n), FaceOrder{kUnplaced, kUnplaced});
   else
@@ -113,6 +206,7 @@ DrawStyle Column3DPointView::topFaceStyle(int32_t index) const {
 
 void Column3DPointView::refreshPoint(int32_t index) {
   ColumnPointView::refreshPoint(index);
+  forgetFrontCover();
   // Faces drawn from the fronts take the front's new style when painted.
   if (!isLaidOut() || m_faceRuns.isPainting()) return;
   if (index < 0 || static_cast<std::size_t>(index) >= m_faces.size()) {
