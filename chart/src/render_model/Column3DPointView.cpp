@@ -125,6 +125,63 @@ bool Column3DPointView::faceReach(const DepthFacePart& part, core::Rect& reach) 
   return true;
 }
 
+namespace {
+
+void addBox(grphcs::GraphicsPath& path, const core::Rect& box) {
+  path.startFigure();
+  path.addLinePoints(box.topLeft(), box.topRight());
+  path.addLinePoints(box.topRight(), box.bottomRight());
+  path.addLinePoints(box.bottomRight(), box.bottomLeft());
+  path.closeFigure();
+}
+
+/// Moves leftEnd right and rightFrom left past every sloped edge of the polygon that crosses
+/// them (with a margin for Cairo's fixed point); false once they meet.
+bool clearOfSlopes(const PathGeometry& g, int32_t& leftEnd, int32_t& rightFrom) {
+  constexpr double kMargin = 1.0 / 64.0;
+  const std::size_t n = g.size() / 2;
+  for (std::size_t i = 0; i < n && leftEnd < rightFrom; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const double x1 = grphcs::saturatedFloat(g[2 * i]), y1 = grphcs::saturatedFloat(g[2 * i + 1]);
+    const double x2 = grphcs::saturatedFloat(g[2 * j]), y2 = grphcs::saturatedFloat(g[2 * j + 1]);
+    // Cairo keeps no level edge, and an upright one lies on one side of a boundary.
+    if (y1 == y2 || x1 == x2) continue;
+    const double low = std::min(x1, x2) - kMargin, high = std::max(x1, x2) + kMargin;
+    if (low < leftEnd && high > leftEnd) leftEnd = static_cast<int32_t>(std::ceil(high));
+    if (low < rightFrom && high > rightFrom) rightFrom = static_cast<int32_t>(std::floor(low));
+  }
+  return leftEnd < rightFrom;
+}
+
+}  // namespace
+
+bool Column3DPointView::faceClip(const DepthFacePart& part, const core::Rect& reach,
+                                 grphcs::IGraphics* target,
+                                 com::ComPtr<grphcs::GraphicsPath>& clip) const {
+  // Below its head the upright fronts hide it: a clip of whole rows, wider than the face, cuts
+  // its edges at whole rows only, where Cairo's rows inside stay as they are.
+  const int32_t head = m_cover.openRowsEnd(reach);
+  core::Rect boxes[2];
+  std::size_t count = 0;
+  if (head < reach.bottom) {
+    boxes[count++] = core::Rect(reach.left - 1, reach.top, reach.right + 1, head);
+  } else {
+    // Level fronts hide its middle: a clip of whole columns, taller than the face, whose sides
+    // cross none of its sloped edges (a stroke's outline has edges of its own).
+    int32_t leftEnd = 0, rightFrom = 0;
+    if (part.drawStyle().strokes() || !m_cover.openColumns(reach, leftEnd, rightFrom) ||
+        !clearOfSlopes(part.geometry(), leftEnd, rightFrom))
+      return false;
+    if (leftEnd > reach.left)
+      boxes[count++] = core::Rect(reach.left - 1, reach.top - 1, leftEnd, reach.bottom + 1);
+    if (rightFrom < reach.right)
+      boxes[count++] = core::Rect(rightFrom, reach.top - 1, reach.right + 1, reach.bottom + 1);
+  }
+  if (count == 0 || FAILED(target->createPath(clip.put())) || !clip) return false;
+  for (std::size_t k = 0; k < count; ++k) addBox(*clip, boxes[k]);
+  return true;
+}
+
 void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart& part) const {
   if (!m_coverBuilt) buildFrontCover(context.target);
   core::Rect reach;
@@ -139,26 +196,17 @@ void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart&
     ++m_facesLeftOut;
     return;
   }
-  const int32_t head = m_cover.openRowsEnd(reach);
-  com::ComPtr<grphcs::GraphicsPath> rows;
-  if (head >= reach.bottom || FAILED(context.target->createPath(rows.put())) || !rows) {
+  com::ComPtr<grphcs::GraphicsPath> clip;
+  if (!faceClip(part, reach, context.target, clip)) {
     part.paint(context);
     return;
   }
-  // Below its head the fronts hide it: it is drawn under a clip of whole rows, wider than it,
-  // so that the clip cuts none of its sloped edges but at whole rows, where Cairo's rows inside
-  // stay as they are.
-  const core::Rect box(reach.left - 1, reach.top, reach.right + 1, head);
-  rows->addLinePoints(box.topLeft(), box.topRight());
-  rows->addLinePoints(box.topRight(), box.bottomRight());
-  rows->addLinePoints(box.bottomRight(), box.bottomLeft());
-  rows->closeFigure();
   if (FAILED(context.target->saveState())) {
     part.paint(context);
     return;
   }
   ++m_facesCut;
-  context.target->setClipPath(rows.get(), grphcs::kClipIntersect);
+  context.target->setClipPath(clip.get(), grphcs::kClipIntersect);
   part.paint(context);
   context.target->restoreState();
 }

@@ -116,6 +116,10 @@ class Column3DPointView final : public ColumnPointView {
   void forgetFrontCover() const { m_coverBuilt = false; }
   /// The pixels the face in part may touch; false for none known.
   bool faceReach(const DepthFacePart& part, core::Rect& reach) const;
+  /// A clip of whole pixels outside of which the fronts hide the face in part (of reach), under
+  /// which Cairo draws the face's pixels inside as it draws them whole; false for none.
+  bool faceClip(const DepthFacePart& part, const core::Rect& reach, grphcs::IGraphics* target,
+                com::ComPtr<grphcs::GraphicsPath>& clip) const;
 
   std::pair<float, float> m_depthVector{0.0f, 0.0f};
   bool m_light = true;

@@ -74,4 +74,20 @@ int32_t WholeLineCover::openRowsEnd(const core::Rect& box) const {
   return end;
 }
 
+bool WholeLineCover::openColumns(const core::Rect& box, int32_t& leftEnd,
+                                 int32_t& rightFrom) const {
+  if (box.left >= box.right || box.top >= box.bottom || box.top < 0 ||
+      static_cast<int64_t>(box.bottom) > static_cast<int64_t>(m_rows.size()))
+    return false;
+  leftEnd = box.left;
+  rightFrom = box.right;
+  for (int32_t y = box.top; y < box.bottom; ++y) {
+    const Run& run = m_rows[static_cast<std::size_t>(y)];
+    if (run.from >= run.to) return false;
+    leftEnd = std::max(leftEnd, run.from);
+    rightFrom = std::min(rightFrom, run.to);
+  }
+  return leftEnd < rightFrom;
+}
+
 }  // namespace chart

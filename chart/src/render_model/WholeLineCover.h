@@ -25,6 +25,10 @@ class WholeLineCover {
   /// The row down to which some column of box is open: below it every pixel of box is covered
   /// by upright lines. box.bottom when a column is open at the bottom or lies outside every line.
   int32_t openRowsEnd(const core::Rect& box) const;
+  /// The columns of box that some row leaves open to the left and to the right of what level
+  /// lines cover in every row: [box.left, leftEnd) and [rightFrom, box.right). False when a row
+  /// lies outside every line or no column is covered in all rows.
+  bool openColumns(const core::Rect& box, int32_t& leftEnd, int32_t& rightFrom) const;
 
  private:
   /// Pixels [from, to) along the lines of one pixel across.

@@ -314,32 +314,51 @@ TEST_F(Column3DPointViewTest, FacesDrawnFromTheFrontsPaintHitAndStandAsHeldFaces
 }
 
 TEST_F(Column3DPointViewTest, FacesTheFrontsHideAreLeftOutOrCutToTheirHeadsPixelForPixel) {
-  // Thousands of columns in 400 pixels drawn from the fronts: on a target that keeps only its
-  // pixels the faces the fronts hide are left out or drawn over their heads only; a target that
-  // keeps its recording draws every face whole. Not a channel may differ.
+  // Thousands of columns (or bars) in 400 pixels drawn from the fronts: on a target that keeps
+  // only its pixels the faces the fronts hide are left out or drawn under a clip of what stays
+  // open; a target that keeps its recording draws every face whole. Not a channel may differ.
   struct Case {
     const char* name;
     double depth;
     bool outlined;
     /// Fronts of a dimmed series stand below the faces nearest the edge the depth points to.
     bool dimmedFronts;
+    bool bars;
     double (*value)(int32_t);
     /// The fewest faces of the 8,000 left out or cut (faces pushed below the base stay whole).
     int64_t shortCuts;
   };
   const Case cases[] = {
-      {"noisy", 10.0, false, false, [](int32_t i) { return 40.0 + (i * 7919) % 41 / 2.0; }, 4000},
-      {"one height", 10.0, false, false, [](int32_t) { return 100.0; }, 3000},
-      {"outlined faces", 10.0, true, false, [](int32_t i) { return 30.0 + (i * 37) % 50; }, 3000},
-      {"depth to the left", -7.5, false, false, [](int32_t i) { return 50.0 + (i * 13) % 30; }, 0},
-      {"fronts below the faces", 10.0, false, true, [](int32_t i) { return 40.0 + i % 20; }, 4000},
-      {"values between pixels", 12.25, false, false,
-       [](int32_t i) { return 20.0 + 0.37 * (i % 173); }, 4000}};
+      {"noisy", 10.0, false, false, false, [](int32_t i) { return 40.0 + (i * 7919) % 41 / 2.0; },
+       4000},
+      {"one height", 10.0, false, false, false, [](int32_t) { return 100.0; }, 3000},
+      {"outlined faces", 10.0, true, false, false, [](int32_t i) { return 30.0 + (i * 37) % 50; },
+       3000},
+      {"depth to the left", -7.5, false, false, false,
+       [](int32_t i) { return 50.0 + (i * 13) % 30; }, 0},
+      {"fronts below the faces", 10.0, false, true, false, [](int32_t i) { return 40.0 + i % 20; },
+       4000},
+      {"values between pixels", 12.25, false, false, false,
+       [](int32_t i) { return 20.0 + 0.37 * (i % 173); }, 4000},
+      {"noisy bars", 10.0, false, false, true,
+       [](int32_t i) { return 40.0 + (i * 7919) % 41 / 2.0; }, 4000},
+      {"bars of one length", 10.0, false, false, true, [](int32_t) { return 100.0; }, 3000},
+      {"bars between pixels", 12.25, false, false, true,
+       [](int32_t i) { return 20.0 + 0.37 * (i % 173); }, 4000},
+      {"outlined bars", 10.0, true, false, true, [](int32_t i) { return 30.0 + (i * 37) % 50; },
+       0}};
   constexpr int32_t kPoints = 4000;
   const core::Size size(600, 400);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FakePlot plot;
+    if (c.bars) {
+      plot.points().setScaleKind(ScaleView::kVertical);
+      plot.values().setScaleKind(ScaleView::kHorizontal);
+      plot.values().setReversed(false);
+      plot.setPlotRect(core::Rect(50, 100, 450, 300));
+      plot.update();
+    }
     std::vector<std::optional<double>> values;
     for (int32_t i = 0; i < kPoints; ++i) values.push_back(c.value(i));
     SeriesView& series = plot.addSeries(10, 0, SeriesView::Column3D, values);
