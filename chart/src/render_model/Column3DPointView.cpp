@@ -6,6 +6,9 @@
 
 #include "engine/ChartProperties.h"
 #include "paint/ChartSource.h"
+#include "painters/isometric/SettledFaceRows.h"
+#include "platform/grphcs/GraphicsPath.h"
+#include "platform/grphcs/IGraphics.h"
 #include "render_model/DepthFaceStyle.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ViewContext.h"
@@ -27,6 +30,7 @@ Column3DPointView::~Column3DPointView() = default;
 void Column3DPointView::collectElements(const RenderTransform& context,
                                         std::vector<ShapeElement*>& elements, bool withChildren) {
   ColumnPointView::collectElements(context, elements, withChildren);
+  forgetFrontCover();
   if (!owner()->isShown()) return;
   if (m_faceRuns.isPainting()) {
     m_faceRuns.appendRuns(*this, elements, [this](FaceRuns& runs) { buildFaceRuns(runs); });
@@ -39,6 +43,7 @@ void Column3DPointView::collectElements(const RenderTransform& context,
 }
 
 void Column3DPointView::layout(const RenderTransform& context) {
+  forgetFrontCover();
   const ViewContext* views = PointViewBase::context();
   if (m_faceRuns.choose(!(views && views->animates()), owner()->pointCount()))
     // Faces that were held are let go; faces to be held are made by the layout.
@@ -73,14 +78,149 @@ void Column3DPointView::placeFace(int32_t index, bool top, int32_t z, DepthFaceP
              front->itemRef(), front->isVisible(), z);
 }
 
+void Column3DPointView::buildFrontCover(grphcs::IGraphics* target) const {
+  m_coverBuilt = true;
+  m_cover.clear();
+  // Until a front counts, no face is below all of them.
+  m_coverZ = std::numeric_limits<int32_t>::min();
+  if (!m_faceRuns.isPainting() || !SettledFaceRows::pixelReaderOf(target)) return;
+  int32_t lowest = std::numeric_limits<int32_t>::max();
+  const std::size_t n = m_faceRuns.records().size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const ColumnShape* front = hasColumn(i) ? column(static_cast<int32_t>(i)) : nullptr;
+    core::Point from, to;
+    grphcs::PenSpec pen;
+    if (!front || !front->isVisible() || !front->thinLine(from, to, pen)) continue;
+    m_cover.add(from, to, pen);
+    lowest = std::min(lowest, static_cast<int32_t>(front->zValue()));
+  }
+  if (lowest != std::numeric_limits<int32_t>::max()) m_coverZ = lowest;
+}
+
+bool Column3DPointView::faceReach(const DepthFacePart& part, core::Rect& reach) const {
+  const PathGeometry& g = part.geometry();
+  if (g.size() < 2) return false;
+  // The corners as the path holds them; Cairo's fixed point rounds a coordinate to the nearest
+  // step, never across a whole pixel, so the fill touches only pixels its corners' box meets.
+  double left = grphcs::saturatedFloat(g[0]), right = left;
+  double top = grphcs::saturatedFloat(g[1]), bottom = top;
+  for (std::size_t i = 2; i + 1 < g.size(); i += 2) {
+    const double x = grphcs::saturatedFloat(g[i]), y = grphcs::saturatedFloat(g[i + 1]);
+    left = std::min(left, x);
+    right = std::max(right, x);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  }
+  const DrawStyle& style = part.drawStyle();
+  // A stroke reaches up to its miter tips (a limit of 10) beyond them.
+  const double stroke = style.strokes() ? 5.0 * style.pen().width : 0.0;
+  left = std::floor(left - stroke);
+  top = std::floor(top - stroke);
+  right = std::ceil(right + stroke);
+  bottom = std::ceil(bottom + stroke);
+  constexpr double kLimit = 1.0e7;
+  if (!(left > -kLimit && top > -kLimit && right < kLimit && bottom < kLimit)) return false;
+  reach = core::Rect(static_cast<int32_t>(left), static_cast<int32_t>(top),
+                     static_cast<int32_t>(right), static_cast<int32_t>(bottom));
+  return true;
+}
+
+namespace {
+
+void addBox(grphcs::GraphicsPath& path, const core::Rect& box) {
+  path.startFigure();
+  path.addLinePoints(box.topLeft(), box.topRight());
+  path.addLinePoints(box.topRight(), box.bottomRight());
+  path.addLinePoints(box.bottomRight(), box.bottomLeft());
+  path.closeFigure();
+}
+
+/// Moves leftEnd right and rightFrom left past every sloped edge of the polygon that crosses
+/// them (with a margin for Cairo's fixed point); false once they meet.
+bool clearOfSlopes(const PathGeometry& g, int32_t& leftEnd, int32_t& rightFrom) {
+  constexpr double kMargin = 1.0 / 64.0;
+  const std::size_t n = g.size() / 2;
+  for (std::size_t i = 0; i < n && leftEnd < rightFrom; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const double x1 = grphcs::saturatedFloat(g[2 * i]), y1 = grphcs::saturatedFloat(g[2 * i + 1]);
+    const double x2 = grphcs::saturatedFloat(g[2 * j]), y2 = grphcs::saturatedFloat(g[2 * j + 1]);
+    // Cairo keeps no level edge, and an upright one lies on one side of a boundary.
+    if (y1 == y2 || x1 == x2) continue;
+    const double low = std::min(x1, x2) - kMargin, high = std::max(x1, x2) + kMargin;
+    if (low < leftEnd && high > leftEnd) leftEnd = static_cast<int32_t>(std::ceil(high));
+    if (low < rightFrom && high > rightFrom) rightFrom = static_cast<int32_t>(std::floor(low));
+  }
+  return leftEnd < rightFrom;
+}
+
+}  // namespace
+
+bool Column3DPointView::faceClip(const DepthFacePart& part, const core::Rect& reach,
+                                 grphcs::IGraphics* target,
+                                 com::ComPtr<grphcs::GraphicsPath>& clip) const {
+  // Below its head the upright fronts hide it: a clip of whole rows, wider than the face, cuts
+  // its edges at whole rows only, where Cairo's rows inside stay as they are.
+  const int32_t head = m_cover.openRowsEnd(reach);
+  core::Rect boxes[2];
+  std::size_t count = 0;
+  if (head < reach.bottom) {
+    boxes[count++] = core::Rect(reach.left - 1, reach.top, reach.right + 1, head);
+  } else {
+    // Level fronts hide its middle: a clip of whole columns, taller than the face, whose sides
+    // cross none of its sloped edges (a stroke's outline has edges of its own).
+    int32_t leftEnd = 0, rightFrom = 0;
+    if (part.drawStyle().strokes() || !m_cover.openColumns(reach, leftEnd, rightFrom) ||
+        !clearOfSlopes(part.geometry(), leftEnd, rightFrom))
+      return false;
+    if (leftEnd > reach.left)
+      boxes[count++] = core::Rect(reach.left - 1, reach.top - 1, leftEnd, reach.bottom + 1);
+    if (rightFrom < reach.right)
+      boxes[count++] = core::Rect(rightFrom, reach.top - 1, reach.right + 1, reach.bottom + 1);
+  }
+  if (count == 0 || FAILED(target->createPath(clip.put())) || !clip) return false;
+  for (std::size_t k = 0; k < count; ++k) addBox(*clip, boxes[k]);
+  return true;
+}
+
+void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart& part) const {
+  if (!m_coverBuilt) buildFrontCover(context.target);
+  core::Rect reach;
+  // A face of the fronts' z or above is painted after some of them.
+  if (!context.target || !(part.zValue() < static_cast<float>(m_coverZ)) ||
+      !faceReach(part, reach)) {
+    part.paint(context);
+    return;
+  }
+  // A face the fronts hide wholly would leave no trace in the picture.
+  if (m_cover.covers(reach)) {
+    ++m_facesLeftOut;
+    return;
+  }
+  com::ComPtr<grphcs::GraphicsPath> clip;
+  if (!faceClip(part, reach, context.target, clip)) {
+    part.paint(context);
+    return;
+  }
+  if (FAILED(context.target->saveState())) {
+    part.paint(context);
+    return;
+  }
+  ++m_facesCut;
+  context.target->setClipPath(clip.get(), grphcs::kClipIntersect);
+  part.paint(context);
+  context.target->restoreState();
+}
+
 void Column3DPointView::invalidate() {
   ColumnPointView::invalidate();
+  forgetFrontCover();
   m_depthVector = {m_depth, -m_depth};
   if (const ChartSource* chart = owner()->chart()) m_light = chart->properties().Light;
 }
 
 void Column3DPointView::remapPoints(const std::vector<int32_t>& order) {
   ColumnPointView::remapPoints(order);
+  forgetFrontCover();
   remapEntries(m_faces, order);
   std::vector<FaceOrder>& orders = m_faceRuns.records();
   if (!orders.empty()) {
@@ -96,6 +236,7 @@ void Column3DPointView::remapPoints(const std::vector<int32_t>& order) {
 
 void Column3DPointView::resizePoints(int32_t n) {
   ColumnPointView::resizePoints(n);
+  forgetFrontCover();
   if (m_faceRuns.isPainting())
     m_faceRuns.records().resize(static_cast<std::size_t>(n), FaceOrder{kUnplaced, kUnplaced});
   else
@@ -113,6 +254,7 @@ DrawStyle Column3DPointView::topFaceStyle(int32_t index) const {
 
 void Column3DPointView::refreshPoint(int32_t index) {
   ColumnPointView::refreshPoint(index);
+  forgetFrontCover();
   // Faces drawn from the fronts take the front's new style when painted.
   if (!isLaidOut() || m_faceRuns.isPainting()) return;
   if (index < 0 || static_cast<std::size_t>(index) >= m_faces.size()) {

@@ -10,6 +10,7 @@
 #include "render_model/DepthFaceRun.h"
 #include "render_model/PaintedRuns.h"
 #include "render_model/PolygonShape.h"
+#include "render_model/WholeLineCover.h"
 
 namespace chart {
 
@@ -62,6 +63,13 @@ class Column3DPointView final : public ColumnPointView {
   /// Gives part point i's side (or top) face as a held one would be, at z, from the front's
   /// geometry and style; a hidden front's face is hidden and plain as well.
   void placeFace(int32_t index, bool top, int32_t z, DepthFacePart& part) const;
+  /// Paints the face placed in part, leaving out what the fronts, painted after it, hide wholly
+  /// on the context's target: the face, or the rows below its head. Called while painting, after
+  /// the elements were collected.
+  void paintFace(const RenderTransform& context, DepthFacePart& part) const;
+  /// Faces left out, and faces drawn only over their heads, so far.
+  int64_t facesLeftOut() const { return m_facesLeftOut; }
+  int64_t facesCut() const { return m_facesCut; }
 
   /// The faces of the front rectangle (x1, y1, x2, y2) for the context's line-width scale.
   PathGeometry sideFaceGeometry(const RenderTransform& context, const ParamGeometry& rect) const;
@@ -103,6 +111,15 @@ class Column3DPointView final : public ColumnPointView {
   using FaceRuns = PaintedRuns<FaceOrder, DepthFaceRun, const Column3DPointView>;
   /// Places every point's faces in the runs of their z values.
   void buildFaceRuns(FaceRuns& runs) const;
+  /// What the fronts cover, on a target that keeps pixels and draws untransformed.
+  void buildFrontCover(grphcs::IGraphics* target) const;
+  void forgetFrontCover() const { m_coverBuilt = false; }
+  /// The pixels the face in part may touch; false for none known.
+  bool faceReach(const DepthFacePart& part, core::Rect& reach) const;
+  /// A clip of whole pixels outside of which the fronts hide the face in part (of reach), under
+  /// which Cairo draws the face's pixels inside as it draws them whole; false for none.
+  bool faceClip(const DepthFacePart& part, const core::Rect& reach, grphcs::IGraphics* target,
+                com::ComPtr<grphcs::GraphicsPath>& clip) const;
 
   std::pair<float, float> m_depthVector{0.0f, 0.0f};
   bool m_light = true;
@@ -111,6 +128,13 @@ class Column3DPointView final : public ColumnPointView {
   /// The faces' orders and the runs that draw them from the fronts, made again after a change of
   /// the orders.
   FaceRuns m_faceRuns{kPaintedFacesFrom};
+  /// The pixels the fronts hide wholly, made once a paint asks, and the lowest z of the fronts
+  /// that hide them: only faces below it are painted before all of them.
+  mutable WholeLineCover m_cover;
+  mutable bool m_coverBuilt = false;
+  mutable int32_t m_coverZ = 0;
+  mutable int64_t m_facesLeftOut = 0;
+  mutable int64_t m_facesCut = 0;
 };
 
 }  // namespace chart

@@ -45,7 +45,10 @@ void DepthFaceRun::reset(int32_t z) {
 }
 
 void DepthFaceRun::paint(const RenderTransform& context) {
-  for (std::size_t k = 0; k < m_faces.size(); ++k) part(k)->paint(context);
+  for (std::size_t k = 0; k < m_faces.size(); ++k) {
+    part(k);
+    m_view.paintFace(context, m_part);
+  }
 }
 
 ShapeElement* DepthFaceRun::part(std::size_t k) const {

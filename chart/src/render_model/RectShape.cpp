@@ -38,23 +38,34 @@ void RectShape::paint(const RenderTransform& context) {
     setBounds(normalizedRect(g));
     return;
   }
-  bool thinAcross = false;
-  if (isThin(thinAcross)) {
-    // Too thin to fill: one line along the middle, in the pen or else the brush's colour.
-    const grphcs::PenSpec pen = penVisible ? style.pen() : grphcs::PenSpec(style.brush().color, 1);
-    if (context.target) {
-      if (thinAcross) {
-        const int32_t x = addPixels(roundPixel((g[0] + g[2]) * 0.5f), -1);
-        context.target->drawLineXY(&pen, x, roundPixel(g[1]), x, roundPixel(g[3]));
-      } else {
-        const int32_t y = addPixels(roundPixel((g[1] + g[3]) * 0.5f), -1);
-        context.target->drawLineXY(&pen, roundPixel(g[0]), y, roundPixel(g[2]), y);
-      }
-    }
+  core::Point from, to;
+  grphcs::PenSpec pen;
+  if (thinLine(from, to, pen)) {
+    if (context.target) context.target->drawLineXY(&pen, from.x, from.y, to.x, to.y);
     setBounds(normalizedRect(g));
     return;
   }
   RectShapeBase::paint(context);
+}
+
+bool RectShape::thinLine(core::Point& from, core::Point& to, grphcs::PenSpec& pen) const {
+  const ParamGeometry& g = geometry();
+  const DrawStyle& style = drawStyle();
+  const bool penVisible = style.strokes();
+  bool thinAcross = false;
+  if ((!penVisible && (g[0] == g[2] || g[1] == g[3])) || !isThin(thinAcross)) return false;
+  // Too thin to fill: one line along the middle, in the pen or else the brush's colour.
+  pen = penVisible ? style.pen() : grphcs::PenSpec(style.brush().color, 1);
+  if (thinAcross) {
+    const int32_t x = addPixels(roundPixel((g[0] + g[2]) * 0.5f), -1);
+    from = core::Point(x, roundPixel(g[1]));
+    to = core::Point(x, roundPixel(g[3]));
+  } else {
+    const int32_t y = addPixels(roundPixel((g[1] + g[3]) * 0.5f), -1);
+    from = core::Point(roundPixel(g[0]), y);
+    to = core::Point(roundPixel(g[2]), y);
+  }
+  return true;
 }
 
 bool RectShape::isThin(bool& thinAcross) const {

@@ -26,6 +26,8 @@ class RectShape : public RectShapeBase {
   bool geometryIntersects(const ParamGeometry& geometry, const grphcs::RectF& rect) const override;
 
   float thinThreshold() const { return m_thinThreshold; }
+  /// Whether paint draws the rectangle as one line, and then the line's ends and pen.
+  bool thinLine(core::Point& from, core::Point& to, grphcs::PenSpec& pen) const;
 
   /// The unturned rectangle of the corners, passed through minimumExtent.
   static grphcs::RectF normalizedRect(const ParamGeometry& geometry);

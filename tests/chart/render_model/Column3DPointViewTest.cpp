@@ -14,10 +14,12 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
+#include "common/RasterDifference.h"
 #include "engine/ChartTypes.h"
 #include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
 #include "platform/com/Identifiers.h"
+#include "platform/grphcs/CairoGraphics.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/host/ManualElementFactory.h"
 #include "platform/host/TestProcess.h"
@@ -308,6 +310,88 @@ TEST_F(Column3DPointViewTest, FacesDrawnFromTheFrontsPaintHitAndStandAsHeldFaces
     ASSERT_EQ(painted.fronts.size(), held.fronts.size());
     for (std::size_t i = 0; i < held.fronts.size(); ++i)
       ASSERT_TRUE(painted.fronts[i] == held.fronts[i]) << "front " << i;
+  }
+}
+
+TEST_F(Column3DPointViewTest, FacesTheFrontsHideAreLeftOutOrCutToTheirHeadsPixelForPixel) {
+  // Thousands of columns (or bars) in 400 pixels drawn from the fronts: on a target that keeps
+  // only its pixels the faces the fronts hide are left out or drawn under a clip of what stays
+  // open; a target that keeps its recording draws every face whole. Not a channel may differ.
+  struct Case {
+    const char* name;
+    double depth;
+    bool outlined;
+    /// Fronts of a dimmed series stand below the faces nearest the edge the depth points to.
+    bool dimmedFronts;
+    bool bars;
+    double (*value)(int32_t);
+    /// The fewest faces of the 8,000 left out or cut (faces pushed below the base stay whole).
+    int64_t shortCuts;
+  };
+  const Case cases[] = {
+      {"noisy", 10.0, false, false, false, [](int32_t i) { return 40.0 + (i * 7919) % 41 / 2.0; },
+       4000},
+      {"one height", 10.0, false, false, false, [](int32_t) { return 100.0; }, 3000},
+      {"outlined faces", 10.0, true, false, false, [](int32_t i) { return 30.0 + (i * 37) % 50; },
+       3000},
+      {"depth to the left", -7.5, false, false, false,
+       [](int32_t i) { return 50.0 + (i * 13) % 30; }, 0},
+      {"fronts below the faces", 10.0, false, true, false, [](int32_t i) { return 40.0 + i % 20; },
+       4000},
+      {"values between pixels", 12.25, false, false, false,
+       [](int32_t i) { return 20.0 + 0.37 * (i % 173); }, 4000},
+      {"noisy bars", 10.0, false, false, true,
+       [](int32_t i) { return 40.0 + (i * 7919) % 41 / 2.0; }, 4000},
+      {"bars of one length", 10.0, false, false, true, [](int32_t) { return 100.0; }, 3000},
+      {"bars between pixels", 12.25, false, false, true,
+       [](int32_t i) { return 20.0 + 0.37 * (i % 173); }, 4000},
+      {"outlined bars", 10.0, true, false, true, [](int32_t i) { return 30.0 + (i * 37) % 50; },
+       0}};
+  constexpr int32_t kPoints = 4000;
+  const core::Size size(600, 400);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlot plot;
+    if (c.bars) {
+      plot.points().setScaleKind(ScaleView::kVertical);
+      plot.values().setScaleKind(ScaleView::kHorizontal);
+      plot.values().setReversed(false);
+      plot.setPlotRect(core::Rect(50, 100, 450, 300));
+      plot.update();
+    }
+    std::vector<std::optional<double>> values;
+    for (int32_t i = 0; i < kPoints; ++i) values.push_back(c.value(i));
+    SeriesView& series = plot.addSeries(10, 0, SeriesView::Column3D, values);
+    DrawStyle style = fillStyle(kRed);
+    if (c.outlined) style.pen() = grphcs::PenSpec(0xFF202020u, 1);
+    series.setDefaultPointStyle(style);
+    auto& view = dynamic_cast<Column3DPointView&>(*series.pointView());
+    view.setDepth(c.depth);
+    view.invalidate();
+    if (c.dimmedFronts) view.setState(PointViewBase::Dimmed);
+    std::vector<ShapeElement*> elements = collect(view);
+    ASSERT_TRUE(view.paintsFaces());
+    sortByZValue(elements);
+    auto draw = [&](com::ComPtr<grphcs::IGraphics> target) {
+      target->setDrawingMode(grphcs::kDrawingModePicture);
+      RenderTransform context = m_paint.context;
+      context.target = target.get();
+      // The cover is made anew for each paint, as a paint collects the elements first.
+      collect(view);
+      paintElements(context, elements);
+      return target;
+    };
+    const int64_t leftOut = view.facesLeftOut(), cut = view.facesCut();
+    const com::ComPtr<grphcs::IGraphics> shortWay =
+        draw(grphcs::CairoGraphics::create(size, grphcs::CairoGraphics::Options{false, false}));
+    const int64_t shortLeftOut = view.facesLeftOut() - leftOut, shortCut = view.facesCut() - cut;
+    const com::ComPtr<grphcs::IGraphics> whole = draw(grphcs::CairoGraphics::create(size));
+    EXPECT_EQ(view.facesLeftOut() - leftOut, shortLeftOut) << "the whole way leaves nothing out";
+    EXPECT_EQ(view.facesCut() - cut, shortCut);
+    EXPECT_GE(shortLeftOut + shortCut, c.shortCuts) << "the short way took no short cut";
+    const test::RasterDifference difference =
+        test::rasterDifference(whole.get(), shortWay.get(), size);
+    EXPECT_EQ(difference.largest, 0);
   }
 }
 

@@ -1,0 +1,51 @@
+// What one-pixel lines cover wholly: never a pixel they only touch, nor a gap between two of them.
+#include "render_model/WholeLineCover.h"
+
+#include <gtest/gtest.h>
+
+namespace chart {
+namespace {
+
+constexpr uint32_t kOpaque = 0xFF102030u;
+
+TEST(WholeLineCoverTest, LinesCoverTheirPixelsButTheEndsAndGapsStayOpen) {
+  WholeLineCover cover;
+  const grphcs::PenSpec pen(kOpaque, 1);
+  // Column 5: rows 11-19 and 20-29 touch into one run; a run apart from it (40-44) is shorter
+  // and gives way to it.
+  cover.add(core::Point(5, 10), core::Point(5, 20), pen);
+  cover.add(core::Point(5, 30), core::Point(5, 19), pen);
+  cover.add(core::Point(5, 39), core::Point(5, 45), pen);
+  // Column 6 by pens that cover nothing wholly, and a sloped line.
+  cover.add(core::Point(6, 0), core::Point(6, 50), grphcs::PenSpec(0x80102030u, 1));
+  cover.add(core::Point(6, 0), core::Point(6, 50), grphcs::PenSpec(kOpaque, 2));
+  cover.add(core::Point(6, 0), core::Point(7, 50), pen);
+  // Row 3, columns 2-8.
+  cover.add(core::Point(9, 3), core::Point(1, 3), pen);
+  struct Case {
+    core::Rect box;
+    bool covered;
+    int32_t openRowsEnd;
+  };
+  const Case cases[] = {
+      {core::Rect(5, 11, 6, 30), true, 11},  {core::Rect(5, 10, 6, 30), false, 11},
+      {core::Rect(5, 11, 6, 31), false, 31}, {core::Rect(5, 29, 6, 41), false, 41},
+      {core::Rect(5, 40, 6, 45), false, 45}, {core::Rect(5, 5, 7, 20), false, 20},
+      {core::Rect(2, 3, 9, 4), true, 4},     {core::Rect(1, 3, 9, 4), false, 4},
+      {core::Rect(2, 2, 9, 4), false, 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.box.left << "," << c.box.top << "-" << c.box.right << "," << c.box.bottom);
+    EXPECT_EQ(cover.covers(c.box), c.covered);
+    EXPECT_EQ(cover.openRowsEnd(c.box), c.openRowsEnd);
+  }
+  int32_t leftEnd = 0, rightFrom = 0;
+  cover.add(core::Point(0, 4), core::Point(6, 4), pen);
+  ASSERT_TRUE(cover.openColumns(core::Rect(0, 3, 10, 5), leftEnd, rightFrom));
+  EXPECT_EQ(leftEnd, 2);
+  EXPECT_EQ(rightFrom, 6);
+  EXPECT_FALSE(cover.openColumns(core::Rect(0, 3, 10, 6), leftEnd, rightFrom)) << "row 5 is open";
+}
+
+}  // namespace
+}  // namespace chart
