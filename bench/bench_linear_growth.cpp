@@ -372,6 +372,14 @@ void BM_DeltaOfManySeries(benchmark::State& state) {
       std::to_string(series) +
       "</chm:SeriesCount><chm:PointCount>1</chm:PointCount></chm:Chart></chm:ChartChanges>\n";
   com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(process.registry);
+  // Applying the delta lays out the legend of its n series, which measures their texts through
+  // the thread's cache of text widths. One application first, so that each size is measured as
+  // applications of it follow one another, not with what the cells before it left in the cache.
+  {
+    com::ComPtr<chart::IChart> made = process.createChart();
+    com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(process.registry, delta);
+    chart::readChartChangesXml(engineOf(made).xmlParts(), serializer.get(), reader.get(), nullptr);
+  }
   for (auto _ : state) {
     state.PauseTiming();
     com::ComPtr<chart::IChart> made = process.createChart();

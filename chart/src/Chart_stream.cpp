@@ -262,28 +262,33 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         }
       },
       [&](const SeriesShowFlags& item) {
-        SeriesData& own = ownSeries(item.index);
-        own.ShowGraphicalDataRepresentationInChartLegend = item.inLegend;
-        own.ShowGraphicalDataRepresentationInChart = item.inChart;
+        for (const SeriesShowFlags::Flags& flags : item.records) {
+          SeriesData& own = ownSeries(flags.index);
+          own.ShowGraphicalDataRepresentationInChartLegend = flags.inLegend;
+          own.ShowGraphicalDataRepresentationInChart = flags.inChart;
+        }
       },
       [&](const LatePointColors& item) {
         for (std::size_t j = 0; j < item.colors.size(); ++j)
           editDataSets().editOwn().Points.edit(static_cast<int32_t>(j)).setColor(item.colors[j]);
       },
       [&](const LateSeries& item) {
-        SeriesData& own = ownSeries(item.index);
-        own.Color = item.late.Color;
-        own.Marker = item.late.Marker;
-        if (item.version >= 72) {
-          own.StackType = item.late.StackType;
-          own.GraphicalRepresentationType = item.late.GraphicalRepresentationType;
-          own.UsedValueAxis = item.late.UsedValueAxis;
-          own.StackGroup = item.late.StackGroup;
-          own.LabelValueFormat = item.late.LabelValueFormat;
-          own.LabelPercentFormat = item.late.LabelPercentFormat;
-          own.DataTableFormat = item.late.DataTableFormat;
+        for (const LateSeries::Record& record : item.records) {
+          SeriesData& own = ownSeries(record.index);
+          const SeriesData& late = record.late;
+          own.Color = late.Color;
+          own.Marker = late.Marker;
+          if (item.version >= 72) {
+            own.StackType = late.StackType;
+            own.GraphicalRepresentationType = late.GraphicalRepresentationType;
+            own.UsedValueAxis = late.UsedValueAxis;
+            own.StackGroup = late.StackGroup;
+            own.LabelValueFormat = late.LabelValueFormat;
+            own.LabelPercentFormat = late.LabelPercentFormat;
+            own.DataTableFormat = late.DataTableFormat;
+          }
+          if (item.version >= 73) own.ValuesEditMode = late.ValuesEditMode;
         }
-        if (item.version >= 73) own.ValuesEditMode = item.late.ValuesEditMode;
       },
       [&](const ValueCells&) {
         if (cellsApplied) return;

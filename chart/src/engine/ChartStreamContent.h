@@ -105,21 +105,29 @@ struct ResetStamp {
 struct Trendlines {
   std::vector<com::ComPtr<ITrendlines>> collections;
 };
-/// The show flags of a series record (index -1: the summary series).
+/// The show flags of the series records in stream order (index -1: the summary series): one item
+/// for all, as every record has them.
 struct SeriesShowFlags {
-  int32_t index = 0;
-  int32_t inLegend = 0;
-  int32_t inChart = 0;
+  struct Flags {
+    int32_t index = 0;
+    int32_t inLegend = 0;
+    int32_t inChart = 0;
+  };
+  std::vector<Flags> records;
 };
 /// The exact colours of the point records, by index: one item for all, as every point has one.
 struct LatePointColors {
   std::vector<core::Color> colors;
 };
-/// The exact late items of a series record of version version.
+/// The exact late items of the series records of version version, in stream order: one item for
+/// all, so that the records' small items do not each take the room of the largest item.
 struct LateSeries {
-  int32_t index = 0;
+  struct Record {
+    int32_t index = 0;
+    SeriesData late;
+  };
   int32_t version = 0;
-  SeriesData late;
+  std::vector<Record> records;
 };
 /// The staged value cells take the place of the own cells.
 struct ValueCells {};

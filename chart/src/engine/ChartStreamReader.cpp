@@ -229,7 +229,8 @@ void ChartStreamReader::readRecords() {
   if (seriesRecords) {
     if (v < 18) readSeriesCount();
     // A series stands in up to three items (its record, its show flags and its late record).
-    reserveItems(static_cast<std::size_t>(m_seriesCount) + 1, 3);
+    // A series record stages one item here; its show flags and late items join one item each.
+    reserveItems(static_cast<std::size_t>(m_seriesCount) + 1, 1);
     for (int32_t i = 0; i < m_seriesCount; ++i) readSeriesRecord(i);
     readSeriesRecord(kSummarySeriesIndex);
   }
@@ -250,6 +251,12 @@ void ChartStreamReader::readRecords() {
   // A stream that carries a series count but no records still needs cells within bounds.
   checkCollectionCount(m_seriesCount, m_pointCount);
   stage(stream_item::NextIds{m_nextSeriesId, m_nextPointId});
+}
+
+std::size_t ChartStreamReader::seriesRecordRoom(std::size_t recordBytes) const {
+  // As for the items: a count is trusted only as far as the stream can hold such records.
+  const std::size_t records = static_cast<std::size_t>(std::max(m_seriesCount, 0)) + 1;
+  return std::min(records, m_stream.remaining() / std::max<std::size_t>(recordBytes, 1));
 }
 
 void ChartStreamReader::reserveItems(std::size_t records, std::size_t itemsPerRecord) {

@@ -89,6 +89,9 @@ class ChartStreamReader {
 
   /// Room in the staged items for records of itemsPerRecord items each, and for those after them.
   void reserveItems(std::size_t records, std::size_t itemsPerRecord);
+  /// Room for a list of one entry per series record (the summary's too), each at least
+  /// recordBytes of the stream, so that a damaged count reserves no more than the stream holds.
+  std::size_t seriesRecordRoom(std::size_t recordBytes) const;
 
   template <class Item>
   void stage(Item item) {

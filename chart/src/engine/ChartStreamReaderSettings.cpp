@@ -325,14 +325,17 @@ void ChartStreamReader::readLateItems() {
     }
     stage(std::move(trendlines));
     if (m_content.attributes.SeriesDesign) {
+      stream_item::SeriesShowFlags flags;
+      flags.records.reserve(seriesRecordRoom(kListBytes));
       for (int32_t k = 0; k <= m_seriesCount; ++k) {
         const int32_t index = k == m_seriesCount ? kSummarySeriesIndex : k;
         s.getBeginOfList();
         const int32_t inLegend = readEnumerationItem(ids::kTYPE_ShowInChartLegend, true);
         const int32_t inChart = readEnumerationItem(ids::kTYPE_ShowInChart, true);
         s.getEndOfList();
-        stage(stream_item::SeriesShowFlags{index, inLegend, inChart});
+        flags.records.push_back({index, inLegend, inChart});
       }
+      stage(std::move(flags));
     }
   }
   readRowsThrough<ChartAttributeId::SeriesOrderInLegend>();
@@ -390,11 +393,13 @@ void ChartStreamReader::readLateRecords() {
     stage(std::move(item));
   }
   if (m_content.attributes.SeriesDesign) {
+    stream_item::LateSeries item;
+    item.version = v;
+    item.records.reserve(seriesRecordRoom(kListBytes));
     for (int32_t k = 0; k <= m_seriesCount; ++k) {
-      stream_item::LateSeries item;
-      item.index = k == m_seriesCount ? kSummarySeriesIndex : k;
-      item.version = v;
-      SeriesData& late = item.late;
+      stream_item::LateSeries::Record& record = item.records.emplace_back();
+      record.index = k == m_seriesCount ? kSummarySeriesIndex : k;
+      SeriesData& late = record.late;
       s.getBeginOfList();
       core::from_stream(s, late.Color);
       late.Marker = readEnumerationItem(ids::kTYPE_ChartMarkerType);
@@ -411,8 +416,8 @@ void ChartStreamReader::readLateRecords() {
       if (v >= 73) late.ValuesEditMode = readEnumerationItem(ids::kTYPE_ChartValuesEditMode, true);
       s.skipListContent();
       s.getEndOfList();
-      stage(std::move(item));
     }
+    stage(std::move(item));
   }
 }
 

@@ -123,7 +123,10 @@ struct RunEqual {
 
 constexpr std::size_t kMostResolvedFonts = 64;
 constexpr std::size_t kLongestCachedRun = 256;
-constexpr std::size_t kMostCachedRuns = std::size_t{1} << 15;
+// A cache that is full starts again empty, so a layout that measures more distinct runs than it
+// holds finds none of them the next time: room for the legend texts of 2^16 series and the other
+// labels beside them (some 80 bytes a run, about 10 MB when full).
+constexpr std::size_t kMostCachedRuns = std::size_t{1} << 17;
 
 /// A font as one thread has resolved it: its face and, once asked for, its line metrics.
 struct ResolvedFont {

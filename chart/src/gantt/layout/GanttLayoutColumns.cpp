@@ -79,7 +79,7 @@ void GanttLayoutEngine::layoutCaptionColumn(grphcs::IGraphics& target) {
   int32_t needed = 0;
   bool hasPrevious = false;
   uint32_t previousPoint = 0;
-  for (const GanttValuePosition& position : source.valuePositions()) {
+  for (const GanttValuePosition& position : valuePositions()) {
     if (hasPrevious && position.pointId == previousPoint) continue;
     hasPrevious = true;
     previousPoint = position.pointId;
@@ -165,7 +165,7 @@ void GanttLayoutEngine::layoutDataColumns(grphcs::IGraphics& target) {
                  6);
   if (maxWidth <= 0) return;
 
-  const std::vector<GanttValuePosition> positions = source.valuePositions();
+  const std::vector<GanttValuePosition> positions = valuePositions();
   // The row font of every position, in walk order: a point's own font or the plot font.
   std::vector<core::KyLogFont> rowFonts;
   rowFonts.reserve(positions.size());

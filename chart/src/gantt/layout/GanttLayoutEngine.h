@@ -1,7 +1,10 @@
 #pragma once
 // The Gantt chart's layout engine: the layout pass measures the chart, the arrange pass places
 // it, and the plot view and the chart read the results.
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "gantt/layout/GanttArrangeSource.h"
 #include "gantt/layout/GanttLayoutFields.h"
@@ -146,6 +149,12 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   void stretchRows(grphcs::IGraphics& target);
   void routeLinks();
 
+  /// The positions of the row walk, in row order, and their count. Within layout the source walks
+  /// its rows once for the whole pass (nothing the pass does changes them); each step run on its
+  /// own asks the source.
+  std::vector<GanttValuePosition> valuePositions();
+  uint32_t rowCount();
+
  private:
   /// The text margin of the five column and scale margins for the current host mode and scale.
   core::Rect textMargin() const;
@@ -157,6 +166,9 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   std::unique_ptr<GanttLayoutSource> m_source;
   std::unique_ptr<GanttLinkRouting> m_routing;
   std::unique_ptr<GanttArrangeSource> m_arrangeSource;
+  /// The rows of the layout pass under way, walked at its first question; none outside a pass.
+  bool m_inLayoutPass = false;
+  std::optional<std::vector<GanttValuePosition>> m_passPositions;
 };
 
 HRESULT createGanttLayoutEngineInstance(IUnknown* outer, const IID& iid, void** out);

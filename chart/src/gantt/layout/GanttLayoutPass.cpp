@@ -22,6 +22,15 @@ void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
   resetLayout();
   if (!m_source || !target) return;
   GanttLayoutSource& source = *m_source;
+  // Every step of the pass reads the same rows: the source walks them once.
+  struct RowsOfThePass {
+    GanttLayoutEngine& engine;
+    explicit RowsOfThePass(GanttLayoutEngine& e) : engine(e) { engine.m_inLayoutPass = true; }
+    ~RowsOfThePass() {
+      engine.m_inLayoutPass = false;
+      engine.m_passPositions.reset();
+    }
+  } rows(*this);
   m_fields.chartRect = source.plotRect();
   computeMetrics(*target);
   layoutCaptionColumn(*target);
@@ -44,7 +53,7 @@ void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
     routeLinks();
     return;
   }
-  if (hasArea(m_fields.bodyRect) && source.rowCount() != 0) {
+  if (hasArea(m_fields.bodyRect) && rowCount() != 0) {
     m_fields.rowHeightFinal = false;
     const int32_t lanes =
         m_fields.maxRowLinks > 0
@@ -56,6 +65,20 @@ void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
   routeLinks();
   finishRowHeight();
   routeLinks();
+}
+
+std::vector<GanttValuePosition> GanttLayoutEngine::valuePositions() {
+  if (!m_source) return {};
+  if (!m_inLayoutPass) return m_source->valuePositions();
+  if (!m_passPositions) m_passPositions = m_source->valuePositions();
+  return *m_passPositions;
+}
+
+uint32_t GanttLayoutEngine::rowCount() {
+  if (!m_source) return 0;
+  if (!m_inLayoutPass) return m_source->rowCount();
+  if (!m_passPositions) m_passPositions = m_source->valuePositions();
+  return static_cast<uint32_t>(m_passPositions->size());
 }
 
 void GanttLayoutEngine::resetLayout() {

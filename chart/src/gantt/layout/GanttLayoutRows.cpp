@@ -38,7 +38,7 @@ std::map<uint32_t, int32_t> positionsPerPoint(const std::vector<GanttValuePositi
 
 void GanttLayoutEngine::countRowLinks() {
   GanttLayoutSource& source = *m_source;
-  for (const GanttValuePosition& position : source.valuePositions()) {
+  for (const GanttValuePosition& position : valuePositions()) {
     GanttValueLayoutCache cache;
     bool hasFirst = false;
     core::Date firstBegin;
@@ -78,7 +78,7 @@ void GanttLayoutEngine::countRowLinks() {
 void GanttLayoutEngine::computeBarHeight(grphcs::IGraphics& target) {
   GanttLayoutSource& source = *m_source;
   GanttLayoutFields& f = m_fields;
-  if (!hasArea(f.bodyRect) || source.rowCount() == 0) return;
+  if (!hasArea(f.bodyRect) || rowCount() == 0) return;
   const bool textShown = source.intervalTextRepresentation() != kTextDontShow;
   const bool stretched = source.verticalStretch() != kStretchNone;
   f.barHeight = f.barTextMargin.top + f.barTextMargin.bottom;
@@ -101,7 +101,7 @@ void GanttLayoutEngine::computeBarHeight(grphcs::IGraphics& target) {
 
   if (!textShown || source.textPlacement() != kPlacementWrap) return;
   const grphcs::TextOptions options = wrappedTextOptions(1);
-  for (const GanttValuePosition& position : source.valuePositions()) {
+  for (const GanttValuePosition& position : valuePositions()) {
     for (const GanttIntervalFacts& interval : source.valueIntervals(position)) {
       if (!interval.isValid || interval.text.empty()) continue;
       const int32_t width =
@@ -119,14 +119,13 @@ void GanttLayoutEngine::computeBarHeight(grphcs::IGraphics& target) {
 }
 
 void GanttLayoutEngine::finishRowHeight() {
-  GanttLayoutSource& source = *m_source;
   GanttLayoutFields& f = m_fields;
-  if (!hasArea(f.bodyRect) || source.rowCount() == 0) {
+  if (!hasArea(f.bodyRect) || rowCount() == 0) {
     f.rowHeight = 0;
     return;
   }
   f.computedRowHeight = f.barHeight + 2 * f.barMargin + f.gridLineWidth;
-  const std::vector<GanttValuePosition> positions = source.valuePositions();
+  const std::vector<GanttValuePosition> positions = valuePositions();
 
   if (m_routing) {
     const std::vector<RoutedRowSegment> segments = m_routing->horizontalSegments();
@@ -181,9 +180,9 @@ void GanttLayoutEngine::stretchRows(grphcs::IGraphics& target) {
   GanttLayoutFields& f = m_fields;
   const int32_t stretch = source.verticalStretch();
   if (stretch == kStretchNone) return;
-  const uint32_t rowCount = source.rowCount();
-  if (!hasArea(f.bodyRect) || rowCount == 0) return;
-  const int32_t rowH = truncPixel(static_cast<double>(rectHeight(f.bodyRect)) / rowCount);
+  const uint32_t rows = rowCount();
+  if (!hasArea(f.bodyRect) || rows == 0) return;
+  const int32_t rowH = truncPixel(static_cast<double>(rectHeight(f.bodyRect)) / rows);
   if (rowH < f.gridLineWidth) return;
   f.computedRowHeight = f.rowHeight = rowH;
 
@@ -206,7 +205,7 @@ void GanttLayoutEngine::stretchRows(grphcs::IGraphics& target) {
     f.barHeight = 0;
   }
 
-  const std::vector<GanttValuePosition> positions = source.valuePositions();
+  const std::vector<GanttValuePosition> positions = valuePositions();
   if (f.captionColumn) {
     const std::map<uint32_t, int32_t> counts = positionsPerPoint(positions);
     for (const PointCaptionRow& row : f.captionColumn->rows) {

@@ -60,7 +60,7 @@ void GanttLayoutEngine::fitWholeInterval(grphcs::IGraphics& target) {
   core::Date bestEnd;
   int64_t bestNeed = 0;
   int64_t best = 0;
-  for (const GanttValuePosition& position : source.valuePositions()) {
+  for (const GanttValuePosition& position : valuePositions()) {
     const tql::WString text = source.valueText(position);
     if (text.empty()) continue;
     const GanttValueLayoutCache cache = source.valueLayout(position);

@@ -46,7 +46,7 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
 
   // The router's rows end at the last row, wherever the body ends.
   core::Rect plot = f.bodyRect;
-  plot.bottom = addPixels(plot.top, int64_t{engine.source()->rowCount()} * f.rowHeight);
+  plot.bottom = addPixels(plot.top, int64_t{engine.rowCount()} * f.rowHeight);
   core::Date begin;
   core::Date end;
   chart->getDisplayedInterval(begin, end);

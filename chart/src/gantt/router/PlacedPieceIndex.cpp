@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -60,9 +61,11 @@ void SortedBoxes::add(const PieceBox& box) {
   if (m_banded) m_maxHeight = std::max(m_maxHeight, lowerKey(box) - item.band);
   // Kept in order, so that a query finds its part of it as it does in the sorted part.
   m_pending.insert(std::upper_bound(m_pending.begin(), m_pending.end(), item, before), item);
-  // Merging when the pending part reaches an eighth of the sorted one keeps both the merges and
-  // the unsorted scans small.
-  if (m_pending.size() > 32 + m_sorted.size() / 8) mergePending();
+  // Each addition moves half the pending part on average and each merge moves the whole list, so
+  // a pending part of about the square root of the list keeps both near n^1.5 items moved over n
+  // additions; a part that grew with the list (an eighth of it) made the additions quadratic.
+  const auto sortedSize = static_cast<double>(m_sorted.size());
+  if (static_cast<double>(m_pending.size()) > 32 + 2 * std::sqrt(sortedSize)) mergePending();
 }
 
 void SortedBoxes::mergePending() {

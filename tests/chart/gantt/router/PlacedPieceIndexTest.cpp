@@ -77,8 +77,10 @@ TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
     int records;
     bool sealedBars;
   };
-  // Bars alone as well, so that their answers are not hidden behind blocking pieces.
-  const Case cases[] = {{1, 100, true}, {2, 100, false}, {3, 0, true}, {4, 0, false}};
+  // Bars alone as well, so that their answers are not hidden behind blocking pieces; and many
+  // records, so that the queries meet a long sorted part beside a pending part of many pieces.
+  const Case cases[] = {
+      {1, 100, true}, {2, 100, false}, {3, 0, true}, {4, 0, false}, {5, 1500, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed);
     Scatter scatter(c.seed);
