@@ -202,5 +202,26 @@ TEST_F(ForeignDrawRoutesTest, DrawingInPlaceDrawsThePlotAloneWithTheChartsLayout
   });
 }
 
+TEST_F(ForeignDrawRoutesTest, ADrawMeasuresEachLegendTextOnce) {
+  // The placement measures the legend on the draw's target, and the legend drawn after it takes
+  // those widths: a legend of many entries would otherwise shape each text twice.
+  const LegendShape shape = legendShapes().front();
+  for (const int32_t version : kVersions) {
+    SCOPED_TRACE(version);
+    setCompatibilityVersion(version);
+    com::ComPtr<IChart> chart = makeChart(static_cast<int32_t>(shape.texts.size()), 4, m_bounds);
+    shapeLegend(*chart, shape);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(m_bounds.width(), m_bounds.height());
+    body(chart).drawToSize(target.get(), m_bounds, false, 100);
+    const std::vector<DrawnText> drawn = drawnTexts(target.get());
+    for (const std::string& text : shape.texts) {
+      SCOPED_TRACE(text);
+      EXPECT_EQ(textMeasures(target.get(), text), 1u);
+      EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                              [&](const DrawnText& t) { return t.text == text; }));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chart::test
