@@ -135,7 +135,8 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                               core::Numeric& bottom) override;
   /// Places layout on rect with target as the chart's own placement does
-  /// (ChartInteractionSlots_placement.cpp).
+  /// (ChartInteractionSlots_placement.cpp), for a picture on target: what it measures of the
+  /// legend stays in the current calculation's result for the legend's paint.
   void placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target);
   /// Recalculates on target without placing the areas again (their rectangles stand); the
   /// calculator's keepAreaRects comes back however the recalculation ends.

@@ -161,6 +161,8 @@ void ChartInteractionSlots::paintForeign(ChartAreasLayout& layout, grphcs::IGrap
     paintForeignThroughModel(target, rect, monochrome, framed);
     return;
   }
+  // What the placement measures of the legend on target serves this paint's legend only.
+  AtExit forget([this] { currentCalculator().result().setPlacedLegend(std::nullopt); });
   placeLayout(layout, rect, target);
   refreshPaintState();
   prepareDataForPaint();

@@ -28,7 +28,10 @@ namespace chart {
 /// The chart as its area layout sees it, for one placement.
 class ChartAreaPlacementSource final : public AreaPlacementSource {
  public:
-  explicit ChartAreaPlacementSource(ChartInteractionSlots& chart) : m_chart(chart) {}
+  /// keepsLegend: the placement is that of a picture, whose legend paint follows on the same
+  /// target and takes what the placement measured of the legend from the calculation's result.
+  explicit ChartAreaPlacementSource(ChartInteractionSlots& chart, bool keepsLegend = false)
+      : m_chart(chart), m_keepsLegend(keepsLegend) {}
 
   int32_t compatibilityVersion() override { return chart::compatibilityVersion(); }
   bool hasLegend() override {
@@ -59,6 +62,9 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     metrics.wideSample = painter.hasLineSample();
     if (const SeriesTitleProviderView provider = m_chart.seriesTitleProvider())
       measureTree(provider, target, font, metrics);
+    else if (m_keepsLegend)
+      calculator.result().setPlacedLegend(PlacedLegendMeasure{
+          font, static_cast<int64_t>(painter.entries().size()), painter.widestText()});
     return true;
   }
   /// The tree legend's items: every shown item's indent, sample, text and button room.
@@ -109,6 +115,7 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
 
  private:
   ChartInteractionSlots& m_chart;
+  bool m_keepsLegend = false;
 };
 
 void ChartInteractionSlots::withAreaPlacementSource(
@@ -127,7 +134,9 @@ void ChartInteractionSlots::placeLayout(ChartAreasLayout& layout, const core::Re
                                         grphcs::IGraphics* target) {
   // The legend's measurements and the recalculation that the placement starts read the same cells.
   const ChartCalculator::ScannedExtremesScope scannedOnce(currentCalculator());
-  ChartAreaPlacementSource source(*this);
+  // A placement that measures no legend leaves none for the paint.
+  currentCalculator().result().setPlacedLegend(std::nullopt);
+  ChartAreaPlacementSource source(*this, true);
   layout.setBounds(rect, target, source);
 }
 

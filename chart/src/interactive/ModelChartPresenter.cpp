@@ -1,6 +1,7 @@
 #include "interactive/ModelChartPresenter.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "engine/ChartTypePredicates.h"
@@ -48,6 +49,21 @@ class PaintingScope {
 
  private:
   bool& m_flag;
+};
+
+/// What a paint's arrangement measured of the legend serves that paint's layout of it only: a
+/// later paint may draw on a target that measures otherwise. Forgets it when the paint ends.
+class LegendMeasureScope {
+ public:
+  explicit LegendMeasureScope(const std::shared_ptr<LegendAreaView>& legend) : m_legend(legend) {}
+  ~LegendMeasureScope() {
+    if (m_legend) m_legend->content().forgetMeasuredMetrics();
+  }
+  LegendMeasureScope(const LegendMeasureScope&) = delete;
+  LegendMeasureScope& operator=(const LegendMeasureScope&) = delete;
+
+ private:
+  const std::shared_ptr<LegendAreaView>& m_legend;
 };
 
 /// The plot content of an axis chart or of a pie; null for any other content.
@@ -215,6 +231,7 @@ void ModelChartPresenter::placeFreeSpaceLabels(const RenderTransform& context,
 }
 
 void ModelChartPresenter::paint(const RenderTransform& context) {
+  const LegendMeasureScope measureOnce(m_legendArea);
   if (!layOutForPaint(context)) return;
   std::vector<ShapeElement*> elements;
   for (ChartView* view : contentViews()) view->collectElements(context, elements);
@@ -232,6 +249,7 @@ void ModelChartPresenter::paint(const RenderTransform& context) {
 }
 
 void ModelChartPresenter::paintPlotContent(const RenderTransform& context) {
+  const LegendMeasureScope measureOnce(m_legendArea);
   if (!layOutForPaint(context)) return;
   ChartView* content = m_plotArea ? m_plotArea->content() : nullptr;
   if (!content) return;

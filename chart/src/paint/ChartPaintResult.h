@@ -14,6 +14,7 @@
 #include "paint/ChartSource.h"
 #include "paint/PaintRecords.h"
 #include "paint/ReferenceDrawnGeometry.h"
+#include "platform/core/Font.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {
@@ -21,6 +22,14 @@ namespace chart {
 /// The role chart gives scale, found by identity; nothing for null or a scale that is none of
 /// the chart's.
 std::optional<ChartScaleRole> scaleRoleOf(const ChartSource& chart, ChartScaleView scale);
+
+/// The legend of a picture as the placement of its areas measured it: how many entries it
+/// counted and the widest of their texts in font.
+struct PlacedLegendMeasure {
+  core::KyLogFont font;
+  int64_t itemCount = 0;
+  int32_t widestTextWidth = 0;
+};
 
 /// A value type owned by its calculation. Series indexes are those of the data in use, -1 the
 /// summary series; a series never resolved reads as opaque black, a role never placed as empty.
@@ -54,6 +63,12 @@ class ChartPaintResult {
   /// Takes other's colours and scale geometry, keeping this result's records and reference
   /// geometry.
   void assignGeometry(const ChartPaintResult& other);
+  /// What the placement of the picture being drawn measured of its legend on that picture's
+  /// target, for the legend's paint in the same picture; empty outside such a picture.
+  const std::optional<PlacedLegendMeasure>& placedLegend() const { return m_placedLegend; }
+  void setPlacedLegend(const std::optional<PlacedLegendMeasure>& measure) {
+    m_placedLegend = measure;
+  }
 
  private:
   struct ScaleGeometry {
@@ -70,6 +85,7 @@ class ChartPaintResult {
   std::array<ScaleGeometry, 4> m_scales{};
   PaintRecords m_records;
   ReferenceDrawnGeometry m_referenceGeometry;
+  std::optional<PlacedLegendMeasure> m_placedLegend;
 };
 
 }  // namespace chart

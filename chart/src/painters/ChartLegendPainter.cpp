@@ -58,9 +58,24 @@ ChartLegendPainter::ChartLegendPainter(const PaintContext& context)
 }
 
 void ChartLegendPainter::layout(grphcs::IGraphics* target, const core::KyLogFont& font) {
+  layout(target, font, std::nullopt);
+}
+
+void ChartLegendPainter::layout(grphcs::IGraphics* target, const core::KyLogFont& font,
+                                const std::optional<PlacedLegendMeasure>& placed) {
+  const bool known = placed && placed->font == font;
+  m_measuring = !known;
   addSeriesEntries(target, font);
   if (m_chart.legendOrderReversed()) std::reverse(m_entries.begin(), m_entries.end());
   addTrendlineEntries(target, font);
+  m_measuring = true;
+  if (known) {
+    if (static_cast<int64_t>(m_entries.size()) == placed->itemCount) {
+      m_widestText = placed->widestTextWidth;
+    } else {
+      for (const LegendEntry& entry : m_entries) measureEntry(entry, target, font);
+    }
+  }
   m_lineHeight = 0;
   if (target) {
     int32_t height = 0;
@@ -70,13 +85,17 @@ void ChartLegendPainter::layout(grphcs::IGraphics* target, const core::KyLogFont
 
 void ChartLegendPainter::addEntry(LegendEntry entry, grphcs::IGraphics* target,
                                   const core::KyLogFont& font) {
-  if (target) {
-    core::Rect box;
-    if (SUCCEEDED(target->measureText(entry.text.c_str(), -1, 0, 0, font, 1, &box)))
-      m_widestText = std::max(m_widestText, box.right - box.left);
-  }
+  if (m_measuring) measureEntry(entry, target, font);
   if (entry.lineSample) m_anyLineSample = true;
   m_entries.push_back(std::move(entry));
+}
+
+void ChartLegendPainter::measureEntry(const LegendEntry& entry, grphcs::IGraphics* target,
+                                      const core::KyLogFont& font) {
+  if (!target) return;
+  core::Rect box;
+  if (SUCCEEDED(target->measureText(entry.text.c_str(), -1, 0, 0, font, 1, &box)))
+    m_widestText = std::max(m_widestText, box.right - box.left);
 }
 
 bool ChartLegendPainter::isSeriesInLegend(const SeriesData& series, int32_t index) const {

@@ -2,8 +2,10 @@
 // What the legend of a general chart shows: its entries in legend order with their samples,
 // measured in the legend font.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "paint/ChartPaintResult.h"
 #include "paint/PaintContext.h"
 #include "platform/core/Line.h"
 #include "platform/tql/BasicString.h"
@@ -56,6 +58,11 @@ class ChartLegendPainter {
   /// chart's legend order is reversed), then the trend-line entries; then the line height. A
   /// target that cannot measure leaves widths and height at 0.
   void layout(grphcs::IGraphics* target, const core::KyLogFont& font);
+  /// layout with the widest text that placed found, when placed was measured in font and counted
+  /// as many entries: the placement of the same picture measured these texts on this target, and
+  /// a legend of many entries would shape each of them twice. Otherwise as layout.
+  void layout(grphcs::IGraphics* target, const core::KyLogFont& font,
+              const std::optional<PlacedLegendMeasure>& placed);
 
   /// The sample of one series (-1 the summary series) as a tooltip shows it: the entry's
   /// decisions without the selection's highlight (Stock charts: the active series whatever the
@@ -77,6 +84,9 @@ class ChartLegendPainter {
   void addScatterEntries(grphcs::IGraphics* target, const core::KyLogFont& font);
   void addTrendlineEntries(grphcs::IGraphics* target, const core::KyLogFont& font);
   void addEntry(LegendEntry entry, grphcs::IGraphics* target, const core::KyLogFont& font);
+  /// Widens widestText to the entry's text measured on target.
+  void measureEntry(const LegendEntry& entry, grphcs::IGraphics* target,
+                    const core::KyLogFont& font);
   bool isSeriesInLegend(const SeriesData& series, int32_t index) const;
   /// The display position of a model series, or -1 when it has none.
   int32_t displayPosition(int32_t series) const;
@@ -104,6 +114,8 @@ class ChartLegendPainter {
   int32_t m_widestText = 0;
   int32_t m_lineHeight = 0;
   bool m_anyLineSample = false;
+  /// addEntry measures the entry's text.
+  bool m_measuring = true;
   bool m_lineChart = false;
   bool m_pointsConnected = false;
   bool m_legacy = false;

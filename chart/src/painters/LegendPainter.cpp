@@ -193,7 +193,7 @@ void LegendPainter::paintGrid(const Frame& frame) const {
   const bool scrolling = frame.scrolling;
 
   ChartLegendPainter painter(m_context);
-  painter.layout(target, frame.font);
+  painter.layout(target, frame.font, m_context.calculation->result().placedLegend());
   const std::vector<LegendEntry>& entries = painter.entries();
   const int32_t n = static_cast<int32_t>(entries.size());
   if (n == 0) return;

@@ -46,6 +46,7 @@ bool LegendAreaView::update() {
     else
       for (const auto& view : series) visit(view);
   }
+  m_content->forgetMeasuredMetrics();
   m_content->invalidate();
   return true;
 }

@@ -91,7 +91,14 @@ core::Size LegendContentView::preferredSize(const RenderTransform& context, bool
                                             const core::Size& maxSize) {
   prepare(context, false);
   invalidate();
-  const core::Size content = contentSize(context, columnFirst, maxSize);
+  m_measured.reset();
+  core::Size content;
+  if (!m_items.empty()) {
+    const LegendItemMetrics metrics = itemMetrics(context);
+    // Without a target nothing was measured, and the layout measures for itself.
+    if (context.target) m_measured = metrics;
+    content = sizeFor(metrics, columnFirst, maxSize);
+  }
   const BorderMargins margins = borderMargins();
   return core::Size(addPixels(content.width, int64_t{margins.left} + margins.right),
                     addPixels(content.height, int64_t{margins.top} + margins.bottom));
@@ -122,9 +129,14 @@ LegendItemMetrics LegendContentView::itemMetrics(const RenderTransform& context)
 
 core::Size LegendContentView::contentSize(const RenderTransform& context, bool columnFirst,
                                           const core::Size& maxSize) {
+  if (m_items.empty()) return core::Size();
+  return sizeFor(itemMetrics(context), columnFirst, maxSize);
+}
+
+core::Size LegendContentView::sizeFor(const LegendItemMetrics& m, bool columnFirst,
+                                      const core::Size& maxSize) const {
   const int64_t n = static_cast<int64_t>(m_items.size());
   if (n == 0) return core::Size();
-  const LegendItemMetrics m = itemMetrics(context);
   const int64_t itemHeight = int64_t{m.lineHeight} + m.gap;
   const int64_t itemWidth = int64_t{m.textSpan} + 3 * int64_t{m.gap} + m.sampleWidth;
   // Nothing measurable (no font, a scale that rounds every gap away) arranges nothing.
@@ -156,6 +168,8 @@ core::Size LegendContentView::contentSize(const RenderTransform& context, bool c
 }
 
 void LegendContentView::layout(const RenderTransform& context) {
+  // The measure's metrics serve this layout only; a later one measures again.
+  const std::optional<LegendItemMetrics> measured = std::exchange(m_measured, std::nullopt);
   invalidate();
   const core::Rect& b = bounds();
   const ParamGeometry frameGeometry{float(b.left), float(b.top), float(b.right), float(b.bottom),
@@ -173,7 +187,7 @@ void LegendContentView::layout(const RenderTransform& context) {
   // The sample is never narrower than nothing: a legend narrower than two gaps (a hidden one)
   // shows no item whatever the texts measure, so they are not measured.
   if (width < 2 * int64_t{gapOf(context)}) return hideAll();
-  const LegendItemMetrics m = itemMetrics(context);
+  const LegendItemMetrics m = measured ? *measured : itemMetrics(context);
   if (width < int64_t{m.sampleWidth} + 2 * int64_t{m.gap}) return hideAll();
   const int64_t itemWidth = int64_t{m.textSpan} + 3 * int64_t{m.gap} + m.sampleWidth;
   int64_t cols = itemWidth > 0 ? width / itemWidth : 1;

@@ -1,6 +1,7 @@
 #pragma once
 // The content of the legend area: one item per legend entry, arranged in rows and columns.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "render_model/AreaStyleBlock.h"
@@ -45,7 +46,9 @@ class LegendContentView : public CompositeView {
                        std::vector<ShapeElement*>& elements) override;
   void setZValue(int32_t z) override;
   LegendEntrySource* areaView() const { return m_area; }
-  /// The size the items need within maxSize, the border included.
+  /// The size the items need within maxSize, the border included. The metrics it measures on a
+  /// target are kept for the next layout, which lays the items out by them rather than measuring
+  /// every entry's text again.
   core::Size preferredSize(const RenderTransform& context, bool columnFirst,
                            const core::Size& maxSize);
   /// Makes one item per block, reusing the items of equal chart items, sorted stably by order.
@@ -60,6 +63,9 @@ class LegendContentView : public CompositeView {
   core::Size contentSize(const RenderTransform& context, bool columnFirst,
                          const core::Size& maxSize);
   LegendItemMetrics itemMetrics(const RenderTransform& context);
+  /// Drops the metrics preferredSize kept: the next layout measures (a paint that lays out no
+  /// legend, or entries that changed since).
+  void forgetMeasuredMetrics() { m_measured.reset(); }
   const std::vector<std::shared_ptr<LegendItemView>>& items() const { return m_items; }
 
  protected:
@@ -67,9 +73,15 @@ class LegendContentView : public CompositeView {
   void layout(const RenderTransform& context) override;
 
  private:
+  /// contentSize of items of these metrics.
+  core::Size sizeFor(const LegendItemMetrics& m, bool columnFirst, const core::Size& maxSize) const;
+
   LegendEntrySource* m_area;
   std::vector<std::shared_ptr<LegendItemView>> m_items;
   int32_t m_z = 0;
+  /// What the last measure (preferredSize) found, handed to the layout of the same picture: a
+  /// legend of many entries would otherwise shape every text twice.
+  std::optional<LegendItemMetrics> m_measured;
 };
 
 }  // namespace chart

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "common/RasterDifference.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChartScale.h"
 #include "paint/ChartAreasLayout.h"
@@ -200,6 +201,39 @@ TEST_F(ForeignDrawRoutesTest, DrawingInPlaceDrawsThePlotAloneWithTheChartsLayout
       EXPECT_EQ(pixelsOf(drawn.get(), inside, kUnpainted), inside.width() * inside.height());
     }
   });
+}
+
+TEST_F(ForeignDrawRoutesTest, PicturesAndDrawsMeasureEachLegendTextOnceAndAgree) {
+  // The placement of a picture or draw measures the legend on its target, and the legend drawn
+  // after it takes those widths: a legend of many entries would otherwise shape each text twice.
+  // The picture still shows what a draw at its size shows.
+  for (const int32_t version : kVersions) {
+    for (const LegendShape& shape : legendShapes()) {
+      SCOPED_TRACE(std::to_string(version) + " " + shape.name);
+      setCompatibilityVersion(version);
+      com::ComPtr<IChart> chart = makeChart(static_cast<int32_t>(shape.texts.size()), 4, m_bounds);
+      shapeLegend(*chart, shape);
+      com::ComPtr<grphcs::IGraphics> draw = recordingTarget(m_bounds.width(), m_bounds.height());
+      body(chart).drawToSize(draw.get(), m_bounds, false, 100);
+      for (const std::string& text : shape.texts)
+        EXPECT_EQ(textMeasures(draw.get(), text), 1u) << text;
+      // The chart's own painting renders its pictures in one go on the picture's target.
+      if (version == kClassicVersion) {
+        com::ComPtr<grphcs::IGraphics> picture =
+            recordingTarget(m_bounds.width(), m_bounds.height());
+        body(chart).renderPictureOnce(picture.get(), m_bounds);
+        for (const std::string& text : shape.texts) {
+          EXPECT_EQ(textMeasures(picture.get(), text), 1u) << text;
+        }
+      }
+
+      const com::ComPtr<grphcs::IGraphics> shown = decodedPicture(pictureOf(*chart));
+      ASSERT_TRUE(shown);
+      com::ComPtr<grphcs::IGraphics> drawn = grphcs::CairoGraphics::create(m_bounds.size());
+      body(chart).drawToSize(drawn.get(), m_bounds, false, 100);
+      EXPECT_EQ(rasterDifference(shown.get(), drawn.get(), m_bounds.size()).largest, 0);
+    }
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "common/RasterDifference.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypes.h"
@@ -160,6 +161,68 @@ TEST_F(ModelChartPresenterTest, TheChartsAreasAreTheViewsRectangles) {
     int32_t l = 0, t = 0, r = 0, b = 0;
     chart->getAreaFrameRect(kind, l, t, r, b);
     EXPECT_EQ(core::Rect(l, t, r, b), expected);
+  }
+}
+
+/// The legend's layout takes the metrics that the paint's arrangement measured on the same
+/// target: laid out so, and laid out measuring every text again, it draws the same pixels and
+/// gives the same regions and hits; and a paint measures each entry's text once.
+TEST_F(ModelChartPresenterTest, ALegendLaidOutByItsArrangementsMeasureDrawsAsOneMeasuredAgain) {
+  for (const LegendShape& shape : legendShapes()) {
+    SCOPED_TRACE(shape.name);
+    com::ComPtr<IChart> chart = columnChart(static_cast<int32_t>(shape.texts.size()), 3);
+    shapeLegend(*chart, shape);
+    ModelChartPresenter presenter;
+    presenter.setChart(chart.get());
+
+    struct Drawn {
+      com::ComPtr<grphcs::IGraphics> target;
+      std::vector<ChartHitRegion> regions;
+      std::vector<std::tuple<bool, core::Rect, core::Rect>> items;
+      std::vector<std::vector<ChartItemRef>> hits;
+    };
+    auto draw = [&] {
+      Drawn drawn;
+      drawn.target = grphcs::CairoGraphics::create(m_bounds.size());
+      presenter.paint(request(drawn.target.get()));
+      drawn.regions = presenter.legendHitRegions();
+      LegendContentView& content = presenter.legendArea()->content();
+      for (const auto& item : content.items()) {
+        drawn.items.emplace_back(item->isVisible(), item->sampleRect(), item->textRect());
+        for (const core::Rect& r : {item->sampleRect(), item->textRect()})
+          drawn.hits.push_back(content.itemsAt(
+              PointF::fromPoint(core::Point((r.left + r.right) / 2, (r.top + r.bottom) / 2)),
+              false));
+      }
+      return drawn;
+    };
+    const Drawn fast = draw();
+    // The same arrangement, its legend laid out anew: that layout measures for itself.
+    presenter.legendArea()->content().invalidate();
+    const Drawn general = draw();
+    EXPECT_EQ(presenter.arrangementCount(), 1);
+
+    EXPECT_EQ(rasterDifference(fast.target.get(), general.target.get(), m_bounds.size()).largest,
+              0);
+    ASSERT_EQ(fast.items.size(), shape.texts.size());
+    EXPECT_TRUE(fast.items == general.items);
+    EXPECT_TRUE(fast.hits == general.hits);
+    ASSERT_EQ(fast.regions.size(), general.regions.size());
+    EXPECT_GE(fast.regions.size(), 2u) << "regions of the entries shown";
+    for (std::size_t i = 0; i < fast.regions.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(fast.regions[i].kind, general.regions[i].kind);
+      EXPECT_EQ(fast.regions[i].coordinates, general.regions[i].coordinates);
+      EXPECT_EQ(fast.regions[i].series, general.regions[i].series);
+    }
+
+    ModelChartPresenter counted;
+    counted.setChart(chart.get());
+    com::ComPtr<grphcs::IGraphics> recording = recordingTarget(400, 300);
+    counted.paint(request(recording.get()));
+    for (const std::string& text : shape.texts)
+      EXPECT_EQ(textMeasures(recording.get(), text), 1u) << text;
+    EXPECT_EQ(drawnWrapped(recording.get(), shape.texts[1]), shape.wraps);
   }
 }
 

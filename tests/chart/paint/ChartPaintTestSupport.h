@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "paint/ChartPaintDeadline.h"
 #include "platform/grphcs/IGraphics.h"
@@ -99,6 +100,63 @@ inline std::vector<grphcs::ops::DrawText> drawTextCalls(grphcs::IGraphics* targe
   for (const grphcs::DrawOp& op : grphcs::RecordingGraphics::from(target)->recording().operations())
     if (const auto* call = std::get_if<grphcs::ops::DrawText>(&op)) calls.push_back(*call);
   return calls;
+}
+
+/// The measureText calls (single lines, not blocks) that a recording target kept for text.
+inline std::size_t textMeasures(grphcs::IGraphics* target, const std::string& text) {
+  std::size_t count = 0;
+  for (const std::string& line : logOf(target))
+    count += line.rfind("measureText \"" + text + "\" ", 0) == 0;
+  return count;
+}
+
+/// Whether a recording target drew text wrapped into its box.
+inline bool drawnWrapped(grphcs::IGraphics* target, const std::string& text) {
+  static const std::regex wrapping(R"(opts\(\d+,\d+,1,)");
+  for (const DrawnText& drawn : drawnTexts(target))
+    if (drawn.text == text && std::regex_search(drawn.rest, wrapping)) return true;
+  return false;
+}
+
+/// Legends that layout tests draw: long texts beside the plot, which wrap; many entries in
+/// columns below it; a line chart's marker samples above it. Texts are ASCII, each its own.
+struct LegendShape {
+  const char* name;
+  ChartType type;
+  int32_t placement;
+  std::vector<std::string> texts;
+  bool wraps;
+};
+
+inline std::vector<LegendShape> legendShapes() {
+  std::vector<std::string> many;
+  for (char c = 'A'; c <= 'N'; ++c)
+    many.push_back(std::string("Region ") + c + std::string(static_cast<std::size_t>(c % 5), 'W'));
+  return {
+      {"long texts at the side",
+       ChartType::Column,
+       2,
+       {"East", "Northern region sales of the second quarter of the year",
+        "West coast and the islands, with the harbours"},
+       true},
+      {"many entries in columns below", ChartType::Column, 4, many, false},
+      {"marker samples above",
+       ChartType::Line,
+       3,
+       {"First", "Second series", "Third", "Fourth of them", "Fifth"},
+       false},
+  };
+}
+
+/// Names a chart of as many series as the shape has texts by them, and gives it the shape's type
+/// and legend placement.
+inline void shapeLegend(IChart& chart, const LegendShape& shape) {
+  for (std::size_t s = 0; s < shape.texts.size(); ++s) {
+    const std::u16string text(shape.texts[s].begin(), shape.texts[s].end());
+    chart.setSeriesTextAt(static_cast<int32_t>(s), englishText(text.c_str()));
+  }
+  chart.setChartTypeNotify(chartTypeNumber(shape.type));
+  chart.setLegendAreaPlacementNotify(shape.placement);
 }
 
 /// A rectangle of the screen whose sides may fall on half pixels.
