@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Chart.h"
@@ -81,6 +82,16 @@ chart::Chart& engineOf(const com::ComPtr<chart::IChart>& chart) {
   return chart::test::chartBody(chart.get());
 }
 
+/// Runs a cell on a thread of its own: the text widths a thread keeps would otherwise carry from
+/// one cell to the next (the same "Series N" texts), so that a cell's figure would depend on the
+/// cells run before it.
+template <void (*Cell)(benchmark::State&)>
+void onFreshThread(benchmark::State& state) {
+  std::thread([&state] { Cell(state); }).join();
+}
+
+#define GROWTH_BENCHMARK(cell) BENCHMARK(onFreshThread<cell>)->Name(#cell)
+
 void BM_PictureOfManySeries(benchmark::State& state) {
   const auto series = static_cast<int32_t>(state.range(0));
   const bool legend = state.range(1) != 0;
@@ -104,11 +115,11 @@ void BM_PictureOfManySeries(benchmark::State& state) {
     if (picture.data().empty()) state.SkipWithError("no picture");
   }
 }
-BENCHMARK(BM_PictureOfManySeries)
+GROWTH_BENCHMARK(BM_PictureOfManySeries)
     ->ArgsProduct({{10000, 40000}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 // Up to the most series a chart holds, each picture the chart's first.
-BENCHMARK(BM_PictureOfManySeries)
+GROWTH_BENCHMARK(BM_PictureOfManySeries)
     ->ArgsProduct({{62500, 250000, 1000000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
@@ -134,7 +145,7 @@ void BM_AreaOfManySeries(benchmark::State& state) {
     if (picture.data().empty()) state.SkipWithError("no picture");
   }
 }
-BENCHMARK(BM_AreaOfManySeries)
+GROWTH_BENCHMARK(BM_AreaOfManySeries)
     ->ArgsProduct({{10000, 40000}, {chart::kVersion8_3_15, chart::kVersion8_3_24}})
     ->ArgNames({"series", "version"})
     ->Unit(benchmark::kMillisecond)
@@ -163,7 +174,7 @@ void BM_PictureOfManyEmptySeries(benchmark::State& state) {
     if (picture.data().empty()) state.SkipWithError("no picture");
   }
 }
-BENCHMARK(BM_PictureOfManyEmptySeries)
+GROWTH_BENCHMARK(BM_PictureOfManyEmptySeries)
     ->ArgsProduct({{16384, 65536}, {chart::kVersion8_3_15, chart::kVersion8_3_24}, {0, 1}})
     ->ArgNames({"series", "version", "spline"})
     ->Unit(benchmark::kMillisecond)
@@ -197,7 +208,7 @@ void BM_DonutOfManyRings(benchmark::State& state) {
                                                     static_cast<int32_t>(state.range(0)));
   paintPictures(state, *chart);
 }
-BENCHMARK(BM_DonutOfManyRings)
+GROWTH_BENCHMARK(BM_DonutOfManyRings)
     ->ArgsProduct({{250000, 1000000}, {45, 46}})
     ->ArgNames({"points", "type"})
     ->Unit(benchmark::kMillisecond);
@@ -208,7 +219,7 @@ void BM_PictureOfManyPoints(benchmark::State& state) {
                                                     static_cast<int32_t>(state.range(1)));
   paintPictures(state, *chart);
 }
-BENCHMARK(BM_PictureOfManyPoints)
+GROWTH_BENCHMARK(BM_PictureOfManyPoints)
     ->ArgsProduct({{6, 19, 27, 33, 34, 35, 36, 37, 45, 46}, {250000, 1000000}})
     ->ArgNames({"type", "points"})
     ->Unit(benchmark::kMillisecond)
@@ -227,7 +238,7 @@ void BM_FitLongText(benchmark::State& state) {
     benchmark::DoNotOptimize(chart::TextFitting::fitTextToWidth(*graphics, font, text, 200));
   }
 }
-BENCHMARK(BM_FitLongText)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+GROWTH_BENCHMARK(BM_FitLongText)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 /// A text of n characters, words of seven letters.
 core::LocalWString longText(int32_t length) {
@@ -265,7 +276,7 @@ void BM_PictureOfLongText(benchmark::State& state) {
     if (picture.data().empty()) state.SkipWithError("no picture");
   }
 }
-BENCHMARK(BM_PictureOfLongText)
+GROWTH_BENCHMARK(BM_PictureOfLongText)
     ->Args({100000, 0})
     ->Args({400000, 0})
     ->Args({250000, 1})
@@ -348,13 +359,13 @@ void runDeltaAdding(benchmark::State& state, bool series) {
 }
 
 void BM_DeltaAddingPoints(benchmark::State& state) { runDeltaAdding(state, false); }
-BENCHMARK(BM_DeltaAddingPoints)
+GROWTH_BENCHMARK(BM_DeltaAddingPoints)
     ->ArgsProduct({{5000, 20000}, {0, 1, 2}, {0, 1}})
     ->ArgNames({"points", "placement", "records"})
     ->Unit(benchmark::kMillisecond);
 
 void BM_DeltaAddingSeries(benchmark::State& state) { runDeltaAdding(state, true); }
-BENCHMARK(BM_DeltaAddingSeries)
+GROWTH_BENCHMARK(BM_DeltaAddingSeries)
     ->ArgsProduct({{5000, 20000}, {0, 1, 2}, {0, 1}})
     ->ArgNames({"series", "placement", "records"})
     ->Unit(benchmark::kMillisecond);
@@ -390,7 +401,7 @@ void BM_DeltaOfManySeries(benchmark::State& state) {
     if (copy.getStoredSeriesCount() != series) state.SkipWithError("the delta was not applied");
   }
 }
-BENCHMARK(BM_DeltaOfManySeries)
+GROWTH_BENCHMARK(BM_DeltaOfManySeries)
     ->Arg(16384)
     ->Arg(65536)
     ->Unit(benchmark::kMillisecond)
@@ -419,7 +430,7 @@ void BM_GanttRemovingRows(benchmark::State& state) {
       state.SkipWithError("intervals left");
   }
 }
-BENCHMARK(BM_GanttRemovingRows)
+GROWTH_BENCHMARK(BM_GanttRemovingRows)
     ->ArgsProduct({{20000, 80000}, {0, 1}})
     ->ArgNames({"rows", "fromTheEnd"})
     ->Unit(benchmark::kMillisecond)
@@ -464,7 +475,7 @@ void BM_GanttLinkedRows(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_GanttLinkedRows)
+GROWTH_BENCHMARK(BM_GanttLinkedRows)
     ->ArgsProduct({{5000, 20000}, {0, 1}})
     ->ArgNames({"rows", "painted"})
     ->Unit(benchmark::kMillisecond)
