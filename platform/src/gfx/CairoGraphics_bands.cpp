@@ -21,6 +21,8 @@ constexpr double kShortOfARow = 0.8;
 
 /// Set while a PieceCoverCellByCell lives on the thread.
 thread_local bool pieceCoverCellByCell = false;
+/// Set while a PieceCoverByReachBoxes lives on the thread.
+thread_local bool pieceCoverByReachBoxes = false;
 
 /// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
 /// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
@@ -158,6 +160,29 @@ class CoveredPixels {
         m_openBefore[(r + 1) * width + c + 1] =
             m_openBefore[r * width + c + 1] + m_openBefore[(r + 1) * width + c] -
             m_openBefore[r * width + c] + (m_fullBands[r * m_columns + c] == kBands ? 0 : 1);
+  }
+
+  /// Whether every pixel that a stroke reaching `reach` beyond the segment from (ax, ay) to
+  /// (bx, by) can touch is wholly covered (after finish): row by row, the pixels within reach of
+  /// the stretch of the segment that comes within reach of the row. A long sloped segment's box
+  /// holds many pixels its stroke never comes near.
+  bool coversAlong(double ax, double ay, double bx, double by, double reach) const {
+    const double r0 = std::max(0.0, std::floor(std::min(ay, by) - reach - m_top));
+    const double r1 = std::min(double(m_rows), std::ceil(std::max(ay, by) + reach - m_top));
+    for (double r = r0; r < r1; ++r) {
+      const double low = m_top + r - reach, high = m_top + r + 1.0 + reach;
+      double t0 = 0.0, t1 = 1.0;
+      if (ay != by) {
+        const double u = (low - ay) / (by - ay), v = (high - ay) / (by - ay);
+        t0 = std::max(0.0, std::min(u, v));
+        t1 = std::min(1.0, std::max(u, v));
+        if (!(t0 <= t1)) continue;
+      }
+      const double x0 = ax + t0 * (bx - ax), x1 = ax + t1 * (bx - ax);
+      if (!covers(std::min(x0, x1) - reach, m_top + r, std::max(x0, x1) + reach, m_top + r + 1.0))
+        return false;
+    }
+    return true;
   }
 
   /// Whether every pixel of the box is wholly covered, so that no segment can cover more.
@@ -372,7 +397,12 @@ class PieceCover {
   PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
              const StrokeCore& core, const uint32_t* segments, std::size_t count,
              bool exactUprights = false)
-      : m_covered(box, exactUprights), m_segments(segments), m_reaches(count) {
+      : m_covered(box, exactUprights),
+        m_segments(segments),
+        m_reaches(count),
+        m_verbs(verbs),
+        m_nodes(nodes),
+        m_core(core) {
     addCoveringSegments(m_covered, nodes, core, segments, count, m_covering);
     m_covered.finish();
     for (std::size_t s = 0; s < count; ++s)
@@ -392,12 +422,40 @@ class PieceCover {
     }
   }
 
+  /// Of the segments keepInRows keeps over all rows (kept), those whose reach along the segment
+  /// (CoveredPixels::coversAlong, as far as its farther end's join or cap reaches) falls on
+  /// pixels not held wholly, in order.
+  void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer) const {
+    fewer.clear();
+    std::size_t s = 0;
+    for (const uint32_t i : kept) {
+      while (m_segments[s] != i) ++s;
+      // A miter's tip is taken as far as any join may reach: its length found from the nodes
+      // (nodeReach) was seen short by a level on a pixel beside a tooth's tip.
+      const double reach = m_core.miters ? m_core.reach
+                                         : std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
+                                                    nodeReach(m_verbs, m_nodes, m_core, i));
+      if (m_covering[s] || !m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1],
+                                                  m_nodes.xs[i], m_nodes.ys[i], reach))
+        fewer.push_back(i);
+    }
+  }
+
  private:
   CoveredPixels m_covered;
   const uint32_t* m_segments;
   std::vector<uint8_t> m_covering;
   std::vector<ReachBox> m_reaches;
+  const std::vector<PathVerb>& m_verbs;
+  const DeviceNodes& m_nodes;
+  const StrokeCore& m_core;
 };
+
+/// Keeps fewer, in place of kept, where the rows that leaving the difference out changes are
+/// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges).
+void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                                    const DeviceNodes& nodes, const StrokeCore& core,
+                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept);
 
 /// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
 /// segments that cover a cell of the piece before any other are found (taken in the order of
@@ -406,12 +464,20 @@ class PieceCover {
 /// reach of the segment) fall only on pixels wholly covered by the first ones, kept. Where many
 /// segments cross the same pixels (a radar's centre, where every tooth meets), Cairo's scan
 /// converter re-sorts their edges at every crossing, at a cost that grows with the square of
-/// their number.
+/// their number. The reach is then narrowed from the segment's box to its stretch row by row
+/// (keepAlong), where the rows that changes are measured alike: a dense radar's long sloped
+/// teeth beside a partly covered edge have boxes that reach it and strokes that do not.
 std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                   const DeviceNodes& nodes, const StrokeCore& core,
                                   const uint32_t* segments, std::size_t count,
                                   std::vector<uint32_t>& kept) {
-  PieceCover(box, verbs, nodes, core, segments, count).keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  const PieceCover cover(box, verbs, nodes, core, segments, count);
+  cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  if (!pieceCoverByReachBoxes && !kept.empty()) {
+    std::vector<uint32_t> fewer;
+    cover.keepAlong(kept, fewer);
+    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+  }
   return kept.size();
 }
 
@@ -530,20 +596,31 @@ std::vector<uint8_t> slopedRows(const std::vector<PathVerb>& verbs, const Device
   return sloped;
 }
 
+/// Whether every end of the segments lies on a whole or half pixel row. The rows' guard of
+/// keepFewerWhereRowsMeasureAlike was seen a level out on an outline whose ends fall between a
+/// row's edge and its middle (values 0.066 px off whole pixels under a 2 px pen); values on whole
+/// pixels, as an area's, a waterfall's and a radar's are, put every end on a row's edge or middle.
+bool endsOnHalfPixels(const DeviceNodes& nodes, const std::vector<uint32_t>& segments) {
+  const auto onHalfPixels = [](double y) { return std::floor(y * 2.0) == y * 2.0; };
+  for (const uint32_t i : segments)
+    if (!onHalfPixels(nodes.ys[i - 1]) || !onHalfPixels(nodes.ys[i])) return false;
+  return true;
+}
+
 void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& verbs,
                               const DeviceNodes& nodes, const StrokeCore& core,
                               std::vector<uint32_t>& kept) {
-  if (kept.empty()) return;
-  // The rows' guard below was seen a level out on an outline whose ends fall between a row's
-  // edge and its middle (values 0.066 px off whole pixels under a 2 px pen); values on whole
-  // pixels, as an area's and a waterfall's are, put every end on a row's edge or middle.
-  const auto onHalfPixels = [](double y) { return std::floor(y * 2.0) == y * 2.0; };
-  for (const uint32_t i : kept)
-    if (!onHalfPixels(nodes.ys[i - 1]) || !onHalfPixels(nodes.ys[i])) return;
+  if (kept.empty() || !endsOnHalfPixels(nodes, kept)) return;
   std::vector<uint32_t> fewer;
   PieceCover(box, verbs, nodes, core, kept.data(), kept.size(), true)
       .keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
-  if (fewer.size() == kept.size()) return;
+  keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+}
+
+void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                                    const DeviceNodes& nodes, const StrokeCore& core,
+                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept) {
+  if (fewer.size() == kept.size() || !endsOnHalfPixels(nodes, kept)) return;
   const double top = box.top, bottom = box.top + box.height;
   const RowsReached all(verbs, nodes, core, kept, top, bottom);
   const RowsReached some(verbs, nodes, core, fewer, top, bottom);
@@ -667,6 +744,12 @@ PieceCoverCellByCell::PieceCoverCellByCell() : m_before(pieceCoverCellByCell) {
 }
 
 PieceCoverCellByCell::~PieceCoverCellByCell() { pieceCoverCellByCell = m_before; }
+
+PieceCoverByReachBoxes::PieceCoverByReachBoxes() : m_before(pieceCoverByReachBoxes) {
+  pieceCoverByReachBoxes = true;
+}
+
+PieceCoverByReachBoxes::~PieceCoverByReachBoxes() { pieceCoverByReachBoxes = m_before; }
 
 StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
   strokesUnderMarginsAlone = true;
