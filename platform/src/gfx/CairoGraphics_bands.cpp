@@ -430,11 +430,8 @@ class PieceCover {
     std::size_t s = 0;
     for (const uint32_t i : kept) {
       while (m_segments[s] != i) ++s;
-      // A miter's tip is taken as far as any join may reach: its length found from the nodes
-      // (nodeReach) was seen short by a level on a pixel beside a tooth's tip.
-      const double reach = m_core.miters ? m_core.reach
-                                         : std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
-                                                    nodeReach(m_verbs, m_nodes, m_core, i));
+      const double reach = std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
+                                    nodeReach(m_verbs, m_nodes, m_core, i));
       if (m_covering[s] || !m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1],
                                                   m_nodes.xs[i], m_nodes.ys[i], reach))
         fewer.push_back(i);
@@ -473,7 +470,9 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
                                   std::vector<uint32_t>& kept) {
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
-  if (!pieceCoverByReachBoxes && !kept.empty()) {
+  // Not under miter joins: there a piece came out a level apart on a pixel beside a tooth's tip
+  // (the rows' guard takes a miter's outline at the offset ends, where Cairo puts its tip).
+  if (!pieceCoverByReachBoxes && !core.miters && !kept.empty()) {
     std::vector<uint32_t> fewer;
     cover.keepAlong(kept, fewer);
     keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);

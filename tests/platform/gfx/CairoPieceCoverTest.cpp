@@ -42,6 +42,7 @@ struct Stroke {
   uint32_t join;
   bool underCircle;
   bool filled;  // a radar area: the ring filled and framed in one colour
+  uint32_t cap = kCapFlat;
 };
 
 void draw(IGraphics* target, const Stroke& stroke) {
@@ -58,6 +59,7 @@ void draw(IGraphics* target, const Stroke& stroke) {
   PenSpec pen(kColor, 1);
   pen.width = stroke.width;
   pen.lineJoin = stroke.join;
+  pen.startCap = pen.endCap = stroke.cap;
   const std::vector<core::Point>& points = stroke.points;
   if (stroke.filled) {
     const BrushSpec brush(kColor);
@@ -130,6 +132,10 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBox
     Stroke stroke;
   } cases[] = {
       {"lobes, pen 1, round joins", {ring(60000, lobes), 1.0f, kJoinRound, true, false}},
+      {"lobes, pen 1, round joins, square caps (a radar's line)",
+       {ring(60000, lobes), 1.0f, kJoinRound, true, false, kCapSquare}},
+      {"lobes, pen 2, round joins, square caps",
+       {ring(60000, lobes), 2.0f, kJoinRound, true, false, kCapSquare}},
       {"lobes, pen 1, miter joins", {ring(60000, lobes), 1.0f, kJoinMiter, true, false}},
       {"lobes, pen 2, bevel joins", {ring(60000, lobes), 2.0f, kJoinBevel, true, false}},
       {"lobes, pen 3, round joins", {ring(60000, lobes), 3.0f, kJoinRound, true, false}},
