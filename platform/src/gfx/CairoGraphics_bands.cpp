@@ -253,12 +253,27 @@ class CoveredPixels {
     std::size_t cell = 0, end = 0;
     if (!cellsOf(left, right, cell, end)) return false;
     const auto reaches = [&](double y) { return (cy[0] - y) * (cy[1] - y) <= 0.0; };
+    const std::size_t from = cell / kCells, to = (end - 1) / kCells;
     bool added = false;
     for (double b = first; b < last; ++b) {
       if (!reaches(m_top + b / kBands) || !reaches(m_top + (b + 1.0) / kBands)) continue;
-      added |= coverCells(static_cast<std::size_t>(b), cell, end);
+      const auto band = static_cast<std::size_t>(b);
+      // A row whose pixels under the span are held wholly has every cell taken: the rest of its
+      // bands are passed over (a dense step line's risers cross hundreds of such rows).
+      if (!pieceCoverCellByCell && band % kBands == 0 && rowHeldWhole(band / kBands, from, to)) {
+        b += kBands - 1;
+        continue;
+      }
+      added |= coverCells(band, cell, end);
     }
     return added;
+  }
+
+  /// Whether the pixels of a row in columns [from, to] are all held wholly.
+  bool rowHeldWhole(std::size_t row, std::size_t from, std::size_t to) const {
+    for (std::size_t c = from; c <= to; ++c)
+      if (m_fullBands[row * m_columns + c] != kBands) return false;
+    return true;
   }
 
   /// The cells of a band that the span from l to r holds wholly, from cell up to end; false
