@@ -426,15 +426,35 @@ class PieceCover {
 
   /// The second pass over the box's pixel rows from top to bottom: keeps the segments that may
   /// reach those rows and are covering or reach a pixel there that is not held wholly.
-  void keepInRows(double top, double bottom, std::vector<uint32_t>& kept) const {
+  /// Those of candidates alone, when given (places in the piece, in order, as byBands gives).
+  void keepInRows(double top, double bottom, std::vector<uint32_t>& kept,
+                  const std::vector<uint32_t>* candidates = nullptr) const {
     kept.clear();
-    for (std::size_t s = 0; s < m_reaches.size(); ++s) {
+    const std::size_t count = candidates ? candidates->size() : m_reaches.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t s = candidates ? (*candidates)[k] : k;
       const ReachBox& r = m_reaches[s];
       if (!(r.bottom > top) || !(r.top < bottom)) continue;
       if (m_covering[s] ||
           !m_covered.covers(r.left, std::max(r.top, top), r.right, std::min(r.bottom, bottom)))
         kept.push_back(m_segments[s]);
     }
+  }
+
+  /// By band of `height` rows from top, the places in the piece of the segments whose reach
+  /// boxes may meet the band's rows, in order: a dense step line's strip holds tens of thousands
+  /// of segments, each reaching a band or two of its thirty.
+  std::vector<std::vector<uint32_t>> byBands(double top, double height, std::size_t bands) const {
+    std::vector<std::vector<uint32_t>> out(bands);
+    const double last = double(bands) - 1.0;
+    for (std::size_t s = 0; s < m_reaches.size(); ++s) {
+      const ReachBox& r = m_reaches[s];
+      const double from = std::clamp(std::floor((r.top - top) / height), 0.0, last);
+      const double to = std::clamp(std::floor((r.bottom - top) / height), 0.0, last);
+      for (double b = from; b <= to; ++b)
+        out[static_cast<std::size_t>(b)].push_back(static_cast<uint32_t>(s));
+    }
+    return out;
   }
 
   /// Of the segments keepInRows keeps over all rows (kept), those whose reach along the segment
@@ -526,9 +546,12 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   std::vector<uint32_t> kept;
   const double bottom = box.top + box.height;
+  const std::vector<std::vector<uint32_t>> reaching = cover.byBands(
+      box.top, kBandHeight, static_cast<std::size_t>(std::ceil(box.height / kBandHeight)));
+  std::size_t band = 0;
   for (double top = box.top; top < bottom; top += kBandHeight) {
     const double height = std::min(double(kBandHeight), bottom - top);
-    cover.keepInRows(top, top + height, kept);
+    cover.keepInRows(top, top + height, kept, &reaching[band++]);
     if (kept.empty()) continue;
     clipToBox(cr, {box.left, top, box.width, height}, alone);
     buildPieceSegments(cr, verbs, nodes, kept.data(), kept.size());
