@@ -139,7 +139,7 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBox
       {"lobes, pen 1, miter joins", {ring(60000, lobes), 1.0f, kJoinMiter, true, false}},
       {"lobes, pen 2, bevel joins", {ring(60000, lobes), 2.0f, kJoinBevel, true, false}},
       {"lobes, pen 3, round joins", {ring(60000, lobes), 3.0f, kJoinRound, true, false}},
-      {"lobes filled and framed", {ring(60000, lobes), 1.0f, kJoinMiter, true, true}},
+      {"lobes filled and framed", {ring(60000, lobes), 1.0f, kJoinRound, true, true}},
       {"a wide band, pen 1, round joins", {ring(50000, spread), 1.0f, kJoinRound, true, false}},
   };
   for (const auto& c : cases) {
