@@ -21,6 +21,8 @@ constexpr double kShortOfARow = 0.8;
 
 /// Set while a PieceCoverCellByCell lives on the thread.
 thread_local bool pieceCoverCellByCell = false;
+/// Set while a PieceCoverByReachBoxes lives on the thread.
+thread_local bool pieceCoverByReachBoxes = false;
 
 /// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
 /// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
@@ -160,6 +162,29 @@ class CoveredPixels {
             m_openBefore[r * width + c] + (m_fullBands[r * m_columns + c] == kBands ? 0 : 1);
   }
 
+  /// Whether every pixel that a stroke reaching `reach` beyond the segment from (ax, ay) to
+  /// (bx, by) can touch is wholly covered (after finish): row by row, the pixels within reach of
+  /// the stretch of the segment that comes within reach of the row. A long sloped segment's box
+  /// holds many pixels its stroke never comes near.
+  bool coversAlong(double ax, double ay, double bx, double by, double reach) const {
+    const double r0 = std::max(0.0, std::floor(std::min(ay, by) - reach - m_top));
+    const double r1 = std::min(double(m_rows), std::ceil(std::max(ay, by) + reach - m_top));
+    for (double r = r0; r < r1; ++r) {
+      const double low = m_top + r - reach, high = m_top + r + 1.0 + reach;
+      double t0 = 0.0, t1 = 1.0;
+      if (ay != by) {
+        const double u = (low - ay) / (by - ay), v = (high - ay) / (by - ay);
+        t0 = std::max(0.0, std::min(u, v));
+        t1 = std::min(1.0, std::max(u, v));
+        if (!(t0 <= t1)) continue;
+      }
+      const double x0 = ax + t0 * (bx - ax), x1 = ax + t1 * (bx - ax);
+      if (!covers(std::min(x0, x1) - reach, m_top + r, std::max(x0, x1) + reach, m_top + r + 1.0))
+        return false;
+    }
+    return true;
+  }
+
   /// Whether every pixel of the box is wholly covered, so that no segment can cover more.
   bool isFull() const { return m_fullPixels == m_columns * m_rows; }
 
@@ -228,12 +253,27 @@ class CoveredPixels {
     std::size_t cell = 0, end = 0;
     if (!cellsOf(left, right, cell, end)) return false;
     const auto reaches = [&](double y) { return (cy[0] - y) * (cy[1] - y) <= 0.0; };
+    const std::size_t from = cell / kCells, to = (end - 1) / kCells;
     bool added = false;
     for (double b = first; b < last; ++b) {
       if (!reaches(m_top + b / kBands) || !reaches(m_top + (b + 1.0) / kBands)) continue;
-      added |= coverCells(static_cast<std::size_t>(b), cell, end);
+      const auto band = static_cast<std::size_t>(b);
+      // A row whose pixels under the span are held wholly has every cell taken: the rest of its
+      // bands are passed over (a dense step line's risers cross hundreds of such rows).
+      if (!pieceCoverCellByCell && band % kBands == 0 && rowHeldWhole(band / kBands, from, to)) {
+        b += kBands - 1;
+        continue;
+      }
+      added |= coverCells(band, cell, end);
     }
     return added;
+  }
+
+  /// Whether the pixels of a row in columns [from, to] are all held wholly.
+  bool rowHeldWhole(std::size_t row, std::size_t from, std::size_t to) const {
+    for (std::size_t c = from; c <= to; ++c)
+      if (m_fullBands[row * m_columns + c] != kBands) return false;
+    return true;
   }
 
   /// The cells of a band that the span from l to r holds wholly, from cell up to end; false
@@ -372,7 +412,12 @@ class PieceCover {
   PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
              const StrokeCore& core, const uint32_t* segments, std::size_t count,
              bool exactUprights = false)
-      : m_covered(box, exactUprights), m_segments(segments), m_reaches(count) {
+      : m_covered(box, exactUprights),
+        m_segments(segments),
+        m_reaches(count),
+        m_verbs(verbs),
+        m_nodes(nodes),
+        m_core(core) {
     addCoveringSegments(m_covered, nodes, core, segments, count, m_covering);
     m_covered.finish();
     for (std::size_t s = 0; s < count; ++s)
@@ -381,9 +426,13 @@ class PieceCover {
 
   /// The second pass over the box's pixel rows from top to bottom: keeps the segments that may
   /// reach those rows and are covering or reach a pixel there that is not held wholly.
-  void keepInRows(double top, double bottom, std::vector<uint32_t>& kept) const {
+  /// Those of candidates alone, when given (places in the piece, in order, as byBands gives).
+  void keepInRows(double top, double bottom, std::vector<uint32_t>& kept,
+                  const std::vector<uint32_t>* candidates = nullptr) const {
     kept.clear();
-    for (std::size_t s = 0; s < m_reaches.size(); ++s) {
+    const std::size_t count = candidates ? candidates->size() : m_reaches.size();
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t s = candidates ? (*candidates)[k] : k;
       const ReachBox& r = m_reaches[s];
       if (!(r.bottom > top) || !(r.top < bottom)) continue;
       if (m_covering[s] ||
@@ -392,12 +441,53 @@ class PieceCover {
     }
   }
 
+  /// By band of `height` rows from top, the places in the piece of the segments whose reach
+  /// boxes may meet the band's rows, in order: a dense step line's strip holds tens of thousands
+  /// of segments, each reaching a band or two of its thirty.
+  std::vector<std::vector<uint32_t>> byBands(double top, double height, std::size_t bands) const {
+    std::vector<std::vector<uint32_t>> out(bands);
+    const double last = double(bands) - 1.0;
+    for (std::size_t s = 0; s < m_reaches.size(); ++s) {
+      const ReachBox& r = m_reaches[s];
+      const double from = std::clamp(std::floor((r.top - top) / height), 0.0, last);
+      const double to = std::clamp(std::floor((r.bottom - top) / height), 0.0, last);
+      for (double b = from; b <= to; ++b)
+        out[static_cast<std::size_t>(b)].push_back(static_cast<uint32_t>(s));
+    }
+    return out;
+  }
+
+  /// Of the segments keepInRows keeps over all rows (kept), those whose reach along the segment
+  /// (CoveredPixels::coversAlong, as far as its farther end's join or cap reaches) falls on
+  /// pixels not held wholly, in order.
+  void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer) const {
+    fewer.clear();
+    std::size_t s = 0;
+    for (const uint32_t i : kept) {
+      while (m_segments[s] != i) ++s;
+      const double reach = std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
+                                    nodeReach(m_verbs, m_nodes, m_core, i));
+      if (m_covering[s] || !m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1],
+                                                  m_nodes.xs[i], m_nodes.ys[i], reach))
+        fewer.push_back(i);
+    }
+  }
+
  private:
   CoveredPixels m_covered;
   const uint32_t* m_segments;
   std::vector<uint8_t> m_covering;
   std::vector<ReachBox> m_reaches;
+  const std::vector<PathVerb>& m_verbs;
+  const DeviceNodes& m_nodes;
+  const StrokeCore& m_core;
 };
+
+/// Keeps fewer, in place of kept, where the rows that leaving the difference out changes are
+/// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges).
+void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                                    const DeviceNodes& nodes, const StrokeCore& core,
+                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept);
 
 /// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
 /// segments that cover a cell of the piece before any other are found (taken in the order of
@@ -406,12 +496,22 @@ class PieceCover {
 /// reach of the segment) fall only on pixels wholly covered by the first ones, kept. Where many
 /// segments cross the same pixels (a radar's centre, where every tooth meets), Cairo's scan
 /// converter re-sorts their edges at every crossing, at a cost that grows with the square of
-/// their number.
+/// their number. The reach is then narrowed from the segment's box to its stretch row by row
+/// (keepAlong), where the rows that changes are measured alike: a dense radar's long sloped
+/// teeth beside a partly covered edge have boxes that reach it and strokes that do not.
 std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                   const DeviceNodes& nodes, const StrokeCore& core,
                                   const uint32_t* segments, std::size_t count,
                                   std::vector<uint32_t>& kept) {
-  PieceCover(box, verbs, nodes, core, segments, count).keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  const PieceCover cover(box, verbs, nodes, core, segments, count);
+  cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  // Not under miter joins: there a piece came out a level apart on a pixel beside a tooth's tip
+  // (the rows' guard takes a miter's outline at the offset ends, where Cairo puts its tip).
+  if (!pieceCoverByReachBoxes && !core.miters && !kept.empty()) {
+    std::vector<uint32_t> fewer;
+    cover.keepAlong(kept, fewer);
+    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+  }
   return kept.size();
 }
 
@@ -446,9 +546,12 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   std::vector<uint32_t> kept;
   const double bottom = box.top + box.height;
+  const std::vector<std::vector<uint32_t>> reaching = cover.byBands(
+      box.top, kBandHeight, static_cast<std::size_t>(std::ceil(box.height / kBandHeight)));
+  std::size_t band = 0;
   for (double top = box.top; top < bottom; top += kBandHeight) {
     const double height = std::min(double(kBandHeight), bottom - top);
-    cover.keepInRows(top, top + height, kept);
+    cover.keepInRows(top, top + height, kept, &reaching[band++]);
     if (kept.empty()) continue;
     clipToBox(cr, {box.left, top, box.width, height}, alone);
     buildPieceSegments(cr, verbs, nodes, kept.data(), kept.size());
@@ -530,20 +633,31 @@ std::vector<uint8_t> slopedRows(const std::vector<PathVerb>& verbs, const Device
   return sloped;
 }
 
+/// Whether every end of the segments lies on a whole or half pixel row. The rows' guard of
+/// keepFewerWhereRowsMeasureAlike was seen a level out on an outline whose ends fall between a
+/// row's edge and its middle (values 0.066 px off whole pixels under a 2 px pen); values on whole
+/// pixels, as an area's, a waterfall's and a radar's are, put every end on a row's edge or middle.
+bool endsOnHalfPixels(const DeviceNodes& nodes, const std::vector<uint32_t>& segments) {
+  const auto onHalfPixels = [](double y) { return std::floor(y * 2.0) == y * 2.0; };
+  for (const uint32_t i : segments)
+    if (!onHalfPixels(nodes.ys[i - 1]) || !onHalfPixels(nodes.ys[i])) return false;
+  return true;
+}
+
 void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& verbs,
                               const DeviceNodes& nodes, const StrokeCore& core,
                               std::vector<uint32_t>& kept) {
-  if (kept.empty()) return;
-  // The rows' guard below was seen a level out on an outline whose ends fall between a row's
-  // edge and its middle (values 0.066 px off whole pixels under a 2 px pen); values on whole
-  // pixels, as an area's and a waterfall's are, put every end on a row's edge or middle.
-  const auto onHalfPixels = [](double y) { return std::floor(y * 2.0) == y * 2.0; };
-  for (const uint32_t i : kept)
-    if (!onHalfPixels(nodes.ys[i - 1]) || !onHalfPixels(nodes.ys[i])) return;
+  if (kept.empty() || !endsOnHalfPixels(nodes, kept)) return;
   std::vector<uint32_t> fewer;
   PieceCover(box, verbs, nodes, core, kept.data(), kept.size(), true)
       .keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
-  if (fewer.size() == kept.size()) return;
+  keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+}
+
+void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                                    const DeviceNodes& nodes, const StrokeCore& core,
+                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept) {
+  if (fewer.size() == kept.size() || !endsOnHalfPixels(nodes, kept)) return;
   const double top = box.top, bottom = box.top + box.height;
   const RowsReached all(verbs, nodes, core, kept, top, bottom);
   const RowsReached some(verbs, nodes, core, fewer, top, bottom);
@@ -667,6 +781,12 @@ PieceCoverCellByCell::PieceCoverCellByCell() : m_before(pieceCoverCellByCell) {
 }
 
 PieceCoverCellByCell::~PieceCoverCellByCell() { pieceCoverCellByCell = m_before; }
+
+PieceCoverByReachBoxes::PieceCoverByReachBoxes() : m_before(pieceCoverByReachBoxes) {
+  pieceCoverByReachBoxes = true;
+}
+
+PieceCoverByReachBoxes::~PieceCoverByReachBoxes() { pieceCoverByReachBoxes = m_before; }
 
 StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
   strokesUnderMarginsAlone = true;

@@ -138,6 +138,19 @@ class PieceCoverCellByCell {
  private:
   bool m_before;
 };
+/// While one lives on a thread, the pieces of long strokes there leave out only the segments
+/// whose reach box falls on pixels held wholly, not also those whose reach along the segment
+/// does: the tests draw both ways and compare every pixel.
+class PieceCoverByReachBoxes {
+ public:
+  PieceCoverByReachBoxes();
+  ~PieceCoverByReachBoxes();
+  PieceCoverByReachBoxes(const PieceCoverByReachBoxes&) = delete;
+  PieceCoverByReachBoxes& operator=(const PieceCoverByReachBoxes&) = delete;
+
+ private:
+  bool m_before;
+};
 /// While one lives on a thread, the strips of a long closed outline's stroke there keep the
 /// segments that the cover with margins on every side keeps, not the fewer that a cover held to
 /// the sides of whole pixels leaves: the tests draw both ways and compare every pixel.

@@ -11,12 +11,17 @@ namespace {
 
 uint32_t channel(uint32_t pixel, int32_t k) { return (pixel >> (8 * k)) & 0xFFu; }
 
+/// The source already scaled by a coverage (in lanes) laid over the pixel, which keeps `rest`
+/// (255 less the scaled source's alpha) of itself, rounded to nearest.
+inline uint32_t layOver(uint64_t scaled, uint32_t rest, uint32_t destination) {
+  return lanes::gather(
+      lanes::saturatedSum(scaled, lanes::scaleToNearest(lanes::spread(destination), rest)));
+}
+
 /// The source scaled by the coverage, then laid over the pixel, each product rounded to nearest.
 inline uint32_t blendLanes(uint64_t sourceLanes, uint32_t coverage, uint32_t destination) {
   const uint64_t in = lanes::scaleToNearest(sourceLanes, coverage);
-  const auto alpha = static_cast<uint32_t>(in >> 48);
-  return lanes::gather(
-      lanes::saturatedSum(in, lanes::scaleToNearest(lanes::spread(destination), 255u - alpha)));
+  return layOver(in, 255u - static_cast<uint32_t>(in >> 48), destination);
 }
 
 /// The pixel after count whole blends, from tables of powers 0 to powers (the last standing for
@@ -71,6 +76,12 @@ const TranslucentStamps::Powers& TranslucentStamps::powersOf(uint32_t premultipl
   if (!settles) {
     powers.count = 0;
     powers.tables.clear();
+  } else {
+    const uint64_t source = lanes::spread(premultiplied);
+    for (uint32_t c = 0; c < 256; ++c) {
+      powers.scaled[c] = lanes::scaleToNearest(source, c);
+      powers.rest[c] = static_cast<uint8_t>(255u - (powers.scaled[c] >> 48));
+    }
   }
   const uint32_t current = m_current ? m_current->color : 0;
   const bool hasCurrent = m_current != nullptr;
@@ -121,14 +132,16 @@ void TranslucentStamps::write(unsigned char* data, int stride, core::Size size,
     }
     uint32_t* pixels = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(run.y) * stamp.width;
-    const uint64_t source = lanes::spread(m_current->color);
     const uint8_t* tables = m_current->tables.data();
     const int32_t powers = m_current->count;
+    const uint64_t* scaled = m_current->scaled.data();
+    const uint8_t* rest = m_current->rest.data();
     for (int32_t x = from; x < to; ++x) {
       // Without a branch: a count of 0 takes the table that changes nothing.
       const uint32_t pixel = poweredPixel(tables, powers, pixels[x], counts[x]);
       counts[x] = 0;
-      pixels[x] = blendLanes(source, coverage[x - corner.x], pixel);
+      const uint8_t c = coverage[x - corner.x];
+      pixels[x] = layOver(scaled[c], rest[c], pixel);
     }
   }
 }

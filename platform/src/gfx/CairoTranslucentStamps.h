@@ -1,6 +1,7 @@
 #pragma once
 // Translucent plain fills written through the coverage stamps of their outlines, as Cairo blends
 // them: a dense bubble series lays the same colour over most pixels hundreds of times.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,10 @@ class TranslucentStamps {
     uint32_t color = 0;
     int32_t count = 0;
     std::vector<uint8_t> tables;
+    /// By coverage, the colour scaled by it (in lanes) and what the pixel under it keeps, so
+    /// that the rims' blends take no product of the colour.
+    std::array<uint64_t, 256> scaled{};
+    std::array<uint8_t, 256> rest{};
   };
   /// A few colours are kept: series draw one after another.
   static constexpr std::size_t kKeptColors = 16;

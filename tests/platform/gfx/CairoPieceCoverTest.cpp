@@ -42,6 +42,7 @@ struct Stroke {
   uint32_t join;
   bool underCircle;
   bool filled;  // a radar area: the ring filled and framed in one colour
+  uint32_t cap = kCapFlat;
 };
 
 void draw(IGraphics* target, const Stroke& stroke) {
@@ -58,6 +59,7 @@ void draw(IGraphics* target, const Stroke& stroke) {
   PenSpec pen(kColor, 1);
   pen.width = stroke.width;
   pen.lineJoin = stroke.join;
+  pen.startCap = pen.endCap = stroke.cap;
   const std::vector<core::Point>& points = stroke.points;
   if (stroke.filled) {
     const BrushSpec brush(kColor);
@@ -114,6 +116,51 @@ TEST(CairoPieceCoverTest, PiecesFoundRowByRowStrokeAsFoundCellByCell) {
       }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(inked, kSize * kSize / 20) << "the stroke is drawn";
+  }
+}
+
+TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBoxes) {
+  // Lobes of noise, as a dense radar of a slow wave draws them: where a lobe's side runs out from
+  // the centre, its long sloped teeth run beside the partly covered edge, their boxes reaching it.
+  const auto lobes = [](int32_t i) {
+    const double theta = 2.0 * 3.14159265358979 * i / 60000.0;
+    return kRadius * (0.45 + 0.4 * std::sin(3.0 * theta) + 0.25 * noise(i));
+  };
+  const auto spread = [](int32_t i) { return kRadius * (0.2 + 0.8 * noise(i)); };
+  const struct {
+    const char* name;
+    Stroke stroke;
+  } cases[] = {
+      {"lobes, pen 1, round joins", {ring(60000, lobes), 1.0f, kJoinRound, true, false}},
+      {"lobes, pen 1, round joins, square caps (a radar's line)",
+       {ring(60000, lobes), 1.0f, kJoinRound, true, false, kCapSquare}},
+      {"lobes, pen 2, round joins, square caps",
+       {ring(60000, lobes), 2.0f, kJoinRound, true, false, kCapSquare}},
+      {"lobes, pen 1, miter joins", {ring(60000, lobes), 1.0f, kJoinMiter, true, false}},
+      {"lobes, pen 2, bevel joins", {ring(60000, lobes), 2.0f, kJoinBevel, true, false}},
+      {"lobes, pen 3, round joins", {ring(60000, lobes), 3.0f, kJoinRound, true, false}},
+      {"lobes filled and framed", {ring(60000, lobes), 1.0f, kJoinRound, true, true}},
+      {"a wide band, pen 1, round joins", {ring(50000, spread), 1.0f, kJoinRound, true, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IGraphics> along = CairoGraphics::create(core::Size(kSize, kSize));
+    com::ComPtr<IGraphics> boxed = CairoGraphics::create(core::Size(kSize, kSize));
+    draw(along.get(), c.stroke);
+    {
+      const cairopaint::PieceCoverByReachBoxes byBoxes;
+      draw(boxed.get(), c.stroke);
+    }
+    const CairoGraphics* a = CairoGraphics::from(along.get());
+    const CairoGraphics* b = CairoGraphics::from(boxed.get());
+    int64_t differing = 0, partly = 0;
+    for (int32_t y = 0; y < kSize; ++y)
+      for (int32_t x = 0; x < kSize; ++x) {
+        if (a->pixel(x, y) != b->pixel(x, y)) ++differing;
+        if (a->pixel(x, y) != 0xFFFFFFFFu && a->pixel(x, y) != 0xFF2DB4FFu) ++partly;
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(partly, 500) << "the lobes have partly covered edges";
   }
 }
 
