@@ -290,6 +290,14 @@ HRESULT CairoGraphics::run(const ops::FillRectangle& c) {
       if (box.left < box.right && box.top < box.bottom) batchPlainBox(box, solid->color);
       return S_OK;
     }
+    // Translucent ones blend the colour over each pixel alike.
+    if (wholePixels && pixelClip(clip)) {
+      const core::Rect box(static_cast<int32_t>(std::max<double>(x0, clip.left)),
+                           static_cast<int32_t>(std::max<double>(y0, clip.top)),
+                           static_cast<int32_t>(std::min<double>(x1, clip.right)),
+                           static_cast<int32_t>(std::min<double>(y1, clip.bottom)));
+      if (batchTranslucentBox(box, solid->color)) return S_OK;
+    }
     flushBoxes();
     cairo_identity_matrix(m_cr);
     cairo_new_path(m_cr);

@@ -117,6 +117,74 @@ TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
   }
 }
 
+// Translucent boxes on whole pixels are blended as they come; filled as paths they go to
+// Cairo. Over opaque, translucent and empty pixels, cut by the image's edges and a clip of
+// whole pixels, hundreds over one place, stamped fills and opaque boxes among them, and widths
+// that leave one to three pixels past the blocks of four: every premultiplied pixel alike.
+TEST(CairoTranslucentStampsTest, TranslucentBoxesLeaveThePixelsOfCairosFills) {
+  // The box as a path, which Cairo fills itself.
+  const auto fillAsPath = [](IGraphics* target, const BrushSpec& brush, const core::Rect& r) {
+    com::ComPtr<GraphicsPath> path;
+    ASSERT_EQ(target->createPath(path.put()), S_OK);
+    ASSERT_EQ(path->addLinePoints(r.topLeft(), r.topRight()), S_OK);
+    ASSERT_EQ(path->addLinePoints(r.topRight(), r.bottomRight()), S_OK);
+    ASSERT_EQ(path->addLinePoints(r.bottomRight(), r.bottomLeft()), S_OK);
+    ASSERT_EQ(path->closeFigure(), S_OK);
+    ASSERT_EQ(target->fillPath(&brush, path.get(), nullptr), S_OK);
+  };
+  const uint32_t colors[] = {0xB42DB4FFu, 0x80E03C31u, 0x3C2E8B57u, 0xFE102030u,
+                             0x01FFFFFFu, 0x7F000000u, 0xB4FFFFFFu};
+  constexpr int32_t kWidth = 320;
+  constexpr int32_t kHeight = 240;
+  for (const bool clipped : {false, true}) {
+    SCOPED_TRACE(clipped ? "clip of whole pixels" : "plain");
+    Canvas boxed(kWidth, kHeight);
+    Canvas filled(kWidth, kHeight);
+    uint32_t seed = 77;
+    auto next = [&seed](uint32_t range) {
+      seed = seed * 1103515245u + 12345u;
+      return static_cast<int32_t>((seed >> 8) % range);
+    };
+    for (Canvas* canvas : {&boxed, &filled}) {
+      const BrushSpec under(0xFF808080u);
+      const BrushSpec band(0x60204080u);
+      ASSERT_EQ((*canvas)->fillRectangle(&under, core::Rect(0, 0, 160, kHeight), nullptr), S_OK);
+      fillAsPath(canvas->graphics.get(), band, core::Rect(0, 100, kWidth, 140));
+      if (clipped) {
+        ASSERT_EQ((*canvas)->setClip(core::Rect(30, 20, 290, 210)), S_OK);
+      }
+    }
+    core::Rect rect;
+    uint32_t color = colors[0];
+    for (int i = 0; i < 3000; ++i) {
+      if (i % 500 >= 300 || i == 0) {
+        const int32_t x = next(360) - 20, y = next(280) - 20;
+        rect = core::Rect(x, y, x + 1 + next(i % 4 == 0 ? 200 : 9), y + 1 + next(60));
+        if (next(6) == 0) color = colors[next(7)];
+      }
+      const BrushSpec brush(color);
+      ASSERT_EQ(boxed->fillRectangle(&brush, rect, nullptr), S_OK);
+      fillAsPath(filled.graphics.get(), brush, rect);
+      if (i % 89 == 3) {
+        const BrushSpec other(colors[next(7)]);
+        const BrushSpec opaque(0xFF1E90FFu);
+        for (Canvas* canvas : {&boxed, &filled}) {
+          ASSERT_EQ((*canvas)->fillEllipse(&other, rect.left, rect.top, 7, 7, nullptr), S_OK);
+          ASSERT_EQ(
+              (*canvas)->fillRectangle(
+                  &opaque, core::Rect(rect.left, rect.top, rect.left + 5, rect.top + 3), nullptr),
+              S_OK);
+        }
+      }
+    }
+    const std::vector<uint32_t> written = boxed.raw(kWidth, kHeight);
+    const std::vector<uint32_t> cairos = filled.raw(kWidth, kHeight);
+    int64_t differing = 0;
+    for (std::size_t k = 0; k < written.size(); ++k) differing += written[k] != cairos[k];
+    EXPECT_EQ(differing, 0) << "no pixel may change";
+  }
+}
+
 // The blend follows Cairo's own for every coverage over pixels of every level, colours
 // translucent and opaque.
 TEST(CairoTranslucentStampsTest, OneBlendIsCairosBlendOfOnePixel) {

@@ -159,6 +159,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// Batches a translucent plain fill the same way, cut to the clip of whole pixels (see
   /// TranslucentStamps); false when Cairo has to fill it.
   bool batchTranslucentFill(const PathData& outline, uint32_t color, int32_t fillRule);
+  /// Batches a translucent plain fill of a box of whole device pixels, already clipped, to be
+  /// blended pixel by pixel as Cairo blends it; false when Cairo has to fill it.
+  bool batchTranslucentBox(const core::Rect& box, uint32_t color);
   /// Batches an opaque solid line along a pixel row or column (thin columns by the hundred
   /// thousand) as the boxes of what Cairo's stroke covers: its whole pixels written, the part
   /// pixels at its ends as stamps of their coverage. False when Cairo has to stroke it.
