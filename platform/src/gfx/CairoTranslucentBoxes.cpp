@@ -35,8 +35,16 @@ void blendWholeBox(unsigned char* data, int stride, const core::Rect& box, uint3
       _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
                        _mm_adds_epu8(_mm_packus_epi16(low, high), source));
     }
-#endif
+    // The pixels past the last four (most boxes are columns of one) one at a time alike.
+    for (; x < box.right; ++x) {
+      const __m128i low =
+          scaled(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[x])), zero));
+      row[x] = static_cast<uint32_t>(
+          _mm_cvtsi128_si32(_mm_adds_epu8(_mm_packus_epi16(low, zero), source)));
+    }
+#else
     for (; x < box.right; ++x) row[x] = TranslucentStamps::blendOver(premultiplied, 255u, row[x]);
+#endif
   }
 }
 
