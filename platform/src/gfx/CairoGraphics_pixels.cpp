@@ -60,8 +60,12 @@ std::array<FillStamp, 4> frameCorners(uint32_t join, cairo_antialias_t antialias
 }  // namespace
 
 bool CairoGraphics::batchFramedBox(const core::Rect& r, uint32_t color, const PenSpec& frame) {
-  if ((color >> 24) != 0xFF || (frame.color >> 24) != 0xFF || frame.width != 1.0f ||
-      frame.dashStyle != kDashSolid || frame.alignment == kPenInset)
+  return (color >> 24) != 0 && batchFrame(r, &color, frame);
+}
+
+bool CairoGraphics::batchFrame(const core::Rect& r, const uint32_t* fill, const PenSpec& frame) {
+  if ((frame.color >> 24) != 0xFF || frame.width != 1.0f || frame.dashStyle != kDashSolid ||
+      frame.alignment == kPenInset)
     return false;
   if (!GRPHCS_CAIRO_TRANSFORM.isIdentity() || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
       cairo_get_group_target(m_cr) != m_surface)
@@ -84,8 +88,24 @@ bool CairoGraphics::batchFramedBox(const core::Rect& r, uint32_t color, const Pe
                 .first;
   const std::array<FillStamp, 4>& corners = found->second;
   if (m_boxes.size() + 10 > kMaxBatchedBoxes) flushBoxes();
-  // Of the fill the frame leaves the inside, and the top left pixel, under a corner that may
-  // cover it only in part; the others lie outside the fill.
+  if (fill) {
+    // Of the fill the opaque frame leaves the inside, and the top left pixel, under a corner
+    // that may cover it only in part; the others lie outside the fill. A translucent fill is
+    // blended there alike, before the frame.
+    const std::size_t kept = m_boxes.size();
+    const bool opaque = (*fill >> 24) == 0xFF;
+    const auto filled = [&](const core::Rect& box) {
+      if (!opaque) return batchTranslucentBox(box, *fill);
+      batchPlainBox(box, *fill);
+      return true;
+    };
+    if ((r.left + 1 < r.right && r.top + 1 < r.bottom &&
+         !filled(core::Rect(r.left + 1, r.top + 1, r.right, r.bottom))) ||
+        !filled(core::Rect(r.left, r.top, r.left + 1, r.top + 1))) {
+      m_boxes.resize(kept);
+      return false;
+    }
+  }
   if (r.left + 1 < r.right) {
     batchPlainBox(core::Rect(r.left + 1, r.top, r.right, r.top + 1), frame.color);
     batchPlainBox(core::Rect(r.left + 1, r.bottom, r.right, r.bottom + 1), frame.color);
@@ -94,9 +114,6 @@ bool CairoGraphics::batchFramedBox(const core::Rect& r, uint32_t color, const Pe
     batchPlainBox(core::Rect(r.left, r.top + 1, r.left + 1, r.bottom), frame.color);
     batchPlainBox(core::Rect(r.right, r.top + 1, r.right + 1, r.bottom), frame.color);
   }
-  if (r.left + 1 < r.right && r.top + 1 < r.bottom)
-    batchPlainBox(core::Rect(r.left + 1, r.top + 1, r.right, r.bottom), color);
-  batchPlainBox(core::Rect(r.left, r.top, r.left + 1, r.top + 1), color);
   const core::Point at[4] = {
       {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
   for (int32_t k = 0; k < 4; ++k)

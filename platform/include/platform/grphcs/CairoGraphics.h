@@ -166,10 +166,13 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// thousand) as the boxes of what Cairo's stroke covers: its whole pixels written, the part
   /// pixels at its ends as stamps of their coverage. False when Cairo has to stroke it.
   bool batchUprightLine(const ops::DrawLineXY& line);
-  /// Batches an opaque plain fill of a rectangle on whole pixels framed by an opaque solid pen of
-  /// one pixel with mitred corners (columns by the hundred thousand) as the boxes of the fill and
-  /// of the frame's four sides, which cover whole pixels. False when Cairo has to draw it.
+  /// Batches a plain fill of a rectangle on whole pixels, opaque or translucent, framed by an
+  /// opaque solid pen of one pixel (columns by the hundred thousand) as the boxes of the fill and
+  /// of the frame's four sides, which cover whole pixels, and the frame's corners as stamps of
+  /// their join. False when Cairo has to draw it.
   bool batchFramedBox(const core::Rect& rect, uint32_t color, const PenSpec& frame);
+  /// The same with the fill's colour, or null for the frame alone.
+  bool batchFrame(const core::Rect& rect, const uint32_t* fill, const PenSpec& frame);
 
   /// An opaque fill of whole device pixels, already clipped: such fills cover each pixel wholly
   /// or not at all, so writing their colour gives the pixels that Cairo's fill gives.
