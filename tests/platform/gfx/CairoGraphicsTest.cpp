@@ -291,6 +291,10 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
       {"round joins, the frame alone", kJoinRound, 1.0f, 0xFF000000u, false, kBlue, true},
       {"mitred, the frame alone, a clip", kJoinMiter, 1.0f, 0xFF203040u, true, kBlue, true},
       {"translucent frame alone", kJoinRound, 1.0f, 0x80000000u, false, kBlue, true},
+      {"translucent mitred frame, translucent fill", kJoinMiter, 1.0f, 0xB00D89C0u, false,
+       0xB04CC8FFu},
+      {"faint mitred frame, opaque fill, a clip", kJoinMiter, 1.0f, 0x1C2E8B57u, true, kBlue},
+      {"translucent mitred frame alone", kJoinMiter, 1.0f, 0x80000000u, false, kBlue, true},
   };
   constexpr int32_t kColumns = 5000;
   for (const auto& c : cases) {
@@ -327,8 +331,21 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
         ASSERT_EQ(batched->drawRectangle(&frame, r), S_OK);
         ASSERT_EQ(single->drawPolygon(&frame, corners, 4), S_OK);
       } else {
-        ASSERT_EQ(batched->fillRectangle(&brush, r, &frame), S_OK);
-        ASSERT_EQ(single->fillPolygon(&brush, corners, 4, 0, &frame), S_OK);
+        // Every third one as a polygon, starting at another corner and going the other way.
+        const core::Point turned[4] = {corners[1], corners[0], corners[3], corners[2]};
+        if (k % 3 == 0) {
+          ASSERT_EQ(batched->fillPolygon(&brush, turned, 4, 0, &frame), S_OK);
+        } else {
+          ASSERT_EQ(batched->fillRectangle(&brush, r, &frame), S_OK);
+        }
+        // A path, which Cairo fills and frames itself.
+        com::ComPtr<GraphicsPath> path;
+        ASSERT_EQ(single->createPath(path.put()), S_OK);
+        ASSERT_EQ(path->addLinePoints(corners[0], corners[1]), S_OK);
+        ASSERT_EQ(path->addLinePoints(corners[1], corners[2]), S_OK);
+        ASSERT_EQ(path->addLinePoints(corners[2], corners[3]), S_OK);
+        ASSERT_EQ(path->closeFigure(), S_OK);
+        ASSERT_EQ(single->fillPath(&brush, path.get(), &frame), S_OK);
       }
       if (k % 700 == 11) {
         const core::Rect box(x - 3, top - 4, x + 4, top + 6);

@@ -173,6 +173,10 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   bool batchFramedBox(const core::Rect& rect, uint32_t color, const PenSpec& frame);
   /// The same with the fill's colour, or null for the frame alone.
   bool batchFrame(const core::Rect& rect, const uint32_t* fill, const PenSpec& frame);
+  /// batchFrame's part for a translucent mitred frame of the colour.
+  bool batchTranslucentFrame(const core::Rect& rect, const uint32_t* fill, uint32_t frame);
+  /// Batches fillPolygon of a rectangle on whole pixels under a frame as batchFramedBox does.
+  bool batchFramedRectangle(const ops::FillPolygon& polygon);
 
   /// An opaque fill of whole device pixels, already clipped: such fills cover each pixel wholly
   /// or not at all, so writing their colour gives the pixels that Cairo's fill gives.
