@@ -132,8 +132,9 @@ TEST(CairoTranslucentStampsTest, TranslucentBoxesLeaveThePixelsOfCairosFills) {
     ASSERT_EQ(path->closeFigure(), S_OK);
     ASSERT_EQ(target->fillPath(&brush, path.get(), nullptr), S_OK);
   };
+  // Opaque ones among them, which are written.
   const uint32_t colors[] = {0xB42DB4FFu, 0x80E03C31u, 0x3C2E8B57u, 0xFE102030u,
-                             0x01FFFFFFu, 0x7F000000u, 0xB4FFFFFFu};
+                             0x01FFFFFFu, 0x7F000000u, 0xB4FFFFFFu, 0xFF1E90FFu};
   constexpr int32_t kWidth = 320;
   constexpr int32_t kHeight = 240;
   for (const bool clipped : {false, true}) {
@@ -160,10 +161,17 @@ TEST(CairoTranslucentStampsTest, TranslucentBoxesLeaveThePixelsOfCairosFills) {
       if (i % 500 >= 300 || i == 0) {
         const int32_t x = next(360) - 20, y = next(280) - 20;
         rect = core::Rect(x, y, x + 1 + next(i % 4 == 0 ? 200 : 9), y + 1 + next(60));
-        if (next(6) == 0) color = colors[next(7)];
+        if (next(6) == 0) color = colors[next(8)];
       }
       const BrushSpec brush(color);
-      ASSERT_EQ(boxed->fillRectangle(&brush, rect, nullptr), S_OK);
+      // Every third one as a polygon of its corners, from another corner the other way round.
+      const core::Point corners[4] = {rect.topRight(), rect.topLeft(),
+                                      core::Point(rect.left, rect.bottom), rect.bottomRight()};
+      if (i % 3 == 0) {
+        ASSERT_EQ(boxed->fillPolygon(&brush, corners, 4, 0, nullptr), S_OK);
+      } else {
+        ASSERT_EQ(boxed->fillRectangle(&brush, rect, nullptr), S_OK);
+      }
       fillAsPath(filled.graphics.get(), brush, rect);
       if (i % 89 == 3) {
         const BrushSpec other(colors[next(7)]);

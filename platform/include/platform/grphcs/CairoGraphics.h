@@ -175,8 +175,13 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   bool batchFrame(const core::Rect& rect, const uint32_t* fill, const PenSpec& frame);
   /// batchFrame's part for a translucent mitred frame of the colour.
   bool batchTranslucentFrame(const core::Rect& rect, const uint32_t* fill, uint32_t frame);
-  /// Batches fillPolygon of a rectangle on whole pixels under a frame as batchFramedBox does.
+  /// Batches fillPolygon of a rectangle on whole pixels as the box it is: framed as
+  /// batchFramedBox does, else as batchSolidBox does.
   bool batchFramedRectangle(const ops::FillPolygon& polygon);
+  /// Batches a plain fill of the device box from (x0, y0) to (x1, y1) on whole pixels under a
+  /// clip of whole pixels, cut to the clip: opaque as a plain box, translucent as
+  /// batchTranslucentBox does. False when Cairo has to fill it.
+  bool batchSolidBox(double x0, double y0, double x1, double y1, uint32_t color);
 
   /// An opaque fill of whole device pixels, already clipped: such fills cover each pixel wholly
   /// or not at all, so writing their colour gives the pixels that Cairo's fill gives.
