@@ -37,6 +37,32 @@ struct Canvas {
   }
 };
 
+/// The same pseudo-random draws on every run, each below range.
+struct Draws {
+  uint32_t seed;
+  int32_t operator()(uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 8) % range);
+  }
+};
+
+/// Opaque on the left, a translucent band across, nothing on the right.
+void layGround(const Canvas& canvas, int32_t width, int32_t height) {
+  const BrushSpec under(0xFF808080u);
+  const BrushSpec band(0x60204080u);
+  ASSERT_EQ(canvas->fillRectangle(&under, core::Rect(0, 0, width / 2, height), nullptr), S_OK);
+  ASSERT_EQ(canvas->fillRectangle(&band, core::Rect(0, 100, width, 140), nullptr), S_OK);
+}
+
+/// How many premultiplied pixels of two canvases of the size differ.
+int64_t pixelsApart(const Canvas& a, const Canvas& b, int32_t width, int32_t height) {
+  const std::vector<uint32_t> first = a.raw(width, height);
+  const std::vector<uint32_t> second = b.raw(width, height);
+  int64_t differing = 0;
+  for (std::size_t k = 0; k < first.size(); ++k) differing += first[k] != second[k];
+  return differing;
+}
+
 // Translucent plain fills are written through stamps of their coverage, their blends counted
 // where they cover pixels wholly; filled as paths they go to Cairo every time. Both must leave
 // the same premultiplied pixels, over opaque, translucent and empty pixels, cut by the image's
@@ -62,17 +88,9 @@ TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
     SCOPED_TRACE(c.name);
     Canvas stamped(kWidth, kHeight);
     Canvas filled(kWidth, kHeight);
-    uint32_t seed = 2024;
-    auto next = [&seed](uint32_t range) {
-      seed = seed * 1103515245u + 12345u;
-      return static_cast<int32_t>((seed >> 8) % range);
-    };
+    Draws next{2024};
     for (Canvas* canvas : {&stamped, &filled}) {
-      // Opaque on the left, a translucent band across, nothing on the right.
-      const BrushSpec under(0xFF808080u);
-      const BrushSpec band(0x60204080u);
-      ASSERT_EQ((*canvas)->fillRectangle(&under, core::Rect(0, 0, 160, kHeight), nullptr), S_OK);
-      ASSERT_EQ((*canvas)->fillRectangle(&band, core::Rect(0, 100, kWidth, 140), nullptr), S_OK);
+      layGround(*canvas, kWidth, kHeight);
       if (c.clipped) {
         ASSERT_EQ((*canvas)->setClip(core::Rect(30, 20, 290, 210)), S_OK);
       }
@@ -109,11 +127,7 @@ TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
         }
       }
     }
-    const std::vector<uint32_t> written = stamped.raw(kWidth, kHeight);
-    const std::vector<uint32_t> cairos = filled.raw(kWidth, kHeight);
-    int64_t differing = 0;
-    for (std::size_t k = 0; k < written.size(); ++k) differing += written[k] != cairos[k];
-    EXPECT_EQ(differing, 0) << "no pixel may change";
+    EXPECT_EQ(pixelsApart(stamped, filled, kWidth, kHeight), 0) << "no pixel may change";
   }
 }
 
@@ -141,16 +155,9 @@ TEST(CairoTranslucentStampsTest, TranslucentBoxesLeaveThePixelsOfCairosFills) {
     SCOPED_TRACE(clipped ? "clip of whole pixels" : "plain");
     Canvas boxed(kWidth, kHeight);
     Canvas filled(kWidth, kHeight);
-    uint32_t seed = 77;
-    auto next = [&seed](uint32_t range) {
-      seed = seed * 1103515245u + 12345u;
-      return static_cast<int32_t>((seed >> 8) % range);
-    };
+    Draws next{77};
     for (Canvas* canvas : {&boxed, &filled}) {
-      const BrushSpec under(0xFF808080u);
-      const BrushSpec band(0x60204080u);
-      ASSERT_EQ((*canvas)->fillRectangle(&under, core::Rect(0, 0, 160, kHeight), nullptr), S_OK);
-      fillAsPath(canvas->graphics.get(), band, core::Rect(0, 100, kWidth, 140));
+      layGround(*canvas, kWidth, kHeight);
       if (clipped) {
         ASSERT_EQ((*canvas)->setClip(core::Rect(30, 20, 290, 210)), S_OK);
       }
@@ -185,11 +192,7 @@ TEST(CairoTranslucentStampsTest, TranslucentBoxesLeaveThePixelsOfCairosFills) {
         }
       }
     }
-    const std::vector<uint32_t> written = boxed.raw(kWidth, kHeight);
-    const std::vector<uint32_t> cairos = filled.raw(kWidth, kHeight);
-    int64_t differing = 0;
-    for (std::size_t k = 0; k < written.size(); ++k) differing += written[k] != cairos[k];
-    EXPECT_EQ(differing, 0) << "no pixel may change";
+    EXPECT_EQ(pixelsApart(boxed, filled, kWidth, kHeight), 0) << "no pixel may change";
   }
 }
 
