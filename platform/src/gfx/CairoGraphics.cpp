@@ -1,6 +1,7 @@
 #include "platform/grphcs/CairoGraphics.h"
 
 #include "CairoTargetDetail.h"
+#include "CairoTranslucentBoxes.h"
 #include "PathObject.h"
 #include "platform/com/Creator.h"
 #include "platform/com/HResultException.h"
@@ -221,6 +222,11 @@ void CairoGraphics::flushBoxes() const {
   const int stride = cairo_image_surface_get_stride(m_surface);
   for (const Box& box : m_boxes) {
     if (box.rect.isEmpty()) continue;
+    if (box.isTranslucent && !box.stamp) {
+      m_detail->translucent.settle(data, stride);
+      blendWholeBox(data, stride, box.rect, box.color);
+      continue;
+    }
     if (box.isTranslucent) {
       m_detail->translucent.write(data, stride, m_size, *box.stamp, box.rect.topLeft(), box.within,
                                   box.color);

@@ -60,9 +60,16 @@ std::array<FillStamp, 4> frameCorners(uint32_t join, cairo_antialias_t antialias
 }  // namespace
 
 bool CairoGraphics::batchFramedBox(const core::Rect& r, uint32_t color, const PenSpec& frame) {
-  if ((color >> 24) != 0xFF || (frame.color >> 24) != 0xFF || frame.width != 1.0f ||
-      frame.dashStyle != kDashSolid || frame.alignment == kPenInset)
+  return (color >> 24) != 0 && batchFrame(r, &color, frame);
+}
+
+bool CairoGraphics::batchFrame(const core::Rect& r, const uint32_t* fill, const PenSpec& frame) {
+  if ((frame.color >> 24) == 0 || frame.width != 1.0f || frame.dashStyle != kDashSolid ||
+      frame.alignment == kPenInset)
     return false;
+  const bool opaqueFrame = (frame.color >> 24) == 0xFF;
+  // A translucent frame covers whole pixels only with mitred corners; it blends over the fill.
+  if (!opaqueFrame && frame.lineJoin != kJoinMiter) return false;
   if (!GRPHCS_CAIRO_TRANSFORM.isIdentity() || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
       cairo_get_group_target(m_cr) != m_surface)
     return false;
@@ -84,8 +91,25 @@ bool CairoGraphics::batchFramedBox(const core::Rect& r, uint32_t color, const Pe
                 .first;
   const std::array<FillStamp, 4>& corners = found->second;
   if (m_boxes.size() + 10 > kMaxBatchedBoxes) flushBoxes();
-  // Of the fill the frame leaves the inside, and the top left pixel, under a corner that may
-  // cover it only in part; the others lie outside the fill.
+  if (!opaqueFrame) return batchTranslucentFrame(r, fill, frame.color);
+  if (fill) {
+    // Of the fill the opaque frame leaves the inside, and the top left pixel, under a corner
+    // that may cover it only in part; the others lie outside the fill. A translucent fill is
+    // blended there alike, before the frame.
+    const std::size_t kept = m_boxes.size();
+    const bool opaque = (*fill >> 24) == 0xFF;
+    const auto filled = [&](const core::Rect& box) {
+      if (!opaque) return batchTranslucentBox(box, *fill);
+      batchPlainBox(box, *fill);
+      return true;
+    };
+    if ((r.left + 1 < r.right && r.top + 1 < r.bottom &&
+         !filled(core::Rect(r.left + 1, r.top + 1, r.right, r.bottom))) ||
+        !filled(core::Rect(r.left, r.top, r.left + 1, r.top + 1))) {
+      m_boxes.resize(kept);
+      return false;
+    }
+  }
   if (r.left + 1 < r.right) {
     batchPlainBox(core::Rect(r.left + 1, r.top, r.right, r.top + 1), frame.color);
     batchPlainBox(core::Rect(r.left + 1, r.bottom, r.right, r.bottom + 1), frame.color);
@@ -94,15 +118,37 @@ bool CairoGraphics::batchFramedBox(const core::Rect& r, uint32_t color, const Pe
     batchPlainBox(core::Rect(r.left, r.top + 1, r.left + 1, r.bottom), frame.color);
     batchPlainBox(core::Rect(r.right, r.top + 1, r.right + 1, r.bottom), frame.color);
   }
-  if (r.left + 1 < r.right && r.top + 1 < r.bottom)
-    batchPlainBox(core::Rect(r.left + 1, r.top + 1, r.right, r.bottom), color);
-  batchPlainBox(core::Rect(r.left, r.top, r.left + 1, r.top + 1), color);
   const core::Point at[4] = {
       {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
   for (int32_t k = 0; k < 4; ++k)
     m_boxes.push_back(Box{core::Rect(at[k].x, at[k].y, at[k].x + 1, at[k].y + 1), frame.color,
                           &corners[static_cast<std::size_t>(k)]});
   return true;
+}
+
+bool CairoGraphics::batchTranslucentFrame(const core::Rect& r, const uint32_t* fill,
+                                          uint32_t frame) {
+  // The fill whole, then each pixel of the frame once: its sides between the corners, and the
+  // corners, which a mitred frame covers wholly.
+  const std::size_t kept = m_boxes.size();
+  const auto blended = [&](const core::Rect& box, uint32_t color) {
+    if ((color >> 24) != 0xFF) return batchTranslucentBox(box, color);
+    batchPlainBox(box, color);
+    return true;
+  };
+  bool held = !fill || blended(r, *fill);
+  if (held && r.left + 1 < r.right)
+    held = blended(core::Rect(r.left + 1, r.top, r.right, r.top + 1), frame) &&
+           blended(core::Rect(r.left + 1, r.bottom, r.right, r.bottom + 1), frame);
+  if (held && r.top + 1 < r.bottom)
+    held = blended(core::Rect(r.left, r.top + 1, r.left + 1, r.bottom), frame) &&
+           blended(core::Rect(r.right, r.top + 1, r.right + 1, r.bottom), frame);
+  for (const core::Point& at :
+       {r.topLeft(), r.topRight(), r.bottomRight(), core::Point(r.left, r.bottom)})
+    held = held && blended(core::Rect(at.x, at.y, at.x + 1, at.y + 1), frame);
+  // Only an opaque fill could have emptied earlier boxes, and then nothing fails after it.
+  if (!held) m_boxes.resize(kept);
+  return held;
 }
 
 bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushValue& brush,

@@ -238,6 +238,7 @@ HRESULT CairoGraphics::run(const ops::DrawPolygon& c) {
 
 HRESULT CairoGraphics::run(const ops::DrawRectangle& c) {
   if (c.rect.isEmpty()) return S_FALSE;
+  if (c.pen && batchFrame(c.rect, nullptr, *c.pen)) return S_OK;
   cairopaint::stroke(m_cr, shapes::rectangle(c.rect), c.pen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
 }
@@ -276,20 +277,7 @@ HRESULT CairoGraphics::run(const ops::FillRectangle& c) {
     const double y0 = clampCoordinate(std::min(a.y, b.y));
     const double x1 = clampCoordinate(std::max(a.x, b.x));
     const double y1 = clampCoordinate(std::max(a.y, b.y));
-    // Opaque boxes on whole pixels under a clip of whole pixels cover each pixel wholly or not at
-    // all: their colour is written into the image, a run of them at once.
-    const bool wholePixels = x0 == std::floor(x0) && y0 == std::floor(y0) && x1 == std::floor(x1) &&
-                             y1 == std::floor(y1);
-    core::Rect clip;
-    if ((solid->color >> 24) == 0xFF && wholePixels && pixelClip(clip)) {
-      // Both within the image by now, so the conversions are exact.
-      const core::Rect box(static_cast<int32_t>(std::max<double>(x0, clip.left)),
-                           static_cast<int32_t>(std::max<double>(y0, clip.top)),
-                           static_cast<int32_t>(std::min<double>(x1, clip.right)),
-                           static_cast<int32_t>(std::min<double>(y1, clip.bottom)));
-      if (box.left < box.right && box.top < box.bottom) batchPlainBox(box, solid->color);
-      return S_OK;
-    }
+    if (batchSolidBox(x0, y0, x1, y1, solid->color)) return S_OK;
     flushBoxes();
     cairo_identity_matrix(m_cr);
     cairo_new_path(m_cr);
@@ -322,6 +310,7 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   shapes::polygon(outline, c.points, true);
   if (c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen)))
     return S_OK;
+  if (batchFramedRectangle(c)) return S_OK;
   flushBoxes();
   if (c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM))
     cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,

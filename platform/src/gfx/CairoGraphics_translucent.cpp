@@ -1,4 +1,5 @@
-// Translucent plain fills of the Cairo target written through coverage stamps.
+// Translucent plain fills of the Cairo target written through coverage stamps, and boxes on
+// whole pixels blended as they are.
 #include "platform/grphcs/CairoGraphics.h"
 
 #include "CairoTargetDetail.h"
@@ -22,6 +23,15 @@ uint32_t cairoPixelOf(uint32_t argb) {
   return pixel;
 }
 
+/// The detail's pixel of color, made when the colour changes.
+uint32_t translucentPixelOf(CairoTargetDetail& detail, uint32_t color) {
+  if (color != detail.translucentColor || detail.translucentPixel == 0) {
+    detail.translucentColor = color;
+    detail.translucentPixel = cairoPixelOf(color);
+  }
+  return detail.translucentPixel;
+}
+
 }  // namespace
 
 bool CairoGraphics::batchTranslucentFill(const PathData& outline, uint32_t color,
@@ -30,11 +40,7 @@ bool CairoGraphics::batchTranslucentFill(const PathData& outline, uint32_t color
   core::Rect clip;
   if (!pixelClip(clip)) return false;
   CairoTargetDetail& detail = *m_detail;
-  if (color != detail.translucentColor || detail.translucentPixel == 0) {
-    detail.translucentColor = color;
-    detail.translucentPixel = cairoPixelOf(color);
-  }
-  if (detail.translucentPixel == 0) return false;
+  if (translucentPixelOf(detail, color) == 0) return false;
   core::Point corner;
   const FillStamp* stamp = detail.stamps.find(outline, detail.state.transform(), fillRule,
                                               cairo_get_antialias(m_cr), cairo_get_tolerance(m_cr),
@@ -46,6 +52,19 @@ bool CairoGraphics::batchTranslucentFill(const PathData& outline, uint32_t color
   if (!detail.translucent.accepts(detail.translucentPixel)) return false;
   if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
   m_boxes.push_back(Box{whole, detail.translucentPixel, stamp, true, within});
+  return true;
+}
+
+bool CairoGraphics::batchTranslucentBox(const core::Rect& box, uint32_t color) {
+  if ((color >> 24) == 0 || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
+      cairo_get_group_target(m_cr) != m_surface)
+    return false;
+  const uint32_t pixel = translucentPixelOf(*m_detail, color);
+  if (pixel == 0) return false;
+  // Cut away by the clip: nothing to blend.
+  if (box.left >= box.right || box.top >= box.bottom) return true;
+  if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
+  m_boxes.push_back(Box{box, pixel, nullptr, true, box});
   return true;
 }
 

@@ -278,12 +278,23 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
     float width;
     uint32_t frame;
     bool clip;  // a clip cutting some columns
+    uint32_t fill = kBlue;
+    bool frameAlone = false;  // drawRectangle, against drawPolygon
   } cases[] = {
       {"mitred", kJoinMiter, 1.0f, 0xFF000000u, false},
       {"round joins", kJoinRound, 1.0f, 0xFF000000u, false},
       {"bevelled, a clip cutting columns", kJoinBevel, 1.0f, 0xFF203040u, true},
       {"translucent frame", kJoinRound, 1.0f, 0x80000000u, false},
       {"frame of two pixels", kJoinMiter, 2.0f, 0xFF000000u, false},
+      {"round joins, translucent fill", kJoinRound, 1.0f, 0xFF000000u, false, 0x7D4CC8FFu},
+      {"mitred, faint fill, a clip", kJoinMiter, 1.0f, 0xFF203040u, true, 0x1C2E8B57u},
+      {"round joins, the frame alone", kJoinRound, 1.0f, 0xFF000000u, false, kBlue, true},
+      {"mitred, the frame alone, a clip", kJoinMiter, 1.0f, 0xFF203040u, true, kBlue, true},
+      {"translucent frame alone", kJoinRound, 1.0f, 0x80000000u, false, kBlue, true},
+      {"translucent mitred frame, translucent fill", kJoinMiter, 1.0f, 0xB00D89C0u, false,
+       0xB04CC8FFu},
+      {"faint mitred frame, opaque fill, a clip", kJoinMiter, 1.0f, 0x1C2E8B57u, true, kBlue},
+      {"translucent mitred frame alone", kJoinMiter, 1.0f, 0x80000000u, false, kBlue, true},
   };
   constexpr int32_t kColumns = 5000;
   for (const auto& c : cases) {
@@ -295,10 +306,17 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
         ASSERT_EQ((*canvas)->setClip(core::Rect(5, 20, 95, 90)), S_OK);
       }
     }
+    // Translucent pixels read back as colours: an opaque ground under half keeps them exact.
+    if ((c.fill >> 24) != 0xFF || c.frameAlone) {
+      for (Canvas* canvas : {&batched, &single}) {
+        const BrushSpec ground(0xFF808080u);
+        ASSERT_EQ((*canvas)->fillRectangle(&ground, core::Rect(0, 0, 50, 100), nullptr), S_OK);
+      }
+    }
     PenSpec frame(c.frame, 1);
     frame.width = c.width;
     frame.lineJoin = c.join;
-    const BrushSpec fill(kBlue);
+    const BrushSpec fill(c.fill);
     const BrushSpec other(0xFF804000u);
     for (int32_t k = 0; k < kColumns; ++k) {
       const double noise = std::fabs(std::fmod(std::sin(k * 12.9898) * 43758.5453, 1.0));
@@ -309,8 +327,26 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
       const core::Point corners[4] = {
           {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
       const BrushSpec& brush = k % 400 == 9 ? other : fill;
-      ASSERT_EQ(batched->fillRectangle(&brush, r, &frame), S_OK);
-      ASSERT_EQ(single->fillPolygon(&brush, corners, 4, 0, &frame), S_OK);
+      if (c.frameAlone) {
+        ASSERT_EQ(batched->drawRectangle(&frame, r), S_OK);
+        ASSERT_EQ(single->drawPolygon(&frame, corners, 4), S_OK);
+      } else {
+        // Every third one as a polygon, starting at another corner and going the other way.
+        const core::Point turned[4] = {corners[1], corners[0], corners[3], corners[2]};
+        if (k % 3 == 0) {
+          ASSERT_EQ(batched->fillPolygon(&brush, turned, 4, 0, &frame), S_OK);
+        } else {
+          ASSERT_EQ(batched->fillRectangle(&brush, r, &frame), S_OK);
+        }
+        // A path, which Cairo fills and frames itself.
+        com::ComPtr<GraphicsPath> path;
+        ASSERT_EQ(single->createPath(path.put()), S_OK);
+        ASSERT_EQ(path->addLinePoints(corners[0], corners[1]), S_OK);
+        ASSERT_EQ(path->addLinePoints(corners[1], corners[2]), S_OK);
+        ASSERT_EQ(path->addLinePoints(corners[2], corners[3]), S_OK);
+        ASSERT_EQ(path->closeFigure(), S_OK);
+        ASSERT_EQ(single->fillPath(&brush, path.get(), &frame), S_OK);
+      }
       if (k % 700 == 11) {
         const core::Rect box(x - 3, top - 4, x + 4, top + 6);
         ASSERT_EQ(batched->fillRectangle(&other, box, nullptr), S_OK);

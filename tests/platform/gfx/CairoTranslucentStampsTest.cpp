@@ -37,6 +37,32 @@ struct Canvas {
   }
 };
 
+/// The same pseudo-random draws on every run, each below range.
+struct Draws {
+  uint32_t seed;
+  int32_t operator()(uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 8) % range);
+  }
+};
+
+/// Opaque on the left, a translucent band across, nothing on the right.
+void layGround(const Canvas& canvas, int32_t width, int32_t height) {
+  const BrushSpec under(0xFF808080u);
+  const BrushSpec band(0x60204080u);
+  ASSERT_EQ(canvas->fillRectangle(&under, core::Rect(0, 0, width / 2, height), nullptr), S_OK);
+  ASSERT_EQ(canvas->fillRectangle(&band, core::Rect(0, 100, width, 140), nullptr), S_OK);
+}
+
+/// How many premultiplied pixels of two canvases of the size differ.
+int64_t pixelsApart(const Canvas& a, const Canvas& b, int32_t width, int32_t height) {
+  const std::vector<uint32_t> first = a.raw(width, height);
+  const std::vector<uint32_t> second = b.raw(width, height);
+  int64_t differing = 0;
+  for (std::size_t k = 0; k < first.size(); ++k) differing += first[k] != second[k];
+  return differing;
+}
+
 // Translucent plain fills are written through stamps of their coverage, their blends counted
 // where they cover pixels wholly; filled as paths they go to Cairo every time. Both must leave
 // the same premultiplied pixels, over opaque, translucent and empty pixels, cut by the image's
@@ -62,17 +88,9 @@ TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
     SCOPED_TRACE(c.name);
     Canvas stamped(kWidth, kHeight);
     Canvas filled(kWidth, kHeight);
-    uint32_t seed = 2024;
-    auto next = [&seed](uint32_t range) {
-      seed = seed * 1103515245u + 12345u;
-      return static_cast<int32_t>((seed >> 8) % range);
-    };
+    Draws next{2024};
     for (Canvas* canvas : {&stamped, &filled}) {
-      // Opaque on the left, a translucent band across, nothing on the right.
-      const BrushSpec under(0xFF808080u);
-      const BrushSpec band(0x60204080u);
-      ASSERT_EQ((*canvas)->fillRectangle(&under, core::Rect(0, 0, 160, kHeight), nullptr), S_OK);
-      ASSERT_EQ((*canvas)->fillRectangle(&band, core::Rect(0, 100, kWidth, 140), nullptr), S_OK);
+      layGround(*canvas, kWidth, kHeight);
       if (c.clipped) {
         ASSERT_EQ((*canvas)->setClip(core::Rect(30, 20, 290, 210)), S_OK);
       }
@@ -109,11 +127,72 @@ TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
         }
       }
     }
-    const std::vector<uint32_t> written = stamped.raw(kWidth, kHeight);
-    const std::vector<uint32_t> cairos = filled.raw(kWidth, kHeight);
-    int64_t differing = 0;
-    for (std::size_t k = 0; k < written.size(); ++k) differing += written[k] != cairos[k];
-    EXPECT_EQ(differing, 0) << "no pixel may change";
+    EXPECT_EQ(pixelsApart(stamped, filled, kWidth, kHeight), 0) << "no pixel may change";
+  }
+}
+
+// Translucent boxes on whole pixels are blended as they come; filled as paths they go to
+// Cairo. Over opaque, translucent and empty pixels, cut by the image's edges and a clip of
+// whole pixels, hundreds over one place, stamped fills and opaque boxes among them, and widths
+// that leave one to three pixels past the blocks of four: every premultiplied pixel alike.
+TEST(CairoTranslucentStampsTest, TranslucentBoxesLeaveThePixelsOfCairosFills) {
+  // The box as a path, which Cairo fills itself.
+  const auto fillAsPath = [](IGraphics* target, const BrushSpec& brush, const core::Rect& r) {
+    com::ComPtr<GraphicsPath> path;
+    ASSERT_EQ(target->createPath(path.put()), S_OK);
+    ASSERT_EQ(path->addLinePoints(r.topLeft(), r.topRight()), S_OK);
+    ASSERT_EQ(path->addLinePoints(r.topRight(), r.bottomRight()), S_OK);
+    ASSERT_EQ(path->addLinePoints(r.bottomRight(), r.bottomLeft()), S_OK);
+    ASSERT_EQ(path->closeFigure(), S_OK);
+    ASSERT_EQ(target->fillPath(&brush, path.get(), nullptr), S_OK);
+  };
+  // Opaque ones among them, which are written.
+  const uint32_t colors[] = {0xB42DB4FFu, 0x80E03C31u, 0x3C2E8B57u, 0xFE102030u,
+                             0x01FFFFFFu, 0x7F000000u, 0xB4FFFFFFu, 0xFF1E90FFu};
+  constexpr int32_t kWidth = 320;
+  constexpr int32_t kHeight = 240;
+  for (const bool clipped : {false, true}) {
+    SCOPED_TRACE(clipped ? "clip of whole pixels" : "plain");
+    Canvas boxed(kWidth, kHeight);
+    Canvas filled(kWidth, kHeight);
+    Draws next{77};
+    for (Canvas* canvas : {&boxed, &filled}) {
+      layGround(*canvas, kWidth, kHeight);
+      if (clipped) {
+        ASSERT_EQ((*canvas)->setClip(core::Rect(30, 20, 290, 210)), S_OK);
+      }
+    }
+    core::Rect rect;
+    uint32_t color = colors[0];
+    for (int i = 0; i < 3000; ++i) {
+      if (i % 500 >= 300 || i == 0) {
+        const int32_t x = next(360) - 20, y = next(280) - 20;
+        rect = core::Rect(x, y, x + 1 + next(i % 4 == 0 ? 200 : 9), y + 1 + next(60));
+        if (next(6) == 0) color = colors[next(8)];
+      }
+      const BrushSpec brush(color);
+      // Every third one as a polygon of its corners, from another corner the other way round.
+      const core::Point corners[4] = {rect.topRight(), rect.topLeft(),
+                                      core::Point(rect.left, rect.bottom), rect.bottomRight()};
+      if (i % 3 == 0) {
+        ASSERT_EQ(boxed->fillPolygon(&brush, corners, 4, 0, nullptr), S_OK);
+      } else {
+        ASSERT_EQ(boxed->fillRectangle(&brush, rect, nullptr), S_OK);
+      }
+      fillAsPath(filled.graphics.get(), brush, rect);
+      if (i % 89 == 3) {
+        const BrushSpec other(colors[next(7)]);
+        const BrushSpec opaque(0xFF1E90FFu);
+        for (Canvas* canvas : {&boxed, &filled}) {
+          ASSERT_EQ((*canvas)->fillEllipse(&other, rect.left, rect.top, 7, 7, nullptr), S_OK);
+          ASSERT_EQ(
+              (*canvas)->fillRectangle(
+                  &opaque, core::Rect(rect.left, rect.top, rect.left + 5, rect.top + 3), nullptr),
+              S_OK);
+        }
+      }
+    }
+    EXPECT_EQ(pixelsApart(boxed, filled, kWidth, kHeight), 0) << "no pixel may change";
   }
 }
 

@@ -159,14 +159,29 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// Batches a translucent plain fill the same way, cut to the clip of whole pixels (see
   /// TranslucentStamps); false when Cairo has to fill it.
   bool batchTranslucentFill(const PathData& outline, uint32_t color, int32_t fillRule);
+  /// Batches a translucent plain fill of a box of whole device pixels, already clipped, to be
+  /// blended pixel by pixel as Cairo blends it; false when Cairo has to fill it.
+  bool batchTranslucentBox(const core::Rect& box, uint32_t color);
   /// Batches an opaque solid line along a pixel row or column (thin columns by the hundred
   /// thousand) as the boxes of what Cairo's stroke covers: its whole pixels written, the part
   /// pixels at its ends as stamps of their coverage. False when Cairo has to stroke it.
   bool batchUprightLine(const ops::DrawLineXY& line);
-  /// Batches an opaque plain fill of a rectangle on whole pixels framed by an opaque solid pen of
-  /// one pixel with mitred corners (columns by the hundred thousand) as the boxes of the fill and
-  /// of the frame's four sides, which cover whole pixels. False when Cairo has to draw it.
+  /// Batches a plain fill of a rectangle on whole pixels, opaque or translucent, framed by an
+  /// opaque solid pen of one pixel (columns by the hundred thousand) as the boxes of the fill and
+  /// of the frame's four sides, which cover whole pixels, and the frame's corners as stamps of
+  /// their join. False when Cairo has to draw it.
   bool batchFramedBox(const core::Rect& rect, uint32_t color, const PenSpec& frame);
+  /// The same with the fill's colour, or null for the frame alone.
+  bool batchFrame(const core::Rect& rect, const uint32_t* fill, const PenSpec& frame);
+  /// batchFrame's part for a translucent mitred frame of the colour.
+  bool batchTranslucentFrame(const core::Rect& rect, const uint32_t* fill, uint32_t frame);
+  /// Batches fillPolygon of a rectangle on whole pixels as the box it is: framed as
+  /// batchFramedBox does, else as batchSolidBox does.
+  bool batchFramedRectangle(const ops::FillPolygon& polygon);
+  /// Batches a plain fill of the device box from (x0, y0) to (x1, y1) on whole pixels under a
+  /// clip of whole pixels, cut to the clip: opaque as a plain box, translucent as
+  /// batchTranslucentBox does. False when Cairo has to fill it.
+  bool batchSolidBox(double x0, double y0, double x1, double y1, uint32_t color);
 
   /// An opaque fill of whole device pixels, already clipped: such fills cover each pixel wholly
   /// or not at all, so writing their colour gives the pixels that Cairo's fill gives.

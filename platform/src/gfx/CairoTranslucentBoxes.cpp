@@ -1,0 +1,96 @@
+#include "CairoTranslucentBoxes.h"
+
+#include "CairoTranslucentStamps.h"
+
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+namespace grphcs {
+
+namespace {
+
+#if defined(__SSE2__)
+/// Each 16-bit lane times weight / 255, rounded to nearest as the stamps' lanes are.
+inline __m128i scaled(__m128i lanes, __m128i weight) {
+  const __m128i t = _mm_add_epi16(_mm_mullo_epi16(lanes, weight), _mm_set1_epi16(0x80));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+/// Pixels [x, right) of row, four at once and then one at a time; the next x to blend.
+inline void blendRun(uint32_t* row, int32_t x, int32_t right, uint32_t premultiplied) {
+  const __m128i source = _mm_set1_epi32(static_cast<int>(premultiplied));
+  const __m128i weight = _mm_set1_epi16(static_cast<int16_t>(255u - (premultiplied >> 24)));
+  const __m128i zero = _mm_setzero_si128();
+  for (; x + 4 <= right; x += 4) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+    const __m128i low = scaled(_mm_unpacklo_epi8(pixels, zero), weight);
+    const __m128i high = scaled(_mm_unpackhi_epi8(pixels, zero), weight);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                     _mm_adds_epu8(_mm_packus_epi16(low, high), source));
+  }
+  // Most boxes are columns of one pixel.
+  for (; x < right; ++x) {
+    const __m128i low =
+        scaled(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[x])), zero), weight);
+    row[x] = static_cast<uint32_t>(
+        _mm_cvtsi128_si32(_mm_adds_epu8(_mm_packus_epi16(low, zero), source)));
+  }
+}
+
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+#define GRPHCS_WIDE_BLEND 1
+/// scaled for sixteen lanes.
+__attribute__((target("avx2"))) inline __m256i scaledWide(__m256i lanes, __m256i weight) {
+  const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(lanes, weight), _mm256_set1_epi16(0x80));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+/// Eight pixels at once where the processor has the wide lanes; the same products.
+__attribute__((target("avx2"))) void blendWide(unsigned char* data, int stride,
+                                               const core::Rect& box, uint32_t premultiplied) {
+  const __m256i source = _mm256_set1_epi32(static_cast<int>(premultiplied));
+  const __m256i weight = _mm256_set1_epi16(static_cast<int16_t>(255u - (premultiplied >> 24)));
+  const __m256i zero = _mm256_setzero_si256();
+  for (int32_t y = box.top; y < box.bottom; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    int32_t x = box.left;
+    // Unpacking and packing both work within each half, so the pixels keep their order.
+    for (; x + 8 <= box.right; x += 8) {
+      const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+      const __m256i low = scaledWide(_mm256_unpacklo_epi8(pixels, zero), weight);
+      const __m256i high = scaledWide(_mm256_unpackhi_epi8(pixels, zero), weight);
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x),
+                          _mm256_adds_epu8(_mm256_packus_epi16(low, high), source));
+    }
+    blendRun(row, x, box.right, premultiplied);
+  }
+}
+#endif
+#endif
+
+}  // namespace
+
+void blendWholeBox(unsigned char* data, int stride, const core::Rect& box, uint32_t premultiplied) {
+  // Whole coverage scales the source by 255 / 255: the blend of one pixel is the stamps' blend.
+#if defined(GRPHCS_WIDE_BLEND)
+  static const bool hasWideLanes = __builtin_cpu_supports("avx2");
+  if (hasWideLanes && box.right - box.left >= 8) {
+    blendWide(data, stride, box, premultiplied);
+    return;
+  }
+#endif
+  for (int32_t y = box.top; y < box.bottom; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+#if defined(__SSE2__)
+    blendRun(row, box.left, box.right, premultiplied);
+#else
+    for (int32_t x = box.left; x < box.right; ++x)
+      row[x] = TranslucentStamps::blendOver(premultiplied, 255u, row[x]);
+#endif
+  }
+}
+
+}  // namespace grphcs
