@@ -22,13 +22,15 @@ deps:
 # the Release build that make demo ships (same flags, same linker), so that a fault only the optimised
 # or linked code shows cannot hide. The Release pass runs a year ahead of today, fourteen hours east
 # of UTC and in another locale: no test may depend on the date, the time zone or the locale.
+# Only the clock is moved (NO_FAKE_STAT): with file times moved too, fontconfig takes the font
+# folders for newer than its cache and writes the system's cache again after every run.
 test: deps
 	@cmake -S . -B $(DEBUG_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DCHART_SANITIZE=ON -DCHART_BUILD_BENCH=OFF -DCHART_WERROR=ON >/dev/null
 	@cmake --build $(DEBUG_DIR) -j $(JOBS)
 	@cd $(DEBUG_DIR) && ctest --output-on-failure -j $(JOBS)
 	@cmake -S . -B $(RELEASE_DIR) $(GENERATOR) $(RELEASE_OPTIONS) -DCHART_BUILD_BENCH=OFF >/dev/null
 	@cmake --build $(RELEASE_DIR) -j $(JOBS)
-	@cd $(RELEASE_DIR) && TZ='<+14>-14' LC_ALL=C.UTF-8 faketime -f '+365d' ctest --output-on-failure -j $(JOBS)
+	@cd $(RELEASE_DIR) && TZ='<+14>-14' LC_ALL=C.UTF-8 NO_FAKE_STAT=1 faketime -f '+365d' ctest --output-on-failure -j $(JOBS)
 
 demo: deps
 	@cmake -S . -B $(RELEASE_DIR) $(GENERATOR) $(RELEASE_OPTIONS) >/dev/null
