@@ -25,7 +25,8 @@
 //                         route), 640 x 420: 3-D columns, and a flat and a 3-D donut (a slice each);
 //                         PyramidGraph (painted classically, five framed faces a point);
 //                         and the types whose one figure holds every point: NormalizedArea (its
-//                         area's outline), and the radar types (a line or area under the radar's circle)
+//                         area's outline), and the radar types (a line or area under the radar's circle);
+//                         Waterfall (its front's outline) at 50,000 and 200,000 points
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -221,6 +222,12 @@ void BM_PictureOfManyPoints(benchmark::State& state) {
 }
 GROWTH_BENCHMARK(BM_PictureOfManyPoints)
     ->ArgsProduct({{6, 19, 27, 33, 34, 35, 36, 37, 45, 46}, {250000, 1000000}})
+    ->ArgNames({"type", "points"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+// Waterfall at the sizes where its outline's strokes once grew 17x.
+GROWTH_BENCHMARK(BM_PictureOfManyPoints)
+    ->ArgsProduct({{20}, {50000, 200000}})
     ->ArgNames({"type", "points"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
