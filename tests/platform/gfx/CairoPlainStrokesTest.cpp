@@ -221,8 +221,9 @@ struct Pen {
   uint32_t color;
 };
 constexpr Pen kPens[] = {{"opaque 1 px", 1.0f, 0xFF203040u}, {"faint 1 px", 1.0f, 0x1C203040u},
-                         {"opaque 2 px", 2.0f, 0xFF603020u}, {"faint 2 px", 2.0f, 0x1C603020u},
-                         {"opaque 3 px", 3.0f, 0xFF206030u}, {"faint 3 px", 3.0f, 0x1C206030u}};
+                         {"half 1 px", 1.0f, 0x7D4080C0u},   {"opaque 2 px", 2.0f, 0xFF603020u},
+                         {"faint 2 px", 2.0f, 0x1C603020u},  {"opaque 3 px", 3.0f, 0xFF206030u},
+                         {"faint 3 px", 3.0f, 0x1C206030u}};
 struct Join {
   const char* name;
   uint32_t join;
@@ -290,13 +291,24 @@ const std::vector<std::pair<const char*, Clip>> kAllClips = {
     {"clip between pixels", Clip::BetweenPixels}};
 
 // Faces seen edge on enclose nothing: their fill is left out, and their frame is Cairo's stroke
-// of the outline, whose reversals a mitre limit bevels flat. Small polygons and polylines are
-// stroked by Cairo as they are.
+// of the outline. Small polygons and polylines are stroked by Cairo as they are; batched boxes
+// among them (the ground, edge-on faces between other shapes) keep their turn.
 TEST(CairoPlainStrokesTest, FacesSeenEdgeOnAndSmallShapesStrokeEveryChannelAsCairoDoes) {
+  // Edge-on faces between shapes of other kinds.
+  std::vector<Figure> mixed;
+  const std::vector<Figure> faces = edgeOnFaces(Draw::FramedFill);
+  const std::vector<Figure> shapes = generalShapes(Draw::FramedFill);
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    mixed.push_back(faces[i]);
+    if (i % 3 == 0) {
+      mixed.push_back(shapes[i / 3 % shapes.size()]);
+    }
+  }
   const std::vector<FigureSet> sets = {{"edge-on polygons", edgeOnFaces(Draw::Polygon)},
                                        {"edge-on framed fills", edgeOnFaces(Draw::FramedFill)},
                                        {"small polygons", generalShapes(Draw::Polygon)},
-                                       {"small framed fills", generalShapes(Draw::FramedFill)}};
+                                       {"small framed fills", generalShapes(Draw::FramedFill)},
+                                       {"edge-on framed fills among small shapes", mixed}};
   for (const Case& c : casesOf(sets, kAllClips)) expectDrawnAsCairo(c);
 }
 
