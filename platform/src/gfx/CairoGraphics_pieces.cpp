@@ -138,7 +138,8 @@ bool cellsOfCurvedClip(cairo_t* cr, const std::vector<ClipShape>& clips, ClipCel
     if (!clip.path) return false;
     outlines.emplace_back();
     if (!convexClipOf(cr, *clip.path, outlines.back())) return false;
-    if (clip.path->points().size() > 4) curved = true;
+    // A box whose figure ends on its first corner again has five points and no curve.
+    if (outlines.back().nx.size() > 4) curved = true;
   }
   if (!curved) return false;
   double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;

@@ -260,13 +260,28 @@ double slopedEdgeHeight(const StrokeStyle& style, double h, double tolerance) {
   return height;
 }
 
+/// Whether Cairo's clip is none or boxes of whole device pixels (the matrix being the identity).
+/// Under a clip between pixels the strips' strokes come out apart from the whole one's: a dense
+/// step line under a box a few tenths of a pixel off moved a hundred pixels by up to 7 levels.
+bool clipOnWholePixels(cairo_t* cr) {
+  cairo_rectangle_list_t* boxes = cairo_copy_clip_rectangle_list(cr);
+  bool whole = boxes->status == CAIRO_STATUS_SUCCESS;
+  for (int k = 0; whole && k < boxes->num_rectangles; ++k) {
+    const cairo_rectangle_t& r = boxes->rectangles[k];
+    whole = r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.width == std::floor(r.width) &&
+            r.height == std::floor(r.height);
+  }
+  cairo_rectangle_list_destroy(boxes);
+  return whole;
+}
+
 /// Strokes a long solid polyline strip by strip, each strip clipped to its whole pixel columns
 /// and holding only the segments whose stroke can reach them. Every pixel lies in one strip and
 /// sees the same segments, joins and end caps as the whole stroke, so the pixels are those of
 /// the whole stroke but for the scan converter's way of measuring a row: beside the rest of the
 /// line it may sample fifteen sub-rows where inside a strip it takes the area, which moves a
 /// partly covered pixel by up to a fifteenth of full coverage. False, having drawn nothing,
-/// where the path does not qualify.
+/// where the path or the clip does not qualify.
 bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, double offset,
                     const StrokeCore& core, const cairo_matrix_t& user, std::size_t elements) {
   const double reach = core.reach;
@@ -275,6 +290,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
   // Only polylines: curves and dashes are not a matter of single segments.
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
+  if (!clipOnWholePixels(cr)) return false;
   double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
   cairo_clip_extents(cr, &left, &top, &right, &bottom);
   left = std::floor(left);
@@ -392,13 +408,15 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
 }
 
 /// Whether strokeInStrips surely takes the whole path (of lines) that a shorter one stands in
-/// for: more elements than kStripMinimumSegments, no curved clip, and its segments surely within
-/// the strips' repeats, each counted for the most strips its stretch and reach can cross.
-bool wholeSurelyInStrips(const PathData& whole, const Matrix& transform, double reach,
+/// for: more elements than kStripMinimumSegments, no curved clip, a clip on whole pixels, and its
+/// segments surely within the strips' repeats, each counted for the most strips its stretch and
+/// reach can cross.
+bool wholeSurelyInStrips(cairo_t* cr, const PathData& whole, const Matrix& transform, double reach,
                          const std::vector<ClipShape>* clips) {
   const std::vector<PathVerb>& verbs = whole.verbs();
   const std::vector<PointF>& points = whole.points();
-  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX || !clipOnWholePixels(cr))
+    return false;
   if (clips)
     for (const ClipShape& clip : *clips)
       if (!clip.path || clip.path->points().size() > 4) return false;
@@ -478,7 +496,7 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
                                   ? sparedWhole
                                   : *standsFor;
       counted = whole.elementCount();
-      if (!style->dashes.empty() || !wholeSurelyInStrips(whole, transform, core.reach, clips))
+      if (!style->dashes.empty() || !wholeSurelyInStrips(cr, whole, transform, core.reach, clips))
         drawn = &whole;
     }
     const PathData& line =
