@@ -31,6 +31,7 @@
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/SeriesValueAccess.h"
 #include "painters/series/SteadyColumnLines.h"
+#include "painters/series/TallerColumnsAhead.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -128,6 +129,9 @@ class ColumnPainter {
   /// Styles the value, then draws its body with its connector line and its faces; true when its
   /// top was cut and drawn as a wave.
   bool drawColumn(ColumnValue& value, const AnimationTransform& opacity, bool drawTop);
+  bool paintColumn(ColumnValue& value, const SteadyColumn& column, bool drawTop);
+  /// Draws the held run of columns; called before anything else is drawn.
+  void paintHeld();
   void styleValue(ColumnValue& value, const AnimationTransform& opacity) const;
   /// The value's drawing as the steady lines see it: its rows between the top face's and the
   /// side face's sloped edges are steady where it is plain, opaque and framed one pixel wide.
@@ -179,6 +183,11 @@ class ColumnPainter {
   std::vector<DeferredOutline> m_deferred;
   std::vector<SeriesConnector> m_connectors;
   SteadyColumnLines m_steady;
+  struct HeldColumn {
+    ColumnValue value;
+    bool drawTop = true;
+  };
+  TallerColumnsAhead<HeldColumn> m_held;
   /// While a column that would change no pixel records its hit regions: nothing is drawn.
   bool m_recordingOnly = false;
   SeriesConnectionSettings m_connection;
@@ -209,7 +218,11 @@ void ColumnPainter::run() {
   const int32_t points = m_chart.pointCountInUse();
   double x = m_calculation.originX + m_calculation.categoryGap;
   for (int32_t p = 0; p < points; ++p) {
-    if (!drawCategory(p, x)) return;
+    if (!drawCategory(p, x)) {
+      paintHeld();
+      return;
+    }
+    if (!m_deferred.empty()) paintHeld();
     for (const DeferredOutline& outline : m_deferred) {
       m_target->drawPath(&outline.pen, outline.path.get());
       m_steady.forget();
@@ -217,6 +230,7 @@ void ColumnPainter::run() {
     m_deferred.clear();
     x += m_calculation.categoryStep + m_calculation.categoryGroupGap;
   }
+  paintHeld();
   if (m_hasLineSeries)
     drawLineRepresentedSeries(m_paint, m_target, m_context.monochrome, false, false);
   flushValueLabels(m_paint, m_context, false, false);
@@ -408,17 +422,44 @@ bool ColumnPainter::drawNormalized(int32_t point, double x) {
 bool ColumnPainter::drawColumn(ColumnValue& value, const AnimationTransform& opacity,
                                bool drawTop) {
   styleValue(value, opacity);
+  const SteadyColumn column = steadyColumn(value, drawTop);
+  if (TallerColumnsAhead<HeldColumn>::holdable(column)) {
+    // A plain column is not cut: nothing hangs on what it draws until its run is painted.
+    if (!m_held.continues(column)) paintHeld();
+    m_held.hold(column, HeldColumn{value, drawTop});
+    return false;
+  }
+  paintHeld();
+  return paintColumn(value, column, drawTop);
+}
+
+bool ColumnPainter::paintColumn(ColumnValue& value, const SteadyColumn& column, bool drawTop) {
   bool cut = false;
   auto draw = [&] {
     cut = drawBody(value);
     drawFaces(value, drawTop);
   };
-  m_steady.paint(steadyColumn(value, drawTop), draw, [&] {
+  m_steady.paint(column, draw, [&] {
     m_recordingOnly = true;
     draw();
     m_recordingOnly = false;
   });
   return cut;
+}
+
+void ColumnPainter::paintHeld() {
+  if (m_held.empty()) return;
+  m_held.paintRun(
+      m_steady,
+      [&](const SteadyColumn& column, HeldColumn& held) {
+        paintColumn(held.value, column, held.drawTop);
+      },
+      [&](HeldColumn& held) {
+        m_recordingOnly = true;
+        drawBody(held.value);
+        drawFaces(held.value, held.drawTop);
+        m_recordingOnly = false;
+      });
 }
 
 void ColumnPainter::styleValue(ColumnValue& value, const AnimationTransform& opacity) const {
