@@ -27,11 +27,11 @@
 #include "painters/isometric/SettledFaceRows.h"
 #include "painters/series/AreaColumnPainters.h"
 #include "painters/series/ColumnGeometry.h"
+#include "painters/series/CoveredAhead.h"
 #include "painters/series/LineSeries.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/SeriesValueAccess.h"
 #include "painters/series/SteadyColumnLines.h"
-#include "painters/series/TallerColumnsAhead.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -185,9 +185,15 @@ class ColumnPainter {
   SteadyColumnLines m_steady;
   struct HeldColumn {
     ColumnValue value;
+    SteadyColumn column;
     bool drawTop = true;
   };
-  TallerColumnsAhead<HeldColumn> m_held;
+  /// A column one pixel wide whose tail the steady lines would leave out changes pixels only in
+  /// its head: its top face, the top of its body and of its side face, no higher than one row
+  /// above its top and its side face's sloped edge. A later column of the key whose top stands
+  /// two rows higher covers every one of those pixels wholly in opaque colour (its body and
+  /// frame on the body's two pixel columns, its side face's fill, its far upright edge).
+  CoveredAhead<HeldColumn> m_held{2};
   /// While a column that would change no pixel records its hit regions: nothing is drawn.
   bool m_recordingOnly = false;
   SeriesConnectionSettings m_connection;
@@ -423,10 +429,12 @@ bool ColumnPainter::drawColumn(ColumnValue& value, const AnimationTransform& opa
                                bool drawTop) {
   styleValue(value, opacity);
   const SteadyColumn column = steadyColumn(value, drawTop);
-  if (TallerColumnsAhead<HeldColumn>::holdable(column)) {
-    // A plain column is not cut: nothing hangs on what it draws until its run is painted.
-    if (!m_held.continues(column)) paintHeld();
-    m_held.hold(column, HeldColumn{value, drawTop});
+  // Held: steady somewhere (plain, opaque, framed one pixel wide), one pixel wide and with a
+  // side face. A plain column is not cut: nothing hangs on what it draws until its run is drawn.
+  if (column.steadyFrom < column.steadyTo && column.key[1] - column.key[0] == 1 &&
+      column.key[3] >= 1) {
+    if (!m_held.continues(column.key)) paintHeld();
+    m_held.hold(column.key, -column.reach.top, HeldColumn{value, column, drawTop});
     return false;
   }
   paintHeld();
@@ -449,17 +457,14 @@ bool ColumnPainter::paintColumn(ColumnValue& value, const SteadyColumn& column, 
 
 void ColumnPainter::paintHeld() {
   if (m_held.empty()) return;
-  m_held.paintRun(
-      m_steady,
-      [&](const SteadyColumn& column, HeldColumn& held) {
-        paintColumn(held.value, column, held.drawTop);
-      },
-      [&](HeldColumn& held) {
-        m_recordingOnly = true;
-        drawBody(held.value);
-        drawFaces(held.value, held.drawTop);
-        m_recordingOnly = false;
-      });
+  m_held.paintRun([&](const HeldColumn& held) { return m_steady.drawsHeadOnly(held.column); },
+                  [&](HeldColumn& held) { paintColumn(held.value, held.column, held.drawTop); },
+                  [&](HeldColumn& held) {
+                    m_recordingOnly = true;
+                    drawBody(held.value);
+                    drawFaces(held.value, held.drawTop);
+                    m_recordingOnly = false;
+                  });
 }
 
 void ColumnPainter::styleValue(ColumnValue& value, const AnimationTransform& opacity) const {

@@ -82,22 +82,25 @@ TEST_F(DenseThreeDPaintersTest, ColumnsAndBarsPaintEveryPixelAndHitRegionAsDrawn
     });
 }
 
-TEST_F(DenseThreeDPaintersTest, ColumnsCoveredByLaterTallerOnesPaintEveryPixelAsDrawnWhole) {
-  // Hundreds of columns one pixel wide at each place, their tops a fraction of a row apart and
-  // in no order, so that later ones stand one, two and more rows above earlier ones; fine ramps
-  // among them, and a few past the maximum.
+TEST_F(DenseThreeDPaintersTest, ColumnsAndBarsCoveredByLaterLongerOnesPaintEveryPixelAsDrawnWhole) {
+  // Dozens of columns one pixel wide (bars one pixel high) at each place, their ends a fraction
+  // of a pixel apart and in no order, so that later ones reach one, two and more pixels farther
+  // than earlier ones; fine ramps among them, and a few past the maximum.
   const DenseCase cases[] = {
       {"columns, plain", ChartType::Column3D, 1, false, true},
       {"columns, outlined, unlit", ChartType::Column3D, 1, true, false},
       {"stacked columns", ChartType::StackedColumn3D, 1, false, true},
       {"stacked columns, two series", ChartType::StackedColumn3D, 2, true, true},
-      {"columns, two series", ChartType::Column3D, 2, false, true}};
+      {"columns, two series", ChartType::Column3D, 2, false, true},
+      {"bars, plain", ChartType::Bar3D, 1, false, true},
+      {"bars, outlined, unlit", ChartType::Bar3D, 1, true, false},
+      {"bars, two series", ChartType::Bar3D, 2, false, true}};
   constexpr int32_t kPoints = 6000;
   for (const DenseCase& c : cases)
     expectPaintedAsDrawnWhole(c, kPoints, core::Rect(0, 0, 120, 120), [](int32_t p, int32_t s) {
       // The last ones climb steeply at the last places, where no later place paints over
-      // their feet.
-      if (p >= kPoints - 90) return 2.0 + (p - (kPoints - 90)) * 0.08;
+      // their bases.
+      if (p >= kPoints - 200) return 6.0 + (p - (kPoints - 200)) * 0.015;
       if (p % 400 < 40) return 4.0 + (p % 40) * 0.02;
       return 2.0 + (p * 7919 + s * 131) % 1000 / 150.0 + (p % 1999 == 1000 ? 9.0 : 0.0);
     });
