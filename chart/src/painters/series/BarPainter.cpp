@@ -163,6 +163,12 @@ class BarPainter {
   void drawPlainBar(const Bar& bar, const ValueStyle& style);
   /// A plain 3-D bar, held while it may be covered by a later, longer one of its row.
   void paintPlainBar(const Bar& bar, ValueStyle style);
+  /// A stacked segment through paintSegment, or held like a plain bar where it is the furthest
+  /// and of no height; false where held.
+  bool paintStackedSegment(const Bar& bar, ValueStyle style, const SegmentFaces& faces);
+  /// Whether a plain, opaque 3-D bar framed one pixel wide is held, of the given height.
+  bool holdable(const Bar& bar, const ValueStyle& style, int32_t height) const;
+  void hold(const Bar& bar, ValueStyle style, bool segment);
   /// Draws the held run of bars; called before anything else is drawn.
   void paintHeld();
   void deferRectOutline(const core::Rect& body, const grphcs::PenSpec& pen);
@@ -214,18 +220,22 @@ class BarPainter {
     ValueStyle style;
     BaseKey key;
     core::Rect base;
+    bool segment = false;
   };
   /// A bar one pixel high, long past its base, whose base drawing changes no pixel changes pixels
   /// only at its top face and body from past its base box to its end, its end face (a sloped
   /// line) and their frames' reach: a later bar of the row whose end lies four pixels farther
   /// covers every one of them wholly in opaque colour (its body's row but its last pixel, its
-  /// top face's fill and its top edge).
+  /// top face's fill and its top edge). A stacked segment of no height is held alike; its end
+  /// face, which reaches past the later one's top face, is drawn all the same.
   CoveredAhead<HeldBar> m_heldBars{4};
   /// Bars of one key drawn one after the other: once one left its base as it was, the base is a
   /// fixed point of their drawing there.
   RepeatedDrawings<BaseKey> m_base;
   /// While a segment that would change no pixel records its hit regions: nothing is drawn.
   bool m_recordingOnly = false;
+  /// While a covered segment is recorded: its end face is drawn all the same.
+  bool m_endFaceDrawn = false;
   bool m_lineSeriesSeen = false;
 };
 
@@ -437,7 +447,7 @@ void BarPainter::drawEndFace(const Bar& bar, const ValueStyle& style, bool stack
     const bool selected = stackedSelection && style.selected;
     if (selected && outlineSelected)
       m_outlines.push_back(DeferredOutline{buildClosedQuadPath(m_target, face), style.outline});
-    if (!m_recordingOnly)
+    if (!m_recordingOnly || m_endFaceDrawn)
       m_target->fillPolygon(style.endBrush(), face, 4, 1, selected ? nullptr : &style.endPen);
   }
   addQuadHitRegion(m_context, face, bar.series, bar.point);
@@ -449,45 +459,81 @@ void BarPainter::drawPlainBar(const Bar& bar, const ValueStyle& style) {
   drawEndFace(bar, style, false, false);
 }
 
-void BarPainter::paintPlainBar(const Bar& bar, ValueStyle style) {
+bool BarPainter::holdable(const Bar& bar, const ValueStyle& style, int32_t height) const {
+  const core::Rect& r = bar.bounds;
+  const int32_t d = m_depth;
+  // Long enough that its end and the end's reach lie past the box about its base.
+  return m_base.active() && d >= 1 && !bar.cutLeft && !bar.cutRight && !style.selected &&
+         m_connectors.empty() && !m_context.monochrome && (style.color >> 24) == 0xFFu &&
+         SteadyColumnLines::coversWholly(style.edge) &&
+         SteadyColumnLines::coversWholly(style.topPen) &&
+         SteadyColumnLines::coversWholly(style.endPen) && int64_t{r.bottom} - r.top == height &&
+         int64_t{r.right} - r.left >= int64_t{d} + 2 * SettledFaceRows::penReach(1.0f) + 4;
+}
+
+void BarPainter::hold(const Bar& bar, ValueStyle style, bool segment) {
   const core::Rect& r = bar.bounds;
   const int32_t d = m_depth;
   const int32_t reach = SettledFaceRows::penReach(1.0f);
-  // Long enough that its end and the end's reach lie past the box about its base.
-  const bool holdable =
-      m_base.active() && d >= 1 && !bar.cutLeft && !bar.cutRight && !style.selected &&
-      m_connectors.empty() && !m_context.monochrome && (style.color >> 24) == 0xFFu &&
-      SteadyColumnLines::coversWholly(style.edge) &&
-      SteadyColumnLines::coversWholly(style.topPen) &&
-      SteadyColumnLines::coversWholly(style.endPen) && int64_t{r.bottom} - r.top == 1 &&
-      int64_t{r.right} - r.left >= int64_t{d} + 2 * reach + 4;
-  if (!holdable) {
+  const BaseKey key{r.left,
+                    r.top,
+                    d,
+                    style.color,
+                    style.edge.color,
+                    style.topPen.color,
+                    style.endPen.color,
+                    segment ? 1 : 0};
+  const core::Rect base(
+      addPixels(r.left, -int64_t{reach}), addPixels(addPixels(r.top, -int64_t{d}), -int64_t{reach}),
+      addPixels(addPixels(r.left, d), int64_t{reach} + 1), addPixels(r.bottom, reach));
+  if (!m_heldBars.continues(key)) paintHeld();
+  m_heldBars.hold(key, r.right, HeldBar{bar, std::move(style), key, base, segment});
+}
+
+void BarPainter::paintPlainBar(const Bar& bar, ValueStyle style) {
+  if (!holdable(bar, style, 1)) {
     paintHeld();
     m_base.forget();
     drawPlainBar(bar, style);
     return;
   }
-  const BaseKey key{
-      r.left, r.top, d, style.color, style.edge.color, style.topPen.color, style.endPen.color, 0};
-  const core::Rect base(
-      addPixels(r.left, -int64_t{reach}), addPixels(addPixels(r.top, -int64_t{d}), -int64_t{reach}),
-      addPixels(addPixels(r.left, d), int64_t{reach} + 1), addPixels(r.bottom, reach));
-  if (!m_heldBars.continues(key)) paintHeld();
-  m_heldBars.hold(key, r.right, HeldBar{bar, std::move(style), key, base});
+  hold(bar, std::move(style), false);
+}
+
+bool BarPainter::paintStackedSegment(const Bar& bar, ValueStyle style, const SegmentFaces& faces) {
+  // A segment of no height draws no body: its top face and its end face, a sloped band one
+  // pixel high.
+  if (!m_is3D || !faces.endFace || !holdable(bar, style, 0)) {
+    paintHeld();
+    m_base.forget();
+    return paintSegment(bar, style, faces);
+  }
+  hold(bar, std::move(style), true);
+  return false;
 }
 
 void BarPainter::paintHeld() {
   if (m_heldBars.empty()) return;
-  m_heldBars.paintRun([&](const HeldBar& held) { return m_base.leavesAsIs(held.key); },
-                      [&](HeldBar& held) {
-                        m_base.drawLearning(held.key, held.base,
-                                            [&] { drawPlainBar(held.bar, held.style); });
-                      },
-                      [&](HeldBar& held) {
-                        m_recordingOnly = true;
-                        drawPlainBar(held.bar, held.style);
-                        m_recordingOnly = false;
-                      });
+  // The segments' repeats are not drawn one after the other any more.
+  m_repeats.forget();
+  auto draw = [&](const HeldBar& held) {
+    if (held.segment)
+      drawSegment(held.bar, held.style, SegmentFaces{true, held.bar.series == m_series - 1});
+    else
+      drawPlainBar(held.bar, held.style);
+  };
+  m_heldBars.paintRun(
+      [&](const HeldBar& held) { return m_base.leavesAsIs(held.key); },
+      [&](HeldBar& held) { m_base.drawLearning(held.key, held.base, [&] { draw(held); }); },
+      [&](HeldBar& held) {
+        // A covered segment's end face reaches a row above the later one's top face and one
+        // below it: it is drawn, the rest only recorded.
+        m_recordingOnly = true;
+        m_endFaceDrawn = held.segment;
+        draw(held);
+        m_endFaceDrawn = false;
+        m_recordingOnly = false;
+      });
 }
 
 void BarPainter::connectSeries(const Bar& bar) {
@@ -668,13 +714,14 @@ void BarPainter::paintStacked() {
         SeriesMarkupScope seriesGroup(m_context.tagger, series);
         ValueMarkupScope valueGroup(m_context.tagger, series, point);
         // The stack has left the plot: the series after it have no room in this category.
-        stop = paintSegment(bar, styleOf(series, point, transform),
-                            SegmentFaces{furthest, series == m_series - 1});
+        stop = paintStackedSegment(bar, styleOf(series, point, transform),
+                                   SegmentFaces{furthest, series == m_series - 1});
       }
       ends[side] = farEnd;
     }
     finishCategory();
   }
+  paintHeld();
   if (m_lineSeriesSeen)
     drawLineRepresentedSeries(m_context, m_target, m_context.monochrome, true, m_topDown);
 }

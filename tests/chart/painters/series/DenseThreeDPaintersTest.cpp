@@ -94,7 +94,10 @@ TEST_F(DenseThreeDPaintersTest, ColumnsAndBarsCoveredByLaterLongerOnesPaintEvery
       {"columns, two series", ChartType::Column3D, 2, false, true},
       {"bars, plain", ChartType::Bar3D, 1, false, true},
       {"bars, outlined, unlit", ChartType::Bar3D, 1, true, false},
-      {"bars, two series", ChartType::Bar3D, 2, false, true}};
+      {"bars, two series", ChartType::Bar3D, 2, false, true},
+      {"stacked bars", ChartType::StackedBar3D, 1, false, true},
+      {"stacked bars, outlined, unlit", ChartType::StackedBar3D, 1, true, false},
+      {"stacked bars, two series", ChartType::StackedBar3D, 2, false, true}};
   constexpr int32_t kPoints = 6000;
   for (const DenseCase& c : cases)
     expectPaintedAsDrawnWhole(c, kPoints, core::Rect(0, 0, 120, 120), [](int32_t p, int32_t s) {
