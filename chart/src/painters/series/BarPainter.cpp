@@ -1,6 +1,7 @@
 #include "painters/series/BarPainter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -29,9 +30,11 @@
 #include "painters/isometric/SettledFaceRows.h"
 #include "painters/series/ColumnGeometry.h"
 #include "painters/series/ColumnPainters.h"
+#include "painters/series/CoveredAhead.h"
 #include "painters/series/LineSeries.h"
 #include "painters/series/RepeatedDrawings.h"
 #include "painters/series/SeriesPaintContext.h"
+#include "painters/series/SteadyColumnLines.h"
 #include "painters/series/ValueLabels.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
@@ -156,10 +159,26 @@ class BarPainter {
   void drawEndFace(const Bar& bar, const ValueStyle& style, bool stackedSelection,
                    bool outlineSelected);
   void connectSeries(const Bar& bar);
+  /// A plain bar's body and faces.
+  void drawPlainBar(const Bar& bar, const ValueStyle& style);
+  /// A plain 3-D bar, held while it may be covered by a later, longer one of its row.
+  void paintPlainBar(const Bar& bar, ValueStyle style);
+  /// A stacked segment through paintSegment, or held like a plain bar where it is the furthest
+  /// and of no height; false where held.
+  bool paintStackedSegment(const Bar& bar, ValueStyle style, const SegmentFaces& faces);
+  /// Whether a plain, opaque 3-D bar framed one pixel wide is held, of the given height.
+  bool holdable(const Bar& bar, const ValueStyle& style, int32_t height) const;
+  void hold(const Bar& bar, ValueStyle style, bool segment);
+  /// Draws the held run of bars; called before anything else is drawn.
+  void paintHeld();
   void deferRectOutline(const core::Rect& body, const grphcs::PenSpec& pen);
   void queueLabel(const Bar& bar, double total);
   /// Strokes the category's selection outlines over its bodies.
   void finishCategory() {
+    if (!m_outlines.empty()) {
+      paintHeld();
+      m_base.forget();
+    }
     for (const DeferredOutline& outline : m_outlines)
       if (outline.path) m_target->drawPath(&outline.pen, outline.path.get());
     if (!m_outlines.empty()) m_repeats.forget();
@@ -193,8 +212,30 @@ class BarPainter {
   std::vector<SeriesConnector> m_connectors;
   std::vector<BarLabelRecord> m_labels;
   RepeatedDrawings<SegmentLook> m_repeats;
+  /// A plain 3-D bar's place and styles: bars of one key long enough draw their base (the box
+  /// about their left end) alike.
+  using BaseKey = std::array<int64_t, 8>;
+  struct HeldBar {
+    Bar bar;
+    ValueStyle style;
+    BaseKey key;
+    core::Rect base;
+    bool segment = false;
+  };
+  /// A bar one pixel high, long past its base, whose base drawing changes no pixel changes pixels
+  /// only at its top face and body from past its base box to its end, its end face (a sloped
+  /// line) and their frames' reach: a later bar of the row whose end lies four pixels farther
+  /// covers every one of them wholly in opaque colour (its body's row but its last pixel, its
+  /// top face's fill and its top edge). A stacked segment of no height is held alike; its end
+  /// face, which reaches past the later one's top face, is drawn all the same.
+  CoveredAhead<HeldBar> m_heldBars{4};
+  /// Bars of one key drawn one after the other: once one left its base as it was, the base is a
+  /// fixed point of their drawing there.
+  RepeatedDrawings<BaseKey> m_base;
   /// While a segment that would change no pixel records its hit regions: nothing is drawn.
   bool m_recordingOnly = false;
+  /// While a covered segment is recorded: its end face is drawn all the same.
+  bool m_endFaceDrawn = false;
   bool m_lineSeriesSeen = false;
 };
 
@@ -222,7 +263,8 @@ BarPainter::BarPainter(const PaintContext& context)
       m_baseX(addPixels(m_calc.originX, roundPixel(m_calc.getBaseCoordinate()))),
       m_highX(roundPixel(m_calc.getHighLimitCoordinate() + m_calc.originX)),
       m_lowX(roundPixel(m_calc.getLowLimitCoordinate() + m_calc.originX)),
-      m_repeats(m_is3D ? context.target : nullptr) {}
+      m_repeats(m_is3D ? context.target : nullptr),
+      m_base(m_is3D ? context.target : nullptr) {}
 
 void BarPainter::paint() {
   if (m_chart.seriesCountInUse() == 0 || m_points == 0 || m_calc.columnWidth < 0.0) return;
@@ -298,7 +340,9 @@ void BarPainter::deferRectOutline(const core::Rect& body, const grphcs::PenSpec&
 
 void BarPainter::drawPlainBody(const Bar& bar, const ValueStyle& style) {
   const core::Rect body = bar.body();
-  if (!m_is3D && m_props.Gradient && !m_context.monochrome) {
+  if (m_recordingOnly) {
+    // Its pixels are known to stay as they are: only its hit region is wanted.
+  } else if (!m_is3D && m_props.Gradient && !m_context.monochrome) {
     m_target->fillRectangleFramed(body, style.color, 0, &style.edge);
   } else if (bar.cutRight || bar.cutLeft) {
     if (style.selected)
@@ -403,10 +447,93 @@ void BarPainter::drawEndFace(const Bar& bar, const ValueStyle& style, bool stack
     const bool selected = stackedSelection && style.selected;
     if (selected && outlineSelected)
       m_outlines.push_back(DeferredOutline{buildClosedQuadPath(m_target, face), style.outline});
-    if (!m_recordingOnly)
+    if (!m_recordingOnly || m_endFaceDrawn)
       m_target->fillPolygon(style.endBrush(), face, 4, 1, selected ? nullptr : &style.endPen);
   }
   addQuadHitRegion(m_context, face, bar.series, bar.point);
+}
+
+void BarPainter::drawPlainBar(const Bar& bar, const ValueStyle& style) {
+  drawPlainBody(bar, style);
+  drawTopFace(bar, style, false);
+  drawEndFace(bar, style, false, false);
+}
+
+bool BarPainter::holdable(const Bar& bar, const ValueStyle& style, int32_t height) const {
+  const core::Rect& r = bar.bounds;
+  const int32_t d = m_depth;
+  // Long enough that its end and the end's reach lie past the box about its base.
+  return m_base.active() && d >= 1 && !bar.cutLeft && !bar.cutRight && !style.selected &&
+         m_connectors.empty() && !m_context.monochrome && (style.color >> 24) == 0xFFu &&
+         SteadyColumnLines::coversWholly(style.edge) &&
+         SteadyColumnLines::coversWholly(style.topPen) &&
+         SteadyColumnLines::coversWholly(style.endPen) && int64_t{r.bottom} - r.top == height &&
+         int64_t{r.right} - r.left >= int64_t{d} + 2 * SettledFaceRows::penReach(1.0f) + 4;
+}
+
+void BarPainter::hold(const Bar& bar, ValueStyle style, bool segment) {
+  const core::Rect& r = bar.bounds;
+  const int32_t d = m_depth;
+  const int32_t reach = SettledFaceRows::penReach(1.0f);
+  const BaseKey key{r.left,
+                    r.top,
+                    d,
+                    style.color,
+                    style.edge.color,
+                    style.topPen.color,
+                    style.endPen.color,
+                    segment ? 1 : 0};
+  const core::Rect base(
+      addPixels(r.left, -int64_t{reach}), addPixels(addPixels(r.top, -int64_t{d}), -int64_t{reach}),
+      addPixels(addPixels(r.left, d), int64_t{reach} + 1), addPixels(r.bottom, reach));
+  if (!m_heldBars.continues(key)) paintHeld();
+  m_heldBars.hold(key, r.right, HeldBar{bar, std::move(style), key, base, segment});
+}
+
+void BarPainter::paintPlainBar(const Bar& bar, ValueStyle style) {
+  if (!holdable(bar, style, 1)) {
+    paintHeld();
+    m_base.forget();
+    drawPlainBar(bar, style);
+    return;
+  }
+  hold(bar, std::move(style), false);
+}
+
+bool BarPainter::paintStackedSegment(const Bar& bar, ValueStyle style, const SegmentFaces& faces) {
+  // A segment of no height draws no body: its top face and its end face, a sloped band one
+  // pixel high.
+  if (!m_is3D || !faces.endFace || !holdable(bar, style, 0)) {
+    paintHeld();
+    m_base.forget();
+    return paintSegment(bar, style, faces);
+  }
+  hold(bar, std::move(style), true);
+  return false;
+}
+
+void BarPainter::paintHeld() {
+  if (m_heldBars.empty()) return;
+  // The segments' repeats are not drawn one after the other any more.
+  m_repeats.forget();
+  auto draw = [&](const HeldBar& held) {
+    if (held.segment)
+      drawSegment(held.bar, held.style, SegmentFaces{true, held.bar.series == m_series - 1});
+    else
+      drawPlainBar(held.bar, held.style);
+  };
+  m_heldBars.paintRun(
+      [&](const HeldBar& held) { return m_base.leavesAsIs(held.key); },
+      [&](HeldBar& held) { m_base.drawLearning(held.key, held.base, [&] { draw(held); }); },
+      [&](HeldBar& held) {
+        // A covered segment's end face reaches a row above the later one's top face and one
+        // below it: it is drawn, the rest only recorded.
+        m_recordingOnly = true;
+        m_endFaceDrawn = held.segment;
+        draw(held);
+        m_endFaceDrawn = false;
+        m_recordingOnly = false;
+      });
 }
 
 void BarPainter::connectSeries(const Bar& bar) {
@@ -448,7 +575,10 @@ void BarPainter::paintPlain() {
     int32_t k = 0;
     for (int32_t s = 0; s < m_series; ++s) {
       const int32_t series = m_topDown ? m_series - 1 - s : s;
-      if (isPaintDeadlineExpired(m_context)) return;
+      if (isPaintDeadlineExpired(m_context)) {
+        paintHeld();
+        return;
+      }
       if (isLineSeries(series)) {
         m_lineSeriesSeen = true;
         continue;
@@ -470,16 +600,16 @@ void BarPainter::paintPlain() {
       if (!clipToLimits(bar, transform) || !present) continue;
       SeriesMarkupScope seriesGroup(m_context.tagger, series);
       ValueMarkupScope valueGroup(m_context.tagger, series, point);
-      const ValueStyle style = styleOf(series, point, transform);
-      drawPlainBody(bar, style);
-      if (m_is3D) {
-        drawTopFace(bar, style, false);
-        drawEndFace(bar, style, false, false);
-      }
+      ValueStyle style = styleOf(series, point, transform);
+      if (m_is3D)
+        paintPlainBar(bar, std::move(style));
+      else
+        drawPlainBody(bar, style);
       if (m_labelsEnabled && thickness > m_calc.valueLabelFontHeight + 4) queueLabel(bar, total);
     }
     finishCategory();
   }
+  paintHeld();
   if (m_lineSeriesSeen)
     drawLineRepresentedSeries(m_context, m_target, m_context.monochrome, true, m_topDown);
   core::Rect clip(addPixels(m_originX, -int64_t{m_depth}), m_calc.plotRect.top,
@@ -584,13 +714,14 @@ void BarPainter::paintStacked() {
         SeriesMarkupScope seriesGroup(m_context.tagger, series);
         ValueMarkupScope valueGroup(m_context.tagger, series, point);
         // The stack has left the plot: the series after it have no room in this category.
-        stop = paintSegment(bar, styleOf(series, point, transform),
-                            SegmentFaces{furthest, series == m_series - 1});
+        stop = paintStackedSegment(bar, styleOf(series, point, transform),
+                                   SegmentFaces{furthest, series == m_series - 1});
       }
       ends[side] = farEnd;
     }
     finishCategory();
   }
+  paintHeld();
   if (m_lineSeriesSeen)
     drawLineRepresentedSeries(m_context, m_target, m_context.monochrome, true, m_topDown);
 }

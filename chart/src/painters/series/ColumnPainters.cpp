@@ -27,6 +27,7 @@
 #include "painters/isometric/SettledFaceRows.h"
 #include "painters/series/AreaColumnPainters.h"
 #include "painters/series/ColumnGeometry.h"
+#include "painters/series/CoveredAhead.h"
 #include "painters/series/LineSeries.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/SeriesValueAccess.h"
@@ -128,6 +129,9 @@ class ColumnPainter {
   /// Styles the value, then draws its body with its connector line and its faces; true when its
   /// top was cut and drawn as a wave.
   bool drawColumn(ColumnValue& value, const AnimationTransform& opacity, bool drawTop);
+  bool paintColumn(ColumnValue& value, const SteadyColumn& column, bool drawTop);
+  /// Draws the held run of columns; called before anything else is drawn.
+  void paintHeld();
   void styleValue(ColumnValue& value, const AnimationTransform& opacity) const;
   /// The value's drawing as the steady lines see it: its rows between the top face's and the
   /// side face's sloped edges are steady where it is plain, opaque and framed one pixel wide.
@@ -179,6 +183,17 @@ class ColumnPainter {
   std::vector<DeferredOutline> m_deferred;
   std::vector<SeriesConnector> m_connectors;
   SteadyColumnLines m_steady;
+  struct HeldColumn {
+    ColumnValue value;
+    SteadyColumn column;
+    bool drawTop = true;
+  };
+  /// A column one pixel wide whose tail the steady lines would leave out changes pixels only in
+  /// its head: its top face, the top of its body and of its side face, no higher than one row
+  /// above its top and its side face's sloped edge. A later column of the key whose top stands
+  /// two rows higher covers every one of those pixels wholly in opaque colour (its body and
+  /// frame on the body's two pixel columns, its side face's fill, its far upright edge).
+  CoveredAhead<HeldColumn> m_held{2};
   /// While a column that would change no pixel records its hit regions: nothing is drawn.
   bool m_recordingOnly = false;
   SeriesConnectionSettings m_connection;
@@ -209,7 +224,11 @@ void ColumnPainter::run() {
   const int32_t points = m_chart.pointCountInUse();
   double x = m_calculation.originX + m_calculation.categoryGap;
   for (int32_t p = 0; p < points; ++p) {
-    if (!drawCategory(p, x)) return;
+    if (!drawCategory(p, x)) {
+      paintHeld();
+      return;
+    }
+    if (!m_deferred.empty()) paintHeld();
     for (const DeferredOutline& outline : m_deferred) {
       m_target->drawPath(&outline.pen, outline.path.get());
       m_steady.forget();
@@ -217,6 +236,7 @@ void ColumnPainter::run() {
     m_deferred.clear();
     x += m_calculation.categoryStep + m_calculation.categoryGroupGap;
   }
+  paintHeld();
   if (m_hasLineSeries)
     drawLineRepresentedSeries(m_paint, m_target, m_context.monochrome, false, false);
   flushValueLabels(m_paint, m_context, false, false);
@@ -408,17 +428,43 @@ bool ColumnPainter::drawNormalized(int32_t point, double x) {
 bool ColumnPainter::drawColumn(ColumnValue& value, const AnimationTransform& opacity,
                                bool drawTop) {
   styleValue(value, opacity);
+  const SteadyColumn column = steadyColumn(value, drawTop);
+  // Held: steady somewhere (plain, opaque, framed one pixel wide), one pixel wide and with a
+  // side face. A plain column is not cut: nothing hangs on what it draws until its run is drawn.
+  if (column.steadyFrom < column.steadyTo && column.key[1] - column.key[0] == 1 &&
+      column.key[3] >= 1) {
+    if (!m_held.continues(column.key)) paintHeld();
+    m_held.hold(column.key, -column.reach.top, HeldColumn{value, column, drawTop});
+    return false;
+  }
+  paintHeld();
+  return paintColumn(value, column, drawTop);
+}
+
+bool ColumnPainter::paintColumn(ColumnValue& value, const SteadyColumn& column, bool drawTop) {
   bool cut = false;
   auto draw = [&] {
     cut = drawBody(value);
     drawFaces(value, drawTop);
   };
-  m_steady.paint(steadyColumn(value, drawTop), draw, [&] {
+  m_steady.paint(column, draw, [&] {
     m_recordingOnly = true;
     draw();
     m_recordingOnly = false;
   });
   return cut;
+}
+
+void ColumnPainter::paintHeld() {
+  if (m_held.empty()) return;
+  m_held.paintRun([&](const HeldColumn& held) { return m_steady.drawsHeadOnly(held.column); },
+                  [&](HeldColumn& held) { paintColumn(held.value, held.column, held.drawTop); },
+                  [&](HeldColumn& held) {
+                    m_recordingOnly = true;
+                    drawBody(held.value);
+                    drawFaces(held.value, held.drawTop);
+                    m_recordingOnly = false;
+                  });
 }
 
 void ColumnPainter::styleValue(ColumnValue& value, const AnimationTransform& opacity) const {

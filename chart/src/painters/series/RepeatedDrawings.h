@@ -35,10 +35,23 @@ class RepeatedDrawings {
       draw();
       return;
     }
-    const bool repeats = m_hasLast && m_last == key;
-    if (repeats && m_unchanged) {
+    if (leavesAsIs(key)) {
       ++m_leftOut;
       record();
+      return;
+    }
+    drawLearning(key, reach, draw);
+  }
+  /// Whether a drawing of the key, drawn next, would change no pixel of its reach: the last repeat
+  /// of the key changed none.
+  bool leavesAsIs(const Key& key) const { return m_hasLast && m_last == key && m_unchanged; }
+  /// Calls draw() for a drawing of the key, learning whether it changed its reach.
+  template <class Draw>
+  void drawLearning(const Key& key, const core::Rect& reach, Draw&& draw) {
+    const bool repeats = m_hasLast && m_last == key;
+    if (repeats && m_unchanged) {
+      // The reach is a fixed point of the key's drawing: it stays so.
+      draw();
       return;
     }
     if (!repeats) {
@@ -47,7 +60,7 @@ class RepeatedDrawings {
       m_hasLast = true;
     }
     // A repeat shows whether it changed anything; a few that all did are enough to stop reading.
-    const bool learn = repeats && m_tries < kTries;
+    const bool learn = m_reader && repeats && m_tries < kTries;
     const bool read = learn && m_reader->readPixels(reach, m_before);
     draw();
     m_unchanged = false;

@@ -18,8 +18,9 @@ SteadyColumnLines::Plan SteadyColumnLines::planOf(const SteadyColumn& column) {
   Plan plan;
   if (!m_reader) return plan;
   const bool repeats = m_hasLast && m_last.key == column.key;
-  const int32_t from = std::max(column.steadyFrom, m_last.steadyFrom);
-  const int32_t to = std::min(column.steadyTo, m_last.steadyTo);
+  int32_t from = 0;
+  int32_t to = 0;
+  const bool shared = sharedRows(column, from, to);
   const bool alike = repeats && m_last.reach == column.reach &&
                      m_last.steadyFrom == column.steadyFrom && m_last.steadyTo == column.steadyTo;
   if (!repeats) {
@@ -32,7 +33,7 @@ SteadyColumnLines::Plan SteadyColumnLines::planOf(const SteadyColumn& column) {
   }
   m_last = column;
   m_hasLast = true;
-  if (!repeats || from >= to || column.steadyFrom >= column.steadyTo) return plan;
+  if (!shared) return plan;
   plan.headTo = from;
   plan.tailFrom = to;
   plan.tailSettled = m_tailSettled && m_tailFrom == to;
@@ -40,6 +41,19 @@ SteadyColumnLines::Plan SteadyColumnLines::planOf(const SteadyColumn& column) {
   plan.alike = alike;
   if (plan.tailSettled) m_rowsLeftOut += int64_t{column.reach.bottom} - from;
   return plan;
+}
+
+bool SteadyColumnLines::sharedRows(const SteadyColumn& column, int32_t& from, int32_t& to) const {
+  if (!m_hasLast || !(m_last.key == column.key)) return false;
+  from = std::max(column.steadyFrom, m_last.steadyFrom);
+  to = std::min(column.steadyTo, m_last.steadyTo);
+  return from < to && column.steadyFrom < column.steadyTo;
+}
+
+bool SteadyColumnLines::drawsHeadOnly(const SteadyColumn& column) const {
+  int32_t from = 0;
+  int32_t to = 0;
+  return m_reader && sharedRows(column, from, to) && m_tailSettled && m_tailFrom == to;
 }
 
 com::ComPtr<grphcs::GraphicsPath> SteadyColumnLines::rowsPath(const core::Rect& reach, int32_t from,

@@ -43,6 +43,9 @@ class SteadyColumnLines {
   /// Columns of which only the hit regions were recorded so far.
   int64_t columnsLeftOut() const { return m_columnsLeftOut; }
   void forget() { m_hasLast = false; }
+  /// Whether paint() would draw the column only over its head (or only record it): its key is the
+  /// last one's and the tail below the rows steady in both was left as it was.
+  bool drawsHeadOnly(const SteadyColumn& column) const;
   /// Whether a stroke of the pen along whole pixels covers the pixels it touches wholly in an
   /// opaque colour (solid, one pixel wide, centred).
   static bool coversWholly(const grphcs::PenSpec& pen);
@@ -90,6 +93,9 @@ class SteadyColumnLines {
   };
   /// How the column is drawn; remembers it as the last one.
   Plan planOf(const SteadyColumn& column);
+  /// The rows steady in both the column and the last one, [from, to); false unless the column
+  /// repeats the last one's key and both are steady somewhere.
+  bool sharedRows(const SteadyColumn& column, int32_t& from, int32_t& to) const;
   /// A rectangle over rows [from, to) of reach; null when the target makes no path.
   com::ComPtr<grphcs::GraphicsPath> rowsPath(const core::Rect& reach, int32_t from,
                                              int32_t to) const;

@@ -15,39 +15,32 @@
 namespace chart {
 namespace {
 
-class DenseThreeDPaintersTest : public test::ChartPaintTest {};
+struct DenseCase {
+  const char* name;
+  ChartType type;
+  int32_t series;
+  bool outline;
+  bool light;
+};
 
-TEST_F(DenseThreeDPaintersTest, ColumnsAndBarsPaintEveryPixelAndHitRegionAsDrawnWhole) {
-  struct Case {
-    const char* name;
-    ChartType type;
-    int32_t series;
-    bool outline;
-    bool light;
-  };
-  const Case cases[] = {{"columns, outlined", ChartType::Column3D, 1, true, true},
-                        {"columns, plain, unlit", ChartType::Column3D, 1, false, false},
-                        {"stacked columns, two series", ChartType::StackedColumn3D, 2, true, true},
-                        {"normalized columns", ChartType::NormalizedColumn3D, 1, true, false},
-                        {"normalized bars, outlined", ChartType::NormalizedBar3D, 1, true, true},
-                        {"normalized bars, two series", ChartType::NormalizedBar3D, 2, false, true},
-                        {"stacked bars", ChartType::StackedBar3D, 1, true, false}};
-  constexpr int32_t kPoints = 2400;
-  const core::Rect bounds(0, 0, 500, 300);
-  for (const int32_t version : test::kRouteVersions)
-    for (const Case& c : cases) {
+class DenseThreeDPaintersTest : public test::ChartPaintTest {
+ protected:
+  /// Paints the chart of points values from value(point, series) on both targets, on both
+  /// routes: every pixel and the count of hit regions equal.
+  template <class Value>
+  void expectPaintedAsDrawnWhole(const DenseCase& c, int32_t points, const core::Rect& bounds,
+                                 Value&& value) {
+    for (const int32_t version : test::kRouteVersions) {
       SCOPED_TRACE(::testing::Message() << c.name << ", version " << version);
       setCompatibilityVersion(version);
-      com::ComPtr<IChart> chart = makeChart(c.series, kPoints, bounds);
+      com::ComPtr<IChart> chart = makeChart(c.series, points, bounds);
       chart->setChartTypeNotify(chartTypeNumber(c.type));
       chart->setShowTitleNotify(false);
       chart->setShowLegendNotify(false);
-      // Values up and down from one point to the next, the last ones past the fixed maximum.
       for (int32_t s = 0; s < c.series; ++s)
-        for (int32_t p = 0; p < kPoints; ++p) {
-          const double v = 3.0 + (p * 7919 + s * 31) % 40 / 10.0 + (p > kPoints - 30 ? 9.0 : 0.0);
-          chart->setValueNotify(p, s, core::Value(v), core::Value(), tql::WString(), false);
-        }
+        for (int32_t p = 0; p < points; ++p)
+          chart->setValueNotify(p, s, core::Value(value(p, s)), core::Value(), tql::WString(),
+                                false);
       chart->setMaxValueNotify(core::Numeric(10));
       chart->setMaxValueDetectionMethod(1);
       Chart& engine = body(chart);
@@ -69,6 +62,51 @@ TEST_F(DenseThreeDPaintersTest, ColumnsAndBarsPaintEveryPixelAndHitRegionAsDrawn
       EXPECT_EQ(difference.largest, 0);
       EXPECT_EQ(difference.differing, 0);
     }
+  }
+};
+
+TEST_F(DenseThreeDPaintersTest, ColumnsAndBarsPaintEveryPixelAndHitRegionAsDrawnWhole) {
+  const DenseCase cases[] = {
+      {"columns, outlined", ChartType::Column3D, 1, true, true},
+      {"columns, plain, unlit", ChartType::Column3D, 1, false, false},
+      {"stacked columns, two series", ChartType::StackedColumn3D, 2, true, true},
+      {"normalized columns", ChartType::NormalizedColumn3D, 1, true, false},
+      {"normalized bars, outlined", ChartType::NormalizedBar3D, 1, true, true},
+      {"normalized bars, two series", ChartType::NormalizedBar3D, 2, false, true},
+      {"stacked bars", ChartType::StackedBar3D, 1, true, false}};
+  constexpr int32_t kPoints = 2400;
+  for (const DenseCase& c : cases)
+    // Values up and down from one point to the next, the last ones past the fixed maximum.
+    expectPaintedAsDrawnWhole(c, kPoints, core::Rect(0, 0, 500, 300), [](int32_t p, int32_t s) {
+      return 3.0 + (p * 7919 + s * 31) % 40 / 10.0 + (p > kPoints - 30 ? 9.0 : 0.0);
+    });
+}
+
+TEST_F(DenseThreeDPaintersTest, ColumnsAndBarsCoveredByLaterLongerOnesPaintEveryPixelAsDrawnWhole) {
+  // Dozens of columns one pixel wide (bars one pixel high) at each place, their ends a fraction
+  // of a pixel apart and in no order, so that later ones reach one, two and more pixels farther
+  // than earlier ones; fine ramps among them, and a few past the maximum.
+  const DenseCase cases[] = {
+      {"columns, plain", ChartType::Column3D, 1, false, true},
+      {"columns, outlined, unlit", ChartType::Column3D, 1, true, false},
+      {"stacked columns", ChartType::StackedColumn3D, 1, false, true},
+      {"stacked columns, two series", ChartType::StackedColumn3D, 2, true, true},
+      {"columns, two series", ChartType::Column3D, 2, false, true},
+      {"bars, plain", ChartType::Bar3D, 1, false, true},
+      {"bars, outlined, unlit", ChartType::Bar3D, 1, true, false},
+      {"bars, two series", ChartType::Bar3D, 2, false, true},
+      {"stacked bars", ChartType::StackedBar3D, 1, false, true},
+      {"stacked bars, outlined, unlit", ChartType::StackedBar3D, 1, true, false},
+      {"stacked bars, two series", ChartType::StackedBar3D, 2, false, true}};
+  constexpr int32_t kPoints = 6000;
+  for (const DenseCase& c : cases)
+    expectPaintedAsDrawnWhole(c, kPoints, core::Rect(0, 0, 120, 120), [](int32_t p, int32_t s) {
+      // The last ones climb steeply at the last places, where no later place paints over
+      // their bases.
+      if (p >= kPoints - 200) return 6.0 + (p - (kPoints - 200)) * 0.015;
+      if (p % 400 < 40) return 4.0 + (p % 40) * 0.02;
+      return 2.0 + (p * 7919 + s * 131) % 1000 / 150.0 + (p % 1999 == 1000 ? 9.0 : 0.0);
+    });
 }
 
 }  // namespace
