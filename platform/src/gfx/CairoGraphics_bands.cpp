@@ -5,6 +5,7 @@
 #include "CairoTargetDetail.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -427,19 +428,30 @@ double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
 void addCoveringSegments(CoveredPixels& covered, const DeviceNodes& nodes, const StrokeCore& core,
                          const uint32_t* segments, std::size_t count,
                          std::vector<uint8_t>& covering) {
-  const std::vector<double>& xs = nodes.xs;
-  const std::vector<double>& ys = nodes.ys;
   covering.assign(count, 0);
-  int bits = 0;
-  while ((std::size_t(1) << bits) < count) ++bits;
-  for (std::size_t r = 0; r < (std::size_t(1) << bits); ++r) {
-    std::size_t s = 0;
-    for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
+  // The segments' ends side by side in the piece's order: the order below visits the piece all
+  // over, and a dense path's nodes lie beyond the caches (most of a million-point strip's time).
+  std::vector<std::array<double, 4>> ends(count);
+  for (std::size_t s = 0; s < count; ++s) {
+    const std::size_t i = segments[s];
+    ends[s] = {nodes.xs[i - 1], nodes.ys[i - 1], nodes.xs[i], nodes.ys[i]};
+  }
+  const bool cellByCell = pieceCoverCellByCell;
+  std::size_t span = 1;
+  while (span < count) span <<= 1;
+  // s is r with its bits reversed, counted on from the top bit.
+  std::size_t s = 0;
+  for (std::size_t r = 0; r < span; ++r) {
+    if (r > 0) {
+      std::size_t bit = span >> 1;
+      for (; s & bit; bit >>= 1) s ^= bit;
+      s |= bit;
+    }
     if (s >= count) continue;
     // Once the box is held wholly, the rest cover nothing first.
-    if (covered.isFull() && !pieceCoverCellByCell) break;
-    const std::size_t i = segments[s];
-    covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
+    if (covered.isFull() && !cellByCell) break;
+    const std::array<double, 4>& e = ends[s];
+    covering[s] = covered.add(e[0], e[1], e[2], e[3], core.halfWidth);
   }
 }
 
