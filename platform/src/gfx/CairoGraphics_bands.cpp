@@ -5,6 +5,7 @@
 #include "CairoTargetDetail.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -84,8 +85,7 @@ class CoveredPixels {
         m_top(box.top),
         m_columns(static_cast<std::size_t>(box.width)),
         m_rows(static_cast<std::size_t>(box.height)),
-        m_cells(m_columns * m_rows * kBands, 0),
-        m_fullBands(m_columns * m_rows, 0),
+        m_pixels(m_columns * m_rows, 0),
         m_exactUprights(exactUprights) {}
 
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
@@ -125,16 +125,33 @@ class CoveredPixels {
     bool above = false, spanAbove = false;
     std::size_t checkedRow = SIZE_MAX;
     bool held = false;
+    // A segment within a few pixel columns (a dense curve's nearly upright one) asks of a row
+    // whether its own columns, within reach, are held wholly, which holds every pixel that
+    // rowHeldAlong looks at (by a slack for the rounding of its stretch's ends) without
+    // finding the stretch: the rows of such segments were most of their cover's time.
+    const double reach = h + kMargin;
+    const double w0 = std::max(0.0, std::floor(std::min(ax, bx) - reach - m_left - kSlack));
+    const double w1 =
+        std::min(double(m_columns), std::ceil(std::max(ax, bx) + reach - m_left + kSlack));
+    const bool narrow = w1 - w0 <= kNarrowColumns;
     for (double b = first; b < last; ++b) {
       const std::size_t row = static_cast<std::size_t>(b) / kBands;
       if (row != checkedRow) {
         checkedRow = row;
-        held = !pieceCoverCellByCell && rowHeldAlong(row, ax, ay, bx, by, h);
+        held = !pieceCoverCellByCell &&
+               (narrow ? w0 < w1 && rowHeldWhole(row, static_cast<std::size_t>(w0),
+                                                 static_cast<std::size_t>(w1) - 1)
+                       : rowHeldAlong(row, ax, ay, bx, by, h));
       }
       // The bands of a row whose pixels within reach are held wholly have no cell to take.
-      if (held || (!pieceCoverCellByCell && m_columns > 0 &&
-                   heldWhole(static_cast<std::size_t>(b), static_cast<std::size_t>(c0),
-                             static_cast<std::size_t>(c1)))) {
+      if (held) {
+        spanAbove = false;
+        b = std::max(b, double(row * kBands + kBands - 1));
+        continue;
+      }
+      if (!pieceCoverCellByCell && m_columns > 0 &&
+          heldWhole(static_cast<std::size_t>(b), static_cast<std::size_t>(c0),
+                    static_cast<std::size_t>(c1))) {
         spanAbove = false;
         continue;
       }
@@ -159,7 +176,7 @@ class CoveredPixels {
       for (std::size_t c = 0; c < m_columns; ++c)
         m_openBefore[(r + 1) * width + c + 1] =
             m_openBefore[r * width + c + 1] + m_openBefore[(r + 1) * width + c] -
-            m_openBefore[r * width + c] + (m_fullBands[r * m_columns + c] == kBands ? 0 : 1);
+            m_openBefore[r * width + c] + (m_pixels[r * m_columns + c] == kFullPixel ? 0 : 1);
   }
 
   /// Whether every pixel that a stroke reaching `reach` beyond the segment from (ax, ay) to
@@ -199,8 +216,8 @@ class CoveredPixels {
     if (pieceCoverCellByCell) {
       for (double r = r0; r < r1; ++r)
         for (double c = c0; c < c1; ++c)
-          if (m_fullBands[static_cast<std::size_t>(r) * m_columns + static_cast<std::size_t>(c)] !=
-              kBands)
+          if (m_pixels[static_cast<std::size_t>(r) * m_columns + static_cast<std::size_t>(c)] !=
+              kFullPixel)
             return false;
       return true;
     }
@@ -216,8 +233,17 @@ class CoveredPixels {
   static constexpr int kCells = 16;
   using CellBits = uint16_t;
   static constexpr CellBits kAllCells = 0xFFFF;
+  /// A pixel's cells, a band's in each sixteen bits from the top band's up: an upright
+  /// segment takes a row's bands at once, and a pixel is held wholly where every bit is set.
+  using PixelBits = uint64_t;
+  static constexpr PixelBits kFullPixel = ~PixelBits{0};
+  static constexpr PixelBits kEveryBand = 0x0001000100010001u;
   // Well beyond the 1/256 pixel to which Cairo rounds the stroke's outline and spans.
   static constexpr double kMargin = 1.0 / 64;
+  /// Of add's columns of a segment: wider than the rounding of a point along it, and how many
+  /// columns make a segment narrow.
+  static constexpr double kSlack = 1.0 / 1024;
+  static constexpr double kNarrowColumns = 4.0;
 
   /// The outline's span along the row at height y; false where it does not reach y.
   static bool spanAt(const double* xs, const double* ys, double y, double& l, double& r) {
@@ -236,8 +262,18 @@ class CoveredPixels {
 
   /// Whether every cell of a band is covered in pixel columns [from, to].
   bool heldWhole(std::size_t band, std::size_t from, std::size_t to) const {
+    const PixelBits* pixels = &m_pixels[band / kBands * m_columns];
+    const int shift = kCells * static_cast<int>(band % kBands);
     for (std::size_t c = from; c <= to; ++c)
-      if (m_cells[band * m_columns + c] != kAllCells) return false;
+      if (((pixels[c] >> shift) & kAllCells) != kAllCells) return false;
+    return true;
+  }
+
+  /// Whether the pixels of a row in columns [from, to] are all held wholly.
+  bool rowHeldWhole(std::size_t row, std::size_t from, std::size_t to) const {
+    const PixelBits* pixels = &m_pixels[row * m_columns];
+    for (std::size_t c = from; c <= to; ++c)
+      if (pixels[c] != kFullPixel) return false;
     return true;
   }
 
@@ -247,33 +283,39 @@ class CoveredPixels {
   /// add's bands for an upright segment's outline (its span from left to right, corners cy as
   /// add makes them): spanAt finds the same span, between its two upright edges, at every height
   /// that the first of them reaches (its level edges lie at that edge's ends), so the span is
-  /// taken once. A dense step line's risers, each as tall as the noise, spent most of their
-  /// strip's time in spanAt.
+  /// taken once. The heights of bands' edges rise with the bands, so the bands reached at both
+  /// edges are one run: found from its ends, it is taken a pixel row at a time, the row's bands in
+  /// one word. A dense area's risers, each as tall as the noise, spent most of their strip's time
+  /// band by band.
   bool addUpright(double left, double right, const double* cy, double first, double last) {
     std::size_t cell = 0, end = 0;
     if (!cellsOf(left, right, cell, end)) return false;
     const auto reaches = [&](double y) { return (cy[0] - y) * (cy[1] - y) <= 0.0; };
-    const std::size_t from = cell / kCells, to = (end - 1) / kCells;
+    const auto spans = [&](double b) {
+      return reaches(m_top + b / kBands) && reaches(m_top + (b + 1.0) / kBands);
+    };
     bool added = false;
-    for (double b = first; b < last; ++b) {
-      if (!reaches(m_top + b / kBands) || !reaches(m_top + (b + 1.0) / kBands)) continue;
-      const auto band = static_cast<std::size_t>(b);
-      // A row whose pixels under the span are held wholly has every cell taken: the rest of its
-      // bands are passed over (a dense step line's risers cross hundreds of such rows).
-      if (!pieceCoverCellByCell && band % kBands == 0 && rowHeldWhole(band / kBands, from, to)) {
-        b += kBands - 1;
-        continue;
-      }
-      added |= coverCells(band, cell, end);
+    if (pieceCoverCellByCell) {
+      for (double b = first; b < last; ++b)
+        if (spans(b)) added |= coverCells(static_cast<std::size_t>(b), cell, end);
+      return added;
+    }
+    while (first < last && !spans(first)) ++first;
+    while (last > first && !spans(last - 1.0)) --last;
+    if (!(first < last)) return false;
+    const auto b0 = static_cast<std::size_t>(first), b1 = static_cast<std::size_t>(last);
+    const std::size_t r0 = b0 / kBands, r1 = (b1 - 1) / kBands;
+    const PixelBits firstBands = bandsOf(b0 - r0 * kBands, r0 == r1 ? b1 - r0 * kBands : kBands);
+    const PixelBits lastBands = bandsOf(0, b1 - r1 * kBands);
+    for (std::size_t c = cell / kCells; c * kCells < end; ++c) {
+      const PixelBits cells = PixelBits{cellsOfPixel(c, cell, end)} * kEveryBand;
+      PixelBits* pixel = &m_pixels[r0 * m_columns + c];
+      added |= take(*pixel, cells & firstBands);
+      if (r1 == r0) continue;
+      for (std::size_t r = r0 + 1; r < r1; ++r) added |= take(*(pixel += m_columns), cells);
+      added |= take(pixel[m_columns], cells & lastBands);
     }
     return added;
-  }
-
-  /// Whether the pixels of a row in columns [from, to] are all held wholly.
-  bool rowHeldWhole(std::size_t row, std::size_t from, std::size_t to) const {
-    for (std::size_t c = from; c <= to; ++c)
-      if (m_fullBands[row * m_columns + c] != kBands) return false;
-    return true;
   }
 
   /// The cells of a band that the span from l to r holds wholly, from cell up to end; false
@@ -304,7 +346,7 @@ class CoveredPixels {
     const double c0 = std::max(0.0, std::floor(std::min(x0, x1) - reach - m_left));
     const double c1 = std::min(double(m_columns), std::ceil(std::max(x0, x1) + reach - m_left));
     for (double c = c0; c < c1; ++c)
-      if (m_fullBands[row * m_columns + static_cast<std::size_t>(c)] != kBands) return false;
+      if (m_pixels[row * m_columns + static_cast<std::size_t>(c)] != kFullPixel) return false;
     return true;
   }
 
@@ -313,31 +355,43 @@ class CoveredPixels {
     return cellsOf(l, r, cell, end) && coverCells(band, cell, end);
   }
 
-  /// Takes cells [cell, end) of a band, a pixel's cells at a time (a bit each in the pixel's
-  /// band): a dense line's upright segments each cross a hundred bands of the same pixels.
+  /// Takes cells [cell, end) of a band, a pixel's cells at a time (its bits in the pixel's
+  /// word): a dense line's upright segments each cross a hundred bands of the same pixels.
   bool coverCells(std::size_t band, std::size_t cell, std::size_t end) {
-    const std::size_t row = band / kBands;
+    PixelBits* pixels = &m_pixels[band / kBands * m_columns];
+    const int shift = kCells * static_cast<int>(band % kBands);
     bool added = false;
-    while (cell < end) {
-      const std::size_t column = cell / kCells;
-      const std::size_t from = cell - column * kCells;
-      const std::size_t to = std::min<std::size_t>(kCells, end - column * kCells);
-      const auto taken = static_cast<CellBits>(((1u << (to - from)) - 1u) << from);
-      CellBits& bits = m_cells[band * m_columns + column];
-      cell = (column + 1) * kCells;
-      if ((bits & taken) == taken) continue;
-      bits = static_cast<CellBits>(bits | taken);
-      added = true;
-      if (bits == kAllCells && ++m_fullBands[row * m_columns + column] == kBands) ++m_fullPixels;
-    }
+    for (std::size_t c = cell / kCells; c * kCells < end; ++c)
+      added |= take(pixels[c], PixelBits{cellsOfPixel(c, cell, end)} << shift);
     return added;
+  }
+
+  /// The cells of pixel column c among cells [cell, end) of a band.
+  static CellBits cellsOfPixel(std::size_t c, std::size_t cell, std::size_t end) {
+    const std::size_t from = cell > c * kCells ? cell - c * kCells : 0;
+    const std::size_t to = std::min<std::size_t>(kCells, end - c * kCells);
+    return static_cast<CellBits>(((1u << (to - from)) - 1u) << from);
+  }
+
+  /// A pixel word's bands [from, to) of its row.
+  static PixelBits bandsOf(std::size_t from, std::size_t to) {
+    const PixelBits below =
+        to - from == kBands ? kFullPixel : (PixelBits{1} << (kCells * (to - from))) - 1u;
+    return below << (kCells * from);
+  }
+
+  /// Sets the bits taken of a pixel; whether any was not set.
+  bool take(PixelBits& pixel, PixelBits taken) {
+    if ((pixel & taken) == taken) return false;
+    pixel |= taken;
+    if (pixel == kFullPixel) ++m_fullPixels;
+    return true;
   }
 
   double m_left, m_top;
   std::size_t m_columns, m_rows;
-  /// By band and pixel column, the cells covered, a bit each.
-  std::vector<CellBits> m_cells;
-  std::vector<uint8_t> m_fullBands;
+  /// By row and pixel column, the cells covered (PixelBits).
+  std::vector<PixelBits> m_pixels;
   std::size_t m_fullPixels = 0;
   /// By row and column from the box's corner, the pixels not held wholly before them (a sum over
   /// the rectangle), from finish.
@@ -374,19 +428,30 @@ double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
 void addCoveringSegments(CoveredPixels& covered, const DeviceNodes& nodes, const StrokeCore& core,
                          const uint32_t* segments, std::size_t count,
                          std::vector<uint8_t>& covering) {
-  const std::vector<double>& xs = nodes.xs;
-  const std::vector<double>& ys = nodes.ys;
   covering.assign(count, 0);
-  int bits = 0;
-  while ((std::size_t(1) << bits) < count) ++bits;
-  for (std::size_t r = 0; r < (std::size_t(1) << bits); ++r) {
-    std::size_t s = 0;
-    for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
+  // The segments' ends side by side in the piece's order: the order below visits the piece all
+  // over, and a dense path's nodes lie beyond the caches (most of a million-point strip's time).
+  std::vector<std::array<double, 4>> ends(count);
+  for (std::size_t s = 0; s < count; ++s) {
+    const std::size_t i = segments[s];
+    ends[s] = {nodes.xs[i - 1], nodes.ys[i - 1], nodes.xs[i], nodes.ys[i]};
+  }
+  const bool cellByCell = pieceCoverCellByCell;
+  std::size_t span = 1;
+  while (span < count) span <<= 1;
+  // s is r with its bits reversed, counted on from the top bit.
+  std::size_t s = 0;
+  for (std::size_t r = 0; r < span; ++r) {
+    if (r > 0) {
+      std::size_t bit = span >> 1;
+      for (; s & bit; bit >>= 1) s ^= bit;
+      s |= bit;
+    }
     if (s >= count) continue;
     // Once the box is held wholly, the rest cover nothing first.
-    if (covered.isFull() && !pieceCoverCellByCell) break;
-    const std::size_t i = segments[s];
-    covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
+    if (covered.isFull() && !cellByCell) break;
+    const std::array<double, 4>& e = ends[s];
+    covering[s] = covered.add(e[0], e[1], e[2], e[3], core.halfWidth);
   }
 }
 
@@ -412,7 +477,8 @@ class PieceCover {
   PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
              const StrokeCore& core, const uint32_t* segments, std::size_t count,
              bool exactUprights = false)
-      : m_covered(box, exactUprights),
+      : m_box(box),
+        m_covered(box, exactUprights),
         m_segments(segments),
         m_reaches(count),
         m_verbs(verbs),
@@ -473,7 +539,17 @@ class PieceCover {
     }
   }
 
+  /// What the cover holds: which segments cover a cell first, and the pixels held wholly.
+  void findings(PieceCoverFindings& out) const {
+    out.covering = m_covering;
+    out.held.clear();
+    for (double y = m_box.top; y < m_box.top + m_box.height; ++y)
+      for (double x = m_box.left; x < m_box.left + m_box.width; ++x)
+        out.held.push_back(m_covered.covers(x, y, x + 1.0, y + 1.0) ? 1 : 0);
+  }
+
  private:
+  PieceBox m_box;
   CoveredPixels m_covered;
   const uint32_t* m_segments;
   std::vector<uint8_t> m_covering;
@@ -733,6 +809,17 @@ bool overdraws(const PieceBox& box, const DeviceNodes& nodes, const StrokeCore& 
 }
 
 }  // namespace
+
+PieceCoverFindings findPieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                                  const DeviceNodes& nodes, const StrokeCore& core,
+                                  const std::vector<uint32_t>& segments, bool exactUprights) {
+  const PieceCover cover(box, verbs, nodes, core, segments.data(), segments.size(), exactUprights);
+  PieceCoverFindings out;
+  cover.findings(out);
+  cover.keepInRows(-HUGE_VAL, HUGE_VAL, out.kept);
+  cover.keepAlong(out.kept, out.along);
+  return out;
+}
 
 void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
                       bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,

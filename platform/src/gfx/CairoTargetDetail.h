@@ -280,6 +280,18 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
                       bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
                       const StrokeCore& core, const uint32_t* segments, std::size_t count);
 
+/// What the cover of a piece's segments that strokePieceInBox leaves segments out by finds, for
+/// the tests that find it both ways (PieceCoverCellByCell): by segment, whether it covers a
+/// cell before any other; by row and column of the box, whether the pixel is held wholly; the
+/// segments kept over all rows, and of those the ones kept by their reach along them.
+struct PieceCoverFindings {
+  std::vector<uint8_t> covering, held;
+  std::vector<uint32_t> kept, along;
+};
+PieceCoverFindings findPieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                                  const DeviceNodes& nodes, const StrokeCore& core,
+                                  const std::vector<uint32_t>& segments, bool exactUprights);
+
 }  // namespace cairopaint
 
 }  // namespace grphcs

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -161,6 +163,116 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBox
       }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(partly, 500) << "the lobes have partly covered edges";
+  }
+}
+
+namespace cover {
+
+/// A piece's nodes from a list of points: a figure of lines from the first, closed when asked.
+cairopaint::DeviceNodes nodesOf(const std::vector<std::pair<double, double>>& points, bool closed,
+                                std::vector<PathVerb>& verbs) {
+  cairopaint::DeviceNodes nodes;
+  verbs.assign(points.size(), PathVerb::Line);
+  verbs[0] = PathVerb::Move;
+  for (const auto& [x, y] : points) {
+    nodes.xs.push_back(x);
+    nodes.ys.push_back(y);
+  }
+  if (closed) {
+    verbs.push_back(PathVerb::Close);
+    nodes.xs.push_back(points[0].first);
+    nodes.ys.push_back(points[0].second);
+  }
+  nodes.closing.assign(verbs.size(), 0);
+  if (closed) nodes.closing[0] = static_cast<uint32_t>(verbs.size() - 1);
+  return nodes;
+}
+
+}  // namespace cover
+
+TEST(CairoPieceCoverTest, TheCoverFoundByWholeRowsHoldsWhatItHoldsFoundBandByBand) {
+  // Dense outlines in and about a strip 64 pixels wide from x = 128: an area's risers in each
+  // pixel column (on whole pixels, on Cairo's fixed point, and off it), a curve of nodes drifting
+  // along x as the model's route places them, a step line, and long segments at random.
+  const auto risers = [](double across, double step, int32_t perColumn) {
+    std::vector<std::pair<double, double>> points;
+    for (int32_t c = 120; c < 200; ++c)
+      for (int32_t k = 0; k < perColumn; ++k) {
+        const int32_t i = c * perColumn + k;
+        const double y = 60.0 + 30.0 * std::sin(0.01 * i) + 40.0 * noise(i);
+        points.emplace_back(c + across, std::round(y / step) * step);
+      }
+    points.emplace_back(199 + across, 150.0);
+    points.emplace_back(120 + across, 150.0);
+    return points;
+  };
+  const auto drifting = [](int32_t count) {
+    std::vector<std::pair<double, double>> points;
+    for (int32_t i = 0; i < count; ++i)
+      points.emplace_back(120.0 + 80.0 * i / count,
+                          60.0 + 30.0 * std::sin(0.002 * i) + 40.0 * noise(i));
+    return points;
+  };
+  std::vector<std::pair<double, double>> steps, scattered;
+  for (int32_t i = 0; i < 6000; ++i) {
+    const double x = 120.0 + i / 70, y = 45.0 + std::round(70.0 * noise(i));
+    steps.emplace_back(x, steps.empty() ? y : steps.back().second);
+    steps.emplace_back(x, y);
+  }
+  for (int32_t i = 0; i < 3000; ++i)
+    scattered.emplace_back(110.0 + 100.0 * noise(2 * i), 30.0 + 140.0 * noise(2 * i + 1));
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, double>> points;
+    bool closed;
+    double halfWidth;
+    bool miters;
+    cairopaint::PieceBox box = {128.0, 40.0, 64.0, 120.0};
+  } cases[] = {
+      {"risers at pixels' middles, pen 1", risers(0.5, 1.0, 150), true, 0.5, false},
+      {"risers at pixels' middles, pen 1, mitred", risers(0.5, 1.0, 150), true, 0.5, true},
+      {"risers on pixels' edges, pen 2", risers(0.0, 1.0, 150), true, 1.0, true},
+      {"risers on half pixels, pen 3", risers(0.5, 0.5, 100), true, 1.5, false},
+      {"risers on the fixed point, pen 1", risers(0.25, 1.0 / 256, 150), false, 0.5, false},
+      {"risers off the fixed point, pen 1", risers(0.3, 0.1, 150), false, 0.5, true},
+      {"risers in a box from a fraction of a row",
+       risers(0.5, 1.0, 150),
+       true,
+       0.5,
+       false,
+       {128.0, 40.25, 64.0, 120.0}},
+      {"nodes drifting along x, pen 1", drifting(12000), false, 0.5, false},
+      {"nodes drifting along x, pen 2, mitred", drifting(12000), false, 1.0, true},
+      {"a step line, pen 1", steps, false, 0.5, true},
+      {"segments at random, pen 1", scattered, false, 0.5, false},
+      {"segments at random, pen 3, closed", scattered, true, 1.5, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<PathVerb> verbs;
+    const cairopaint::DeviceNodes nodes = cover::nodesOf(c.points, c.closed, verbs);
+    std::vector<uint32_t> segments;
+    for (uint32_t i = 1; i < verbs.size(); ++i) segments.push_back(i);
+    const cairopaint::StrokeCore core{c.halfWidth * (c.miters ? cairopaint::kMiterLimit : 1.5),
+                                      c.halfWidth, c.miters, 0.0};
+    std::size_t held = 0;
+    for (const bool exactUprights : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << c.name << (exactUprights ? ", exact uprights" : ""));
+      const cairopaint::PieceCoverFindings rows =
+          cairopaint::findPieceCover(c.box, verbs, nodes, core, segments, exactUprights);
+      cairopaint::PieceCoverFindings bands;
+      {
+        const cairopaint::PieceCoverCellByCell cellByCell;
+        bands = cairopaint::findPieceCover(c.box, verbs, nodes, core, segments, exactUprights);
+      }
+      EXPECT_EQ(rows.covering, bands.covering);
+      EXPECT_EQ(rows.held, bands.held);
+      EXPECT_EQ(rows.kept, bands.kept);
+      EXPECT_EQ(rows.along, bands.along);
+      held = std::max<std::size_t>(
+          held, static_cast<std::size_t>(std::count(rows.held.begin(), rows.held.end(), 1)));
+      EXPECT_LT(rows.kept.size(), segments.size()) << "some segments are left out";
+    }
+    EXPECT_GT(held, 0u) << c.name << ": some pixels are held wholly";
   }
 }
 
