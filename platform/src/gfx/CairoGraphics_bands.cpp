@@ -483,6 +483,14 @@ class PieceCover {
   const StrokeCore& m_core;
 };
 
+/// Whether RowsReached's rows are known to be sampled as Cairo samples them under the pen's
+/// joins. Under miter joins they were seen not to be: dense mitred outlines and lines (teeth of
+/// a few pixels across and some twenty up and down, pens 1-3) came out a level or more apart on
+/// a few pixels with the segments the guards let go left out, whether the ends at a join are
+/// taken at the pen's offsets or at the miter's tip and the inner corner as Cairo's stroker puts
+/// them. There the guards keep every segment.
+bool rowsGuardHolds(const StrokeCore& core) { return !core.miters; }
+
 /// Keeps fewer, in place of kept, where the rows that leaving the difference out changes are
 /// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges).
 void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
@@ -505,9 +513,7 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
                                   std::vector<uint32_t>& kept) {
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
-  // Not under miter joins: there a piece came out a level apart on a pixel beside a tooth's tip
-  // (the rows' guard takes a miter's outline at the offset ends, where Cairo puts its tip).
-  if (!pieceCoverByReachBoxes && !core.miters && !kept.empty()) {
+  if (!pieceCoverByReachBoxes && rowsGuardHolds(core) && !kept.empty()) {
     std::vector<uint32_t> fewer;
     cover.keepAlong(kept, fewer);
     keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
@@ -647,7 +653,7 @@ bool endsOnHalfPixels(const DeviceNodes& nodes, const std::vector<uint32_t>& seg
 void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& verbs,
                               const DeviceNodes& nodes, const StrokeCore& core,
                               std::vector<uint32_t>& kept) {
-  if (kept.empty() || !endsOnHalfPixels(nodes, kept)) return;
+  if (kept.empty() || !rowsGuardHolds(core) || !endsOnHalfPixels(nodes, kept)) return;
   std::vector<uint32_t> fewer;
   PieceCover(box, verbs, nodes, core, kept.data(), kept.size(), true)
       .keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
@@ -657,7 +663,8 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
 void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                     const DeviceNodes& nodes, const StrokeCore& core,
                                     std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept) {
-  if (fewer.size() == kept.size() || !endsOnHalfPixels(nodes, kept)) return;
+  if (fewer.size() == kept.size() || !rowsGuardHolds(core) || !endsOnHalfPixels(nodes, kept))
+    return;
   const double top = box.top, bottom = box.top + box.height;
   const RowsReached all(verbs, nodes, core, kept, top, bottom);
   const RowsReached some(verbs, nodes, core, fewer, top, bottom);
@@ -687,6 +694,7 @@ bool strokeInSampledBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBo
                           std::vector<uint32_t>& kept) {
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  if (!rowsGuardHolds(core)) return false;
   const double bottom = box.top + box.height;
   const RowsReached whole(verbs, nodes, core, kept, box.top, bottom);
   std::vector<std::vector<uint32_t>> bands;
