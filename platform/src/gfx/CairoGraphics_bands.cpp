@@ -653,8 +653,10 @@ struct RowsReached {
           core.miters &&
           (verbs[i] == PathVerb::Close || (k + 1 < segments.size() && segments[k + 1] == i + 1 &&
                                            mayMitre(verbs, nodes, core, i)));
-      for (const double y : {ay + side, ay - side, by + side, by - side}) {
-        if ((y == ay + side || y == ay - side) ? mitredBefore : mitredAfter) continue;
+      const double ends[4] = {ay + side, ay - side, by + side, by - side};
+      for (int e = 0; e < 4; ++e) {
+        if (e < 2 ? mitredBefore : mitredAfter) continue;
+        const double y = ends[e];
         const int64_t subRow = cairoSubRow(y);
         if (subRow % kSubRows == 0 || cairoSubRow(y - kFixedMargin) != subRow ||
             cairoSubRow(y + kFixedMargin) != subRow)
