@@ -399,28 +399,71 @@ class CoveredPixels {
   bool m_exactUprights;
 };
 
+/// The miter's length over the half width at node j, where two lines of a pixel or more meet
+/// there (1 / sin of half the angle between them); else 0, not known.
+double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
+  if (j == 0 || j + 1 >= verbs.size() || verbs[j] != PathVerb::Line ||
+      verbs[j + 1] != PathVerb::Line)
+    return 0.0;
+  const double ix = nodes.xs[j] - nodes.xs[j - 1], iy = nodes.ys[j] - nodes.ys[j - 1];
+  const double ox = nodes.xs[j + 1] - nodes.xs[j], oy = nodes.ys[j + 1] - nodes.ys[j];
+  const double in = std::hypot(ix, iy), out = std::hypot(ox, oy);
+  if (!(in >= 1.0) || !(out >= 1.0)) return 0.0;
+  const double halfSine = std::sqrt(std::max(0.0, (1.0 + (ix * ox + iy * oy) / (in * out)) / 2.0));
+  return halfSine > 0.0 ? 1.0 / halfSine : HUGE_VAL;
+}
+
 /// How far from node j the stroke's join there, or a cap put there, can reach: a square cap's
 /// corner for round and bevel joins; for miters the whole reach but where two lines of a pixel
-/// or more meet there, then the miter's length where Cairo miters (with a margin for the angle
-/// it finds from its fixed point), else a square cap's corner.
+/// or more meet there (miterAt), then the miter's length where Cairo miters (with a margin for
+/// the angle it finds from its fixed point), else a square cap's corner.
 double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
                  const StrokeCore& core, std::size_t j) {
   // Round and bevel joins reach no farther than a square cap.
   if (!core.miters) return core.halfWidth * kSqrt2 + 1.0 / 16;
-  if (j == 0 || j + 1 >= verbs.size() || verbs[j] != PathVerb::Line ||
-      verbs[j + 1] != PathVerb::Line)
-    return core.reach;
-  const double ix = nodes.xs[j] - nodes.xs[j - 1], iy = nodes.ys[j] - nodes.ys[j - 1];
-  const double ox = nodes.xs[j + 1] - nodes.xs[j], oy = nodes.ys[j + 1] - nodes.ys[j];
-  const double in = std::hypot(ix, iy), out = std::hypot(ox, oy);
-  if (!(in >= 1.0) || !(out >= 1.0)) return core.reach;
-  // 1 / sin of half the angle between the lines.
-  const double halfSine = std::sqrt(std::max(0.0, (1.0 + (ix * ox + iy * oy) / (in * out)) / 2.0));
-  const double miter = halfSine > 0.0 ? 1.0 / halfSine : HUGE_VAL;
+  const double miter = miterAt(verbs, nodes, j);
+  if (miter == 0.0) return core.reach;
   const double corner = miter < 0.9 * kMiterLimit   ? std::max(kSqrt2, miter * 1.05)
                         : miter > 1.1 * kMiterLimit ? kSqrt2
                                                     : kMiterLimit;
   return core.halfWidth * corner + 1.0 / 16;
+}
+
+/// Whether Cairo may mitre the join at node j: under miter joins, all but where two lines meet
+/// at an angle surely past the miter limit (nodeReach's margin), lines of one direction too.
+bool mayMitre(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+              std::size_t j) {
+  if (!core.miters) return false;
+  const double miter = miterAt(verbs, nodes, j);
+  return miter == 0.0 || !(miter > 1.1 * kMiterLimit);
+}
+
+/// Of the segments kept (in path order), those that are not `removable`, and those whose leaving
+/// out would change a neighbour's outline beyond the pixels held wholly. Where Cairo mitres a
+/// join, the outer side of either line runs to the tip; left out, one line ends in its cap and
+/// the other's outer edge starts at its offset end: the same line, but between other rounded
+/// ends, so its partly covered pixels along its whole length may come out a level apart. A
+/// segment is then left out only where each neighbour it is joined to in such a join is
+/// removable too (its own stroke on pixels held wholly). A closed figure's first and closing
+/// segments are kept.
+void keepNeighboursOfMitres(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                            const StrokeCore& core, const std::vector<uint32_t>& kept,
+                            const std::vector<uint8_t>& removable, std::vector<uint32_t>& fewer) {
+  fewer.clear();
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    const uint32_t i = kept[k];
+    bool leave = removable[k] != 0;
+    if (leave && core.miters) {
+      const bool closes = verbs[i] == PathVerb::Close ||
+                          (verbs[i - 1] == PathVerb::Move && nodes.closing[i - 1] != 0);
+      const bool before =
+          k > 0 && kept[k - 1] + 1 == i && !removable[k - 1] && mayMitre(verbs, nodes, core, i - 1);
+      const bool after = k + 1 < kept.size() && kept[k + 1] == i + 1 && !removable[k + 1] &&
+                         mayMitre(verbs, nodes, core, i);
+      leave = !closes && !before && !after;
+    }
+    if (!leave) fewer.push_back(i);
+  }
 }
 
 /// The first pass of keepUncoveredSegments: adds the segments' butt strokes to covered, and
@@ -525,18 +568,19 @@ class PieceCover {
 
   /// Of the segments keepInRows keeps over all rows (kept), those whose reach along the segment
   /// (CoveredPixels::coversAlong, as far as its farther end's join or cap reaches) falls on
-  /// pixels not held wholly, in order.
+  /// pixels not held wholly, and those keepNeighboursOfMitres keeps, in order.
   void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer) const {
-    fewer.clear();
+    std::vector<uint8_t> removable(kept.size(), 0);
     std::size_t s = 0;
-    for (const uint32_t i : kept) {
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+      const uint32_t i = kept[k];
       while (m_segments[s] != i) ++s;
       const double reach = std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
                                     nodeReach(m_verbs, m_nodes, m_core, i));
-      if (m_covering[s] || !m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1],
-                                                  m_nodes.xs[i], m_nodes.ys[i], reach))
-        fewer.push_back(i);
+      removable[k] = !m_covering[s] && m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1],
+                                                             m_nodes.xs[i], m_nodes.ys[i], reach);
     }
+    keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, removable, fewer);
   }
 
   /// What the cover holds: which segments cover a cell first, and the pixels held wholly.
@@ -558,6 +602,13 @@ class PieceCover {
   const DeviceNodes& m_nodes;
   const StrokeCore& m_core;
 };
+
+/// Whether a piece's bands may stroke apart the segments the whole piece joins. Under miter
+/// joins a band's figure breaks at its edge where the piece's is joined, and the outer edge of
+/// the line beside the break then runs from its offset end instead of the miter's tip: dense
+/// mitred lines came out a level apart on a dozen pixels in sampled bands. There the piece is
+/// stroked whole (keepNeighboursOfMitres holds the same for the segments left out).
+bool bandsMayBreakJoins(const StrokeCore& core) { return !core.miters; }
 
 /// Keeps fewer, in place of kept, where the rows that leaving the difference out changes are
 /// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges).
@@ -581,9 +632,7 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
                                   std::vector<uint32_t>& kept) {
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
-  // Not under miter joins: there a piece came out a level apart on a pixel beside a tooth's tip
-  // (the rows' guard takes a miter's outline at the offset ends, where Cairo puts its tip).
-  if (!pieceCoverByReachBoxes && !core.miters && !kept.empty()) {
+  if (!pieceCoverByReachBoxes && !kept.empty()) {
     std::vector<uint32_t> fewer;
     cover.keepAlong(kept, fewer);
     keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
@@ -644,7 +693,9 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
 /// pixels of a sloped edge come out apart between the two. A segment's outline has an edge along
 /// each of its sides, from one end's offset by the half width to the other's; where such an end
 /// lies on a sub-row (cairoSubRow, the same a margin for the fixed point either way) other than
-/// a row's top one, an edge starts or ends there and the row is sampled.
+/// a row's top one, an edge starts or ends there and the row is sampled. Where Cairo may mitre
+/// a join of two of the segments (mayMitre), it puts the tip in place of the outer side's ends,
+/// and neither end there counts; nor do those at a closed figure's start.
 struct RowsReached {
   std::vector<uint32_t> reaching;
   std::vector<uint8_t> sampled;
@@ -655,7 +706,8 @@ struct RowsReached {
         sampled(static_cast<std::size_t>(bottom - top), 0) {
     constexpr double kFixedMargin = 1.0 / 64;
     const double h = core.halfWidth;
-    for (const uint32_t i : segments) {
+    for (std::size_t k = 0; k < segments.size(); ++k) {
+      const uint32_t i = segments[k];
       const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
       const double bx = nodes.xs[i], by = nodes.ys[i];
       const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
@@ -668,7 +720,19 @@ struct RowsReached {
       const double length = std::hypot(bx - ax, by - ay);
       if (ay == by || !(length > 0.0)) continue;
       const double side = h * (bx - ax) / length;
-      for (const double y : {ay + side, ay - side, by + side, by - side}) {
+      // A mitred join puts its tip in place of the outer side's offset ends.
+      const bool mitredBefore =
+          core.miters &&
+          ((verbs[i - 1] == PathVerb::Move && nodes.closing[i - 1] != 0) ||
+           (k > 0 && segments[k - 1] + 1 == i && mayMitre(verbs, nodes, core, i - 1)));
+      const bool mitredAfter =
+          core.miters &&
+          (verbs[i] == PathVerb::Close || (k + 1 < segments.size() && segments[k + 1] == i + 1 &&
+                                           mayMitre(verbs, nodes, core, i)));
+      const double ends[4] = {ay + side, ay - side, by + side, by - side};
+      for (int e = 0; e < 4; ++e) {
+        if (e < 2 ? mitredBefore : mitredAfter) continue;
+        const double y = ends[e];
         const int64_t subRow = cairoSubRow(y);
         if (subRow % kSubRows == 0 || cairoSubRow(y - kFixedMargin) != subRow ||
             cairoSubRow(y + kFixedMargin) != subRow)
@@ -727,6 +791,15 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
   std::vector<uint32_t> fewer;
   PieceCover(box, verbs, nodes, core, kept.data(), kept.size(), true)
       .keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
+  if (core.miters && fewer.size() != kept.size()) {
+    std::vector<uint8_t> removable(kept.size(), 1);
+    for (std::size_t k = 0, f = 0; k < kept.size(); ++k)
+      if (f < fewer.size() && fewer[f] == kept[k]) {
+        removable[k] = 0;
+        ++f;
+      }
+    keepNeighboursOfMitres(verbs, nodes, core, kept, removable, fewer);
+  }
   keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
 }
 
@@ -763,6 +836,7 @@ bool strokeInSampledBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBo
                           std::vector<uint32_t>& kept) {
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  if (!bandsMayBreakJoins(core)) return false;
   const double bottom = box.top + box.height;
   const RowsReached whole(verbs, nodes, core, kept, box.top, bottom);
   std::vector<std::vector<uint32_t>> bands;

@@ -276,4 +276,61 @@ TEST(CairoPieceCoverTest, TheCoverFoundByWholeRowsHoldsWhatItHoldsFoundBandByBan
   }
 }
 
+TEST(CairoPieceCoverTest, MitredOutlinesStrokeAsWithTheirPiecesLeavingOutByBoxesAlone) {
+  // Under miter joins a tip lies beyond the pen's offset ends. Lobes and bands of noise along a
+  // radar's circle (its cells), and a dense closed outline of teeth whose angles spread round
+  // the miter limit (its strips: dx of a few pixels against dy of some twenty), filled and
+  // framed as an area is.
+  const auto lobes = [](int32_t i) {
+    const double theta = 2.0 * 3.14159265358979 * i / 60000.0;
+    return kRadius * (0.45 + 0.4 * std::sin(3.0 * theta) + 0.25 * noise(i));
+  };
+  const auto band = [](int32_t i) { return kRadius * (0.5 + 0.35 * noise(i)); };
+  std::vector<core::Point> teeth;
+  for (int32_t i = 0; i < 30000; ++i) {
+    const double x = 20.0 + 260.0 * i / 30000.0 + 3.0 * noise(i + 7);
+    const double y = 150.0 - 60.0 * std::sin(i / 3000.0) - 20.0 * noise(i);
+    teeth.emplace_back(static_cast<int32_t>(std::lround(x)), static_cast<int32_t>(std::lround(y)));
+  }
+  const std::vector<core::Point> line = teeth;
+  teeth.emplace_back(teeth.back().x, 285);
+  teeth.emplace_back(teeth.front().x, 285);
+  const struct {
+    const char* name;
+    Stroke stroke;
+  } cases[] = {
+      {"lobes, pen 1", {ring(60000, lobes), 1.0f, kJoinMiter, true, false}},
+      {"lobes, pen 3", {ring(20000, lobes), 3.0f, kJoinMiter, true, false}},
+      {"lobes filled and framed, pen 1", {ring(60000, lobes), 1.0f, kJoinMiter, true, true}},
+      {"a band filled and framed, pen 2", {ring(60000, band), 2.0f, kJoinMiter, true, true}},
+      {"teeth filled and framed, pen 1", {teeth, 1.0f, kJoinMiter, false, true}},
+      {"teeth filled and framed, pen 2", {teeth, 2.0f, kJoinMiter, false, true}},
+      {"teeth filled and framed, pen 3", {teeth, 3.0f, kJoinMiter, false, true}},
+      {"teeth as a line, pen 1", {line, 1.0f, kJoinMiter, false, false}},
+      {"teeth as a line, pen 2", {line, 2.0f, kJoinMiter, false, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IGraphics> fewer = CairoGraphics::create(core::Size(kSize, kSize));
+    com::ComPtr<IGraphics> boxed = CairoGraphics::create(core::Size(kSize, kSize));
+    draw(fewer.get(), c.stroke);
+    {
+      const cairopaint::PieceCoverByReachBoxes byBoxes;
+      const cairopaint::StrokesUnderMarginsAlone marginsAlone;
+      const cairopaint::StrokesInWholeStrips wholeStrips;
+      draw(boxed.get(), c.stroke);
+    }
+    const CairoGraphics* a = CairoGraphics::from(fewer.get());
+    const CairoGraphics* b = CairoGraphics::from(boxed.get());
+    int64_t differing = 0, partly = 0;
+    for (int32_t y = 0; y < kSize; ++y)
+      for (int32_t x = 0; x < kSize; ++x) {
+        if (a->pixel(x, y) != b->pixel(x, y)) ++differing;
+        if (a->pixel(x, y) != 0xFFFFFFFFu && a->pixel(x, y) != 0xFF2DB4FFu) ++partly;
+      }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(partly, 500) << "the outline has partly covered edges";
+  }
+}
+
 }  // namespace
