@@ -43,7 +43,7 @@ int64_t rowIndexOf(int64_t y, int64_t plotTop, int64_t pitch, int64_t gap, int64
 
 LinkRouterEngine::LinkRouterEngine() : m_clock(&core::systemMicrosecondClock()) {}
 
-void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
+void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepRecords) {
   m_bars.clear();
   m_records.clear();
   m_recordIndexValid = false;
@@ -73,7 +73,14 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
     }
   }
   if (m_settings.buildPolylines) tracePolylines(*this);
-  out.insert(out.end(), m_records.begin(), m_records.end());
+  if (keepRecords) {
+    out.insert(out.end(), m_records.begin(), m_records.end());
+    return;
+  }
+  out.insert(out.end(), std::make_move_iterator(m_records.begin()),
+             std::make_move_iterator(m_records.end()));
+  m_records.clear();
+  m_recordIndexValid = false;
 }
 
 bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
