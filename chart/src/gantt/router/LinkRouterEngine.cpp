@@ -58,10 +58,16 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
   if (m_records.empty()) return;
   if (lastPass && hasInputOf(*lastPass)) {
     placeAllPorts();
-    m_records = lastPass->routed;
-    m_recordIndexValid = false;
     m_statistics = lastPass->statistics;
-    m_lastPass = std::move(lastPass);
+    if (keepRecords) {
+      m_records = lastPass->routed;
+      m_lastPass = std::move(lastPass);
+    } else {
+      // A caller that takes the records makes one pass after the one it kept the router for:
+      // the memo is spent, and its pieces are moved rather than copied.
+      m_records = std::move(lastPass->routed);
+    }
+    m_recordIndexValid = false;
   } else {
     PassMemo memo{m_settings, m_bars, m_rowKeys, m_records, {}, {}};
     routePieces();
