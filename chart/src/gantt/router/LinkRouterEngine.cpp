@@ -140,15 +140,21 @@ void LinkRouterEngine::mergeRecords(bool byStart) {
     std::unordered_set<const IGanttChartLink*> links;
     std::set<LinkAnchor> anchors;
   };
-  std::map<LinkAnchors, std::size_t> firstOf;
+  // Keyed by the anchors of the first record itself: merged never grows past its reserve, so
+  // they stay where they are, and no key is copied.
+  auto less = [](const LinkAnchors* a, const LinkAnchors* b) { return *a < *b; };
+  std::map<const LinkAnchors*, std::size_t, decltype(less)> firstOf(less);
   std::unordered_map<std::size_t, Held> held;
   std::vector<LinkRecord> merged;
   merged.reserve(m_records.size());
   for (LinkRecord& record : m_records) {
     const LinkAnchors& key = byStart ? record.fromAnchors : record.toAnchors;
-    auto [entry, isNew] = firstOf.try_emplace(key, merged.size());
-    if (isNew) {
+    auto entry = firstOf.lower_bound(&key);
+    if (entry == firstOf.end() || key < *entry->first) {
       merged.push_back(std::move(record));
+      const LinkRecord& first = merged.back();
+      firstOf.emplace_hint(entry, byStart ? &first.fromAnchors : &first.toAnchors,
+                           merged.size() - 1);
       continue;
     }
     LinkRecord& target = merged[entry->second];
