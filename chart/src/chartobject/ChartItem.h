@@ -179,11 +179,12 @@ class ChartItem : public IChartItem,
   uint32_t m_firstChildId = 0;
   uint32_t m_nextSiblingId = 0;
   uint32_t m_lastChildId = 0;
+  // Beside the links: a walk over the shown rows reads both, and one cache line serves it.
+  uint32_t m_flags = 0;
+  uint32_t m_colorId = 0;
   core::GenericValue m_value;
   core::LocalWString m_text;
   core::GenericValue m_details;
-  uint32_t m_flags = 0;
-  uint32_t m_colorId = 0;
 };
 
 /// The interface map of an item class Self (a ChartItem): IChartItem, IValue, IContext,

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "chartobject/ChartItemIdMap.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
 #include "platform/com/ids/ChartObjectIds.h"
@@ -131,8 +132,6 @@ struct ChartItemListener : IUnknown {
   ~ChartItemListener() = default;
 };
 
-/// Items of a store by id, the root under 0.
-using ChartItemIdMap = std::map<uint32_t, com::ComPtr<IChartItem>>;
 
 class ChartItemColors;
 class ColorRecordTableBase;

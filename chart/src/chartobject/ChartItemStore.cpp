@@ -1,5 +1,7 @@
 #include "chartobject/ChartItemStore.h"
 
+#include <algorithm>
+
 #include "chartobject/ChartItem.h"
 #include "chartobject/ChartObjectInterfaces.h"
 #include "engine/IChart.h"
@@ -17,10 +19,7 @@ ChartItemStore::ChartItemStore() : m_listeners(*this, ids::kIID_ChartItemListene
 
 ChartItemStore::~ChartItemStore() = default;
 
-IChartItem* ChartItemStore::find(uint32_t id) const {
-  auto found = m_items.find(id);
-  return found == m_items.end() ? nullptr : found->second.get();
-}
+IChartItem* ChartItemStore::find(uint32_t id) const { return m_items.get(id); }
 
 void ChartItemStore::createRootItem() {
   com::ComPtr<IChartItem> root = createItem();
@@ -171,6 +170,7 @@ com::ComPtr<IChartItem> ChartItemStore::addItem(uint32_t parentId) {
   return makeChild(parentId, [this](IChartItem& parent, IChartItem&, uint32_t id) {
     if (IChartItem* last = linked(parent.getLastChildId())) {
       last->setNextSiblingId(id);
+      notePrevious(id, last->getId());
     } else {
       parent.setFirstChildId(id);
     }
@@ -193,8 +193,13 @@ com::ComPtr<IChartItem> ChartItemStore::insertItemAfter(uint32_t parentId, uint3
     } else {
       item.setNextSiblingId(after->getNextSiblingId());
       after->setNextSiblingId(id);
+      notePrevious(id, afterId);
     }
-    if (item.getNextSiblingId() == 0) parent.setLastChildId(id);
+    if (item.getNextSiblingId() == 0) {
+      parent.setLastChildId(id);
+    } else {
+      notePrevious(item.getNextSiblingId(), id);
+    }
   });
 }
 
@@ -206,39 +211,91 @@ com::ComPtr<IChartItem> ChartItemStore::insertItem(uint32_t parentId, uint32_t i
                                                 uint32_t id) {
     IChartItem* previous = previousId ? find(previousId) : nullptr;
     item.setNextSiblingId(previous ? previous->getNextSiblingId() : parentItem.getFirstChildId());
-    if (previous)
+    if (previous) {
       previous->setNextSiblingId(id);
-    else
+      notePrevious(id, previousId);
+    } else {
       parentItem.setFirstChildId(id);
-    if (item.getNextSiblingId() == 0) parentItem.setLastChildId(id);
+    }
+    if (item.getNextSiblingId() == 0) {
+      parentItem.setLastChildId(id);
+    } else {
+      notePrevious(item.getNextSiblingId(), id);
+    }
   });
+}
+
+void ChartItemStore::PreviousSiblings::restart(uint32_t lastId, std::size_t count) {
+  m_hashed.clear();
+  if (dense(lastId, count) && m_byId.size() <= lastId) m_byId.resize(std::size_t{lastId} + 1);
+  if (++m_stamp == 0) {
+    // The stamp wrapped: entries of old walks could carry any stamp from now on.
+    std::fill(m_byId.begin(), m_byId.end(), Slot{});
+    m_stamp = 1;
+  }
+}
+
+bool ChartItemStore::PreviousSiblings::record(uint32_t id, uint32_t previous) {
+  if (id >= m_byId.size()) return m_hashed.emplace(id, previous).second;
+  Slot& slot = m_byId[id];
+  if (slot.stamp == m_stamp) return false;
+  slot = {m_stamp, previous};
+  return true;
+}
+
+uint32_t ChartItemStore::PreviousSiblings::lookup(uint32_t id) const {
+  if (id < m_byId.size()) return m_byId[id].stamp == m_stamp ? m_byId[id].previous : kUnknown;
+  auto found = m_hashed.find(id);
+  return found != m_hashed.end() ? found->second : kUnknown;
+}
+
+void ChartItemStore::PreviousSiblings::forget(uint32_t id) {
+  if (id < m_byId.size()) {
+    m_byId[id].stamp = 0;
+  } else {
+    m_hashed.erase(id);
+  }
+}
+
+void ChartItemStore::PreviousSiblings::update(uint32_t id, uint32_t previous) {
+  if (id < m_byId.size()) {
+    m_byId[id] = {m_stamp, previous};
+  } else {
+    m_hashed[id] = previous;
+  }
+}
+
+void ChartItemStore::PreviousSiblings::note(uint32_t id, uint32_t previous, std::size_t count) {
+  if (id >= m_byId.size()) {
+    if (!dense(id, count)) return;
+    m_byId.resize(std::size_t{id} + 1);
+  }
+  m_byId[id] = {m_stamp, previous};
 }
 
 uint32_t ChartItemStore::previousSiblingOf(IChartItem& parent, uint32_t id) {
   PreviousSiblings& known = m_previousSiblings;
   const uint32_t parentId = parent.getId();
-  // A remembered answer holds while its item still links to id (or id still leads the chain).
-  auto holds = [&](uint32_t previous) {
-    if (previous == 0) return parent.getFirstChildId() == id;
-    IChartItem* item = find(previous);
-    return item && item->getParentId() == parentId && item->getNextSiblingId() == id;
-  };
-  if (known.walked && known.parentId == parentId) {
-    auto found = known.previous.find(id);
-    if (found != known.previous.end() && holds(found->second)) return found->second;
+  // The first child has none before it: removing rows from the top never walks the chain.
+  if (parent.getFirstChildId() == id) return 0;
+  // A remembered answer holds while its item is still a child of parent that links to id.
+  const uint32_t remembered = known.lookup(id);
+  if (remembered != PreviousSiblings::kUnknown && remembered != 0) {
+    IChartItem* item = find(remembered);
+    if (item && item->getParentId() == parentId && item->getNextSiblingId() == id)
+      return remembered;
   }
-  known.previous.clear();
-  known.parentId = parentId;
-  known.walked = true;
+  // Ids handed out by the counter are dense: a vector by id then costs a few bytes an item.
+  known.restart(m_items.lastId(), m_items.size());
   uint32_t previous = 0;
   for (IChartItem* child = linked(parent.getFirstChildId()); child;
        child = linked(child->getNextSiblingId())) {
     // A chain that loops back would otherwise be walked for ever.
-    if (!known.previous.emplace(child->getId(), previous).second) break;
+    if (!known.record(child->getId(), previous)) break;
     previous = child->getId();
   }
-  auto found = known.previous.find(id);
-  return found != known.previous.end() ? found->second : 0;
+  const uint32_t found = known.lookup(id);
+  return found != PreviousSiblings::kUnknown ? found : 0;
 }
 
 void ChartItemStore::removeItem(uint32_t id) {
@@ -256,10 +313,8 @@ void ChartItemStore::removeItem(uint32_t id) {
       parent->setFirstChildId(next);
     }
     if (next == 0) parent->setLastChildId(previousId);
-    if (m_previousSiblings.walked && m_previousSiblings.parentId == parent->getId()) {
-      m_previousSiblings.previous.erase(id);
-      if (next != 0) m_previousSiblings.previous[next] = previousId;
-    }
+    m_previousSiblings.forget(id);
+    if (next != 0) m_previousSiblings.update(next, previousId);
   }
   item->setStore(nullptr);
   item->setId(0);

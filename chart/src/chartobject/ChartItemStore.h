@@ -214,10 +214,15 @@ class ChartItemStore : public IChartItemStore,
   void dropAllItems(bool fire);
   /// Forgets the position cursor.
   void touch() { ++m_generation; }
-  /// The child before id under parent (0 for the first or a stranger). Answers come from a map
-  /// of one parent's chain that each answer checks against the links, so a chain changed behind
-  /// the map is walked again rather than answered wrongly.
+  /// The child before id under parent (0 for the first or a stranger). Answers come from the
+  /// siblings remembered as items were linked, or from a walk of one parent's chain; each answer
+  /// is checked against the links, so a chain changed behind them is walked again rather than
+  /// answered wrongly.
   uint32_t previousSiblingOf(IChartItem& parent, uint32_t id);
+  /// Remembers previous as the sibling before id, just linked so.
+  void notePrevious(uint32_t id, uint32_t previous) {
+    m_previousSiblings.note(id, previous, m_items.size());
+  }
   bool wantsCollapsed(IChartItem& item);
   void countShown(IChartItem& parent, bool mergeParents, uint32_t& count);
 
@@ -246,11 +251,38 @@ class ChartItemStore : public IChartItemStore,
     uint32_t parentId = 0;
     uint32_t count = 0;
   } m_countCache;
-  // The previous sibling of each child of parentId, as last walked; see previousSiblingOf.
-  struct PreviousSiblings {
-    uint32_t parentId = 0;
-    bool walked = false;
-    std::unordered_map<uint32_t, uint32_t> previous;
+  // The sibling before each item, as recorded when it was linked in or when its parent's chain
+  // was last walked; see previousSiblingOf. Kept by id in a vector while the store's ids are
+  // dense (the usual case), ids beyond it hashed; entries of an older walk are told apart by
+  // their stamp, so a new walk need not clear the vector.
+  class PreviousSiblings {
+   public:
+    static constexpr uint32_t kUnknown = 0xFFFFFFFFu;
+
+    /// Starts a walk: forgets every entry, and keeps ids up to lastId by id when they are dense
+    /// among count items.
+    void restart(uint32_t lastId, std::size_t count);
+    /// Records previous as the sibling before id in the walk; false when id is recorded already.
+    bool record(uint32_t id, uint32_t previous);
+    /// The sibling recorded before id, or kUnknown.
+    uint32_t lookup(uint32_t id) const;
+    /// Forgets id.
+    void forget(uint32_t id);
+    /// Records previous before id, over what was there.
+    void update(uint32_t id, uint32_t previous);
+    /// Records previous before a new item id of a store of count items, by id only (a store of
+    /// sparse ids walks instead).
+    void note(uint32_t id, uint32_t previous, std::size_t count);
+
+   private:
+    struct Slot {
+      uint32_t stamp = 0;
+      uint32_t previous = 0;
+    };
+    static bool dense(uint32_t id, std::size_t count) { return id <= 2 * count + 64; }
+    uint32_t m_stamp = 1;
+    std::vector<Slot> m_byId;
+    std::unordered_map<uint32_t, uint32_t> m_hashed;
   } m_previousSiblings;
 };
 

@@ -2,6 +2,7 @@
 // The tables in which a Gantt chart keeps its values, its intervals and the links between them.
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/GanttIntervalIdCounter.h"
@@ -108,8 +109,11 @@ class GanttChartData {
 
   GanttDataOwner& m_owner;
   bool m_showSample = false;
-  GanttIntervalMap m_intervals;
-  GanttIntervalMap m_sampleIntervals;
+  // The interval nodes side by side rather than among the intervals: a removal walks and
+  // rebalances the tree through nodes that stay in cache for many rows.
+  std::pmr::unsynchronized_pool_resource m_intervalNodes;
+  GanttIntervalMap m_intervals{&m_intervalNodes};
+  GanttIntervalMap m_sampleIntervals{&m_intervalNodes};
   GanttLinkMap m_links;
   ValueMap m_values;
   ValueMap m_sampleValues;

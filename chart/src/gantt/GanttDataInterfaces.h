@@ -3,6 +3,7 @@
 // objects ask of the chart that owns them.
 #include <cstdint>
 #include <map>
+#include <memory_resource>
 #include <string_view>
 #include <utility>
 
@@ -148,8 +149,8 @@ struct IGanttChartValueLayout : IUnknown {
 };
 
 /// A chart's intervals: ordered by value id; the intervals of one value keep their filing order.
-/// Each entry holds one reference.
-using GanttIntervalMap = std::multimap<uint64_t, com::ComPtr<IGanttChartInterval>>;
+/// Each entry holds one reference. The chart keeps its nodes in a pool of their own.
+using GanttIntervalMap = std::pmr::multimap<uint64_t, com::ComPtr<IGanttChartInterval>>;
 /// A chart's link index: every link filed under its Begin id and under its End id, in filing
 /// order within one id. Each entry holds one reference.
 using GanttLinkMap = std::multimap<uint64_t, com::ComPtr<IGanttChartLink>>;

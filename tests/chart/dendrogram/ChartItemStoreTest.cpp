@@ -2,6 +2,11 @@
 // deleted-item rule and the collection objects scripts see.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+#include <utility>
+
 #include "ChartService.h"
 #include "chart/dendrogram/ItemStoreTestSupport.h"
 #include "chartobject/ChartItemCollection.h"
@@ -187,6 +192,132 @@ TEST_F(ChartItemStoreTest, RemovalsBetweenOtherEditsKeepTheChainWhole) {
   check("removals under another parent, at the front and at the end");
   while (!order.empty()) remove(order[order.size() / 2]);
   check("every item removed from the middle");
+}
+
+// Random edits under two parents, checked against a model of each chain after every step:
+// every removal asks for the sibling before the removed item. With the counter moved far up the
+// ids are too sparse to be kept by id, and the store falls back to hashing them.
+TEST_F(ChartItemStoreTest, RandomEditsKeepEveryChainAsAModelOfIt) {
+  for (const bool sparse : {false, true}) {
+    SCOPED_TRACE(sparse ? "sparse ids" : "dense ids");
+    store().removeChildren(0);
+    if (sparse) com::queryInterface<ChartItemStoreAccess>(&store())->setNextId(1000000);
+    const uint32_t nest = add(0);
+    std::map<uint32_t, std::vector<uint32_t>> model{{0, {nest}}, {nest, {}}};
+    std::mt19937 random(sparse ? 7 : 3);
+    auto pick = [&](std::size_t size) {
+      return std::uniform_int_distribution<std::size_t>(0, size - 1)(random);
+    };
+    for (int step = 0; step < 600; ++step) {
+      const uint32_t parent = pick(2) == 0 ? 0 : nest;
+      std::vector<uint32_t>& order = model[parent];
+      const std::size_t action = pick(order.size() < 4 ? 3 : 6);
+      if (action == 0) {
+        order.push_back(add(parent));
+      } else if (action == 1) {
+        const std::size_t index = pick(order.size() + 1);
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(index),
+                     store().insertItem(parent, static_cast<uint32_t>(index))->getId());
+      } else if (action == 2) {
+        const std::size_t index = pick(order.size() + 1);
+        const uint32_t after = index == 0 ? 0 : order[index - 1];
+        order.insert(order.begin() + static_cast<std::ptrdiff_t>(index),
+                     store().insertItemAfter(parent, after)->getId());
+      } else if (action == 5) {
+        const std::size_t index = pick(order.size());
+        const uint32_t id = order[index];
+        if (id == nest) continue;
+        const int32_t offset = static_cast<int32_t>(pick(7)) - 3;
+        store().moveItem(id, offset);
+        order.erase(order.begin() + static_cast<std::ptrdiff_t>(index));
+        const auto target =
+            std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(index) + offset, 0,
+                                       static_cast<std::ptrdiff_t>(order.size()));
+        order.insert(order.begin() + target, id);
+      } else {
+        // Removals from the front, the end and anywhere between.
+        const std::size_t index =
+            action == 3 ? (pick(2) == 0 ? 0 : order.size() - 1) : pick(order.size());
+        const uint32_t id = order[index];
+        if (id == nest) continue;
+        store().removeItem(id);
+        order.erase(order.begin() + static_cast<std::ptrdiff_t>(index));
+      }
+      for (const auto& [id, chain] : model) {
+        ASSERT_EQ(children(id), chain) << "step " << step;
+        ASSERT_EQ(store().getLastChildId(id), chain.empty() ? 0u : chain.back());
+      }
+    }
+    EXPECT_GE(model[0].front(), sparse ? 1000000u : 1u);
+  }
+}
+
+// The item map files and finds entries by id beside its order: it must answer as a plain
+// ordered map over any mix of edits, ids near the ones held and ids far beyond them.
+TEST_F(ChartItemStoreTest, ItemMapAnswersAsAnOrderedMap) {
+  const com::ComPtr<IChartItem> items[] = {store().addItem(0), store().addItem(0),
+                                           store().addItem(0)};
+  ChartItemIdMap map;
+  ChartItemIdMap other;
+  std::map<uint32_t, IChartItem*> reference;
+  std::map<uint32_t, IChartItem*> otherReference;
+  std::mt19937 random(11);
+  auto draw = [&](uint32_t below) {
+    return std::uniform_int_distribution<uint32_t>(0, below)(random);
+  };
+  auto randomId = [&]() -> uint32_t {
+    switch (draw(9)) {
+      case 0:
+        return 1000000 + draw(50);
+      case 1:
+        return 0xFFFFFFFFu - draw(3);
+      default:
+        return draw(400);
+    }
+  };
+  auto check = [&](int step) {
+    ASSERT_EQ(map.size(), reference.size()) << "step " << step;
+    ASSERT_EQ(map.lastId(), reference.empty() ? 0u : reference.rbegin()->first);
+    std::vector<std::pair<uint32_t, IChartItem*>> entries;
+    for (const auto& [id, item] : map) entries.emplace_back(id, item.get());
+    ASSERT_EQ(entries,
+              (std::vector<std::pair<uint32_t, IChartItem*>>(reference.begin(), reference.end())));
+    for (int probe = 0; probe < 20; ++probe) {
+      const uint32_t id = randomId();
+      const auto found = reference.find(id);
+      ASSERT_EQ(map.get(id), found == reference.end() ? nullptr : found->second) << id;
+      ASSERT_EQ(map.count(id), reference.count(id)) << id;
+      ASSERT_EQ(map.find(id) != map.end(), found != reference.end()) << id;
+    }
+    for (const auto& [id, item] : reference) ASSERT_EQ(map.get(id), item) << id;
+  };
+  for (int step = 0; step < 4000; ++step) {
+    const uint32_t action = draw(99);
+    if (action < 55) {
+      // Mostly the next id up, as a store hands them out.
+      const uint32_t id = draw(3) == 0 ? randomId() : map.lastId() + 1 + draw(2);
+      IChartItem* item = draw(5) == 0 ? nullptr : items[draw(2)].get();
+      map[id] = com::ComPtr<IChartItem>(item);
+      reference[id] = item;
+    } else if (action < 90) {
+      const uint32_t id =
+          draw(1) == 0 && !reference.empty()
+              ? std::next(reference.begin(), draw(static_cast<uint32_t>(reference.size() - 1)))
+                    ->first
+              : randomId();
+      ASSERT_EQ(map.erase(id), reference.erase(id));
+    } else if (action < 95) {
+      map.swap(other);
+      reference.swap(otherReference);
+    } else if (action < 98) {
+      ChartItemIdMap moved(std::move(map));
+      map = std::move(moved);
+    } else {
+      map.clear();
+      reference.clear();
+    }
+    check(step);
+  }
 }
 
 TEST_F(ChartItemStoreTest, NewItemsGetTextAndPaletteColoursOfTheirId) {

@@ -10,7 +10,8 @@ void GanttLinkRouter::computeRoutes(std::vector<LinkRecord>* out) {
   m_lastError.clear();
   std::vector<LinkRecord> routed;
   try {
-    m_engine.computeRoutes(routed);
+    // The engine's records are not asked for again: the next pass collects its own.
+    m_engine.computeRoutes(routed, false);
   } catch (const std::exception& error) {
     // The caller's vector stays as it was; the router's own records are dropped with the pass.
     m_lastError = error.what();

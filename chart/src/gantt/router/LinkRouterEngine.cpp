@@ -43,7 +43,7 @@ int64_t rowIndexOf(int64_t y, int64_t plotTop, int64_t pitch, int64_t gap, int64
 
 LinkRouterEngine::LinkRouterEngine() : m_clock(&core::systemMicrosecondClock()) {}
 
-void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
+void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepRecords) {
   m_bars.clear();
   m_records.clear();
   m_recordIndexValid = false;
@@ -58,10 +58,16 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
   if (m_records.empty()) return;
   if (lastPass && hasInputOf(*lastPass)) {
     placeAllPorts();
-    m_records = lastPass->routed;
-    m_recordIndexValid = false;
     m_statistics = lastPass->statistics;
-    m_lastPass = std::move(lastPass);
+    if (keepRecords) {
+      m_records = lastPass->routed;
+      m_lastPass = std::move(lastPass);
+    } else {
+      // A caller that takes the records makes one pass after the one it kept the router for:
+      // the memo is spent, and its pieces are moved rather than copied.
+      m_records = std::move(lastPass->routed);
+    }
+    m_recordIndexValid = false;
   } else {
     PassMemo memo{m_settings, m_bars, m_rowKeys, m_records, {}, {}};
     routePieces();
@@ -73,7 +79,14 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
     }
   }
   if (m_settings.buildPolylines) tracePolylines(*this);
-  out.insert(out.end(), m_records.begin(), m_records.end());
+  if (keepRecords) {
+    out.insert(out.end(), m_records.begin(), m_records.end());
+    return;
+  }
+  out.insert(out.end(), std::make_move_iterator(m_records.begin()),
+             std::make_move_iterator(m_records.end()));
+  m_records.clear();
+  m_recordIndexValid = false;
 }
 
 bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
@@ -127,15 +140,21 @@ void LinkRouterEngine::mergeRecords(bool byStart) {
     std::unordered_set<const IGanttChartLink*> links;
     std::set<LinkAnchor> anchors;
   };
-  std::map<LinkAnchors, std::size_t> firstOf;
+  // Keyed by the anchors of the first record itself: merged never grows past its reserve, so
+  // they stay where they are, and no key is copied.
+  auto less = [](const LinkAnchors* a, const LinkAnchors* b) { return *a < *b; };
+  std::map<const LinkAnchors*, std::size_t, decltype(less)> firstOf(less);
   std::unordered_map<std::size_t, Held> held;
   std::vector<LinkRecord> merged;
   merged.reserve(m_records.size());
   for (LinkRecord& record : m_records) {
     const LinkAnchors& key = byStart ? record.fromAnchors : record.toAnchors;
-    auto [entry, isNew] = firstOf.try_emplace(key, merged.size());
-    if (isNew) {
+    auto entry = firstOf.lower_bound(&key);
+    if (entry == firstOf.end() || key < *entry->first) {
       merged.push_back(std::move(record));
+      const LinkRecord& first = merged.back();
+      firstOf.emplace_hint(entry, byStart ? &first.fromAnchors : &first.toAnchors,
+                           merged.size() - 1);
       continue;
     }
     LinkRecord& target = merged[entry->second];

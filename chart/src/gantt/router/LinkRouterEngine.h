@@ -87,7 +87,10 @@ class LinkRouterEngine {
   /// within its budget, takes that pass's pieces instead of searching them again: the searches
   /// would find the same (a layout routes once with a provisional row height and once with the
   /// final one, which is mostly the same).
-  void computeRoutes(std::vector<LinkRecord>& out);
+  /// Without keepRecords the records move to out rather than being copied, records() is empty
+  /// afterwards, and a pass that took the pieces of the pass before keeps no memo for another
+  /// (for a caller that only wants the routes of a provisional pass and then a final one).
+  void computeRoutes(std::vector<LinkRecord>& out, bool keepRecords = true);
 
   // Bars and ports.
   /// The bars; a change through this accessor drops the outermost tables.

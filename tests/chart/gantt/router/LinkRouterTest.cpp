@@ -332,6 +332,54 @@ TEST_F(LinkRouterTest, APassGivenWhatThePassBeforeWasGivenTakesItsPiecesWithoutS
   EXPECT_EQ(engine.statistics().budgetFallbacks, 0u);
 }
 
+// A caller that takes the records (the router a layout makes) gets what copies give, pass for
+// pass; its final pass moves the provisional pieces and keeps no memo, so a pass after it
+// searches again and still finds the same.
+TEST_F(LinkRouterTest, TakenRecordsAreTheCopiesAPassWouldGive) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}, {4, 20, 60}});
+  source.addRow({{3, 150, 250}});
+  source.addLink(1, 2, kEndBegin);
+  source.addLink(1, 3, kEndBegin);
+  source.addLink(4, 3, kBeginEnd);
+  engine.setStrategies(buildRouteStrategyTable());
+  LinkRouterEngine taker;
+  setUpEngine(taker, source, clock);
+  auto same = [](const std::vector<LinkRecord>& a, const std::vector<LinkRecord>& b) {
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(a[i].fromAnchors, b[i].fromAnchors);
+      EXPECT_EQ(a[i].toAnchors, b[i].toAnchors);
+      EXPECT_EQ(a[i].horizontals, b[i].horizontals);
+      EXPECT_EQ(a[i].verticals, b[i].verticals);
+      EXPECT_EQ(a[i].polylines, b[i].polylines);
+      EXPECT_EQ(a[i].links, b[i].links);
+    }
+  };
+  struct Pass {
+    const char* name;
+    bool polylines;
+    bool searches;
+  };
+  const Pass passes[] = {{"provisional", false, true},
+                         {"final: the provisional pieces", true, false},
+                         {"after the final one: no memo kept", true, true}};
+  for (const Pass& pass : passes) {
+    SCOPED_TRACE(pass.name);
+    engine.settings().buildPolylines = pass.polylines;
+    taker.settings().buildPolylines = pass.polylines;
+    const std::vector<LinkRecord> copies = compute();
+    std::vector<LinkRecord> taken;
+    const uint64_t reads = clock.reads;
+    taker.computeRoutes(taken, false);
+    EXPECT_EQ(clock.reads > reads, pass.searches);
+    same(taken, copies);
+    EXPECT_TRUE(taker.records().empty());
+    EXPECT_EQ(taker.statistics().routed, engine.statistics().routed);
+  }
+}
+
 TEST_F(LinkRouterTest, PolylinesRunThroughSplitPiecesAndEndOnAHorizontal) {
   source.addRow({{1, 0, 100}});
   source.addRow({{2, 150, 300}});
