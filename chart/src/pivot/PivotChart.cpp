@@ -182,6 +182,15 @@ void PivotChart::applyPivotChartType(int32_t value, bool notify) {
   if (com::ComPtr<IPivotChartHost> extension = host()) extension->chartTypeChanged();
 }
 
+bool PivotChart::chartShowsPivotChartType() const {
+  IChart* chart = chartInterface();
+  return !chart || chart->getChartType() == engineChartType(m_pivotChartType);
+}
+
+void PivotChart::showPivotChartType() {
+  if (!chartShowsPivotChartType()) applyPivotChartType(m_pivotChartType, false);
+}
+
 void PivotChart::setShowFields(bool value) {
   m_showFields = value;
   if (com::ComPtr<IPivotChartHost> extension = host()) extension->showFieldsChanged();

@@ -212,6 +212,13 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   /// legend and refreshes.
   void selectDataSet();
   void applyPivotChartType(int32_t value, bool notify);
+  /// Whether the chart has the type that PivotChartType shows. The pivot chart gives its chart
+  /// no other type: with another one it would write a type that its own PivotChartType replaces
+  /// when the document is read again.
+  bool chartShowsPivotChartType() const;
+  /// Gives the chart the type PivotChartType shows when it has another: after a form that gave
+  /// the chart without PivotChartType after it.
+  void showPivotChartType();
   void applyPointsValuesShowMode(int32_t mode, bool notify);
   void applySeriesValuesShowMode(int32_t mode, bool notify);
   void setLoaded(bool value) { m_loaded = value; }

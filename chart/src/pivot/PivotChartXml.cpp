@@ -127,6 +127,9 @@ void readPivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
     // Any other number is no property of the type: the read error, never a loop on the element.
     return false;
   });
+  // PivotChartType gives the chart its type as it is read after it; so does the current one
+  // when the document has it before the chart or not at all.
+  chart.showPivotChartType();
   chart.setLoaded(true);
   chart.selectDataSet();
   result.assign(made.get());

@@ -104,8 +104,13 @@ void PivotChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
     m_fieldAreasTextColor = text;
   }
   if (version >= 3) m_showFields = stream.getBool();
+  // The chart's type comes back with the chart's own form. Beside a PivotChartType it must be
+  // the one that shows; a form without one gives the chart the type of the current one, as the
+  // XML form does.
+  if (version >= 1 && !chartShowsPivotChartType()) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
   stream.skipListContent();
   stream.getEndOfList();
+  showPivotChartType();
 }
 
 }  // namespace chart

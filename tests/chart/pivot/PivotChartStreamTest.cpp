@@ -7,6 +7,7 @@
 
 #include "chart/script/ValueTypeTestSupport.h"
 #include "chartobject/ChartItemStore.h"
+#include "engine/ChartTypes.h"
 #include "engine/IChart.h"
 #include "module/StreamHelpers.h"
 #include "pivot/PivotChart.h"
@@ -77,10 +78,12 @@ class PivotChartStreamTest : public test::ValueTypeTest {
   }
 
   /// A form of the given version, built item by item: the chart and the data model of a new pivot
-  /// chart, then the settings that version holds (count and width as given), then extra items.
+  /// chart (or of from), then the settings that version holds (count and width as given, the
+  /// chart type of the chart), then extra items.
   std::vector<uint8_t> handMadeForm(int32_t version, uint32_t valueCount, double minWidth,
-                                    int32_t extraItems = 0, int32_t keeping = 0) {
-    com::ComPtr<IPivotChart> source = fresh();
+                                    int32_t extraItems = 0, int32_t keeping = 0,
+                                    IPivotChart* from = nullptr) {
+    com::ComPtr<IPivotChart> source = from ? com::ComPtr<IPivotChart>(from) : fresh();
     com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
     core::ListOutStream& stream = *out->getListStream();
     stream.putBeginOfList();
@@ -91,7 +94,7 @@ class PivotChartStreamTest : public test::ValueTypeTest {
       stream.put(keeping);
       stream.put(valueCount);
       stream.put(minWidth);
-      stream.put(static_cast<int32_t>(PivotChartKind::Column3D));
+      stream.put(source->getPivotChartType());
       stream.put(int32_t{0});
       stream.put(uint32_t{2});
     }
@@ -213,6 +216,57 @@ TEST_F(PivotChartStreamTest, AMinimumWidthThatIsNotFiniteIsRefusedAsDamage) {
       EXPECT_EQ(formOf(chart()), before) << "left as it was";
       EXPECT_FALSE(chart().isLoaded());
     }
+  }
+}
+
+TEST_F(PivotChartStreamTest, AChartWhoseTypeIsNotThePivotChartTypesIsRefusedOrGivenThatType) {
+  // The chart's type travels in the chart's own form beside PivotChartType. Any type but the
+  // one PivotChartType shows would be written to XML, where PivotChartType replaces it on
+  // reading: the document would not read back as written.
+  changeEverySetting(chart());
+  const std::vector<uint8_t> before = formOf(chart());
+  constexpr int32_t kColumn = static_cast<int32_t>(PivotChartKind::Column);
+  constexpr int32_t kColumn3D = static_cast<int32_t>(PivotChartKind::Column3D);
+  struct Case {
+    const char* name;
+    int32_t version;
+    int32_t pivotType;
+    ChartType chartType;
+    bool read;
+  };
+  const Case cases[] = {
+      {"Column3D drawn as StackedColumn3D", 3, kColumn3D, ChartType::StackedColumn3D, false},
+      {"Column3D drawn as Column", 3, kColumn3D, ChartType::Column, false},
+      {"Column drawn as Column3D", 3, kColumn, ChartType::Column3D, false},
+      {"version 1, Column drawn as StackedColumn", 1, kColumn, ChartType::StackedColumn, false},
+      {"Column drawn as Column", 3, kColumn, ChartType::Column, true},
+      // Without PivotChartType the form takes the target's (Column3D), as a document does.
+      {"version 0, StackedColumn3D", 0, kColumn3D, ChartType::StackedColumn3D, true},
+      {"version 0, Column", 0, kColumn, ChartType::Column, true},
+      {"version 0, Column3D", 0, kColumn3D, ChartType::Column3D, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IPivotChart> source = fresh();
+    source->setPivotChartType(c.pivotType);
+    of(source).getChart()->setChartTypeNotify(static_cast<int32_t>(c.chartType));
+    const std::vector<uint8_t> form =
+        c.version == 3 ? formOf(of(source)) : handMadeForm(c.version, 7, 20.0, 0, 0, source.get());
+    if (c.read) {
+      com::ComPtr<IPivotChart> copy = fresh();
+      read(of(copy), form);
+      const int32_t shown = copy->getPivotChartType() == kColumn3D ? 6 : 4;
+      EXPECT_EQ(copy->getPivotChartType(), c.version == 0 ? kColumn3D : c.pivotType);
+      EXPECT_EQ(of(copy).getChart()->getChartType(), shown);
+      const std::vector<uint8_t> own = formOf(of(copy));
+      com::ComPtr<IPivotChart> again = fresh();
+      read(of(again), own);
+      EXPECT_EQ(formOf(of(again)), own) << "reads back as written";
+      continue;
+    }
+    EXPECT_THROW(read(chart(), form), core::Exception);
+    EXPECT_EQ(formOf(chart()), before) << "left as it was";
+    EXPECT_FALSE(chart().isLoaded());
   }
 }
 

@@ -48,18 +48,6 @@ class DendrogramXmlTest : public XmlFormTest {
   std::unique_ptr<host::ScriptDriver> m_driver;
 };
 
-/// text with the first occurrence of from after anchor replaced by to; the test fails when either
-/// is missing.
-std::string replaced(std::string text, const std::string& anchor, const std::string& from,
-                     const std::string& to) {
-  const std::size_t start = text.find(anchor);
-  EXPECT_NE(start, std::string::npos) << anchor;
-  const std::size_t at = start == std::string::npos ? start : text.find(from, start);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 TEST_F(DendrogramXmlTest, AScriptBuiltDendrogramReadBackDrawsTheSameGoldenLog) {
   const core::Value dendrogram = scriptBuilt();
   const std::string xml = write(dendrogram);

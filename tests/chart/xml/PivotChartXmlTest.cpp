@@ -239,6 +239,42 @@ TEST_F(PivotChartXmlTest, BothFormsTakeTheSameValueCountAndMinimumWidth) {
   }
 }
 
+TEST_F(PivotChartXmlTest, PivotChartTypeGivesTheChartItsTypeWhereverItStandsOrWhenItIsMissing) {
+  const std::string xml = write(valueOf(configured(0)));
+  const std::string chartType = "<chm:ChartType>Column3D</chm:ChartType>";
+  const std::string pivotType = "<chm:PivotChartType>Column3D</chm:PivotChartType>";
+  const std::string chartStart = "<chm:Chart>";
+  const std::string withoutType = replaced(xml, "</chm:Chart>", pivotType, "");
+  const std::string column = "<chm:PivotChartType>Column</chm:PivotChartType>";
+  struct Case {
+    const char* name;
+    std::string document;
+    int32_t shown;
+  };
+  const Case cases[] = {
+      {"after a chart of another type",
+       replaced(xml, chartStart, chartType, "<chm:ChartType>StackedColumn3D</chm:ChartType>"), 6},
+      {"missing, a chart of a new pivot chart's type", withoutType, 6},
+      {"missing, a chart of another type",
+       replaced(withoutType, chartStart, chartType, "<chm:ChartType>StackedColumn</chm:ChartType>"),
+       6},
+      {"before a chart of another type",
+       replaced(withoutType, chartStart, chartStart, column + chartStart), 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::Value copy = read(c.document);
+    EXPECT_EQ(seriesCountOf(copy), seriesCountOf(read(xml)));
+    com::ComPtr<IChartObject> object = copy.queryObject<IChartObject>();
+    ASSERT_TRUE(object);
+    com::ComPtr<IChart> engine = com::queryInterface<IChart>(object->getChartUnknown());
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->getChartType(), c.shown);
+    const std::string own = write(copy);
+    EXPECT_EQ(write(read(own)), own) << "reads back as written";
+  }
+}
+
 TEST_F(PivotChartXmlTest, TheChartsScalesKeepAnAutomaticLabelFontWithAScaleOfItsOwn) {
   expectChartScalesKeepTheirLabelFont(
       [] { return com::ComPtr<IUnknown>(PivotChart::create().get()); });

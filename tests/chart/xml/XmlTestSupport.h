@@ -202,6 +202,18 @@ std::string writeDocument(xmob::IXmobTypeRegistry* registry, const core::Value& 
 core::Value readDocument(xmob::IXmobTypeRegistry* registry, const std::string& document,
                          const core::Version& version = kCurrentVersion);
 
+/// text with the first occurrence of from after anchor replaced by to; the test fails when either
+/// is missing.
+inline std::string replaced(std::string text, const std::string& anchor, const std::string& from,
+                            const std::string& to) {
+  const std::size_t start = text.find(anchor);
+  EXPECT_NE(start, std::string::npos) << anchor;
+  const std::size_t at = start == std::string::npos ? start : text.find(from, start);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 inline core::Value colorValue(const core::Color& color) {
   return core::Value(core::makeColorValue(color).as<core::IValue>());
 }
