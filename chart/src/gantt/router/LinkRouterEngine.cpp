@@ -1,5 +1,6 @@
 #include "gantt/router/LinkRouterEngine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -69,7 +70,7 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
     }
     m_recordIndexValid = false;
   } else {
-    PassMemo memo{m_settings, m_bars, m_rowKeys, m_records, {}, {}};
+    PassMemo memo = memoOfInput();
     routePieces();
     // A pass that the budget cut short could find more another time: only a whole one is kept.
     if (!m_budgetSpent) {
@@ -89,20 +90,55 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
   m_recordIndexValid = false;
 }
 
+LinkRouterEngine::PassMemo LinkRouterEngine::memoOfInput() const {
+  PassMemo memo;
+  memo.settings = m_settings;
+  memo.bars.assign(m_bars.begin(), m_bars.end());
+  memo.rowKeys = m_rowKeys;
+  memo.recordSizes.reserve(m_records.size());
+  std::size_t anchorCount = 0;
+  std::size_t linkCount = 0;
+  for (const LinkRecord& record : m_records) {
+    memo.recordSizes.push_back({static_cast<uint32_t>(record.fromAnchors.size()),
+                                static_cast<uint32_t>(record.toAnchors.size()),
+                                static_cast<uint32_t>(record.links.size())});
+    anchorCount += record.fromAnchors.size() + record.toAnchors.size();
+    linkCount += record.links.size();
+  }
+  memo.anchors.reserve(anchorCount);
+  memo.links.reserve(linkCount);
+  for (const LinkRecord& record : m_records) {
+    memo.anchors.insert(memo.anchors.end(), record.fromAnchors.begin(), record.fromAnchors.end());
+    memo.anchors.insert(memo.anchors.end(), record.toAnchors.begin(), record.toAnchors.end());
+    for (const com::ComPtr<IGanttChartLink>& link : record.links) memo.links.push_back(link.get());
+  }
+  return memo;
+}
+
 bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
   LinkRouterSettings settings = m_settings;
   settings.buildPolylines = memo.settings.buildPolylines;
-  if (!(settings == memo.settings) || m_rowKeys != memo.rowKeys || !(m_bars == memo.bars))
+  if (!(settings == memo.settings) || m_rowKeys != memo.rowKeys) return false;
+  if (!std::equal(
+          m_bars.begin(), m_bars.end(), memo.bars.begin(), memo.bars.end(),
+          [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; }))
     return false;
-  if (m_records.size() != memo.collected.size()) return false;
+  if (m_records.size() != memo.recordSizes.size()) return false;
+  auto anchor = memo.anchors.begin();
+  auto link = memo.links.begin();
+  // The sizes bound every read below: a record's runs are compared only once its sizes match.
   for (std::size_t i = 0; i < m_records.size(); ++i) {
-    const LinkRecord& a = m_records[i];
-    const LinkRecord& b = memo.collected[i];
-    if (a.fromAnchors != b.fromAnchors || a.toAnchors != b.toAnchors ||
-        a.links.size() != b.links.size())
+    const LinkRecord& record = m_records[i];
+    const std::array<uint32_t, 3>& sizes = memo.recordSizes[i];
+    if (record.fromAnchors.size() != sizes[0] || record.toAnchors.size() != sizes[1] ||
+        record.links.size() != sizes[2])
       return false;
-    for (std::size_t j = 0; j < a.links.size(); ++j)
-      if (a.links[j].get() != b.links[j].get()) return false;
+    if (!std::equal(record.fromAnchors.begin(), record.fromAnchors.end(), anchor)) return false;
+    anchor += sizes[0];
+    if (!std::equal(record.toAnchors.begin(), record.toAnchors.end(), anchor)) return false;
+    anchor += sizes[1];
+    for (const com::ComPtr<IGanttChartLink>& held : record.links)
+      if (held.get() != *link++) return false;
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The router's work behind its COM object: bars, link records, ports, dispatch, collision tests
 // and the routing pass.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
@@ -177,16 +178,26 @@ class LinkRouterEngine {
   void mergeRecords(bool byStart);
   void placeAllPorts();
   /// What a pass was given and what it routed from it, kept for a pass with the same input.
+  /// The input is kept flat (a few blocks rather than a node per bar and vectors per record):
+  /// the memo of a large chart is made, compared and freed once each, mostly outside the cache.
   struct PassMemo {
     LinkRouterSettings settings;
-    BarMap bars;
+    /// The bars as collected, in key order.
+    std::vector<std::pair<uint64_t, BarRecord>> bars;
     std::vector<uint64_t> rowKeys;
-    /// The records as collected: anchors and links.
-    std::vector<LinkRecord> collected;
+    /// Per collected record, its numbers of start anchors, arrival anchors and links.
+    std::vector<std::array<uint32_t, 3>> recordSizes;
+    /// The anchors of the collected records, in order: each record's starts, then its arrivals.
+    std::vector<LinkAnchor> anchors;
+    /// The links of the collected records, in order. The routed records hold them all, so no
+    /// other link can be made at one of these addresses while the memo lives.
+    std::vector<const IGanttChartLink*> links;
     /// The records with their pieces, before any polyline.
     std::vector<LinkRecord> routed;
     RoutingStatistics statistics;
   };
+  /// The memo of this pass's input, without its routes.
+  PassMemo memoOfInput() const;
   /// Whether the bars, row keys, collected records and settings (polylines aside) are memo's.
   bool hasInputOf(const PassMemo& memo) const;
   void placePorts(uint64_t intervalId, bool beginEdge);

@@ -267,7 +267,7 @@ TEST_F(LinkRouterTest, APassGivenWhatThePassBeforeWasGivenTakesItsPiecesWithoutS
   source.addRow({{3, 150, 250}});
   source.addLink(1, 2, kEndBegin);
   source.addLink(1, 3, kEndBegin);
-  source.addLink(4, 3, kBeginEnd);
+  const com::ComPtr<IGanttChartLink> third = source.addLink(4, 3, kBeginEnd);
   engine.setStrategies(buildRouteStrategyTable());
   LinkRouterEngine fresh;
   setUpEngine(fresh, source, clock);
@@ -296,6 +296,12 @@ TEST_F(LinkRouterTest, APassGivenWhatThePassBeforeWasGivenTakesItsPiecesWithoutS
   }
   EXPECT_EQ(engine.statistics().routed, fresh.statistics().routed);
 
+  // A link that repeats one is no record: the input is the same, the pieces are taken.
+  source.addLink(1, 2, kEndBegin);
+  const uint64_t repeated = clock.reads;
+  compute();
+  EXPECT_EQ(clock.reads, repeated);
+
   // Another row pitch, another link or a moved bar is another input: the pass searches again.
   struct Change {
     const char* name;
@@ -304,6 +310,10 @@ TEST_F(LinkRouterTest, APassGivenWhatThePassBeforeWasGivenTakesItsPiecesWithoutS
   const Change changes[] = {
       {"row pitch", [&] { engine.settings().rowPitch = 32; }},
       {"a link more", [&] { source.addLink(2, 3, kEndEnd); }},
+      // As many records, anchors and links as before; one anchor differs.
+      {"a link of another type", [&] { third->setLinkType(kEndEnd); }},
+      // As many bars, under the same ids and rows.
+      {"a bar moved", [&] { source.moveBar(2, 1, 30, 70); }},
       {"a later bar",
        [&] {
          source.addRow({{5, 400, 450}});

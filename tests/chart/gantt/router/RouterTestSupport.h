@@ -27,6 +27,12 @@ class FakeRouteSource : public GanttRouteSource {
     m_rows.push_back({key, std::move(intervals)});
     return key;
   }
+  /// Moves the index-th bar of a row to other dates.
+  void moveBar(uint64_t rowKey, std::size_t index, uint64_t begin, uint64_t end) {
+    RouteInterval& interval = m_rows[rowKey - 1].second.at(index);
+    interval.begin = begin;
+    interval.end = end;
+  }
   void addInvalid(uint64_t rowKey, uint64_t id) {
     m_rows[rowKey - 1].second.push_back({id, rowKey, 5, 1, false});
   }
