@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -77,6 +78,35 @@ void draw(IGraphics* target, const Stroke& stroke) {
   ASSERT_EQ(target->drawPath(&pen, path.get()), S_OK);
 }
 
+/// Where a stroke drawn as the target draws it and drawn again under the switches of Guards differ,
+/// and how many pixels of the first are inked, and inked only in part.
+struct Compared {
+  int64_t differing = 0;
+  int64_t inked = 0;
+  int64_t partly = 0;
+};
+
+template <class... Guards>
+Compared drawnBothWays(const Stroke& stroke) {
+  com::ComPtr<IGraphics> plain = CairoGraphics::create(core::Size(kSize, kSize));
+  com::ComPtr<IGraphics> guarded = CairoGraphics::create(core::Size(kSize, kSize));
+  draw(plain.get(), stroke);
+  {
+    const std::tuple<Guards...> guards;
+    draw(guarded.get(), stroke);
+  }
+  const CairoGraphics* a = CairoGraphics::from(plain.get());
+  const CairoGraphics* b = CairoGraphics::from(guarded.get());
+  Compared compared;
+  for (int32_t y = 0; y < kSize; ++y)
+    for (int32_t x = 0; x < kSize; ++x) {
+      if (a->pixel(x, y) != b->pixel(x, y)) ++compared.differing;
+      if (a->pixel(x, y) != 0xFFFFFFFFu) ++compared.inked;
+      if (a->pixel(x, y) != 0xFFFFFFFFu && a->pixel(x, y) != 0xFF2DB4FFu) ++compared.partly;
+    }
+  return compared;
+}
+
 TEST(CairoPieceCoverTest, PiecesFoundRowByRowStrokeAsFoundCellByCell) {
   // A band of noise round the circle, as a measured radar draws it: wholly covered inside, its
   // edges only partly; teeth from the centre out across the circle; a step line in strips.
@@ -101,23 +131,9 @@ TEST(CairoPieceCoverTest, PiecesFoundRowByRowStrokeAsFoundCellByCell) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    com::ComPtr<IGraphics> byRows = CairoGraphics::create(core::Size(kSize, kSize));
-    com::ComPtr<IGraphics> byCells = CairoGraphics::create(core::Size(kSize, kSize));
-    draw(byRows.get(), c.stroke);
-    {
-      const cairopaint::PieceCoverCellByCell cellByCell;
-      draw(byCells.get(), c.stroke);
-    }
-    const CairoGraphics* rows = CairoGraphics::from(byRows.get());
-    const CairoGraphics* cells = CairoGraphics::from(byCells.get());
-    int64_t differing = 0, inked = 0;
-    for (int32_t y = 0; y < kSize; ++y)
-      for (int32_t x = 0; x < kSize; ++x) {
-        if (rows->pixel(x, y) != cells->pixel(x, y)) ++differing;
-        if (rows->pixel(x, y) != 0xFFFFFFFFu) ++inked;
-      }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(inked, kSize * kSize / 20) << "the stroke is drawn";
+    const Compared drawn = drawnBothWays<cairopaint::PieceCoverCellByCell>(c.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.inked, kSize * kSize / 20) << "the stroke is drawn";
   }
 }
 
@@ -146,23 +162,9 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBox
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    com::ComPtr<IGraphics> along = CairoGraphics::create(core::Size(kSize, kSize));
-    com::ComPtr<IGraphics> boxed = CairoGraphics::create(core::Size(kSize, kSize));
-    draw(along.get(), c.stroke);
-    {
-      const cairopaint::PieceCoverByReachBoxes byBoxes;
-      draw(boxed.get(), c.stroke);
-    }
-    const CairoGraphics* a = CairoGraphics::from(along.get());
-    const CairoGraphics* b = CairoGraphics::from(boxed.get());
-    int64_t differing = 0, partly = 0;
-    for (int32_t y = 0; y < kSize; ++y)
-      for (int32_t x = 0; x < kSize; ++x) {
-        if (a->pixel(x, y) != b->pixel(x, y)) ++differing;
-        if (a->pixel(x, y) != 0xFFFFFFFFu && a->pixel(x, y) != 0xFF2DB4FFu) ++partly;
-      }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(partly, 500) << "the lobes have partly covered edges";
+    const Compared drawn = drawnBothWays<cairopaint::PieceCoverByReachBoxes>(c.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.partly, 500) << "the lobes have partly covered edges";
   }
 }
 
@@ -311,25 +313,11 @@ TEST(CairoPieceCoverTest, MitredOutlinesStrokeAsWithTheirPiecesLeavingOutByBoxes
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    com::ComPtr<IGraphics> fewer = CairoGraphics::create(core::Size(kSize, kSize));
-    com::ComPtr<IGraphics> boxed = CairoGraphics::create(core::Size(kSize, kSize));
-    draw(fewer.get(), c.stroke);
-    {
-      const cairopaint::PieceCoverByReachBoxes byBoxes;
-      const cairopaint::StrokesUnderMarginsAlone marginsAlone;
-      const cairopaint::StrokesInWholeStrips wholeStrips;
-      draw(boxed.get(), c.stroke);
-    }
-    const CairoGraphics* a = CairoGraphics::from(fewer.get());
-    const CairoGraphics* b = CairoGraphics::from(boxed.get());
-    int64_t differing = 0, partly = 0;
-    for (int32_t y = 0; y < kSize; ++y)
-      for (int32_t x = 0; x < kSize; ++x) {
-        if (a->pixel(x, y) != b->pixel(x, y)) ++differing;
-        if (a->pixel(x, y) != 0xFFFFFFFFu && a->pixel(x, y) != 0xFF2DB4FFu) ++partly;
-      }
-    EXPECT_EQ(differing, 0);
-    EXPECT_GT(partly, 500) << "the outline has partly covered edges";
+    const Compared drawn =
+        drawnBothWays<cairopaint::PieceCoverByReachBoxes, cairopaint::StrokesUnderMarginsAlone,
+                      cairopaint::StrokesInWholeStrips>(c.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.partly, 500) << "the outline has partly covered edges";
   }
 }
 
