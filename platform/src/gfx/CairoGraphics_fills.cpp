@@ -407,6 +407,30 @@ bool samplesEverySlopedRow(const std::vector<FillEdge>& edges, const DeviceNodes
   return true;
 }
 
+/// The edges of a fill with each run of edges that follow each other along one upright line on
+/// Cairo's fixed point (a dense series' values at one fixed-point column) as one edge from the
+/// run's first node to its last. A row's winding along that line is the sum of the run's edges
+/// that cover it, up and down cancelling, which is the joined edge's; the scan converter adds a
+/// pixel's coverage from the spans that the winding leaves, the same from either. edges are in
+/// the order of fillEdgesOf, where such runs lie together.
+std::vector<FillEdge> withUprightRunsJoined(const std::vector<FillEdge>& edges,
+                                            const DeviceNodes& nodes) {
+  std::vector<FillEdge> out;
+  out.reserve(edges.size());
+  const auto upright = [&](uint32_t a, uint32_t b) {
+    return cairoFixed(nodes.xs[a]) == cairoFixed(nodes.xs[b]);
+  };
+  for (const FillEdge& edge : edges) {
+    if (!out.empty() && out.back().to == edge.from && upright(edge.from, edge.to) &&
+        upright(out.back().from, out.back().to)) {
+      out.back().to = edge.to;
+      continue;
+    }
+    out.push_back(edge);
+  }
+  return out;
+}
+
 /// Pixel columns per strip of fillInStripsOfBox: a fill's strip is drawn with few edges beside
 /// its own, and the scan converter keeps a row's edges sorted along it, which costs less the
 /// fewer cross in a strip (a million-point area under the default route: 7.5 s at 16, 5.6 at 2,
@@ -441,11 +465,13 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transfor
   for (std::size_t i = 0; i < verbs.size(); ++i)
     if (std::fabs(nodes.xs[i]) > kFixedPointSafe || std::fabs(nodes.ys[i]) > kFixedPointSafe)
       return false;
-  const std::vector<FillEdge> edges = fillEdgesOf(verbs, nodes);
-  if (isRectilinearOnFixedPoint(edges, nodes)) return false;
+  std::vector<FillEdge> whole = fillEdgesOf(verbs, nodes);
+  if (isRectilinearOnFixedPoint(whole, nodes)) return false;
   const double top = box.y, bottom = box.y + box.height, left = box.x;
-  if (!samplesEverySlopedRow(edges, nodes, static_cast<int64_t>(top), static_cast<int64_t>(bottom)))
+  if (!samplesEverySlopedRow(whole, nodes, static_cast<int64_t>(top), static_cast<int64_t>(bottom)))
     return false;
+  const std::vector<FillEdge> edges = withUprightRunsJoined(whole, nodes);
+  std::vector<FillEdge>().swap(whole);
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
   const auto strips = static_cast<std::size_t>((box.width + kFillStripWidth - 1) / kFillStripWidth);
