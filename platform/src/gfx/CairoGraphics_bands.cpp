@@ -895,6 +895,21 @@ PieceCoverFindings findPieceCover(const PieceBox& box, const std::vector<PathVer
   return out;
 }
 
+std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& nodes,
+                                      const StrokeCore& core, const uint32_t* segments,
+                                      std::size_t count) {
+  CoveredPixels covered(box, false);
+  std::vector<uint8_t> covering;
+  addCoveringSegments(covered, nodes, core, segments, count, covering);
+  covered.finish();
+  std::vector<uint8_t> held;
+  held.reserve(static_cast<std::size_t>(box.width * box.height));
+  for (double y = box.top; y < box.top + box.height; ++y)
+    for (double x = box.left; x < box.left + box.width; ++x)
+      held.push_back(covered.covers(x, y, x + 1.0, y + 1.0) ? 1 : 0);
+  return held;
+}
+
 void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
                       bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
                       const StrokeCore& core, const uint32_t* segments, std::size_t count) {
