@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 #include <vector>
@@ -22,6 +23,9 @@
 namespace grphcs {
 
 struct StrokeStyle;
+namespace cairopaint {
+struct ClipCells;
+}
 
 struct CairoTargetDetail {
   StateTracker state;
@@ -39,6 +43,10 @@ struct CairoTargetDetail {
   /// The clip in force as whole device pixels within the image (see CairoGraphics::pixelClip),
   /// kept with the clip, since every small fill asks for it.
   std::optional<core::Rect> pixelClip;
+  /// The cells of the clip in force where it is curved (see cairopaint::insideCurvedClip),
+  /// found when first asked for and forgotten with the clip.
+  std::shared_ptr<const cairopaint::ClipCells> curvedClipCells;
+  bool curvedClipCellsKnown = false;
   /// The outline of the fill being drawn, built in place, so that markers by the thousand do not
   /// each allocate one.
   PathData outline;
@@ -340,6 +348,25 @@ class FrameCover {
 /// column, as FrameCover::heldIn gives): each run of rows with a pixel not held, as wide as
 /// those pixels reach in the run. None where every pixel is held.
 std::vector<PieceBox> boxesNotHeld(const PieceBox& box, const std::vector<uint8_t>& held);
+
+/// Whether every pixel of box lies in a cell of the curved clip in force (ClipCells) that lies
+/// inside every outline of the clip, with a margin for Cairo's fixed point: a small fill there
+/// comes out as without the clip. False under any other clip, or with none.
+bool insideCurvedClip(cairo_t* cr, CairoTargetDetail& detail, const std::vector<ClipShape>& clips,
+                      const core::Rect& box);
+
+/// While one lives on a thread, small fills under a curved clip there are left to Cairo, not
+/// stamped: the tests draw both ways and compare every pixel.
+class FillsUnderCurvedClipsByCairo {
+ public:
+  FillsUnderCurvedClipsByCairo();
+  ~FillsUnderCurvedClipsByCairo();
+  FillsUnderCurvedClipsByCairo(const FillsUnderCurvedClipsByCairo&) = delete;
+  FillsUnderCurvedClipsByCairo& operator=(const FillsUnderCurvedClipsByCairo&) = delete;
+
+ private:
+  bool m_before;
+};
 
 /// While one lives on a thread, fills under a frame there draw every piece whole, the pixels
 /// the frame paints over included: the tests draw both ways and compare every pixel.
