@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace grphcs {
@@ -22,22 +23,27 @@ bool FrameCover::build(cairo_t* cr, const PathData& path, const Matrix& transfor
                        const PenSpec& pen, bool isClosedShape, const ClipCells& cells) {
   m_starts.clear();
   m_segments.clear();
+  forgetKeptCovers();
   if (fillsUnderFramesWhole) return false;
   double offset = 0.0;
+  m_nodes = std::make_shared<DeviceNodes>();
   if (!opaqueFrameOf(cr, pen, isClosedShape, transform, m_core, offset) ||
-      !deviceNodesOf(path, transform, offset, m_nodes) ||
-      !segmentsByPiece(cells, path.verbs(), m_nodes, m_core.reach, path.elementCount(), m_starts,
+      !deviceNodesOf(path, transform, offset, *m_nodes) ||
+      !segmentsByPiece(cells, path.verbs(), *m_nodes, m_core.reach, path.elementCount(), m_starts,
                        m_segments)) {
     m_starts.clear();
     m_segments.clear();
+    m_nodes.reset();
     return false;
   }
+  // The frame's stroke finds the same covers where it strokes the same segments.
+  keepCoversOf(m_nodes);
   return true;
 }
 
 std::vector<uint8_t> FrameCover::heldIn(std::size_t k, const ClipCells& cells) const {
   if (k + 1 >= m_starts.size() || m_starts[k] == m_starts[k + 1]) return {};
-  return pixelsHeldWholly(ClipCells::boxOf(cells.pieces[k]), m_nodes, m_core,
+  return pixelsHeldWholly(ClipCells::boxOf(cells.pieces[k]), *m_nodes, m_core,
                           m_segments.data() + m_starts[k], m_starts[k + 1] - m_starts[k]);
 }
 

@@ -476,6 +476,10 @@ bool segmentsByPiece(const ClipCells& cells, const std::vector<PathVerb>& verbs,
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
             bool isClosedShape, const Matrix& transform, const std::vector<ClipShape>* clips,
             const PathData* standsFor) {
+  // The covers a fill found for its frame serve this stroke alone.
+  const struct KeptCoversForgotten {
+    ~KeptCoversForgotten() { forgetKeptCovers(); }
+  } forgotten;
   if (!pen || path.isEmpty()) return;
   std::optional<StrokeStyle> style = strokeStyleOf(*pen);
   if (!style) return;

@@ -304,10 +304,17 @@ PieceCoverFindings findPieceCover(const PieceBox& box, const std::vector<PathVer
                                   const std::vector<uint32_t>& segments, bool exactUprights);
 
 /// By row and column of the box, whether the butt strokes of the segments (by the verb that ends
-/// each) hold the pixel wholly, as the cover of strokePieceInBox finds it.
+/// each) hold the pixel wholly, as the cover of strokePieceInBox finds it (kept, for nodes
+/// given to keepCoversOf).
 std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& nodes,
                                       const StrokeCore& core, const uint32_t* segments,
                                       std::size_t count);
+
+/// From now on, pixelsHeldWholly keeps the covers it finds of segments of these nodes on the
+/// thread, for the stroke of the same segments in the same boxes to take up, until
+/// forgetKeptCovers (which stroke calls as it ends).
+void keepCoversOf(std::shared_ptr<const DeviceNodes> nodes);
+void forgetKeptCovers();
 
 /// By piece of the cells, the segments of a polyline (by the verb that ends each) whose stroke,
 /// reaching `reach` beyond them, can reach the piece: piece k's are segments[starts[k]] up to
@@ -338,7 +345,7 @@ class FrameCover {
   std::vector<uint8_t> heldIn(std::size_t k, const ClipCells& cells) const;
 
  private:
-  DeviceNodes m_nodes;
+  std::shared_ptr<DeviceNodes> m_nodes;
   StrokeCore m_core{};
   std::vector<std::size_t> m_starts;
   std::vector<uint32_t> m_segments;
