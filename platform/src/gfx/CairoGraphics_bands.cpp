@@ -402,7 +402,7 @@ class CoveredPixels {
 
 /// The miter's length over the half width at node j, where two lines of a pixel or more meet
 /// there (1 / sin of half the angle between them); else 0, not known.
-double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
+double miterOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
   if (j == 0 || j + 1 >= verbs.size() || verbs[j] != PathVerb::Line ||
       verbs[j + 1] != PathVerb::Line)
     return 0.0;
@@ -412,6 +412,17 @@ double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std
   if (!(in >= 1.0) || !(out >= 1.0)) return 0.0;
   const double halfSine = std::sqrt(std::max(0.0, (1.0 + (ix * ox + iy * oy) / (in * out)) / 2.0));
   return halfSine > 0.0 ? 1.0 / halfSine : HUGE_VAL;
+}
+
+/// miterOf, found for every node of the path the first time one is asked for: a dense mitred
+/// line's pieces ask for each segment's ends many times over.
+double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
+  if (j >= verbs.size()) return miterOf(verbs, nodes, j);
+  if (nodes.miters.size() != verbs.size()) {
+    nodes.miters.resize(verbs.size());
+    for (std::size_t k = 0; k < verbs.size(); ++k) nodes.miters[k] = miterOf(verbs, nodes, k);
+  }
+  return nodes.miters[j];
 }
 
 /// How far from node j the stroke's join there, or a cap put there, can reach: a square cap's

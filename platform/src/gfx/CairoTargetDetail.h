@@ -208,6 +208,8 @@ struct DeviceNodes {
   std::vector<uint32_t> closing;
   bool rectilinear = false;
   bool anyClosed = false;
+  /// By node, the miter of the join there, found for every node when first asked for.
+  mutable std::vector<double> miters;
 };
 
 /// False where the path is not one of polylines (moves, lines, and closes that end a figure of
