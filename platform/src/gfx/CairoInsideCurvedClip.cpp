@@ -22,8 +22,12 @@ thread_local bool fillsUnderCurvedClipsByCairo = false;
 
 bool insideCurvedClip(cairo_t* cr, CairoTargetDetail& detail, const std::vector<ClipShape>& clips,
                       const core::Rect& box) {
+  // The stamp is put into the image without the clip: it must lie within the image.
+  cairo_surface_t* image = cairo_get_target(cr);
   if (fillsUnderCurvedClipsByCairo || clips.empty() || !(box.left < box.right) ||
-      !(box.top < box.bottom))
+      !(box.top < box.bottom) || box.left < 0 || box.top < 0 ||
+      box.right > cairo_image_surface_get_width(image) ||
+      box.bottom > cairo_image_surface_get_height(image))
     return false;
   if (!detail.curvedClipCellsKnown) {
     detail.curvedClipCellsKnown = true;
