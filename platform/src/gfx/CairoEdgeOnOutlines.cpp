@@ -143,11 +143,13 @@ bool CairoGraphics::batchEdgeOnOutline(const ops::FillPolygon& c) {
   core::Rect clip;
   if (!pixelClip(clip)) return false;
   // The stamps reach a pixel beside the line and past each end: all within the clip, where
-  // Cairo would not cut the stroke.
-  const core::Rect reach = vertical ? core::Rect(across, low, across + 1, high + 1)
-                                    : core::Rect(low, across, high + 1, across + 1);
-  if (int64_t{reach.left} - 1 < clip.left || int64_t{reach.top} - 1 < clip.top ||
-      int64_t{reach.right} + 1 > clip.right || int64_t{reach.bottom} + 1 > clip.bottom)
+  // Cairo would not cut the stroke (and far from the limits of the coordinates).
+  const int32_t acrossFrom = vertical ? clip.left : clip.top;
+  const int32_t acrossTo = vertical ? clip.right : clip.bottom;
+  const int32_t alongFrom = vertical ? clip.top : clip.left;
+  const int32_t alongTo = vertical ? clip.bottom : clip.right;
+  if (int64_t{across} - 1 < acrossFrom || int64_t{across} + 2 > acrossTo ||
+      int64_t{low} - 1 < alongFrom || int64_t{high} + 2 > alongTo)
     return false;
   const EdgeOnEnds& ends = m_detail->edgeOnOutlines.endsOf(
       pen, vertical, a < b, cairo_get_antialias(m_cr), cairo_get_tolerance(m_cr));
