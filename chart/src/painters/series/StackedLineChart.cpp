@@ -74,9 +74,11 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
   const bool interactive = paint.records && chart.isInteractive();
   const tql::WString language = chart.currentLanguage();
 
-  // The total of the values drawn as stacks at each point, for the labels' percentages.
-  std::vector<double> totals(n, 0.0);
-  const int32_t displayed = chart.displayedSeriesCount();
+  // The total of the values drawn as stacks at each point, for the labels' percentages; without
+  // labels no percentage is asked for.
+  const bool labels = context.labelsEnabled;
+  std::vector<double> totals(labels ? n : 0, 0.0);
+  const int32_t displayed = labels ? chart.displayedSeriesCount() : 0;
   for (int32_t s = 0; s < displayed; ++s) {
     const SeriesData* record = getSeriesData(paint, s);
     if (!record || record->GraphicalRepresentationType == kLineRepresentation) continue;
@@ -92,7 +94,7 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
   std::vector<core::Point> points(n);
   std::vector<core::Point> marked(n);
   std::vector<double> stacked(n, 0.0);
-  std::vector<core::Numeric> percents(n);
+  std::vector<core::Numeric> percents(labels ? n : 0);
   std::vector<int32_t> order;
   colors.buildSeriesPaintOrder(order);
   PaintContext drawing = paint;
@@ -157,7 +159,7 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
       else
         drawValueMarker(paint, *target, *record, s, point, marked[q].x, marked[q].y, brush, size);
       addPointHitRegion(paint, marked[q], s, point);
-      if (!context.labelsEnabled) return;
+      if (!labels) return;
       const PointData* pointRecord = chart.pointInUse(point);
       LabelRecord label;
       label.text =
@@ -175,13 +177,15 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
       double v = 0.0;
       const bool present = calculation.getPointValue(s, point, v);
       v = finiteOrZero(v);
-      core::Numeric value;
-      percents[p] = core::Numeric();
-      const double hundredth = totals[p] / 100.0;
-      // A total beyond the double range, as one of no values, gives no percentages.
-      if (present && hundredth > 0.0 && std::isfinite(hundredth) &&
-          calculation.getPointNumeric(s, point, value))
-        percents[p] = value / numericOf(hundredth);
+      if (labels) {
+        core::Numeric value;
+        percents[p] = core::Numeric();
+        const double hundredth = totals[p] / 100.0;
+        // A total beyond the double range, as one of no values, gives no percentages.
+        if (present && hundredth > 0.0 && std::isfinite(hundredth) &&
+            calculation.getPointNumeric(s, point, value))
+          percents[p] = value / numericOf(hundredth);
+      }
       stacked[p] = isNegativeStack(v) ? negative[p] : positive[p];
       marked[p] =
           core::Point(roundPixel(x),
