@@ -261,6 +261,10 @@ void fillPieceOfFill(cairo_t* cr, PiecedFill& fill, const PieceBox& box, bool al
   cairo_restore(cr);
 }
 
+/// How far left of a box an edge must lie to be taken as the winding it adds there: well
+/// beyond the 1/256 pixel of Cairo's fixed point.
+constexpr double kBesideBox = 1.0 / 64;
+
 /// Fills a long polygon (figures of lines) under a clip with curved convex outlines piece by
 /// piece of the clip's cells (ClipCells). The scan converter finds a pixel's winding from the
 /// edges of its row to the left of it, so a piece needs only the edges that reach its rows:
@@ -272,7 +276,8 @@ void fillPieceOfFill(cairo_t* cr, PiecedFill& fill, const PieceBox& box, bool al
 /// whole fill but for the scan converter's way of measuring a row, as in strokeInStrips. False,
 /// having drawn nothing, where the path or the clip does not qualify.
 bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
-                         const std::vector<ClipShape>& clips) {
+                         const std::vector<ClipShape>& clips, const PenSpec* framePen,
+                         bool framedClosed) {
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
@@ -344,6 +349,11 @@ bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transf
           [&](std::size_t cell) { leftOf[leftFill[cell]++] = static_cast<uint32_t>(e); });
   }
 
+  FrameCover frame;
+  const bool framed = framePen && frame.build(cr, path, transform, *framePen, framedClosed, cells);
+  std::vector<uint32_t> inRows;
+  WindingSteps openWinding;
+
   // Each row: the winding the edges left of the next piece add, by height (the changes at
   // each height), gathered cell by cell from the left.
   WindingSteps winding;
@@ -361,8 +371,35 @@ bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transf
       const ClipCells::Piece& piece = cells.pieces[k];
       const std::size_t first = reachStarts[k], end = reachStarts[k + 1];
       if (first == end && winding.empty()) continue;
-      fillPieceOfFill(cr, fill, ClipCells::boxOf(piece), !piece.isCut, winding,
-                      reaching.data() + first, end - first);
+      const PieceBox box = ClipCells::boxOf(piece);
+      const std::vector<uint8_t> held =
+          framed && !piece.isCut ? frame.heldIn(k, cells) : std::vector<uint8_t>{};
+      if (held.empty()) {
+        fillPieceOfFill(cr, fill, box, !piece.isCut, winding, reaching.data() + first, end - first);
+        continue;
+      }
+      // Rows are sampled alike in any box of whole pixels that fillPieceOfFill is given, so the
+      // pixels the frame leaves showing come out as in the whole piece. Of the piece's edges, a
+      // box takes those that reach its rows and columns; those wholly to its left add their
+      // winding, and those wholly to its right touch none of its pixels.
+      for (const PieceBox& open : boxesNotHeld(box, held)) {
+        const double openBottom = open.top + open.height;
+        const double openRight = open.left + open.width;
+        inRows.clear();
+        openWinding = winding;
+        for (std::size_t j = first; j < end; ++j) {
+          const Edge& edge = edges[reaching[j]];
+          const double y0 = ys[edge.from], y1 = ys[edge.to];
+          if (!(std::max(y0, y1) > open.top) || !(std::min(y0, y1) < openBottom)) continue;
+          const double x0 = xs[edge.from], x1 = xs[edge.to];
+          if (std::min(x0, x1) >= openRight) continue;
+          if (std::max(x0, x1) < open.left - kBesideBox)
+            addWinding(openWinding, y0, y1, open.top, openBottom);
+          else
+            inRows.push_back(reaching[j]);
+        }
+        fillPieceOfFill(cr, fill, open, true, openWinding, inRows.data(), inRows.size());
+      }
     }
   }
   return true;
@@ -543,7 +580,8 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transfor
 
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
           const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform,
-          const std::vector<ClipShape>* clips) {
+          const std::vector<ClipShape>* clips, const std::optional<PenSpec>* framePen,
+          bool framedClosed) {
   if (path.isEmpty() || brush.isNull()) return;
   cairo_save(cr);
   // The brush is set under the identity, so that hatches stay on device pixels.
@@ -551,7 +589,8 @@ void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
   if (setBrush(cr, detail, brush, transform)) {
     cairo_set_fill_rule(
         cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-    if ((!clips || !fillAlongCurvedClip(cr, path, transform, *clips)) &&
+    const PenSpec* frame = framePen && *framePen ? &**framePen : nullptr;
+    if ((!clips || !fillAlongCurvedClip(cr, path, transform, *clips, frame, framedClosed)) &&
         !fillInStripsOfBox(cr, path, transform)) {
       buildDevicePath(cr, path, transform, 0.0);
       cairo_fill(cr);
