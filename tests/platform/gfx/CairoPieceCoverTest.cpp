@@ -396,4 +396,59 @@ TEST(CairoPieceCoverTest, MitredOutlinesStrokeAsWithTheirPiecesLeavingOutByBoxes
   }
 }
 
+/// A dense area's outline of whole-pixel values, perColumn points to a pixel column, closed along
+/// its baseline: risers in every column, whose ends fall inside rows that the sloped steps between
+/// columns cross, and a ramp of long sloped segments across the noise beside them.
+std::vector<core::Point> areaBesideARamp(int32_t perColumn, int32_t spread) {
+  std::vector<core::Point> points;
+  for (int32_t x = 10; x < 290; ++x) {
+    if (x >= 140 && x < 160) {
+      points.emplace_back(x, 70 + (x - 140) * 3);
+      continue;
+    }
+    const int32_t level = x < 140 ? 70 : 130;
+    for (int32_t k = 0; k < perColumn; ++k)
+      points.emplace_back(x, level + static_cast<int32_t>(noise(x * perColumn + k) * spread));
+  }
+  points.emplace_back(289, 285);
+  points.emplace_back(10, 285);
+  return points;
+}
+
+TEST(CairoPieceCoverTest, OutlinesLeavingOutSegmentsAlongTheirRowsStrokeAsWithTheirBoxes) {
+  // Leaving out a segment that ends inside a row can let Cairo's scan converter take that row
+  // whole where it sampled it: a sloped edge crossing the row then comes out apart. The strips
+  // of these outlines leave out covered risers and steps found along their rows and along
+  // pixels' edges; against strips that leave out only by boxes and margins, no pixel may differ.
+  const struct {
+    const char* name;
+    Stroke stroke;
+  } cases[] = {
+      {"an area beside a ramp, pen 1, miter joins",
+       {areaBesideARamp(80, 25), 1.0f, kJoinMiter, false, true}},
+      {"an area beside a ramp, pen 1, round joins",
+       {areaBesideARamp(80, 25), 1.0f, kJoinRound, false, true}},
+      {"an area beside a ramp, pen 2, miter joins",
+       {areaBesideARamp(80, 25), 2.0f, kJoinMiter, false, true}},
+      {"an area beside a ramp, pen 2, bevel joins",
+       {areaBesideARamp(80, 25), 2.0f, kJoinBevel, false, true}},
+      {"an area beside a ramp, pen 3, round joins",
+       {areaBesideARamp(80, 25), 3.0f, kJoinRound, false, true}},
+      {"a thin area beside a ramp, pen 1, miter joins",
+       {areaBesideARamp(40, 9), 1.0f, kJoinMiter, false, true}},
+      {"a thin area beside a ramp, pen 2, round joins",
+       {areaBesideARamp(40, 9), 2.0f, kJoinRound, false, true}},
+      {"a thin area beside a ramp, pen 3, bevel joins",
+       {areaBesideARamp(40, 9), 3.0f, kJoinBevel, false, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Compared drawn =
+        drawnBothWays<cairopaint::PieceCoverByReachBoxes, cairopaint::StrokesUnderMarginsAlone>(
+            c.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.partly, 100) << "the outline has partly covered edges";
+  }
+}
+
 }  // namespace
