@@ -762,8 +762,9 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
 /// fifteenth of the row) and none cross there, and else samples its sub-rows: the partly covered
 /// pixels of a sloped edge come out apart between the two. A segment's outline has an edge along
 /// each of its sides, from one end's offset by the half width to the other's; where such an end
-/// lies on a sub-row (cairoSubRow, the same a margin for the fixed point either way) other than
-/// a row's top one, an edge starts or ends there and the row is sampled. Where Cairo may mitre
+/// lies on a sub-row (cairoSubRow, the same a margin for the fixed point either way where the
+/// segment slopes; an upright one's ends are its nodes') other than a row's top one, an edge
+/// starts or ends there and the row is sampled. Where Cairo may mitre
 /// a join of two of the segments (mayMitre), it puts the tip in place of the outer side's ends,
 /// and neither end there counts; nor do those at a closed figure's start.
 struct RowsReached {
@@ -800,12 +801,15 @@ struct RowsReached {
           (verbs[i] == PathVerb::Close || (k + 1 < segments.size() && segments[k + 1] == i + 1 &&
                                            mayMitre(verbs, nodes, core, i)));
       const double ends[4] = {ay + side, ay - side, by + side, by - side};
+      // An upright segment's sides end at its nodes' own y, which Cairo rounds as cairoSubRow
+      // does: only a sloped one's offset ends need the margin.
+      const double margin = ax == bx ? 0.0 : kFixedMargin;
       for (int e = 0; e < 4; ++e) {
         if (e < 2 ? mitredBefore : mitredAfter) continue;
         const double y = ends[e];
         const int64_t subRow = cairoSubRow(y);
-        if (subRow % kSubRows == 0 || cairoSubRow(y - kFixedMargin) != subRow ||
-            cairoSubRow(y + kFixedMargin) != subRow)
+        if (subRow % kSubRows == 0 || cairoSubRow(y - margin) != subRow ||
+            cairoSubRow(y + margin) != subRow)
           continue;
         const double row = std::floor(static_cast<double>(subRow) / kSubRows);
         if (row >= top && row < bottom) sampled[static_cast<std::size_t>(row - top)] = 1;
