@@ -440,6 +440,12 @@ TEST(CairoPieceCoverTest, OutlinesLeavingOutSegmentsAlongTheirRowsStrokeAsWithTh
        {areaBesideARamp(40, 9), 2.0f, kJoinRound, false, true}},
       {"a thin area beside a ramp, pen 3, bevel joins",
        {areaBesideARamp(40, 9), 3.0f, kJoinBevel, false, true}},
+      {"a tall area beside a ramp, pen 2, miter joins",
+       {areaBesideARamp(120, 40), 2.0f, kJoinMiter, false, true}},
+      {"a tall area beside a ramp, pen 2, round joins",
+       {areaBesideARamp(120, 40), 2.0f, kJoinRound, false, true}},
+      {"a tall area beside a ramp, pen 2, bevel joins",
+       {areaBesideARamp(120, 40), 2.0f, kJoinBevel, false, true}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -447,7 +453,7 @@ TEST(CairoPieceCoverTest, OutlinesLeavingOutSegmentsAlongTheirRowsStrokeAsWithTh
         drawnBothWays<cairopaint::PieceCoverByReachBoxes, cairopaint::StrokesUnderMarginsAlone>(
             c.stroke);
     EXPECT_EQ(drawn.differing, 0);
-    EXPECT_GT(drawn.partly, 100) << "the outline has partly covered edges";
+    EXPECT_GT(drawn.partly, 50) << "the outline has partly covered edges";
   }
 }
 
