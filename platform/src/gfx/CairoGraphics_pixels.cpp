@@ -194,9 +194,11 @@ bool CairoGraphics::batchUprightLine(const PenSpec& pen, int32_t x1, int32_t y1,
   const bool vertical = c.x1 == c.x2;
   if (vertical == (c.y1 == c.y2)) return false;
   // Whole widths up to a few pixels, where a butt end is all the stroke adds to the line's box.
+  // Cairo strokes it as a box only under mitred joins; under the others it rasterises the
+  // outline, which covers the part pixels at the ends otherwise.
   if ((pen.color >> 24) != 0xFF || pen.dashStyle != kDashSolid || pen.alignment == kPenInset ||
-      pen.startCap != kCapFlat || !(pen.width >= 1.0f && pen.width <= 8.0f) ||
-      pen.width != std::floor(pen.width))
+      pen.startCap != kCapFlat || pen.lineJoin != kJoinMiter ||
+      !(pen.width >= 1.0f && pen.width <= 8.0f) || pen.width != std::floor(pen.width))
     return false;
   if (!GRPHCS_CAIRO_TRANSFORM.isIdentity() || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
       cairo_get_group_target(m_cr) != m_surface)

@@ -165,4 +165,29 @@ TEST(CairoUprightOutlinesTest, AWallEdgeOnIsCairosStrokeOfItsOutline) {
   }
 }
 
+TEST(CairoUprightOutlinesTest, UprightLinesOfEveryJoinWriteThePixelsOfCairosStroke) {
+  // Cairo strokes a line of a pen with other than mitred joins by its outline rather than as a
+  // box, which leaves the part pixels at the ends otherwise covered. The second canvas draws
+  // each line with drawLine, which Cairo strokes.
+  const struct {
+    const char* name;
+    uint32_t join;
+  } cases[] = {{"mitred", kJoinMiter}, {"bevelled", kJoinBevel}, {"round joins", kJoinRound}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas batched, stroked;
+    PenSpec pen(kWall, 1);
+    pen.lineJoin = c.join;
+    for (int32_t k = 0; k < 40; ++k) {
+      const core::Point a(4 + 2 * k, 10 + k), b(4 + 2 * k, 90 - k % 7);
+      const core::Point across(10, 5 + 2 * k), to(90 - k % 5, 5 + 2 * k);
+      ASSERT_EQ(batched->drawLineXY(&pen, a.x, a.y, b.x, b.y), S_OK);
+      ASSERT_EQ(stroked->drawLine(&pen, a, b), S_OK);
+      ASSERT_EQ(batched->drawLineXY(&pen, across.x, across.y, to.x, to.y), S_OK);
+      ASSERT_EQ(stroked->drawLine(&pen, across, to), S_OK);
+    }
+    expectSamePixels(batched, stroked);
+  }
+}
+
 }  // namespace
