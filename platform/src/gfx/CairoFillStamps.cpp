@@ -165,12 +165,19 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
       std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width,
                   data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width));
     stamp->runs = runsOf(*stamp);
+    for (const FillStamp::Run& run : stamp->runs) {
+      if (run.isFull) continue;
+      for (int32_t x = run.x; x < run.x + run.length; ++x)
+        stamp->rims.push_back(
+            FillStamp::Rim{static_cast<int16_t>(x), run.y,
+                           stamp->coverage[static_cast<std::size_t>(run.y) * width + x]});
+    }
   }
   cairo_surface_destroy(surface);
   if (!ok) return nullptr;
   const FillStamp* found = stamp.get();
   m_stamps.emplace(key, std::move(stamp));
-  m_bytes += bytes;
+  m_bytes += bytes + found->rims.size() * sizeof(FillStamp::Rim);
   return remember(found);
 }
 

@@ -32,6 +32,13 @@ struct FillStamp {
   /// The covered pixels in runs, so that a write skips the blank margin and fills the inside
   /// without blending.
   std::vector<Run> runs;
+  /// The partly covered pixels one by one, for blends that take each apart.
+  struct Rim {
+    int16_t x = 0;
+    int16_t y = 0;
+    uint8_t coverage = 0;
+  };
+  std::vector<Rim> rims;
 };
 
 /// The stamps of one target, keyed by the outline in device space relative to the stamp's
