@@ -63,6 +63,21 @@ int64_t pixelsApart(const Canvas& a, const Canvas& b, int32_t width, int32_t hei
   return differing;
 }
 
+/// Fills the disc through the stamps (fillEllipse) or as a path, which Cairo fills itself.
+void fillDisc(IGraphics* target, const BrushSpec& brush, int32_t x, int32_t y, int32_t r,
+              bool asPath) {
+  if (!asPath) {
+    ASSERT_EQ(target->fillEllipse(&brush, x - r, y - r, 2 * r, 2 * r, nullptr), S_OK);
+    return;
+  }
+  com::ComPtr<GraphicsPath> path;
+  ASSERT_EQ(target->createPath(path.put()), S_OK);
+  ASSERT_EQ(path->addArc(x - r, y - r, 2 * r, 2 * r, 0.0, 360.0), S_OK);
+  ASSERT_EQ(path->closeFigure(), S_OK);
+  ASSERT_EQ(path->setFillMode(kFillModeWinding), S_OK);
+  ASSERT_EQ(target->fillPath(&brush, path.get(), nullptr), S_OK);
+}
+
 // Translucent plain fills are written through stamps of their coverage, their blends counted
 // where they cover pixels wholly; filled as paths they go to Cairo every time. Both must leave
 // the same premultiplied pixels, over opaque, translucent and empty pixels, cut by the image's
@@ -110,13 +125,8 @@ TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
         if (next(8) == 0) color = colors[next(7)];
       }
       const BrushSpec brush(color);
-      ASSERT_EQ(stamped->fillEllipse(&brush, x - r, y - r, 2 * r, 2 * r, nullptr), S_OK);
-      com::ComPtr<GraphicsPath> path;
-      ASSERT_EQ(filled->createPath(path.put()), S_OK);
-      ASSERT_EQ(path->addArc(x - r, y - r, 2 * r, 2 * r, 0.0, 360.0), S_OK);
-      ASSERT_EQ(path->closeFigure(), S_OK);
-      ASSERT_EQ(path->setFillMode(kFillModeWinding), S_OK);
-      ASSERT_EQ(filled->fillPath(&brush, path.get(), nullptr), S_OK);
+      fillDisc(stamped.graphics.get(), brush, x, y, r, false);
+      fillDisc(filled.graphics.get(), brush, x, y, r, true);
       // Other fills among them: an opaque marker (a stamp of its own) and a box.
       if (i % 97 == 5) {
         const BrushSpec opaque(0xFF1E90FFu);
@@ -131,21 +141,6 @@ TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
   }
 }
 
-/// Fills the disc through the stamps (fillEllipse) or as a path, which Cairo fills itself.
-void fillDisc(IGraphics* target, const BrushSpec& brush, int32_t x, int32_t y, int32_t r,
-              bool asPath) {
-  if (!asPath) {
-    ASSERT_EQ(target->fillEllipse(&brush, x - r, y - r, 2 * r, 2 * r, nullptr), S_OK);
-    return;
-  }
-  com::ComPtr<GraphicsPath> path;
-  ASSERT_EQ(target->createPath(path.put()), S_OK);
-  ASSERT_EQ(path->addArc(x - r, y - r, 2 * r, 2 * r, 0.0, 360.0), S_OK);
-  ASSERT_EQ(path->closeFigure(), S_OK);
-  ASSERT_EQ(path->setFillMode(kFillModeWinding), S_OK);
-  ASSERT_EQ(target->fillPath(&brush, path.get(), nullptr), S_OK);
-}
-
 // A dense bubble series: thousands of discs of one colour in a band, most pixels under dozens
 // of them, so that the band settles and the rims fall on settled pixels; piles of discs that
 // settle light pixels straight away; discs cut by the clip and the image's edge, and now and
@@ -156,9 +151,9 @@ TEST(CairoTranslucentStampsTest, DenseTranslucentDiscsLeaveThePixelsOfCairosFill
     uint32_t color;
     int32_t radius;
   } cases[] = {
-      {"bubble blue", 0xB42DB4FFu, 18},  {"red, half alpha", 0x80E03C31u, 11},
-      {"faint green", 0x3C2E8B57u, 14},  {"nearly opaque", 0xFE102030u, 9},
-      {"white", 0xB4FFFFFFu, 16},        {"black, half alpha", 0x7F000000u, 20},
+      {"bubble blue", 0xB42DB4FFu, 18}, {"red, half alpha", 0x80E03C31u, 11},
+      {"faint green", 0x3C2E8B57u, 14}, {"nearly opaque", 0xFE102030u, 9},
+      {"white", 0xB4FFFFFFu, 16},       {"black, half alpha", 0x7F000000u, 20},
   };
   constexpr int32_t kWidth = 320;
   constexpr int32_t kHeight = 200;

@@ -136,8 +136,7 @@ void ScatterGridPainter::drawXGridLines() const {
     const core::Rect changed(addPixels(px, -margin), std::max(addPixels(top, -margin), 0),
                              addPixels(px, margin + 1), addPixels(plot.bottom, margin + 1));
     repeats.paint(
-        px, changed,
-        [&] { m_context.target->drawLineXY(&pen, px, plot.bottom, px, top); }, [] {});
+        px, changed, [&] { m_context.target->drawLineXY(&pen, px, plot.bottom, px, top); }, [] {});
   }
 }
 
