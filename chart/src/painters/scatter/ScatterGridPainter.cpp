@@ -129,8 +129,9 @@ void ScatterGridPainter::drawXGridLines() const {
   // one of them left the pixels as they were, the others there are left out.
   RepeatedDrawings<int32_t> repeats(m_context.target);
   const int64_t margin = int64_t{truncatePixel(pen.width)} + 2;
+  const ScatterStepValues steps(x);
   for (int64_t i = 0; i <= x.stepCount; i += every) {
-    const double v = (x.minimum + core::Numeric(i) * x.step).toDouble();
+    const double v = steps.at(i);
     if (std::fabs(v - cross) <= kOnAxis) continue;
     const int32_t px = mapping.map(v);
     const core::Rect changed(addPixels(px, -margin), std::max(addPixels(top, -margin), 0),
@@ -147,8 +148,9 @@ void ScatterGridPainter::drawYGridLines() const {
   const ScatterValueRange& y = m_axes.y.scaleRange;
   const core::Rect& plot = m_layout.plot;
   const double cross = m_layout.yCross.toDouble();
+  const ScatterStepValues steps(y);
   for (int64_t i = 0; i <= y.stepCount; ++i) {
-    const double v = (y.minimum + core::Numeric(i) * y.step).toDouble();
+    const double v = steps.at(i);
     if (std::fabs(v - cross) <= kOnAxis) continue;
     const int32_t py = mapValueToY(plot.top, plot.bottom, y, v);
     m_context.target->drawLineXY(&pen, plot.left, py, plot.right, py);
