@@ -179,17 +179,18 @@ TEST(CairoTranslucentStampsTest, DenseTranslucentDiscsLeaveThePixelsOfCairosFill
     for (int i = 0; i < 3000; ++i) {
       // Over the dark and the empty ground and past the left edge, in a band about the middle.
       const bool other = next(50) == 0;
-      fillBoth(other ? BrushSpec(0x80E03C31u) : brush, next(240) - 20, 100 + next(81) - 40,
-               other ? 5 : c.radius);
+      const int32_t x = next(240) - 20;
+      const int32_t y = 100 + next(81) - 40;
+      fillBoth(other ? BrushSpec(0x80E03C31u) : brush, x, y, other ? 5 : c.radius);
       if (i % 100 == 50) {
         // A pile over the light ground, settled straight from it, and a small disc's rim on it.
-        const int32_t x = 230 + next(100), y = next(kHeight);
-        for (int k = 0; k < 12; ++k) fillBoth(brush, x, y, c.radius);
-        fillBoth(brush, x + c.radius, y - 1, 4);
+        const int32_t pileX = 230 + next(100);
+        const int32_t pileY = next(kHeight);
+        for (int k = 0; k < 12; ++k) fillBoth(brush, pileX, pileY, c.radius);
+        fillBoth(brush, pileX + c.radius, pileY - 1, 4);
       }
       if (i % 211 == 7) {
         const BrushSpec opaque(0xFF1E90FFu);
-        const int32_t x = next(kWidth), y = next(kHeight);
         for (Canvas* canvas : {&stamped, &filled})
           ASSERT_EQ((*canvas)->fillEllipse(&opaque, x - 3, y - 3, 6, 6, nullptr), S_OK);
       }
