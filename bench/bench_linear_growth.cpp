@@ -91,7 +91,14 @@ void onFreshThread(benchmark::State& state) {
   std::thread([&state] { Cell(state); }).join();
 }
 
-#define GROWTH_BENCHMARK(cell) BENCHMARK(onFreshThread<cell>)->Name(#cell)
+/// The least of the repetitions beside their median: on a loaded machine the other processes only
+/// ever add to a run's time, so the least is the figure nearest the work itself.
+double leastOf(const std::vector<double>& times) {
+  return times.empty() ? 0.0 : *std::min_element(times.begin(), times.end());
+}
+
+#define GROWTH_BENCHMARK(cell) \
+  BENCHMARK(onFreshThread<cell>)->Name(#cell)->ComputeStatistics("min", leastOf)
 
 void BM_PictureOfManySeries(benchmark::State& state) {
   const auto series = static_cast<int32_t>(state.range(0));

@@ -107,6 +107,7 @@ HRESULT CairoGraphics::finalConstruct() {
   m_cr = cairo_create(m_surface);
   if (cairo_status(m_cr) != CAIRO_STATUS_SUCCESS) return E_OUTOFMEMORY;
   m_detail->pixelClip = pixelClipOf(m_detail->state.state().clips, m_size);
+  m_detail->curvedClipCellsKnown = false;
   return S_OK;
 }
 
@@ -207,6 +208,7 @@ void CairoGraphics::applyClip() {
   cairo_new_path(m_cr);
   applyTransform();
   m_detail->pixelClip = pixelClipOf(m_detail->state.state().clips, m_size);
+  m_detail->curvedClipCellsKnown = false;
 }
 
 bool CairoGraphics::pixelClip(core::Rect& out) const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace grphcs {
@@ -401,7 +402,7 @@ class CoveredPixels {
 
 /// The miter's length over the half width at node j, where two lines of a pixel or more meet
 /// there (1 / sin of half the angle between them); else 0, not known.
-double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
+double miterOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
   if (j == 0 || j + 1 >= verbs.size() || verbs[j] != PathVerb::Line ||
       verbs[j + 1] != PathVerb::Line)
     return 0.0;
@@ -411,6 +412,17 @@ double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std
   if (!(in >= 1.0) || !(out >= 1.0)) return 0.0;
   const double halfSine = std::sqrt(std::max(0.0, (1.0 + (ix * ox + iy * oy) / (in * out)) / 2.0));
   return halfSine > 0.0 ? 1.0 / halfSine : HUGE_VAL;
+}
+
+/// miterOf, found for every node of the path the first time one is asked for: a dense mitred
+/// line's pieces ask for each segment's ends many times over.
+double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
+  if (j >= verbs.size()) return miterOf(verbs, nodes, j);
+  if (nodes.miters.size() != verbs.size()) {
+    nodes.miters.resize(verbs.size());
+    for (std::size_t k = 0; k < verbs.size(); ++k) nodes.miters[k] = miterOf(verbs, nodes, k);
+  }
+  return nodes.miters[j];
 }
 
 /// How far from node j the stroke's join there, or a cap put there, can reach: a square cap's
@@ -466,19 +478,26 @@ void keepNeighboursOfMitres(const std::vector<PathVerb>& verbs, const DeviceNode
   }
 }
 
-/// The first pass of keepUncoveredSegments: adds the segments' butt strokes to covered, and
-/// sets covering for those that cover a cell before any other.
-void addCoveringSegments(CoveredPixels& covered, const DeviceNodes& nodes, const StrokeCore& core,
-                         const uint32_t* segments, std::size_t count,
-                         std::vector<uint8_t>& covering) {
-  covering.assign(count, 0);
-  // The segments' ends side by side in the piece's order: the order below visits the piece all
-  // over, and a dense path's nodes lie beyond the caches (most of a million-point strip's time).
-  std::vector<std::array<double, 4>> ends(count);
+/// The segments' ends side by side in the piece's order: addCoveringSegments visits the piece
+/// all over, and a dense path's nodes lie beyond the caches (most of a million-point strip's
+/// time).
+using SegmentEnds = std::vector<std::array<double, 4>>;
+
+SegmentEnds endsOf(const DeviceNodes& nodes, const uint32_t* segments, std::size_t count) {
+  SegmentEnds ends(count);
   for (std::size_t s = 0; s < count; ++s) {
     const std::size_t i = segments[s];
     ends[s] = {nodes.xs[i - 1], nodes.ys[i - 1], nodes.xs[i], nodes.ys[i]};
   }
+  return ends;
+}
+
+/// The first pass of keepUncoveredSegments: adds the segments' butt strokes (by their ends) to
+/// covered, and sets covering for those that cover a cell before any other.
+void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const StrokeCore& core,
+                         std::vector<uint8_t>& covering) {
+  const std::size_t count = ends.size();
+  covering.assign(count, 0);
   const bool cellByCell = pieceCoverCellByCell;
   std::size_t span = 1;
   while (span < count) span <<= 1;
@@ -496,6 +515,52 @@ void addCoveringSegments(CoveredPixels& covered, const DeviceNodes& nodes, const
     const std::array<double, 4>& e = ends[s];
     covering[s] = covered.add(e[0], e[1], e[2], e[3], core.halfWidth);
   }
+}
+
+/// A piece's cover that pixelsHeldWholly found for a fill's frame, kept for the frame's stroke
+/// right after it, which finds the same cover of the same segments (the same box, half width and
+/// ends) in the same piece.
+struct KeptCover {
+  PieceBox box;
+  double halfWidth;
+  std::vector<uint32_t> segments;
+  CoveredPixels covered;
+  std::vector<uint8_t> covering;
+};
+
+/// The nodes whose covers are kept, and the covers kept since the last forgetKeptCovers, on
+/// this thread.
+thread_local std::shared_ptr<const DeviceNodes> keptNodes;
+thread_local std::vector<std::unique_ptr<KeptCover>> keptCovers;
+
+/// Takes the kept cover of these segments (the same ends in the same order) in the box,
+/// finished, into covered and covering; false where none is kept.
+bool takeKeptCover(const PieceBox& box, const StrokeCore& core, const DeviceNodes& nodes,
+                   const uint32_t* segments, std::size_t count, CoveredPixels& covered,
+                   std::vector<uint8_t>& covering) {
+  if (!keptNodes) return false;
+  const DeviceNodes& from = *keptNodes;
+  const auto sameEnds = [&](const KeptCover& kept) {
+    if (kept.segments.size() != count) return false;
+    for (std::size_t s = 0; s < count; ++s) {
+      const std::size_t i = segments[s], k = kept.segments[s];
+      if (from.xs[k - 1] != nodes.xs[i - 1] || from.ys[k - 1] != nodes.ys[i - 1] ||
+          from.xs[k] != nodes.xs[i] || from.ys[k] != nodes.ys[i])
+        return false;
+    }
+    return true;
+  };
+  for (std::size_t k = 0; k < keptCovers.size(); ++k) {
+    KeptCover& kept = *keptCovers[k];
+    if (kept.box.left != box.left || kept.box.top != box.top || kept.box.width != box.width ||
+        kept.box.height != box.height || kept.halfWidth != core.halfWidth || !sameEnds(kept))
+      continue;
+    covered = std::move(kept.covered);
+    covering = std::move(kept.covering);
+    keptCovers.erase(keptCovers.begin() + static_cast<std::ptrdiff_t>(k));
+    return true;
+  }
+  return false;
 }
 
 /// The box around a segment that its stroke, its joins and the caps that leaving it out puts on
@@ -527,8 +592,11 @@ class PieceCover {
         m_verbs(verbs),
         m_nodes(nodes),
         m_core(core) {
-    addCoveringSegments(m_covered, nodes, core, segments, count, m_covering);
-    m_covered.finish();
+    if (exactUprights || pieceCoverCellByCell ||
+        !takeKeptCover(box, core, nodes, segments, count, m_covered, m_covering)) {
+      addCoveringSegments(m_covered, endsOf(nodes, segments, count), core, m_covering);
+      m_covered.finish();
+    }
     for (std::size_t s = 0; s < count; ++s)
       m_reaches[s] = reachBoxOf(verbs, nodes, core, segments[s]);
   }
@@ -640,8 +708,10 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
   return kept.size();
 }
 
-/// Pixel rows of a band of strokeInBands.
-constexpr int kBandHeight = 32;
+/// Pixel rows of a band of strokeInBands and strokeInSampledBands: the fewer, the fewer segments
+/// a band strokes beside the pixels they change (a million-point area's line under the default
+/// route: 5.4 s at 32 rows, 5.0 at 16, 4.9 at 8, 5.2 at 4).
+constexpr int kBandHeight = 8;
 
 /// Of the segments keepUncoveredSegments kept in a strip, those that a cover held exactly along
 /// upright sides on Cairo's fixed point leaves (PieceCover with exactUprights), in place of
@@ -893,6 +963,36 @@ PieceCoverFindings findPieceCover(const PieceBox& box, const std::vector<PathVer
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, out.kept);
   cover.keepAlong(out.kept, out.along);
   return out;
+}
+
+std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& nodes,
+                                      const StrokeCore& core, const uint32_t* segments,
+                                      std::size_t count) {
+  auto kept =
+      std::make_unique<KeptCover>(KeptCover{box,
+                                            core.halfWidth,
+                                            std::vector<uint32_t>(segments, segments + count),
+                                            CoveredPixels(box, false),
+                                            {}});
+  addCoveringSegments(kept->covered, endsOf(nodes, segments, count), core, kept->covering);
+  kept->covered.finish();
+  std::vector<uint8_t> held;
+  held.reserve(static_cast<std::size_t>(box.width * box.height));
+  for (double y = box.top; y < box.top + box.height; ++y)
+    for (double x = box.left; x < box.left + box.width; ++x)
+      held.push_back(kept->covered.covers(x, y, x + 1.0, y + 1.0) ? 1 : 0);
+  if (&nodes == keptNodes.get() && !pieceCoverCellByCell) keptCovers.push_back(std::move(kept));
+  return held;
+}
+
+void keepCoversOf(std::shared_ptr<const DeviceNodes> nodes) {
+  keptCovers.clear();
+  keptNodes = std::move(nodes);
+}
+
+void forgetKeptCovers() {
+  keptCovers.clear();
+  keptNodes.reset();
 }
 
 void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,

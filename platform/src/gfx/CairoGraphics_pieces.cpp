@@ -20,6 +20,7 @@ bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
   nodes.xs.resize(verbs.size());
   nodes.ys.resize(verbs.size());
   nodes.closing.assign(verbs.size(), 0);
+  nodes.miters.clear();
   std::size_t pi = 0, start = 0;
   for (std::size_t i = 0; i < verbs.size(); ++i) {
     const PathVerb verb = verbs[i];

@@ -159,15 +159,23 @@ bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushVa
     return false;
   if ((solid->color >> 24) != 0xFF) return batchTranslucentFill(outline, solid->color, fillRule);
   core::Rect clip;
-  if (!pixelClip(clip)) return false;
+  const bool boxed = pixelClip(clip);
+  if (!boxed && m_detail->state.state().clips.empty()) return false;
   core::Point corner;
   const FillStamp* stamp =
       m_detail->stamps.find(outline, GRPHCS_CAIRO_TRANSFORM, fillRule, cairo_get_antialias(m_cr),
                             cairo_get_tolerance(m_cr), corner);
+  if (!stamp) return false;
+  const int64_t right = int64_t{corner.x} + stamp->width;
+  const int64_t bottom = int64_t{corner.y} + stamp->height;
   // Cairo's fill of an outline that reaches the clip's edge is cut there; leave it to Cairo.
-  if (!stamp || corner.x < clip.left || corner.y < clip.top ||
-      int64_t{corner.x} + stamp->width > clip.right ||
-      int64_t{corner.y} + stamp->height > clip.bottom)
+  if (boxed ? corner.x < clip.left || corner.y < clip.top || right > clip.right ||
+                  bottom > clip.bottom
+            : right > INT32_MAX || bottom > INT32_MAX ||
+                  !cairopaint::insideCurvedClip(
+                      m_cr, *m_detail, m_detail->state.state().clips,
+                      core::Rect(corner.x, corner.y, static_cast<int32_t>(right),
+                                 static_cast<int32_t>(bottom))))
     return false;
   if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
   m_boxes.push_back(

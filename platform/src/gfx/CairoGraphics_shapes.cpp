@@ -314,7 +314,7 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   flushBoxes();
   if (c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM))
     cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,
-                     &m_detail->state.state().clips);
+                     &m_detail->state.state().clips, &c.framePen, true);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
   return statusOf(m_cr);
@@ -362,7 +362,7 @@ HRESULT CairoGraphics::run(const ops::FillPath& c) {
       !cairopaint::fillsNothing(path, GRPHCS_CAIRO_TRANSFORM, cairo_get_tolerance(m_cr),
                                 &m_detail->curveVerdicts))
     cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
-                     &m_detail->state.state().clips);
+                     &m_detail->state.state().clips, &c.framePen, isClosedOutline(path));
   PathData reduced;
   const bool isReduced =
       m_reducesColumnRuns && c.framePen &&

@@ -347,57 +347,18 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
 bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
                            double offset, const StrokeCore& core, const cairo_matrix_t& user,
                            const std::vector<ClipShape>& clips, std::size_t elements) {
-  const double reach = core.reach;
   const std::vector<PathVerb>& verbs = path.verbs();
   if (elements <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
   ClipCells cells;
   if (!cellsOfCurvedClip(cr, clips, cells)) return false;
-  const double left = cells.left, top = cells.top;
-  const std::size_t columns = cells.columns, rows = cells.rows;
   const std::vector<ClipCells::Piece>& pieces = cells.pieces;
-  const std::vector<uint32_t>& pieceOf = cells.pieceOf;
-
   DeviceNodes nodes;
   if (!deviceNodesOf(path, transform, offset, nodes)) return false;
-  const std::vector<double>& xs = nodes.xs;
-  const std::vector<double>& ys = nodes.ys;
-  const auto cellRange = &ClipCells::range;
-  // The pieces that the stroke of a segment (ending at point i) can reach, each once.
-  auto forEachPiece = [&](std::size_t i, auto&& take) {
-    std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
-    if (!cellRange(std::min(xs[i - 1], xs[i]) - reach, std::max(xs[i - 1], xs[i]) + reach, left,
-                   columns, c0, c1) ||
-        !cellRange(std::min(ys[i - 1], ys[i]) - reach, std::max(ys[i - 1], ys[i]) + reach, top,
-                   rows, r0, r1))
-      return;
-    for (std::size_t r = r0; r <= r1; ++r) {
-      uint32_t taken = UINT32_MAX;
-      for (std::size_t c = c0; c <= c1; ++c)
-        if (const uint32_t k = pieceOf[r * columns + c]; k != UINT32_MAX && k != taken) {
-          take(k);
-          taken = k;
-        }
-    }
-  };
-  std::vector<std::size_t> starts(pieces.size() + 1, 0);
-  std::size_t total = 0;
-  for (std::size_t i = 1; i < verbs.size(); ++i) {
-    if (!endsSegment(verbs[i])) continue;
-    forEachPiece(i, [&](uint32_t k) {
-      ++starts[k + 1];
-      ++total;
-    });
-    // A line of long segments crossing many cells is left to the general stroke.
-    if (total > kStripMaximumRepeats * elements + pieces.size()) return false;
-  }
-  for (std::size_t k = 0; k < pieces.size(); ++k) starts[k + 1] += starts[k];
-  std::vector<uint32_t> segments(total);
-  std::vector<std::size_t> filled(starts.begin(), starts.end() - 1);
-  for (std::size_t i = 1; i < verbs.size(); ++i)
-    if (endsSegment(verbs[i]))
-      forEachPiece(i, [&](uint32_t k) { segments[filled[k]++] = static_cast<uint32_t>(i); });
+  std::vector<std::size_t> starts;
+  std::vector<uint32_t> segments;
+  if (!segmentsByPiece(cells, verbs, nodes, core.reach, elements, starts, segments)) return false;
 
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (starts[k] == starts[k + 1]) continue;
@@ -439,11 +400,86 @@ bool wholeSurelyInStrips(cairo_t* cr, const PathData& whole, const Matrix& trans
   return bound <= double(kStripMaximumRepeats) * double(verbs.size());
 }
 
+/// What stroke knows of a segment's stroke under the pen's style and the map.
+StrokeCore strokeCoreOf(cairo_t* cr, const StrokeStyle& style, const Matrix& transform) {
+  // The butt stroke's half width where the map keeps a pen's circle round.
+  const bool even = transform.m12 == 0.0f && transform.m21 == 0.0f &&
+                    std::fabs(transform.m11) == std::fabs(transform.m22);
+  return {strokeReach(style, transform),
+          even ? style.width * 0.5 * std::fabs(double(transform.m11)) : 0.0,
+          style.join == StrokeJoin::Miter,
+          slopedEdgeHeight(style, style.width * 0.5 * std::fabs(double(transform.m11)),
+                           cairo_get_tolerance(cr))};
+}
+
 }  // namespace
+
+bool opaqueFrameOf(cairo_t* cr, const PenSpec& pen, bool isClosedShape, const Matrix& transform,
+                   StrokeCore& core, double& offset) {
+  std::optional<StrokeStyle> style = strokeStyleOf(pen);
+  if (!style || (style->color >> 24) != 0xFFu || !style->dashes.empty() ||
+      (style->isInset && isClosedShape) || cairo_get_operator(cr) != CAIRO_OPERATOR_OVER)
+    return false;
+  holdWithinLineWidthLimit(*style, transform, 1.0);
+  core = strokeCoreOf(cr, *style, transform);
+  offset = strokePixelOffset(style->width, transform);
+  return core.halfWidth > 0.0;
+}
+
+bool segmentsByPiece(const ClipCells& cells, const std::vector<PathVerb>& verbs,
+                     const DeviceNodes& nodes, double reach, std::size_t elements,
+                     std::vector<std::size_t>& starts, std::vector<uint32_t>& segments) {
+  const double left = cells.left, top = cells.top;
+  const std::size_t columns = cells.columns, rows = cells.rows;
+  const std::vector<ClipCells::Piece>& pieces = cells.pieces;
+  const std::vector<uint32_t>& pieceOf = cells.pieceOf;
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  const auto cellRange = &ClipCells::range;
+  // The pieces that the stroke of a segment (ending at point i) can reach, each once.
+  auto forEachPiece = [&](std::size_t i, auto&& take) {
+    std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    if (!cellRange(std::min(xs[i - 1], xs[i]) - reach, std::max(xs[i - 1], xs[i]) + reach, left,
+                   columns, c0, c1) ||
+        !cellRange(std::min(ys[i - 1], ys[i]) - reach, std::max(ys[i - 1], ys[i]) + reach, top,
+                   rows, r0, r1))
+      return;
+    for (std::size_t r = r0; r <= r1; ++r) {
+      uint32_t taken = UINT32_MAX;
+      for (std::size_t c = c0; c <= c1; ++c)
+        if (const uint32_t k = pieceOf[r * columns + c]; k != UINT32_MAX && k != taken) {
+          take(k);
+          taken = k;
+        }
+    }
+  };
+  starts.assign(pieces.size() + 1, 0);
+  std::size_t total = 0;
+  for (std::size_t i = 1; i < verbs.size(); ++i) {
+    if (!endsSegment(verbs[i])) continue;
+    forEachPiece(i, [&](uint32_t k) {
+      ++starts[k + 1];
+      ++total;
+    });
+    // A line of long segments crossing many cells is left to the general stroke.
+    if (total > kStripMaximumRepeats * elements + pieces.size()) return false;
+  }
+  for (std::size_t k = 0; k < pieces.size(); ++k) starts[k + 1] += starts[k];
+  segments.assign(total, 0);
+  std::vector<std::size_t> filled(starts.begin(), starts.end() - 1);
+  for (std::size_t i = 1; i < verbs.size(); ++i)
+    if (endsSegment(verbs[i]))
+      forEachPiece(i, [&](uint32_t k) { segments[filled[k]++] = static_cast<uint32_t>(i); });
+  return true;
+}
 
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
             bool isClosedShape, const Matrix& transform, const std::vector<ClipShape>* clips,
             const PathData* standsFor) {
+  // The covers a fill found for its frame serve this stroke alone.
+  const struct KeptCoversForgotten {
+    ~KeptCoversForgotten() { forgetKeptCovers(); }
+  } forgotten;
   if (!pen || path.isEmpty()) return;
   std::optional<StrokeStyle> style = strokeStyleOf(*pen);
   if (!style) return;
@@ -477,15 +513,7 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
     cairo_set_line_width(cr, style->width);
     // The strips draw under the caller's clip; the path is built with the identity matrix.
     cairo_identity_matrix(cr);
-    // The butt stroke's half width where the map keeps a pen's circle round.
-    const bool even = transform.m12 == 0.0f && transform.m21 == 0.0f &&
-                      std::fabs(transform.m11) == std::fabs(transform.m22);
-    const StrokeCore core{
-        strokeReach(*style, transform),
-        even ? style->width * 0.5 * std::fabs(double(transform.m11)) : 0.0,
-        style->join == StrokeJoin::Miter,
-        slopedEdgeHeight(*style, style->width * 0.5 * std::fabs(double(transform.m11)),
-                         cairo_get_tolerance(cr))};
+    const StrokeCore core = strokeCoreOf(cr, *style, transform);
     PathData spared, sparedWhole;
     const PathData* drawn = &path;
     std::size_t counted = 0;

@@ -8,11 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "CairoCurveVerdicts.h"
+#include "CairoEdgeOnOutlines.h"
 #include "CairoFillStamps.h"
 #include "CairoTranslucentStamps.h"
 #include "PathData.h"
@@ -22,6 +25,9 @@
 namespace grphcs {
 
 struct StrokeStyle;
+namespace cairopaint {
+struct ClipCells;
+}
 
 struct CairoTargetDetail {
   StateTracker state;
@@ -34,11 +40,20 @@ struct CairoTargetDetail {
   TranslucentStamps translucent;
   uint32_t translucentColor = 0;
   uint32_t translucentPixel = 0;
+  /// The pixels of the last few translucent colours: the faces of a solid take turns.
+  std::array<std::pair<uint32_t, uint32_t>, 8> translucentPixels{};
+  std::size_t nextTranslucentPixel = 0;
   /// The corner pixels of one-pixel frames, by join, antialiasing and tolerance.
   std::map<std::tuple<uint32_t, cairo_antialias_t, double>, std::array<FillStamp, 4>> frameCorners;
+  /// The ends of strokes of outlines seen edge on.
+  EdgeOnOutlines edgeOnOutlines;
   /// The clip in force as whole device pixels within the image (see CairoGraphics::pixelClip),
   /// kept with the clip, since every small fill asks for it.
   std::optional<core::Rect> pixelClip;
+  /// The cells of the clip in force where it is curved (see cairopaint::insideCurvedClip),
+  /// found when first asked for and forgotten with the clip.
+  std::shared_ptr<const cairopaint::ClipCells> curvedClipCells;
+  bool curvedClipCellsKnown = false;
   /// The outline of the fill being drawn, built in place, so that markers by the thousand do not
   /// each allocate one.
   PathData outline;
@@ -61,6 +76,9 @@ namespace cairopaint {
 /// the identity.
 void buildDevicePath(cairo_t* cr, const PathData& path, const Matrix& transform, double offset);
 void setColor(cairo_t* cr, uint32_t argb);
+/// The premultiplied pixel that Cairo's source of color lays over a transparent one, kept in
+/// detail for the last colour asked; 0 where Cairo made none.
+uint32_t translucentPixelOf(CairoTargetDetail& detail, uint32_t color);
 cairo_matrix_t toCairo(const Matrix& m);
 /// Sets the brush as cr's source; false when it would draw nothing. Hatches stay aligned to
 /// device pixels.
@@ -88,9 +106,12 @@ bool withColumnRunsReduced(const PathData& path, const Matrix& transform,
                            const std::optional<PenSpec>& pen, PathData& out);
 /// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
 /// is drawn in cells of the clip (as the stroke is).
+/// Given the pen of the frame stroked right after it (framePen, of a closed shape where
+/// framedClosed), the pieces of such a fill leave out the pixels the frame paints over wholly.
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
           const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform,
-          const std::vector<ClipShape>* clips = nullptr);
+          const std::vector<ClipShape>* clips = nullptr,
+          const std::optional<PenSpec>* framePen = nullptr, bool framedClosed = true);
 /// A solid polyline (open or closed) of more elements than this strokes in strips of whole pixel columns,
 /// each holding the segments that reach it: the scan converter then keeps a short list of edges
 /// per row instead of the whole line's. A partly covered pixel may come out a little apart.
@@ -197,6 +218,8 @@ struct DeviceNodes {
   std::vector<uint32_t> closing;
   bool rectilinear = false;
   bool anyClosed = false;
+  /// By node, the miter of the join there, found for every node when first asked for.
+  mutable std::vector<double> miters;
 };
 
 /// False where the path is not one of polylines (moves, lines, and closes that end a figure of
@@ -291,6 +314,91 @@ struct PieceCoverFindings {
 PieceCoverFindings findPieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                   const DeviceNodes& nodes, const StrokeCore& core,
                                   const std::vector<uint32_t>& segments, bool exactUprights);
+
+/// By row and column of the box, whether the butt strokes of the segments (by the verb that ends
+/// each) hold the pixel wholly, as the cover of strokePieceInBox finds it (kept, for nodes
+/// given to keepCoversOf).
+std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& nodes,
+                                      const StrokeCore& core, const uint32_t* segments,
+                                      std::size_t count);
+
+/// From now on, pixelsHeldWholly keeps the covers it finds of segments of these nodes on the
+/// thread, for the stroke of the same segments in the same boxes to take up, until
+/// forgetKeptCovers (which stroke calls as it ends).
+void keepCoversOf(std::shared_ptr<const DeviceNodes> nodes);
+void forgetKeptCovers();
+
+/// By piece of the cells, the segments of a polyline (by the verb that ends each) whose stroke,
+/// reaching `reach` beyond them, can reach the piece: piece k's are segments[starts[k]] up to
+/// segments[starts[k + 1]]. False where they would be handed to the pieces more than
+/// kStripMaximumRepeats times over for the line's elements.
+bool segmentsByPiece(const ClipCells& cells, const std::vector<PathVerb>& verbs,
+                     const DeviceNodes& nodes, double reach, std::size_t elements,
+                     std::vector<std::size_t>& starts, std::vector<uint32_t>& segments);
+
+/// Of a frame stroked with pen next (a closed shape's, where isClosedShape), the core and
+/// device offset of its stroke, where it paints every pixel that its segments' butt strokes hold
+/// wholly in one opaque colour over what lies there: a solid, opaque pen, not inset, under the
+/// operator OVER and a map that keeps the pen's circle round. False otherwise.
+bool opaqueFrameOf(cairo_t* cr, const PenSpec& pen, bool isClosedShape, const Matrix& transform,
+                   StrokeCore& core, double& offset);
+
+/// The pixels of a curved clip's pieces that an opaque frame stroked right after a fill paints
+/// over wholly, so that the fill need not draw them: their pixels come out the frame's colour
+/// whatever lies under them.
+class FrameCover {
+ public:
+  /// False, keeping nothing, where the frame does not qualify (opaqueFrameOf) or its segments
+  /// do not go to the cells' pieces.
+  bool build(cairo_t* cr, const PathData& path, const Matrix& transform, const PenSpec& pen,
+             bool isClosedShape, const ClipCells& cells);
+  /// By row and column of piece k's box, whether the frame holds the pixel wholly; empty where
+  /// no segment reaches the piece.
+  std::vector<uint8_t> heldIn(std::size_t k, const ClipCells& cells) const;
+
+ private:
+  std::shared_ptr<DeviceNodes> m_nodes;
+  StrokeCore m_core{};
+  std::vector<std::size_t> m_starts;
+  std::vector<uint32_t> m_segments;
+};
+
+/// The boxes of whole pixels, within box, that hold every pixel of it not held (by row and
+/// column, as FrameCover::heldIn gives): each run of rows with a pixel not held, as wide as
+/// those pixels reach in the run. None where every pixel is held.
+std::vector<PieceBox> boxesNotHeld(const PieceBox& box, const std::vector<uint8_t>& held);
+
+/// Whether every pixel of box lies in a cell of the curved clip in force (ClipCells) that lies
+/// inside every outline of the clip, with a margin for Cairo's fixed point: a small fill there
+/// comes out as without the clip. False under any other clip, or with none.
+bool insideCurvedClip(cairo_t* cr, CairoTargetDetail& detail, const std::vector<ClipShape>& clips,
+                      const core::Rect& box);
+
+/// While one lives on a thread, small fills under a curved clip there are left to Cairo, not
+/// stamped: the tests draw both ways and compare every pixel.
+class FillsUnderCurvedClipsByCairo {
+ public:
+  FillsUnderCurvedClipsByCairo();
+  ~FillsUnderCurvedClipsByCairo();
+  FillsUnderCurvedClipsByCairo(const FillsUnderCurvedClipsByCairo&) = delete;
+  FillsUnderCurvedClipsByCairo& operator=(const FillsUnderCurvedClipsByCairo&) = delete;
+
+ private:
+  bool m_before;
+};
+
+/// While one lives on a thread, fills under a frame there draw every piece whole, the pixels
+/// the frame paints over included: the tests draw both ways and compare every pixel.
+class FillsUnderFramesWhole {
+ public:
+  FillsUnderFramesWhole();
+  ~FillsUnderFramesWhole();
+  FillsUnderFramesWhole(const FillsUnderFramesWhole&) = delete;
+  FillsUnderFramesWhole& operator=(const FillsUnderFramesWhole&) = delete;
+
+ private:
+  bool m_before;
+};
 
 }  // namespace cairopaint
 

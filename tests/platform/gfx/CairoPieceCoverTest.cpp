@@ -46,6 +46,9 @@ struct Stroke {
   bool underCircle;
   bool filled;  // a radar area: the ring filled and framed in one colour
   uint32_t cap = kCapFlat;
+  // A fill of its own colour under the frame (0: the frame's), and the ring given as a path.
+  uint32_t fillColor = 0;
+  bool asPath = false;
 };
 
 void draw(IGraphics* target, const Stroke& stroke) {
@@ -64,8 +67,17 @@ void draw(IGraphics* target, const Stroke& stroke) {
   pen.lineJoin = stroke.join;
   pen.startCap = pen.endCap = stroke.cap;
   const std::vector<core::Point>& points = stroke.points;
+  if (stroke.filled && stroke.asPath) {
+    const BrushSpec brush(stroke.fillColor != 0 ? stroke.fillColor : kColor);
+    com::ComPtr<GraphicsPath> path;
+    ASSERT_EQ(target->createPath(path.put()), S_OK);
+    for (std::size_t i = 1; i < points.size(); ++i) path->addLinePoints(points[i - 1], points[i]);
+    path->closeFigure();
+    ASSERT_EQ(target->fillPath(&brush, path.get(), &pen), S_OK);
+    return;
+  }
   if (stroke.filled) {
-    const BrushSpec brush(kColor);
+    const BrushSpec brush(stroke.fillColor != 0 ? stroke.fillColor : kColor);
     ASSERT_EQ(target->fillPolygon(&brush, points.data(), static_cast<int32_t>(points.size()),
                                   kFillModeWinding, &pen),
               S_OK);
@@ -165,6 +177,69 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBox
     const Compared drawn = drawnBothWays<cairopaint::PieceCoverByReachBoxes>(c.stroke);
     EXPECT_EQ(drawn.differing, 0);
     EXPECT_GT(drawn.partly, 500) << "the lobes have partly covered edges";
+  }
+}
+
+TEST(CairoPieceCoverTest, FillsUnderAnOpaqueFrameDrawAsWithEveryPieceFilledWhole) {
+  // A dense radar area's frame holds most of the band its teeth sweep: the fill's pieces there
+  // draw only the pixels the frame leaves showing. Its own colour under the frame shows where
+  // the frame covers a pixel only in part; teeth across the circle give pieces the circle cuts.
+  const auto band = [](int32_t i) { return kRadius * (0.5 + 0.35 * noise(i)); };
+  const auto lobes = [](int32_t i) {
+    const double theta = 2.0 * 3.14159265358979 * i / 60000.0;
+    return kRadius * (0.45 + 0.4 * std::sin(3.0 * theta) + 0.25 * noise(i));
+  };
+  const auto teeth = [](int32_t i) { return kRadius * 1.04 * (1 + i % 97) / 97.0; };
+  constexpr uint32_t kFill = 0xFF803020u;
+  const struct {
+    const char* name;
+    Stroke stroke;
+  } cases[] = {
+      {"a band, winding polygon, pen 1, miter joins",
+       {ring(60000, band), 1.0f, kJoinMiter, true, true, kCapFlat, kFill}},
+      {"lobes, alternate path, pen 1, round joins (a radar's area)",
+       {ring(60000, lobes), 1.0f, kJoinRound, true, true, kCapFlat, kFill, true}},
+      {"lobes, alternate path, pen 2, bevel joins",
+       {ring(60000, lobes), 2.0f, kJoinBevel, true, true, kCapFlat, kFill, true}},
+      {"a band, winding polygon, pen 3, round joins",
+       {ring(60000, band), 3.0f, kJoinRound, true, true, kCapFlat, kFill}},
+      {"teeth across the circle, alternate path, pen 1",
+       {ring(40000, teeth), 1.0f, kJoinMiter, true, true, kCapFlat, kFill, true}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Compared drawn = drawnBothWays<cairopaint::FillsUnderFramesWhole>(c.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.partly, 500) << "the fill shows beside and between the frame's strokes";
+  }
+}
+
+TEST(CairoPieceCoverTest, BoxesNotHeldHoldEveryPixelNotHeldAndNoOther) {
+  // held by row of a 4 x 3 box at (10, 20); the boxes as left, top, width, height.
+  using Box = std::tuple<double, double, double, double>;
+  const struct {
+    const char* name;
+    std::vector<uint8_t> held;
+    std::vector<Box> boxes;
+  } cases[] = {
+      {"every pixel held", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, {}},
+      {"none held", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {{10, 20, 4, 3}}},
+      {"a column on through the rows, the run beside it ends",
+       {0, 1, 1, 0, 0, 1, 1, 1, 0, 1, 1, 1},
+       {{10, 20, 1, 3}, {13, 20, 1, 1}}},
+      {"runs that move begin boxes of their own",
+       {1, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 1},
+       {{11, 20, 2, 1}, {10, 21, 2, 2}}},
+      {"a held row between",
+       {0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1},
+       {{10, 20, 2, 1}, {10, 22, 2, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<Box> boxes;
+    for (const cairopaint::PieceBox& b : cairopaint::boxesNotHeld({10, 20, 4, 3}, c.held))
+      boxes.emplace_back(b.left, b.top, b.width, b.height);
+    EXPECT_EQ(boxes, c.boxes);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/RasterDifference.h"
@@ -65,49 +66,74 @@ class DenseThreeDPaintersTest : public test::ChartPaintTest {
   }
 };
 
-TEST_F(DenseThreeDPaintersTest, ColumnsAndBarsPaintEveryPixelAndHitRegionAsDrawnWhole) {
-  const DenseCase cases[] = {
-      {"columns, outlined", ChartType::Column3D, 1, true, true},
-      {"columns, plain, unlit", ChartType::Column3D, 1, false, false},
-      {"stacked columns, two series", ChartType::StackedColumn3D, 2, true, true},
-      {"normalized columns", ChartType::NormalizedColumn3D, 1, true, false},
-      {"normalized bars, outlined", ChartType::NormalizedBar3D, 1, true, true},
-      {"normalized bars, two series", ChartType::NormalizedBar3D, 2, false, true},
-      {"stacked bars", ChartType::StackedBar3D, 1, true, false}};
+std::ostream& operator<<(std::ostream& out, const DenseCase& c) { return out << c.name; }
+
+/// Columns and bars of values up and down from one point to the next, the last ones past the
+/// fixed maximum. Each kind of case is a suite of its own, so that the suites run side by side.
+class DenseUpAndDownTest : public DenseThreeDPaintersTest,
+                           public ::testing::WithParamInterface<DenseCase> {};
+
+TEST_P(DenseUpAndDownTest, PaintsEveryPixelAndHitRegionAsDrawnWhole) {
   constexpr int32_t kPoints = 2400;
-  for (const DenseCase& c : cases)
-    // Values up and down from one point to the next, the last ones past the fixed maximum.
-    expectPaintedAsDrawnWhole(c, kPoints, core::Rect(0, 0, 500, 300), [](int32_t p, int32_t s) {
-      return 3.0 + (p * 7919 + s * 31) % 40 / 10.0 + (p > kPoints - 30 ? 9.0 : 0.0);
-    });
+  expectPaintedAsDrawnWhole(
+      GetParam(), kPoints, core::Rect(0, 0, 500, 300), [](int32_t p, int32_t s) {
+        return 3.0 + (p * 7919 + s * 31) % 40 / 10.0 + (p > kPoints - 30 ? 9.0 : 0.0);
+      });
 }
 
-TEST_F(DenseThreeDPaintersTest, ColumnsAndBarsCoveredByLaterLongerOnesPaintEveryPixelAsDrawnWhole) {
-  // Dozens of columns one pixel wide (bars one pixel high) at each place, their ends a fraction
-  // of a pixel apart and in no order, so that later ones reach one, two and more pixels farther
-  // than earlier ones; fine ramps among them, and a few past the maximum.
-  const DenseCase cases[] = {
-      {"columns, plain", ChartType::Column3D, 1, false, true},
-      {"columns, outlined, unlit", ChartType::Column3D, 1, true, false},
-      {"stacked columns", ChartType::StackedColumn3D, 1, false, true},
-      {"stacked columns, two series", ChartType::StackedColumn3D, 2, true, true},
-      {"columns, two series", ChartType::Column3D, 2, false, true},
-      {"bars, plain", ChartType::Bar3D, 1, false, true},
-      {"bars, outlined, unlit", ChartType::Bar3D, 1, true, false},
-      {"bars, two series", ChartType::Bar3D, 2, false, true},
-      {"stacked bars", ChartType::StackedBar3D, 1, false, true},
-      {"stacked bars, outlined, unlit", ChartType::StackedBar3D, 1, true, false},
-      {"stacked bars, two series", ChartType::StackedBar3D, 2, false, true}};
+INSTANTIATE_TEST_SUITE_P(
+    Columns, DenseUpAndDownTest,
+    ::testing::Values(
+        DenseCase{"columns, outlined", ChartType::Column3D, 1, true, true},
+        DenseCase{"columns, plain, unlit", ChartType::Column3D, 1, false, false},
+        DenseCase{"stacked columns, two series", ChartType::StackedColumn3D, 2, true, true},
+        DenseCase{"normalized columns", ChartType::NormalizedColumn3D, 1, true, false}));
+INSTANTIATE_TEST_SUITE_P(Bars, DenseUpAndDownTest,
+                         ::testing::Values(DenseCase{"normalized bars, outlined",
+                                                     ChartType::NormalizedBar3D, 1, true, true},
+                                           DenseCase{"normalized bars, two series",
+                                                     ChartType::NormalizedBar3D, 2, false, true},
+                                           DenseCase{"stacked bars", ChartType::StackedBar3D, 1,
+                                                     true, false}));
+
+/// Dozens of columns one pixel wide (bars one pixel high) at each place, their ends a fraction of
+/// a pixel apart and in no order, so that later ones reach one, two and more pixels farther than
+/// earlier ones; fine ramps among them, and a few past the maximum.
+class DenseCoveredByLaterTest : public DenseThreeDPaintersTest,
+                                public ::testing::WithParamInterface<DenseCase> {};
+
+TEST_P(DenseCoveredByLaterTest, PaintsEveryPixelAndHitRegionAsDrawnWhole) {
   constexpr int32_t kPoints = 6000;
-  for (const DenseCase& c : cases)
-    expectPaintedAsDrawnWhole(c, kPoints, core::Rect(0, 0, 120, 120), [](int32_t p, int32_t s) {
-      // The last ones climb steeply at the last places, where no later place paints over
-      // their bases.
-      if (p >= kPoints - 200) return 6.0 + (p - (kPoints - 200)) * 0.015;
-      if (p % 400 < 40) return 4.0 + (p % 40) * 0.02;
-      return 2.0 + (p * 7919 + s * 131) % 1000 / 150.0 + (p % 1999 == 1000 ? 9.0 : 0.0);
-    });
+  expectPaintedAsDrawnWhole(
+      GetParam(), kPoints, core::Rect(0, 0, 120, 120), [](int32_t p, int32_t s) {
+        // The last ones climb steeply at the last places, where no later
+        // place paints over their bases.
+        if (p >= kPoints - 200) return 6.0 + (p - (kPoints - 200)) * 0.015;
+        if (p % 400 < 40) return 4.0 + (p % 40) * 0.02;
+        return 2.0 + (p * 7919 + s * 131) % 1000 / 150.0 + (p % 1999 == 1000 ? 9.0 : 0.0);
+      });
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Columns, DenseCoveredByLaterTest,
+    ::testing::Values(DenseCase{"columns, plain", ChartType::Column3D, 1, false, true},
+                      DenseCase{"columns, outlined, unlit", ChartType::Column3D, 1, true, false},
+                      DenseCase{"stacked columns", ChartType::StackedColumn3D, 1, false, true},
+                      DenseCase{"stacked columns, two series", ChartType::StackedColumn3D, 2, true,
+                                true},
+                      DenseCase{"columns, two series", ChartType::Column3D, 2, false, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Bars, DenseCoveredByLaterTest,
+    ::testing::Values(DenseCase{"bars, plain", ChartType::Bar3D, 1, false, true},
+                      DenseCase{"bars, outlined, unlit", ChartType::Bar3D, 1, true, false},
+                      DenseCase{"bars, two series", ChartType::Bar3D, 2, false, true}));
+INSTANTIATE_TEST_SUITE_P(StackedBars, DenseCoveredByLaterTest,
+                         ::testing::Values(DenseCase{"stacked bars", ChartType::StackedBar3D, 1,
+                                                     false, true},
+                                           DenseCase{"stacked bars, outlined, unlit",
+                                                     ChartType::StackedBar3D, 1, true, false},
+                                           DenseCase{"stacked bars, two series",
+                                                     ChartType::StackedBar3D, 2, false, true}));
 
 }  // namespace
 }  // namespace chart
