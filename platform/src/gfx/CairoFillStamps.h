@@ -41,6 +41,10 @@ struct FillStamp {
   std::vector<Rim> rims;
 };
 
+/// Sets a stamp's runs and rims from its coverage: a write reads both, so every stamp is made
+/// through this.
+void setRunsAndRims(FillStamp& stamp);
+
 /// The stamps of one target, keyed by the outline in device space relative to the stamp's
 /// corner, with the settings that change coverage.
 class FillStamps {
