@@ -156,15 +156,13 @@ bool clearOfSlopes(const PathGeometry& g, int32_t& leftEnd, int32_t& rightFrom) 
 }  // namespace
 
 bool Column3DPointView::faceClip(const DepthFacePart& part, const core::Rect& reach,
-                                 grphcs::IGraphics* target,
-                                 com::ComPtr<grphcs::GraphicsPath>& clip) const {
+                                 FaceClip& clip) const {
   // Below its head the upright fronts hide it: a clip of whole rows, wider than the face, cuts
   // its edges at whole rows only, where Cairo's rows inside stay as they are.
   const int32_t head = m_cover.openRowsEnd(reach);
-  core::Rect boxes[2];
-  std::size_t count = 0;
+  clip.count = 0;
   if (head < reach.bottom) {
-    boxes[count++] = core::Rect(reach.left - 1, reach.top, reach.right + 1, head);
+    clip.boxes[clip.count++] = core::Rect(reach.left - 1, reach.top, reach.right + 1, head);
   } else {
     // Level fronts hide its middle: a clip of whole columns, taller than the face, whose sides
     // cross none of its sloped edges (a stroke's outline has edges of its own).
@@ -173,13 +171,47 @@ bool Column3DPointView::faceClip(const DepthFacePart& part, const core::Rect& re
         !clearOfSlopes(part.geometry(), leftEnd, rightFrom))
       return false;
     if (leftEnd > reach.left)
-      boxes[count++] = core::Rect(reach.left - 1, reach.top - 1, leftEnd, reach.bottom + 1);
+      clip.boxes[clip.count++] =
+          core::Rect(reach.left - 1, reach.top - 1, leftEnd, reach.bottom + 1);
     if (rightFrom < reach.right)
-      boxes[count++] = core::Rect(rightFrom, reach.top - 1, reach.right + 1, reach.bottom + 1);
+      clip.boxes[clip.count++] =
+          core::Rect(rightFrom, reach.top - 1, reach.right + 1, reach.bottom + 1);
   }
-  if (count == 0 || FAILED(target->createPath(clip.put())) || !clip) return false;
-  for (std::size_t k = 0; k < count; ++k) addBox(*clip, boxes[k]);
+  return clip.count != 0;
+}
+
+bool Column3DPointView::FaceClip::operator==(const FaceClip& other) const {
+  if (count != other.count) return false;
+  for (std::size_t k = 0; k < count; ++k)
+    if (!(boxes[k] == other.boxes[k])) return false;
   return true;
+}
+
+bool Column3DPointView::FaceClip::holds(const core::Rect& reach) const {
+  for (std::size_t k = 0; k < count; ++k) {
+    const core::Rect& box = boxes[k];
+    if (box.left <= reach.left && box.top <= reach.top && reach.right <= box.right &&
+        reach.bottom <= box.bottom)
+      return true;
+  }
+  return false;
+}
+
+bool Column3DPointView::holdClip(grphcs::IGraphics* target, const FaceClip& clip) const {
+  com::ComPtr<grphcs::GraphicsPath> path;
+  if (FAILED(target->createPath(path.put())) || !path) return false;
+  for (std::size_t k = 0; k < clip.count; ++k) addBox(*path, clip.boxes[k]);
+  if (FAILED(target->saveState())) return false;
+  target->setClipPath(path.get(), grphcs::kClipIntersect);
+  m_heldClip = clip;
+  m_clipTarget = target;
+  return true;
+}
+
+void Column3DPointView::endFaces() const {
+  if (!m_clipTarget) return;
+  m_clipTarget->restoreState();
+  m_clipTarget = nullptr;
 }
 
 void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart& part) const {
@@ -188,6 +220,7 @@ void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart&
   // A face of the fronts' z or above is painted after some of them.
   if (!context.target || !(part.zValue() < static_cast<float>(m_coverZ)) ||
       !faceReach(part, reach)) {
+    endFaces();
     part.paint(context);
     return;
   }
@@ -196,19 +229,24 @@ void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart&
     ++m_facesLeftOut;
     return;
   }
-  com::ComPtr<grphcs::GraphicsPath> clip;
-  if (!faceClip(part, reach, context.target, clip)) {
+  // A clip held for the faces before stays while the faces drawn fit it: a cut face of the
+  // same clip, or a face drawn whole whose pixels all lie in one of its boxes.
+  const bool held = m_clipTarget == context.target;
+  FaceClip clip;
+  if (!faceClip(part, reach, clip)) {
+    if (!(held && !part.drawStyle().strokes() && m_heldClip.holds(reach))) endFaces();
     part.paint(context);
     return;
   }
-  if (FAILED(context.target->saveState())) {
-    part.paint(context);
-    return;
+  if (!(held && m_heldClip == clip)) {
+    endFaces();
+    if (!holdClip(context.target, clip)) {
+      part.paint(context);
+      return;
+    }
   }
   ++m_facesCut;
-  context.target->setClipPath(clip.get(), grphcs::kClipIntersect);
   part.paint(context);
-  context.target->restoreState();
 }
 
 void Column3DPointView::invalidate() {

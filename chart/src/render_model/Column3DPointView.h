@@ -64,9 +64,12 @@ class Column3DPointView final : public ColumnPointView {
   /// geometry and style; a hidden front's face is hidden and plain as well.
   void placeFace(int32_t index, bool top, int32_t z, DepthFacePart& part) const;
   /// Paints the face placed in part, leaving out what the fronts, painted after it, hide wholly
-  /// on the context's target: the face, or the rows below its head. Called while painting, after
+  /// on the context's target: the face, or the rows below its head. The clip of a face cut so is
+  /// held for the faces after it while they fit it, until endFaces. Called while painting, after
   /// the elements were collected.
   void paintFace(const RenderTransform& context, DepthFacePart& part) const;
+  /// Gives back the clip the faces painted last held; due after the last face of a run.
+  void endFaces() const;
   /// Faces left out, and faces drawn only over their heads, so far.
   int64_t facesLeftOut() const { return m_facesLeftOut; }
   int64_t facesCut() const { return m_facesCut; }
@@ -116,10 +119,20 @@ class Column3DPointView final : public ColumnPointView {
   void forgetFrontCover() const { m_coverBuilt = false; }
   /// The pixels the face in part may touch; false for none known.
   bool faceReach(const DepthFacePart& part, core::Rect& reach) const;
-  /// A clip of whole pixels outside of which the fronts hide the face in part (of reach), under
-  /// which Cairo draws the face's pixels inside as it draws them whole; false for none.
-  bool faceClip(const DepthFacePart& part, const core::Rect& reach, grphcs::IGraphics* target,
-                com::ComPtr<grphcs::GraphicsPath>& clip) const;
+  /// Boxes of whole pixels outside of which the fronts hide a face.
+  struct FaceClip {
+    core::Rect boxes[2];
+    std::size_t count = 0;
+    bool operator==(const FaceClip& other) const;
+    /// Whether one box holds every pixel of reach.
+    bool holds(const core::Rect& reach) const;
+  };
+  /// The clip outside of which the fronts hide the face in part (of reach), under which Cairo
+  /// draws the face's pixels inside as it draws them whole; false for none.
+  bool faceClip(const DepthFacePart& part, const core::Rect& reach, FaceClip& clip) const;
+  /// Saves the target's state and narrows its clip to clip, held until endFaces; false, having
+  /// changed nothing held, when the target refuses.
+  bool holdClip(grphcs::IGraphics* target, const FaceClip& clip) const;
 
   std::pair<float, float> m_depthVector{0.0f, 0.0f};
   bool m_light = true;
@@ -133,6 +146,9 @@ class Column3DPointView final : public ColumnPointView {
   mutable WholeLineCover m_cover;
   mutable bool m_coverBuilt = false;
   mutable int32_t m_coverZ = 0;
+  /// The clip held by paintFace for the faces after, on the target it was set on (null for none).
+  mutable FaceClip m_heldClip;
+  mutable grphcs::IGraphics* m_clipTarget = nullptr;
   mutable int64_t m_facesLeftOut = 0;
   mutable int64_t m_facesCut = 0;
 };

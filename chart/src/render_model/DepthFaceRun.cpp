@@ -49,6 +49,7 @@ void DepthFaceRun::paint(const RenderTransform& context) {
     part(k);
     m_view.paintFace(context, m_part);
   }
+  m_view.endFaces();
 }
 
 ShapeElement* DepthFaceRun::part(std::size_t k) const {

@@ -41,7 +41,7 @@ bool CairoGraphics::batchFramedRectangle(const ops::FillPolygon& c) {
   if (!acrossFirst && !downFirst) return false;
   const core::Rect rect(std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y),
                         std::max(p[0].x, p[2].x), std::max(p[0].y, p[2].y));
-  if (rect.left == rect.right || rect.top == rect.bottom) return false;
+  if (rect.left == rect.right || rect.top == rect.bottom) return batchEdgeOnOutline(c);
   if (c.framePen) return batchFramedBox(rect, solid->color, *c.framePen);
   // Unframed: the points are device pixels only untransformed.
   if (!m_detail->state.transform().isIdentity() || (solid->color >> 24) == 0 ||

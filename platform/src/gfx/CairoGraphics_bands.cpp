@@ -708,8 +708,10 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
   return kept.size();
 }
 
-/// Pixel rows of a band of strokeInBands.
-constexpr int kBandHeight = 32;
+/// Pixel rows of a band of strokeInBands and strokeInSampledBands: the fewer, the fewer segments
+/// a band strokes beside the pixels they change (a million-point area's line under the default
+/// route: 5.4 s at 32 rows, 5.0 at 16, 4.9 at 8, 5.2 at 4).
+constexpr int kBandHeight = 8;
 
 /// Of the segments keepUncoveredSegments kept in a strip, those that a cover held exactly along
 /// upright sides on Cairo's fixed point leaves (PieceCover with exactUprights), in place of

@@ -148,6 +148,39 @@ struct PiecedFill {
   std::vector<std::pair<uint32_t, uint32_t>> merged;
 };
 
+/// The pixel rows [from, to) of the box that the piece's sloped edges (those of the fill that
+/// reach it, and the collinear stretches that stand in for some under the alternate rule) reach,
+/// with the rows of their ends' pixels; from == to when none does.
+std::pair<double, double> slopedRowsOf(const PiecedFill& fill, const PieceBox& box,
+                                       const uint32_t* pieceEdges, std::size_t count,
+                                       bool withMerged) {
+  double low = HUGE_VAL, high = -HUGE_VAL;
+  const auto take = [&](uint32_t a, uint32_t b) {
+    if (fill.xs[a] == fill.xs[b]) return;
+    low = std::min({low, fill.ys[a], fill.ys[b]});
+    high = std::max({high, fill.ys[a], fill.ys[b]});
+  };
+  for (std::size_t j = 0; j < count; ++j)
+    take(fill.edges[pieceEdges[j]].from, fill.edges[pieceEdges[j]].to);
+  if (withMerged)
+    for (const auto& [a, b] : fill.merged) take(a, b);
+  const double bottom = box.top + box.height;
+  const double from = std::clamp(std::floor(low), box.top, bottom);
+  const double to = std::clamp(std::floor(high) + 1.0, from, bottom);
+  return {from, to};
+}
+
+/// Whether every edge runs along x or along y on Cairo's fixed point: Cairo fills such a path as
+/// boxes, and narrow strips of its pieces' boxes came out apart from it (overlapping squares
+/// filled as one path lost a column of pixels in strips of 2).
+bool isRectilinearOnFixedPoint(const std::vector<FillEdge>& edges, const DeviceNodes& nodes) {
+  for (const FillEdge& edge : edges)
+    if (cairoFixed(nodes.xs[edge.from]) != cairoFixed(nodes.xs[edge.to]) &&
+        cairoFixed(nodes.ys[edge.from]) != cairoFixed(nodes.ys[edge.to]))
+      return false;
+  return true;
+}
+
 /// Fills one piece (a box of whole pixels; under its box alone where alone is set, else under
 /// the clip too, which cuts it): the winding of the edges left of it as upright rectangles
 /// beyond its left side, and the edges that reach into it as figures of their own, each led
@@ -205,14 +238,25 @@ void fillPieceOfFill(cairo_t* cr, PiecedFill& fill, const PieceBox& box, bool al
       cairo_close_path(cr);
     }
   // An edge that starts in each pixel row, beyond the right side where it adds nothing,
-  // has the scan converter sample every row as it samples the rows of the whole fill.
-  for (double y = box.top; y < box.top + box.height; y += 1.0) {
+  // has the scan converter sample every row as it samples the rows of the whole fill. Only
+  // the rows that a sloped edge of the piece crosses need it: upright edges come out alike
+  // taken whole or sampled, and a narrow strip's edges cross a few of its rows.
+  const auto [slopedFrom, slopedTo] = slopedRowsOf(fill, box, pieceEdges, count, evenOdd && isCut);
+  for (double y = slopedFrom; y < slopedTo; y += 1.0) {
     cairo_move_to(cr, rightX, y);
     cairo_line_to(cr, rightX, y + 0.5);
     cairo_line_to(cr, rightX + 1.0, y + 0.5);
     cairo_line_to(cr, rightX + 1.0, y);
     cairo_close_path(cr);
   }
+  // A sloped edge beyond the right side keeps Cairo from taking a piece of boxes alone (a
+  // narrow strip of upright edges) as boxes, as it takes the whole polygon with sloped edges
+  // through the scan converter: overlapping squares beside a flat triangle, filled as one path
+  // in strips of 2 pixels, lost a column of pixels without it.
+  cairo_move_to(cr, rightX, box.top);
+  cairo_line_to(cr, rightX + 1.0, box.top + 0.5);
+  cairo_line_to(cr, rightX, box.top + 0.5);
+  cairo_close_path(cr);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -400,9 +444,35 @@ bool samplesEverySlopedRow(const std::vector<FillEdge>& edges, const DeviceNodes
   return true;
 }
 
+/// The edges of a fill with each run of edges that follow each other along one upright line on
+/// Cairo's fixed point (a dense series' values at one fixed-point column) as one edge from the
+/// run's first node to its last. A row's winding along that line is the sum of the run's edges
+/// that cover it, up and down cancelling, which is the joined edge's; the scan converter adds a
+/// pixel's coverage from the spans that the winding leaves, the same from either. edges are in
+/// the order of fillEdgesOf, where such runs lie together.
+std::vector<FillEdge> withUprightRunsJoined(const std::vector<FillEdge>& edges,
+                                            const DeviceNodes& nodes) {
+  std::vector<FillEdge> out;
+  out.reserve(edges.size());
+  const auto upright = [&](uint32_t a, uint32_t b) {
+    return cairoFixed(nodes.xs[a]) == cairoFixed(nodes.xs[b]);
+  };
+  for (const FillEdge& edge : edges) {
+    if (!out.empty() && out.back().to == edge.from && upright(edge.from, edge.to) &&
+        upright(out.back().from, out.back().to)) {
+      out.back().to = edge.to;
+      continue;
+    }
+    out.push_back(edge);
+  }
+  return out;
+}
+
 /// Pixel columns per strip of fillInStripsOfBox: a fill's strip is drawn with few edges beside
-/// its own, so narrower strips than a stroke's pay (a million-point area: 16 s at 64, 14 at 16).
-constexpr int kFillStripWidth = 16;
+/// its own, and the scan converter keeps a row's edges sorted along it, which costs less the
+/// fewer cross in a strip (a million-point area under the default route: 7.5 s at 16, 5.6 at 2,
+/// 5.5 at 1).
+constexpr int kFillStripWidth = 2;
 
 /// Fills a long polygon (figures of lines) under a clip of one box of whole pixels in strips of
 /// whole pixel columns: each strip is handed the edges that reach into it and, as upright
@@ -432,10 +502,13 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transfor
   for (std::size_t i = 0; i < verbs.size(); ++i)
     if (std::fabs(nodes.xs[i]) > kFixedPointSafe || std::fabs(nodes.ys[i]) > kFixedPointSafe)
       return false;
-  const std::vector<FillEdge> edges = fillEdgesOf(verbs, nodes);
+  std::vector<FillEdge> whole = fillEdgesOf(verbs, nodes);
+  if (isRectilinearOnFixedPoint(whole, nodes)) return false;
   const double top = box.y, bottom = box.y + box.height, left = box.x;
-  if (!samplesEverySlopedRow(edges, nodes, static_cast<int64_t>(top), static_cast<int64_t>(bottom)))
+  if (!samplesEverySlopedRow(whole, nodes, static_cast<int64_t>(top), static_cast<int64_t>(bottom)))
     return false;
+  const std::vector<FillEdge> edges = withUprightRunsJoined(whole, nodes);
+  std::vector<FillEdge>().swap(whole);
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
   const auto strips = static_cast<std::size_t>((box.width + kFillStripWidth - 1) / kFillStripWidth);
@@ -459,6 +532,13 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transfor
   for (const FillEdge& edge : edges) {
     std::size_t from = 0, to = 0, after = 0;
     if (!placeOf(edge, from, to, after)) continue;
+    // Cairo cuts an edge at a strip's side where its line crosses it, to the nearest height
+    // on its fixed point: along a shallow edge that moves where it crosses a sub-row by
+    // whole fixed-point columns, along a steep one (less across than down) by less than one,
+    // which leaves the pixels as they were.
+    if (std::min(to, strips) >= from + 2 &&
+        !(std::fabs(xs[edge.to] - xs[edge.from]) < std::fabs(ys[edge.to] - ys[edge.from])))
+      return false;
     for (std::size_t k = from; k < std::min(to, strips); ++k) ++reachStarts[k + 1];
     if (after < strips) ++leftStarts[after + 1];
     total += std::min(to, strips) - std::min(from, std::min(to, strips)) + 1;

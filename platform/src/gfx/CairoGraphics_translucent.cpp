@@ -23,16 +23,26 @@ uint32_t cairoPixelOf(uint32_t argb) {
   return pixel;
 }
 
-/// The detail's pixel of color, made when the colour changes.
-uint32_t translucentPixelOf(CairoTargetDetail& detail, uint32_t color) {
-  if (color != detail.translucentColor || detail.translucentPixel == 0) {
-    detail.translucentColor = color;
-    detail.translucentPixel = cairoPixelOf(color);
+}  // namespace
+
+uint32_t cairopaint::translucentPixelOf(CairoTargetDetail& detail, uint32_t color) {
+  if (color == detail.translucentColor && detail.translucentPixel != 0)
+    return detail.translucentPixel;
+  detail.translucentColor = color;
+  for (const auto& [known, pixel] : detail.translucentPixels) {
+    if (known == color && pixel != 0) {
+      detail.translucentPixel = pixel;
+      return pixel;
+    }
+  }
+  detail.translucentPixel = cairoPixelOf(color);
+  if (detail.translucentPixel != 0) {
+    detail.translucentPixels[detail.nextTranslucentPixel] = {color, detail.translucentPixel};
+    detail.nextTranslucentPixel =
+        (detail.nextTranslucentPixel + 1) % detail.translucentPixels.size();
   }
   return detail.translucentPixel;
 }
-
-}  // namespace
 
 bool CairoGraphics::batchTranslucentFill(const PathData& outline, uint32_t color,
                                          int32_t fillRule) {
@@ -40,7 +50,7 @@ bool CairoGraphics::batchTranslucentFill(const PathData& outline, uint32_t color
   core::Rect clip;
   if (!pixelClip(clip)) return false;
   CairoTargetDetail& detail = *m_detail;
-  if (translucentPixelOf(detail, color) == 0) return false;
+  if (cairopaint::translucentPixelOf(detail, color) == 0) return false;
   core::Point corner;
   const FillStamp* stamp = detail.stamps.find(outline, detail.state.transform(), fillRule,
                                               cairo_get_antialias(m_cr), cairo_get_tolerance(m_cr),
@@ -59,7 +69,7 @@ bool CairoGraphics::batchTranslucentBox(const core::Rect& box, uint32_t color) {
   if ((color >> 24) == 0 || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
       cairo_get_group_target(m_cr) != m_surface)
     return false;
-  const uint32_t pixel = translucentPixelOf(*m_detail, color);
+  const uint32_t pixel = cairopaint::translucentPixelOf(*m_detail, color);
   if (pixel == 0) return false;
   // Cut away by the clip: nothing to blend.
   if (box.left >= box.right || box.top >= box.bottom) return true;

@@ -11,9 +11,11 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "CairoCurveVerdicts.h"
+#include "CairoEdgeOnOutlines.h"
 #include "CairoFillStamps.h"
 #include "CairoTranslucentStamps.h"
 #include "PathData.h"
@@ -38,8 +40,13 @@ struct CairoTargetDetail {
   TranslucentStamps translucent;
   uint32_t translucentColor = 0;
   uint32_t translucentPixel = 0;
+  /// The pixels of the last few translucent colours: the faces of a solid take turns.
+  std::array<std::pair<uint32_t, uint32_t>, 8> translucentPixels{};
+  std::size_t nextTranslucentPixel = 0;
   /// The corner pixels of one-pixel frames, by join, antialiasing and tolerance.
   std::map<std::tuple<uint32_t, cairo_antialias_t, double>, std::array<FillStamp, 4>> frameCorners;
+  /// The ends of strokes of outlines seen edge on.
+  EdgeOnOutlines edgeOnOutlines;
   /// The clip in force as whole device pixels within the image (see CairoGraphics::pixelClip),
   /// kept with the clip, since every small fill asks for it.
   std::optional<core::Rect> pixelClip;
@@ -69,6 +76,9 @@ namespace cairopaint {
 /// the identity.
 void buildDevicePath(cairo_t* cr, const PathData& path, const Matrix& transform, double offset);
 void setColor(cairo_t* cr, uint32_t argb);
+/// The premultiplied pixel that Cairo's source of color lays over a transparent one, kept in
+/// detail for the last colour asked; 0 where Cairo made none.
+uint32_t translucentPixelOf(CairoTargetDetail& detail, uint32_t color);
 cairo_matrix_t toCairo(const Matrix& m);
 /// Sets the brush as cr's source; false when it would draw nothing. Hatches stay aligned to
 /// device pixels.

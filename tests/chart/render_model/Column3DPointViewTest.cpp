@@ -327,6 +327,9 @@ TEST_F(Column3DPointViewTest, FacesTheFrontsHideAreLeftOutOrCutToTheirHeadsPixel
     double (*value)(int32_t);
     /// The fewest faces of the 8,000 left out or cut (faces pushed below the base stay whole).
     int64_t shortCuts;
+    /// The height of the bars' plot, the picture 200 pixels taller: in a tall plot a bar's side
+    /// and top face often take one z, so that the side faces come between the cut top faces.
+    int32_t barsPlotHeight = 200;
   };
   const Case cases[] = {
       {"noisy", 10.0, false, false, false, [](int32_t i) { return 40.0 + (i * 7919) % 41 / 2.0; },
@@ -345,18 +348,19 @@ TEST_F(Column3DPointViewTest, FacesTheFrontsHideAreLeftOutOrCutToTheirHeadsPixel
       {"bars of one length", 10.0, false, false, true, [](int32_t) { return 100.0; }, 3000},
       {"bars between pixels", 12.25, false, false, true,
        [](int32_t i) { return 20.0 + 0.37 * (i % 173); }, 4000},
-      {"outlined bars", 10.0, true, false, true, [](int32_t i) { return 30.0 + (i * 37) % 50; },
-       0}};
+      {"outlined bars", 10.0, true, false, true, [](int32_t i) { return 30.0 + (i * 37) % 50; }, 0},
+      {"bars of one length in a tall plot", 10.0, false, false, true, [](int32_t) { return 100.0; },
+       3000, 1200}};
   constexpr int32_t kPoints = 4000;
-  const core::Size size(600, 400);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    const core::Size size(600, c.bars ? c.barsPlotHeight + 200 : 400);
     FakePlot plot;
     if (c.bars) {
       plot.points().setScaleKind(ScaleView::kVertical);
       plot.values().setScaleKind(ScaleView::kHorizontal);
       plot.values().setReversed(false);
-      plot.setPlotRect(core::Rect(50, 100, 450, 300));
+      plot.setPlotRect(core::Rect(50, 100, 450, 100 + c.barsPlotHeight));
       plot.update();
     }
     std::vector<std::optional<double>> values;

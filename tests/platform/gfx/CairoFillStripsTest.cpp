@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -57,6 +59,22 @@ std::vector<PointF> teethOutline(int32_t count, double nearRows) {
   return points;
 }
 
+/// Overlapping squares of 5 pixels on whole pixels, as markers filled as one path are, and one
+/// triangle of the width within a row, whose sloped edges keep the path from being boxes alone.
+std::vector<std::vector<PointF>> squaresAndATriangle(float width) {
+  std::vector<std::vector<PointF>> figures;
+  uint32_t state = 11;
+  for (int32_t i = 0; i < 3000; ++i) {
+    state = state * 214013u + 2531011u;
+    const auto x = static_cast<float>((state >> 8) % (kWidth + 10)) - 5.0f;
+    const auto y = static_cast<float>((state >> 20) % (kHeight + 10)) - 5.0f;
+    figures.push_back({{x - 2, y - 2}, {x + 3, y - 2}, {x + 3, y + 3}, {x - 2, y + 3}});
+  }
+  // Within a row, where its edges start: Cairo samples only the rows that they cross.
+  figures.push_back({{5.0f, 5.25f}, {5.0f + width, 5.5f}, {5.0f + width / 3, 5.75f}});
+  return figures;
+}
+
 TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
   const struct {
     const char* name;
@@ -66,7 +84,9 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
     bool twice;  // a second figure over the first, lower down
     bool spike;  // a lone point's long sloped edges cross rows where no edge starts
     bool wholePixels;
-    double teeth = 0.0;  // where set, teethOutline with its values this far from whole pixels
+    double teeth = 0.0;     // where set, teethOutline with its values this far from whole pixels
+    int32_t boxWidth = 0;   // where set, the clip box this many pixels wide
+    double triangle = 0.0;  // where set, squaresAndATriangle with a triangle this wide
   } cases[] = {
       {"winding", kFillModeWinding, 0xFF2DB4FFu, false, false, false, false},
       {"alternate, translucent", kFillModeAlternate, 0x802DB4FFu, false, false, false, false},
@@ -81,14 +101,25 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
        -0.025},
       {"teeth just below whole pixels", kFillModeWinding, 0xFF2DB4FFu, true, false, false, false,
        0.04},
+      // A few strips, each crossed by sloped edges in a part of its rows only.
+      {"a narrow box", kFillModeWinding, 0xFF2DB4FFu, true, true, false, false, 0.0, 7},
+      {"a narrow box, alternate, whole pixels", kFillModeAlternate, 0x802DB4FFu, true, true, false,
+       true, 0.0, 5},
+      // Strips whose edges all run along y beside a triangle steep or flat, whose edges run far
+      // more across than down and cross many strips.
+      {"squares and a steep triangle", kFillModeWinding, 0xFF4BA3E3u, false, false, false, true,
+       0.0, 0, 0.25},
+      {"squares and a flat triangle", kFillModeWinding, 0xFF4BA3E3u, false, false, false, true, 0.0,
+       0, 25.5},
   };
-  const core::Rect box(37, 25, 361, 270);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    const core::Rect box(c.boxWidth ? 190 : 37, 25, c.boxWidth ? 190 + c.boxWidth : 361, 270);
     std::vector<std::vector<PointF>> figures{c.teeth != 0.0
                                                  ? teethOutline(40000, c.teeth)
                                                  : areaOutline(40000, 0.0, c.spike, c.wholePixels)};
     if (c.twice) figures.push_back(areaOutline(40000, 25.0, false, c.wholePixels));
+    if (c.triangle != 0.0) figures = squaresAndATriangle(static_cast<float>(c.triangle));
     const BrushSpec white(0xFFFFFFFFu), brush(c.color);
     com::ComPtr<IGraphics> drawn = CairoGraphics::create(core::Size(kWidth, kHeight));
     com::ComPtr<IGraphics> whole = CairoGraphics::create(core::Size(kWidth, kHeight));
@@ -107,7 +138,9 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
         path->addLinePointsF(figure[i - 1], figure[i]);
       path->closeFigure();
     }
-    ASSERT_GT(figures[0].size(), cairopaint::kStripMinimumSegments);
+    std::size_t points = 0;
+    for (const std::vector<PointF>& figure : figures) points += figure.size();
+    ASSERT_GT(points, cairopaint::kStripMinimumSegments);
     ASSERT_EQ(drawn->fillPath(&brush, path.get(), nullptr), S_OK);
 
     cairo_t* cr = cairo_create(CairoGraphics::from(whole.get())->contentSurface());

@@ -174,6 +174,25 @@ std::vector<Figure> edgeOnFaces(Draw draw) {
   return figures;
 }
 
+/// Boxes of a dense isometric chart one over another at a few places, as hundreds of slots
+/// thinner than a pixel draw them: the front face filled and framed, then its end faces along
+/// rows and its sides along columns, of every height, so that each line lies over the fills and
+/// lines before it.
+std::vector<Figure> denseEdgeOnBoxes() {
+  std::vector<Figure> figures;
+  for (int32_t i = 0; i < 600; ++i) {
+    const int32_t x = 50 + (i / 150) * 45, y = 150 - (i / 150) * 4;
+    const int32_t top = y - 8 - static_cast<int32_t>((i * 7919) % 97);
+    const int32_t far = x + 30;
+    figures.push_back({{{x, top}, {far, top}, {far, y}, {x, y}}, Draw::FramedFill});
+    figures.push_back({{{x, y}, {far, y}, {far, y}, {x, y}}, Draw::FramedFill});
+    figures.push_back({{{x, y}, {x, top}, {x, top}, {x, y}}, Draw::FramedFill});
+    figures.push_back({{{far, top}, {x, top}, {x, top}, {far, top}}, Draw::FramedFill});
+    figures.push_back({{{far, y}, {far, top}, {far, top}, {far, y}}, Draw::FramedFill});
+  }
+  return figures;
+}
+
 /// Small general shapes: sloped quadrilaterals, triangles, a rectangle, lines with corners.
 std::vector<Figure> generalShapes(Draw closed) {
   std::vector<Figure> figures;
@@ -308,7 +327,8 @@ TEST(CairoPlainStrokesTest, FacesSeenEdgeOnAndSmallShapesStrokeEveryChannelAsCai
                                        {"edge-on framed fills", edgeOnFaces(Draw::FramedFill)},
                                        {"small polygons", generalShapes(Draw::Polygon)},
                                        {"small framed fills", generalShapes(Draw::FramedFill)},
-                                       {"edge-on framed fills among small shapes", mixed}};
+                                       {"edge-on framed fills among small shapes", mixed},
+                                       {"dense boxes seen edge on", denseEdgeOnBoxes()}};
   for (const Case& c : casesOf(sets, kAllClips)) expectDrawnAsCairo(c);
 }
 

@@ -288,9 +288,10 @@ void IsometricPaint::beginFaces(const Solid& b, const SolidStyle& style) {
     return;
   }
   // The inside lies clear of every frame, and of the sides seen edge on (slots thinner than a
-  // pixel), by what their pens reach; the columns between are filled whole on every face. The
-  // mitres of a wider slot's sides reach further and are watched, as any shape is.
-  const int32_t margin = SettledFaceRows::frameReach(
+  // pixel), by what their pens reach along a column; the columns between are filled whole on
+  // every face. The mitres of a wider slot's sides reach further and are watched, as any shape
+  // is.
+  const int32_t margin = SettledFaceRows::uprightReach(
                              std::max({style.front.width, style.endFace.width, style.side.width})) +
                          1;
   const int64_t left = std::max(std::min(b.x1, b.x1Far), std::min(b.x2, b.x2Far));

@@ -38,17 +38,26 @@ int32_t SettledFaceRows::frameReach(float width) {
   return kSmoothingReach + static_cast<int32_t>(std::ceil(w));
 }
 
+int32_t SettledFaceRows::uprightReach(float width) {
+  // A stroke one pixel wide moved onto whole pixels covers an upright line's own pixels, its
+  // joins and caps within them; a pixel more is a margin.
+  return width == 1.0f ? 1 : frameReach(width);
+}
+
 int32_t SettledFaceRows::outlineReach(const core::Point* corners, int32_t count, float width) {
   int32_t i = 1;
   while (i < count && corners[i] == corners[0]) ++i;
   bool straight = true;
+  bool upright = true;
   if (i < count) {
     const int64_t dx = int64_t{corners[i].x} - corners[0].x;
     const int64_t dy = int64_t{corners[i].y} - corners[0].y;
+    upright = dx == 0 || dy == 0;
     for (int32_t k = i + 1; k < count && straight; ++k)
       straight = dx * (int64_t{corners[k].y} - corners[0].y) ==
                  dy * (int64_t{corners[k].x} - corners[0].x);
   }
+  if (straight && upright) return uprightReach(width);
   // Along one line every turn reverses the stroke, which a mitre limit bevels: the stroke keeps
   // within half its width of the line.
   return straight ? frameReach(width) : penReach(width);
@@ -165,7 +174,7 @@ void SettledFaceRows::fillFramed(const core::Rect& rect, const grphcs::BrushBase
                                  const grphcs::PenSpec& frame) {
   // What the frame reaches along each of its edges; a fill of the brush leaves known rows as
   // they are.
-  const int32_t reach = frameReach(frame.width);
+  const int32_t reach = uprightReach(frame.width);
   const core::Point corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
                                   rect.bottomLeft()};
   auto watchFrame = [&] {

@@ -52,8 +52,12 @@ class SettledFaceRows {
   static int32_t penReach(float width);
   /// The same for the frame of an upright rectangle, whose corners are right angles.
   static int32_t frameReach(float width);
-  /// How far past its corners the stroke of a closed outline reaches: no farther than a frame's
-  /// where they lie on one line (a face seen edge on, whose turns are bevelled), else penReach.
+  /// The same for a line along a pixel row or column, or such a rectangle's frame: a pixel for a
+  /// width of one, whose stroke covers only the line's own pixels; frameReach for another.
+  static int32_t uprightReach(float width);
+  /// How far past its corners the stroke of a closed outline reaches: uprightReach where they
+  /// lie on one row or column, no farther than a frame's where they lie on another line (a face
+  /// seen edge on, whose turns are bevelled), else penReach.
   static int32_t outlineReach(const core::Point* corners, int32_t count, float width);
   /// The box of the corners grown by reach on every side.
   static core::Rect reachOf(const core::Point* corners, int32_t count, int32_t reach);

@@ -5,8 +5,6 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <numeric>
-#include <span>
 
 #include "engine/ChartProperties.h"
 #include "engine/CompatibilityVersions.h"
@@ -14,7 +12,6 @@
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
-#include "paint/ChartMarkupTagger.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/LinePen.h"
 #include "paint/LineStylePen.h"
@@ -29,6 +26,7 @@
 #include "paint/ValuePixelMapping.h"
 #include "painters/PolylineBatcher.h"
 #include "painters/series/SeriesPaintContext.h"
+#include "painters/series/ValueMarks.h"
 #include "platform/com/ComPtr.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -38,14 +36,10 @@ namespace chart {
 namespace {
 
 // PointsConnectionAcrossSkippedValues.
-constexpr int32_t kSkipAuto = 0;
-constexpr int32_t kSkipNone = 1;
 constexpr int32_t kSkipConnect = 2;
 constexpr int32_t kSkipToBase = 3;
 /// How far past the reveal edge a value may lie and still count as revealed.
 constexpr double kRevealSlack = 9.999999974752427e-07;
-/// The last host version that leaves values no segment reaches without a mark.
-constexpr int32_t kNoIsolatedDotsUpTo = kVersion8_3_12;
 /// The last host version whose series pens keep the platform's default joins and caps.
 constexpr int32_t kPlainLinePensUpTo = kVersion8_3_12;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
@@ -58,12 +52,6 @@ int32_t baseLineY(const ChartCalculator& calculation) {
   return roundPixel(calculation.originY - calculation.getBaseCoordinate());
 }
 
-/// Whether no value is absent: then the present values' lists are copies of the whole ones.
-bool everyPresent(const std::vector<MappedValue>& values) {
-  return std::all_of(values.begin(), values.end(),
-                     [](const MappedValue& value) { return value.present; });
-}
-
 /// One placed value of a series.
 struct Placed {
   bool present = false;
@@ -71,221 +59,6 @@ struct Placed {
   /// The unrounded value coordinate, for a cut at the reveal edge.
   double y = 0.0;
   double x = 0.0;
-};
-
-/// The markup groups of covered values, which draw nothing: a run of them at a time where the
-/// tagger takes runs, each as a value group otherwise. The groups come out in the order added.
-class EmptyValueGroups {
- public:
-  EmptyValueGroups(ChartMarkupTagger* tagger, int32_t series)
-      : m_tagger(tagger),
-        m_runs(tagger ? com::queryInterface<ChartMarkupValueRuns>(tagger) : nullptr),
-        m_series(series) {}
-  ~EmptyValueGroups() { send(); }
-  EmptyValueGroups(const EmptyValueGroups&) = delete;
-  EmptyValueGroups& operator=(const EmptyValueGroups&) = delete;
-
-  void add(int32_t point) {
-    if (!m_tagger) return;
-    if (!m_runs) {
-      const ValueMarkupScope value(m_tagger, m_series, point);
-      return;
-    }
-    m_points[m_count++] = point;
-    if (m_count == kRun) send();
-  }
-
- private:
-  static constexpr std::size_t kRun = 256;
-  void send() {
-    if (m_count == 0) return;
-    m_runs->emptyValues(m_series, std::span<const int32_t>(m_points, m_count));
-    m_count = 0;
-  }
-
-  ChartMarkupTagger* m_tagger;
-  com::ComPtr<ChartMarkupValueRuns> m_runs;
-  int32_t m_series;
-  int32_t m_points[kRun];
-  std::size_t m_count = 0;
-};
-
-/// The marks that one value gets when it is reached: its marker, or the small dot of a value no
-/// segment reaches.
-class ValueMarks {
- public:
-  ValueMarks(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record,
-             int32_t series, const grphcs::BrushBase& brush, double size)
-      : m_paint(paint),
-        m_target(target),
-        m_series(series),
-        m_brush(brush),
-        m_size(size),
-        m_markers(paint, target, record, series, brush, size),
-        m_mode(paint.chart->properties().PointsConnectionAcrossSkippedValues),
-        m_dots(paint.chart->hostCompatibilityVersion() > kNoIsolatedDotsUpTo) {}
-  /// The markers held back are drawn when the marks end.
-  ~ValueMarks() { flush(); }
-  ValueMarks(const ValueMarks&) = delete;
-  ValueMarks& operator=(const ValueMarks&) = delete;
-
-  /// Holds back the plain markers of a series far denser than the pixels, so that those hidden
-  /// under the others need not be drawn (see MarkerCoverage); only for an opaque brush. count:
-  /// how many values are to come.
-  void holdBackPlainMarkers(uint32_t color, int32_t count) {
-    const int32_t kind = m_markers.kind();
-    m_holdBack = (color >> 24) == 0xFFu && kind >= static_cast<int32_t>(MarkerKind::Square) &&
-                 kind <= static_cast<int32_t>(MarkerKind::Rhombus) && std::isfinite(m_size);
-    if (!m_holdBack) return;
-    m_heldPositions.reserve(static_cast<std::size_t>(count));
-    m_heldPoints.reserve(static_cast<std::size_t>(count));
-  }
-
-  /// The marks of a present value; followedByAbsent: the next value is absent (or there is
-  /// none); reachedFromBefore: the value before it is present and it is not the first drawn.
-  void mark(const core::Point& p, int32_t point, bool followedByAbsent, bool reachedFromBefore,
-            bool pathHasSegments) {
-    if (m_holdBack) {
-      if (!m_markers.mayOutline() || !hasOutline(point)) {
-        hold(p, point);
-        return;
-      }
-      // An outlined marker lies over the plain ones before it and under those after it.
-      flush();
-    }
-    if (m_markers.draw(point, p.x, p.y)) return;
-    if (!m_dots || !followedByAbsent || reachesBySegment(reachedFromBefore, pathHasSegments))
-      return;
-    drawIsolatedValueDot(m_paint, m_target, m_brush, p.x, p.y, m_size / 2.0, m_series, point);
-  }
-
-  /// Whether the marks of every present value are plain markers held back, so that marking a
-  /// value comes to holding it.
-  bool holdsBackEveryMarker() const { return m_holdBack && !m_markers.mayOutline(); }
-  /// Holds back the plain marker of a present value.
-  void hold(const core::Point& p, int32_t point) {
-    m_heldPositions.push_back(p);
-    m_heldPoints.push_back(point);
-  }
-
-  /// The selection that MarkerCoverage made for these positions already; flush takes it when the
-  /// markers held back are exactly these.
-  void useSelection(std::vector<core::Point> positions, std::vector<uint8_t> drawn) {
-    m_selectedPositions = std::move(positions);
-    m_selected = std::move(drawn);
-  }
-
-  /// Holds back the markers of all present values at once, when the selection was made for
-  /// their positions (which lineHiddenUnderMarkers lists in order): takes the selection's
-  /// positions instead of listing them again. False when nothing is held this way.
-  bool holdSelection(const std::vector<MappedValue>& values) {
-    if (!m_heldPositions.empty() || m_selectedPositions.empty()) return false;
-    std::vector<int32_t> points;
-    if (everyPresent(values)) {
-      points.resize(values.size());
-      std::iota(points.begin(), points.end(), 0);
-    } else {
-      points.reserve(m_selectedPositions.size());
-      for (std::size_t k = 0; k < values.size(); ++k)
-        if (values[k].present) points.push_back(static_cast<int32_t>(k));
-    }
-    if (points.size() != m_selectedPositions.size()) return false;
-    m_heldPositions = std::move(m_selectedPositions);
-    m_heldPoints = std::move(points);
-    m_heldAreSelected = true;
-    return true;
-  }
-
-  /// Draws the markers held back, leaving out those that would change no pixel; their hit
-  /// regions are still recorded.
-  void flush() {
-    if (m_heldPositions.empty()) return;
-    std::vector<uint8_t> drawn;
-    if (m_heldAreSelected || m_heldPositions == m_selectedPositions) {
-      drawn = std::move(m_selected);
-    } else {
-      const MarkerCoverage coverage(m_paint.calculation->plotRect, m_markers.kind(),
-                                    roundPixel(2.0 * m_size));
-      drawn = coverage.select(m_heldPositions);
-    }
-    m_selectedPositions.clear();
-    m_selected.clear();
-    m_heldAreSelected = false;
-    const int32_t kind = m_markers.kind();
-    // Without markup groups of their own the squares after the first are filled as one path.
-    com::ComPtr<grphcs::GraphicsPath> figures;
-    if (!m_paint.tagger && kind == static_cast<int32_t>(MarkerKind::Square) &&
-        (FAILED(m_target.createPath(figures.put())) || !figures ||
-         FAILED(figures->setFillMode(grphcs::kFillModeWinding))))
-      figures = nullptr;
-    bool hasFigures = false;
-    MarkerHitShape shape;
-    core::Point shapeAt;
-    bool hasShape = false;
-    // The hit shapes of the markers after the first are moved copies of its shape.
-    const bool hits = isRecordingHits(m_paint);
-    for (std::size_t k = 0; k < drawn.size(); ++k) {
-      if (!drawn[k]) continue;
-      const core::Point& p = m_heldPositions[k];
-      if (hasShape && figures && add_square_marker_figure(*figures, kind, p.x, p.y, m_size)) {
-        hasFigures = true;
-        if (hits)
-          addMarkerHitRegion(m_paint, movedMarkerHitShape(shape, shapeAt, p), m_series,
-                             m_heldPoints[k]);
-        continue;
-      }
-      // Only values without an outline are held back.
-      m_markers.drawPlain(m_heldPoints[k], p.x, p.y, hasShape ? nullptr : &shape);
-      if (!hasShape) shapeAt = p;
-      hasShape = true;
-    }
-    if (hasFigures) m_target.fillPath(&m_brush, figures.get(), nullptr);
-    if (hasShape && (hits || m_paint.tagger)) {
-      EmptyValueGroups groups(m_paint.tagger, m_series);
-      for (std::size_t k = 0; k < drawn.size(); ++k) {
-        if (drawn[k]) continue;
-        groups.add(m_heldPoints[k]);
-        if (hits)
-          addMarkerHitRegion(m_paint, movedMarkerHitShape(shape, shapeAt, m_heldPositions[k]),
-                             m_series, m_heldPoints[k]);
-      }
-    }
-    m_heldPositions.clear();
-    m_heldPoints.clear();
-  }
-
- private:
-  bool hasOutline(int32_t point) const {
-    grphcs::PenSpec outline;
-    return ValueColors(m_paint).valueOutlinePen(m_series, point, outline, nullptr);
-  }
-
-  bool reachesBySegment(bool reachedFromBefore, bool pathHasSegments) const {
-    switch (m_mode) {
-      case kSkipAuto:
-      case kSkipNone:
-        return reachedFromBefore;
-      case kSkipConnect:
-        return pathHasSegments;
-      default:
-        return true;
-    }
-  }
-
-  const PaintContext& m_paint;
-  grphcs::IGraphics& m_target;
-  int32_t m_series;
-  const grphcs::BrushBase& m_brush;
-  double m_size;
-  ValueMarkerPainter m_markers;
-  int32_t m_mode;
-  bool m_dots;
-  bool m_holdBack = false;
-  std::vector<core::Point> m_heldPositions;
-  std::vector<int32_t> m_heldPoints;
-  std::vector<core::Point> m_selectedPositions;
-  std::vector<uint8_t> m_selected;
-  bool m_heldAreSelected = false;
 };
 
 /// A run of back-and-forth segments along one line strokes the same as the segment between its

@@ -1,5 +1,6 @@
 #include "painters/series/StackedLineChart.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -19,7 +20,9 @@
 #include "paint/SeriesPathBuilder.h"
 #include "paint/ValueColors.h"
 #include "paint/ValuePixelMapping.h"
+#include "painters/isometric/SettledFaceRows.h"
 #include "painters/series/SeriesPaintContext.h"
+#include "painters/series/ValueMarks.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -42,6 +45,17 @@ core::Numeric numericOf(double value) {
 
 double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
 
+/// Whether the markers of a series of count values may be held back so that those hidden under
+/// later ones are left out (ValueMarks): on a target that keeps nothing but its pixels, without
+/// markup groups, hit regions (whose order would change) or a running reveal's clip, for more
+/// values than the plot has pixel columns.
+bool thinsMarkers(const PaintContext& paint, bool pixelsOnly, const AnimationTransform& transform,
+                  std::size_t count) {
+  return pixelsOnly && !paint.tagger && !isRecordingHits(paint) &&
+         !(transform.factor1 < kFullyRevealed) &&
+         count > static_cast<std::size_t>(std::max(paint.calculation->plotRect.width(), 0));
+}
+
 }  // namespace
 
 bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context) {
@@ -60,9 +74,11 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
   const bool interactive = paint.records && chart.isInteractive();
   const tql::WString language = chart.currentLanguage();
 
-  // The total of the values drawn as stacks at each point, for the labels' percentages.
-  std::vector<double> totals(n, 0.0);
-  const int32_t displayed = chart.displayedSeriesCount();
+  // The total of the values drawn as stacks at each point, for the labels' percentages; without
+  // labels no percentage is asked for.
+  const bool labels = context.labelsEnabled;
+  std::vector<double> totals(labels ? n : 0, 0.0);
+  const int32_t displayed = labels ? chart.displayedSeriesCount() : 0;
   for (int32_t s = 0; s < displayed; ++s) {
     const SeriesData* record = getSeriesData(paint, s);
     if (!record || record->GraphicalRepresentationType == kLineRepresentation) continue;
@@ -78,13 +94,14 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
   std::vector<core::Point> points(n);
   std::vector<core::Point> marked(n);
   std::vector<double> stacked(n, 0.0);
-  std::vector<core::Numeric> percents(n);
+  std::vector<core::Numeric> percents(labels ? n : 0);
   std::vector<int32_t> order;
   colors.buildSeriesPaintOrder(order);
   PaintContext drawing = paint;
   drawing.target = target;
   const SeriesPathBuilder builder(drawing);
   const ValuePixelMapping mapping(paint);
+  const bool pixelsOnly = SettledFaceRows::pixelReaderOf(target) != nullptr;
 
   for (const int32_t s : order) {
     if (isPaintDeadlineExpired(paint)) return false;
@@ -130,13 +147,19 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
       if (path) target->drawPath(&pen, path.get());
     }
 
+    ValueMarks marks(paint, *target, *record, s, brush, size);
+    if (thinsMarkers(paint, pixelsOnly, transform, n)) marks.holdBackPlainMarkers(color, count);
+    const bool holds = marks.holdsBackEveryMarker();
     const int32_t model = calculation.toModelSeriesIndex(s);
     const tql::WString seriesText = record->getText(language);
     auto complete = [&](std::size_t q, bool above) {
       const int32_t point = static_cast<int32_t>(q);
-      drawValueMarker(paint, *target, *record, s, point, marked[q].x, marked[q].y, brush, size);
+      if (holds)
+        marks.hold(marked[q], point);
+      else
+        drawValueMarker(paint, *target, *record, s, point, marked[q].x, marked[q].y, brush, size);
       addPointHitRegion(paint, marked[q], s, point);
-      if (!context.labelsEnabled) return;
+      if (!labels) return;
       const PointData* pointRecord = chart.pointInUse(point);
       LabelRecord label;
       label.text =
@@ -154,13 +177,15 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
       double v = 0.0;
       const bool present = calculation.getPointValue(s, point, v);
       v = finiteOrZero(v);
-      core::Numeric value;
-      percents[p] = core::Numeric();
-      const double hundredth = totals[p] / 100.0;
-      // A total beyond the double range, as one of no values, gives no percentages.
-      if (present && hundredth > 0.0 && std::isfinite(hundredth) &&
-          calculation.getPointNumeric(s, point, value))
-        percents[p] = value / numericOf(hundredth);
+      if (labels) {
+        core::Numeric value;
+        percents[p] = core::Numeric();
+        const double hundredth = totals[p] / 100.0;
+        // A total beyond the double range, as one of no values, gives no percentages.
+        if (present && hundredth > 0.0 && std::isfinite(hundredth) &&
+            calculation.getPointNumeric(s, point, value))
+          percents[p] = value / numericOf(hundredth);
+      }
       stacked[p] = isNegativeStack(v) ? negative[p] : positive[p];
       marked[p] =
           core::Point(roundPixel(x),
@@ -169,6 +194,7 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
       if (p > 0) complete(p - 1, marked[p].y >= marked[p - 1].y);
     }
     if (n > 0) complete(n - 1, n < 2 || marked[n - 1].y <= marked[n - 2].y);
+    marks.flush();
   }
   return true;
 }

@@ -184,6 +184,11 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// Batches fillPolygon of a rectangle on whole pixels as the box it is: framed as
   /// batchFramedBox does, else as batchSolidBox does.
   bool batchFramedRectangle(const ops::FillPolygon& polygon);
+  /// Batches fillPolygon of four corners A, B, B, A along one pixel row or column, at least two
+  /// pixels apart, with a solid pen one pixel wide: the fill encloses nothing, and the stroke is
+  /// the whole pixels between the ends and stamps of what Cairo's joins leave at them. False
+  /// when Cairo has to draw it.
+  bool batchEdgeOnOutline(const ops::FillPolygon& polygon);
   /// Batches a plain fill of the device box from (x0, y0) to (x1, y1) on whole pixels under a
   /// clip of whole pixels, cut to the clip: opaque as a plain box, translucent as
   /// batchTranslucentBox does. False when Cairo has to fill it.

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "common/RasterDifference.h"
 #include "engine/ChartTypes.h"
+#include "engine/SeriesData.h"
 #include "paint/DrawStyle.h"
 #include "paint/MarkerCoverage.h"
 #include "paint/PointMarker.h"
@@ -460,6 +462,68 @@ TEST_F(DenseSeriesTest, AStepLineHandsTheTargetItsColumnsCollapsed) {
   }
   EXPECT_GT(points, 0u);
   EXPECT_LE(points, 6u * kWidth) << "the full line has two points a value";
+}
+
+// A stacked line denser than its pixels, drawn on a target that keeps only its pixels, leaves
+// out the plain opaque markers that later ones of its series cover wholly; a target that keeps
+// its recording draws every marker. Not a channel may differ: series over series, values of
+// both signs, wide and dashed pens.
+TEST_F(DenseSeriesTest, ADenseStackedLineLeavesOutOnlyMarkersThatChangeNoPixel) {
+  struct Case {
+    const char* name;
+    int32_t series;
+    int32_t marker;
+    int32_t width;
+    /// The line kind: 1 solid, 3 dashed.
+    int32_t line;
+    double (*value)(int32_t series, int32_t point);
+  };
+  const auto noisy = [](int32_t s, int32_t i) {
+    const double noise = std::fmod(std::sin(i * 12.9898 + s * 78.233) * 43758.5453, 1.0);
+    return 10.0 + 5.0 * s + 4.0 * std::sin(0.003 * i) + 3.0 * noise;
+  };
+  const auto signs = [](int32_t s, int32_t i) {
+    const double noise = std::fmod(std::sin(i * 7.31 + s) * 9137.77, 1.0);
+    return (s == 0 ? 1.0 : -1.0) * (4.0 + 2.0 * std::sin(0.01 * i)) + 6.0 * noise;
+  };
+  const Case cases[] = {{"rhombus", 1, 3, 2, 1, noisy},
+                        {"square", 1, 1, 1, 1, noisy},
+                        {"circle over a wide pen", 1, 2, 5, 1, noisy},
+                        {"two series", 2, 3, 2, 1, noisy},
+                        {"values of both signs", 2, 1, 2, 1, signs},
+                        {"dashed", 1, 3, 2, 3, noisy}};
+  const core::Size size(kWidth, kHeight);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeChart(c.series, kPoints, core::Rect(0, 0, kWidth, kHeight));
+    chart->setChartTypeNotify(chartTypeNumber(ChartType::StackedLine));
+    Chart& engine = body(chart);
+    for (int32_t s = 0; s < c.series; ++s) {
+      for (int32_t i = 0; i < kPoints; ++i) engine.storeValue(s, i, core::Value(c.value(s, i)));
+      test::editSeries(engine, s, [&](SeriesData& record) {
+        record.Marker = c.marker;
+        record.Line = core::KyLine(c.line, c.width);
+      });
+    }
+    engine.refreshPaintState();
+    auto draw = [&](com::ComPtr<grphcs::IGraphics> target) {
+      const grphcs::BrushSpec white(0xFFFFFFFFu);
+      target->fillRectangle(&white, core::Rect(0, 0, kWidth, kHeight), nullptr);
+      engine.calculator().recalculate(target.get());
+      engine.drawByChartType(target.get(), false);
+      return target;
+    };
+    // The first paint records the hit regions; the pictures compared are the later ones.
+    draw(test::recordingTarget(kWidth, kHeight));
+    engine.refreshPaintState();
+    ASSERT_FALSE(engine.isInteractive());
+    const com::ComPtr<grphcs::IGraphics> shortWay =
+        draw(grphcs::CairoGraphics::create(size, grphcs::CairoGraphics::Options{false, false}));
+    const com::ComPtr<grphcs::IGraphics> whole = draw(grphcs::CairoGraphics::create(size));
+    const test::RasterDifference difference =
+        test::rasterDifference(whole.get(), shortWay.get(), size);
+    EXPECT_EQ(difference.largest, 0);
+  }
 }
 
 }  // namespace
