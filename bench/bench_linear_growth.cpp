@@ -116,10 +116,19 @@ void BM_PictureOfManySeries(benchmark::State& state) {
     for (int32_t s = 0; s < series; ++s)
       chart->setValueNotify(0, s, core::Value(s % 97), details, toolTip, false);
   }
+  // The legend measures every series' text, once a thread: one picture first, so that each size
+  // is timed as repainted, not as many warm repaints at n beside one cold picture at 4n.
+  const int32_t width = legend ? 1600 : 400;
+  const int32_t height = legend ? 900 : 300;
+  {
+    core::KyPicture first;
+    chart->getPicture(first, width, height, core::kPictureFormatPng, false, nullptr, nullptr,
+                      nullptr);
+  }
   for (auto _ : state) {
     core::KyPicture picture;
-    chart->getPicture(picture, legend ? 1600 : 400, legend ? 900 : 300, core::kPictureFormatPng,
-                      false, nullptr, nullptr, nullptr);
+    chart->getPicture(picture, width, height, core::kPictureFormatPng, false, nullptr, nullptr,
+                      nullptr);
     if (picture.data().empty()) state.SkipWithError("no picture");
   }
 }

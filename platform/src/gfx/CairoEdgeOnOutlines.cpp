@@ -36,23 +36,8 @@ FillStamp stampOf(const std::vector<uint8_t>& coverage, bool vertical, int32_t a
       stamp.coverage[static_cast<std::size_t>(y * stamp.width + x)] =
           coverage[static_cast<std::size_t>(sy * kSide + sx)];
     }
-    for (int32_t x = 0; x < stamp.width;) {
-      const uint8_t c = stamp.coverage[static_cast<std::size_t>(y * stamp.width + x)];
-      if (c == 0) {
-        ++x;
-        continue;
-      }
-      int32_t end = x + 1;
-      while (end < stamp.width) {
-        const uint8_t next = stamp.coverage[static_cast<std::size_t>(y * stamp.width + end)];
-        if (next == 0 || (next == 0xFF) != (c == 0xFF)) break;
-        ++end;
-      }
-      stamp.runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y),
-                                          static_cast<int16_t>(end - x), c == 0xFF});
-      x = end;
-    }
   }
+  setRunsAndRims(stamp);
   return stamp;
 }
 

@@ -20,8 +20,12 @@ uint32_t blend(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
                           lanes::scaleAsSpans(lanes::spread(destination), 255u - weight)));
 }
 
-std::vector<FillStamp::Run> runsOf(const FillStamp& stamp) {
-  std::vector<FillStamp::Run> runs;
+
+}  // namespace
+
+void setRunsAndRims(FillStamp& stamp) {
+  stamp.runs.clear();
+  stamp.rims.clear();
   for (int32_t y = 0; y < stamp.height; ++y) {
     const uint8_t* row = stamp.coverage.data() + static_cast<std::size_t>(y) * stamp.width;
     for (int32_t x = 0; x < stamp.width;) {
@@ -32,15 +36,16 @@ std::vector<FillStamp::Run> runsOf(const FillStamp& stamp) {
       const bool isFull = row[x] == 255;
       int32_t end = x + 1;
       while (end < stamp.width && row[end] != 0 && (row[end] == 255) == isFull) ++end;
-      runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y),
-                                    static_cast<int16_t>(end - x), isFull});
+      stamp.runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                          static_cast<int16_t>(end - x), isFull});
+      if (!isFull)
+        for (int32_t r = x; r < end; ++r)
+          stamp.rims.push_back(
+              FillStamp::Rim{static_cast<int16_t>(r), static_cast<int16_t>(y), row[r]});
       x = end;
     }
   }
-  return runs;
 }
-
-}  // namespace
 
 std::size_t FillStamps::KeyHash::operator()(const std::vector<double>& key) const {
   uint64_t h = 1469598103934665603ull;
@@ -164,13 +169,13 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
     for (int32_t y = 0; y < height; ++y)
       std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width,
                   data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width));
-    stamp->runs = runsOf(*stamp);
+    setRunsAndRims(*stamp);
   }
   cairo_surface_destroy(surface);
   if (!ok) return nullptr;
   const FillStamp* found = stamp.get();
   m_stamps.emplace(key, std::move(stamp));
-  m_bytes += bytes;
+  m_bytes += bytes + found->rims.size() * sizeof(FillStamp::Rim);
   return remember(found);
 }
 

@@ -32,7 +32,18 @@ struct FillStamp {
   /// The covered pixels in runs, so that a write skips the blank margin and fills the inside
   /// without blending.
   std::vector<Run> runs;
+  /// The partly covered pixels one by one, for blends that take each apart.
+  struct Rim {
+    int16_t x = 0;
+    int16_t y = 0;
+    uint8_t coverage = 0;
+  };
+  std::vector<Rim> rims;
 };
+
+/// Sets a stamp's runs and rims from its coverage: a write reads both, so every stamp is made
+/// through this.
+void setRunsAndRims(FillStamp& stamp);
 
 /// The stamps of one target, keyed by the outline in device space relative to the stamp's
 /// corner, with the settings that change coverage.

@@ -185,13 +185,20 @@ bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushVa
 }
 
 bool CairoGraphics::batchUprightLine(const ops::DrawLineXY& c) {
+  return c.pen && batchUprightLine(*c.pen, c.x1, c.y1, c.x2, c.y2);
+}
+
+bool CairoGraphics::batchUprightLine(const PenSpec& pen, int32_t x1, int32_t y1, int32_t x2,
+                                     int32_t y2) {
+  const struct { int32_t x1, y1, x2, y2; } c{x1, y1, x2, y2};
   const bool vertical = c.x1 == c.x2;
-  if (!c.pen || vertical == (c.y1 == c.y2)) return false;
-  const PenSpec& pen = *c.pen;
+  if (vertical == (c.y1 == c.y2)) return false;
   // Whole widths up to a few pixels, where a butt end is all the stroke adds to the line's box.
+  // Cairo strokes it as a box only under mitred joins; under the others it rasterises the
+  // outline, which covers the part pixels at the ends otherwise.
   if ((pen.color >> 24) != 0xFF || pen.dashStyle != kDashSolid || pen.alignment == kPenInset ||
-      pen.startCap != kCapFlat || !(pen.width >= 1.0f && pen.width <= 8.0f) ||
-      pen.width != std::floor(pen.width))
+      pen.startCap != kCapFlat || pen.lineJoin != kJoinMiter ||
+      !(pen.width >= 1.0f && pen.width <= 8.0f) || pen.width != std::floor(pen.width))
     return false;
   if (!GRPHCS_CAIRO_TRANSFORM.isIdentity() || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
       cairo_get_group_target(m_cr) != m_surface)

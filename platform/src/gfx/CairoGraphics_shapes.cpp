@@ -310,7 +310,7 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   shapes::polygon(outline, c.points, true);
   if (c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen)))
     return S_OK;
-  if (batchFramedRectangle(c)) return S_OK;
+  if (batchFramedRectangle(c) || batchUprightOutline(c)) return S_OK;
   flushBoxes();
   if (c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM))
     cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,

@@ -33,10 +33,75 @@ inline uint32_t poweredPixel(const uint8_t* tables, int32_t powers, uint32_t pix
          uint32_t{table[768 + (pixel >> 24)]} << 24;
 }
 
+/// One more whole blend of each pixel, held at kMaxCount; in this form the compiler counts many
+/// pixels at once.
+inline void countWhole(uint8_t* counts, int32_t length) {
+  for (int32_t x = 0; x < length; ++x) {
+    const uint8_t count = counts[x];
+    counts[x] = static_cast<uint8_t>(count + (count != TranslucentStamps::kMaxCount));
+  }
+}
+
 }  // namespace
+
+/// A blend of the current colour with partial coverage: the whole blends counted for the pixel
+/// are applied first.
+struct TranslucentStamps::RimBlend {
+  explicit RimBlend(const Powers& powers)
+      : tables(powers.tables.data()),
+        powerCount(powers.count),
+        scaled(powers.scaled.data()),
+        rest(powers.rest.data()),
+        settledPixel(powers.settledPixel),
+        settledCount(powers.settledCount),
+        settledFrom(powers.settledCount > 0 ? powers.settledCount : kMaxCount + 1),
+        overSettled(powers.overSettled.data()),
+        countOverSettled(powers.countOverSettled.data()) {}
+
+  void operator()(uint32_t& pixel, uint8_t& count, uint8_t coverage) const {
+    // The rims of a dense series fall mostly on pixels its fills have settled.
+    const int32_t counted = count;
+    if (counted >= settledFrom) {
+      pixel = overSettled[coverage];
+      count = countOverSettled[coverage];
+      return;
+    }
+    const uint32_t under = counted == 0 ? pixel : poweredPixel(tables, powerCount, pixel, counted);
+    const uint32_t blended = layOver(scaled[coverage], rest[coverage], under);
+    pixel = blended;
+    count = static_cast<uint8_t>(blended == settledPixel ? settledCount : 0);
+  }
+
+  const uint8_t* tables;
+  int32_t powerCount;
+  const uint64_t* scaled;
+  const uint8_t* rest;
+  uint32_t settledPixel;
+  int32_t settledCount;
+  int32_t settledFrom;  // past every count without a settled pixel
+  const uint32_t* overSettled;
+  const uint8_t* countOverSettled;
+};
 
 uint32_t TranslucentStamps::blendOver(uint32_t source, uint32_t coverage, uint32_t destination) {
   return blendLanes(lanes::spread(source), coverage, destination);
+}
+
+void TranslucentStamps::findSettledPixel(Powers& powers) {
+  const uint8_t* last = powers.tables.data() + static_cast<std::size_t>(powers.count) * 1024;
+  uint32_t pixel = 0;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const uint8_t* table = last + k * 256;
+    if (std::any_of(table, table + 256, [&](uint8_t v) { return v != table[0]; })) return;
+    pixel |= uint32_t{table[0]} << (8 * k);
+  }
+  powers.settledPixel = pixel;
+  powers.settledCount = powers.count;
+  for (uint32_t c = 0; c < 256; ++c) {
+    powers.overSettled[c] = layOver(powers.scaled[c], powers.rest[c], pixel);
+    powers.countOverSettled[c] =
+        static_cast<uint8_t>(powers.overSettled[c] == pixel ? powers.count : 0);
+  }
 }
 
 const TranslucentStamps::Powers& TranslucentStamps::powersOf(uint32_t premultiplied) {
@@ -82,6 +147,7 @@ const TranslucentStamps::Powers& TranslucentStamps::powersOf(uint32_t premultipl
       powers.scaled[c] = lanes::scaleToNearest(source, c);
       powers.rest[c] = static_cast<uint8_t>(255u - (powers.scaled[c] >> 48));
     }
+    findSettledPixel(powers);
   }
   const uint32_t current = m_current ? m_current->color : 0;
   const bool hasCurrent = m_current != nullptr;
@@ -115,34 +181,36 @@ void TranslucentStamps::write(unsigned char* data, int stride, core::Size size,
                     0);
   }
   m_dirty.unite(within);
+  const RimBlend blend(*m_current);
+  const std::size_t width = static_cast<std::size_t>(size.width);
+  if (within == core::Rect(corner.x, corner.y, corner.x + stamp.width, corner.y + stamp.height)) {
+    // The whole stamp: its full runs counted, then its rims one by one, none cut.
+    uint8_t* counts = m_counts.data() + static_cast<std::size_t>(corner.y) * width +
+                      static_cast<std::size_t>(corner.x);
+    uint32_t* pixels =
+        reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y) * stride) +
+        corner.x;
+    const std::ptrdiff_t pixelStride = stride / static_cast<int>(sizeof(uint32_t));
+    for (const FillStamp::Run& run : stamp.runs)
+      if (run.isFull) countWhole(counts + run.y * width + run.x, run.length);
+    for (const FillStamp::Rim& rim : stamp.rims)
+      blend(pixels[rim.y * pixelStride + rim.x], counts[rim.y * width + rim.x], rim.coverage);
+    return;
+  }
   for (const FillStamp::Run& run : stamp.runs) {
     const int32_t y = corner.y + run.y;
     if (y < within.top || y >= within.bottom) continue;
     const int32_t from = std::max(corner.x + run.x, within.left);
     const int32_t to = std::min(corner.x + run.x + run.length, within.right);
     if (from >= to) continue;
-    uint8_t* counts = m_counts.data() + static_cast<std::size_t>(y) * size.width;
+    uint8_t* counts = m_counts.data() + static_cast<std::size_t>(y) * width;
     if (run.isFull) {
-      // Held at kMaxCount; in this form the compiler counts many pixels at once.
-      for (int32_t x = from; x < to; ++x) {
-        const uint8_t count = counts[x];
-        counts[x] = static_cast<uint8_t>(count + (count != kMaxCount));
-      }
+      countWhole(counts + from, to - from);
       continue;
     }
     uint32_t* pixels = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(run.y) * stamp.width;
-    const uint8_t* tables = m_current->tables.data();
-    const int32_t powers = m_current->count;
-    const uint64_t* scaled = m_current->scaled.data();
-    const uint8_t* rest = m_current->rest.data();
-    for (int32_t x = from; x < to; ++x) {
-      // Without a branch: a count of 0 takes the table that changes nothing.
-      const uint32_t pixel = poweredPixel(tables, powers, pixels[x], counts[x]);
-      counts[x] = 0;
-      const uint8_t c = coverage[x - corner.x];
-      pixels[x] = layOver(scaled[c], rest[c], pixel);
-    }
+    for (int32_t x = from; x < to; ++x) blend(pixels[x], counts[x], coverage[x - corner.x]);
   }
 }
 

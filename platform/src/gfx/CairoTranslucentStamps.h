@@ -48,11 +48,21 @@ class TranslucentStamps {
     /// that the rims' blends take no product of the colour.
     std::array<uint64_t, 256> scaled{};
     std::array<uint8_t, 256> rest{};
+    /// Where the last power maps every pixel to one, a pixel of count blends or more is that
+    /// pixel whatever it held before: the rims' blends over it are looked up by coverage, and a
+    /// blend that leaves it counts count again. Otherwise settledCount is 0 and nothing is kept.
+    uint32_t settledPixel = 0;
+    int32_t settledCount = 0;
+    std::array<uint32_t, 256> overSettled{};
+    std::array<uint8_t, 256> countOverSettled{};
   };
   /// A few colours are kept: series draw one after another.
   static constexpr std::size_t kKeptColors = 16;
 
   const Powers& powersOf(uint32_t premultiplied);
+  /// Fills the settled part of powers whose tables and scaled colours are made.
+  static void findSettledPixel(Powers& powers);
+  struct RimBlend;
 
   std::vector<Powers> m_known;
   const Powers* m_current = nullptr;  // the colour of the counts

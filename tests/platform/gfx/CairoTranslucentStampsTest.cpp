@@ -63,6 +63,21 @@ int64_t pixelsApart(const Canvas& a, const Canvas& b, int32_t width, int32_t hei
   return differing;
 }
 
+/// Fills the disc through the stamps (fillEllipse) or as a path, which Cairo fills itself.
+void fillDisc(IGraphics* target, const BrushSpec& brush, int32_t x, int32_t y, int32_t r,
+              bool asPath) {
+  if (!asPath) {
+    ASSERT_EQ(target->fillEllipse(&brush, x - r, y - r, 2 * r, 2 * r, nullptr), S_OK);
+    return;
+  }
+  com::ComPtr<GraphicsPath> path;
+  ASSERT_EQ(target->createPath(path.put()), S_OK);
+  ASSERT_EQ(path->addArc(x - r, y - r, 2 * r, 2 * r, 0.0, 360.0), S_OK);
+  ASSERT_EQ(path->closeFigure(), S_OK);
+  ASSERT_EQ(path->setFillMode(kFillModeWinding), S_OK);
+  ASSERT_EQ(target->fillPath(&brush, path.get(), nullptr), S_OK);
+}
+
 // Translucent plain fills are written through stamps of their coverage, their blends counted
 // where they cover pixels wholly; filled as paths they go to Cairo every time. Both must leave
 // the same premultiplied pixels, over opaque, translucent and empty pixels, cut by the image's
@@ -110,13 +125,8 @@ TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
         if (next(8) == 0) color = colors[next(7)];
       }
       const BrushSpec brush(color);
-      ASSERT_EQ(stamped->fillEllipse(&brush, x - r, y - r, 2 * r, 2 * r, nullptr), S_OK);
-      com::ComPtr<GraphicsPath> path;
-      ASSERT_EQ(filled->createPath(path.put()), S_OK);
-      ASSERT_EQ(path->addArc(x - r, y - r, 2 * r, 2 * r, 0.0, 360.0), S_OK);
-      ASSERT_EQ(path->closeFigure(), S_OK);
-      ASSERT_EQ(path->setFillMode(kFillModeWinding), S_OK);
-      ASSERT_EQ(filled->fillPath(&brush, path.get(), nullptr), S_OK);
+      fillDisc(stamped.graphics.get(), brush, x, y, r, false);
+      fillDisc(filled.graphics.get(), brush, x, y, r, true);
       // Other fills among them: an opaque marker (a stamp of its own) and a box.
       if (i % 97 == 5) {
         const BrushSpec opaque(0xFF1E90FFu);
@@ -125,6 +135,64 @@ TEST(CairoTranslucentStampsTest, TranslucentFillsLeaveThePixelsOfCairosFills) {
           ASSERT_EQ((*canvas)->fillRectangle(&opaque, core::Rect(x, y, x + 9, y + 4), nullptr),
                     S_OK);
         }
+      }
+    }
+    EXPECT_EQ(pixelsApart(stamped, filled, kWidth, kHeight), 0) << "no pixel may change";
+  }
+}
+
+// A dense bubble series: thousands of discs of one colour in a band, most pixels under dozens
+// of them, so that the band settles and the rims fall on settled pixels; piles of discs that
+// settle light pixels straight away; discs cut by the clip and the image's edge, and now and
+// then one of another colour or an opaque marker.
+TEST(CairoTranslucentStampsTest, DenseTranslucentDiscsLeaveThePixelsOfCairosFills) {
+  const struct {
+    const char* name;
+    uint32_t color;
+    int32_t radius;
+  } cases[] = {
+      {"bubble blue", 0xB42DB4FFu, 18}, {"red, half alpha", 0x80E03C31u, 11},
+      {"faint green", 0x3C2E8B57u, 14}, {"nearly opaque", 0xFE102030u, 9},
+      {"white", 0xB4FFFFFFu, 16},       {"black, half alpha", 0x7F000000u, 20},
+  };
+  constexpr int32_t kWidth = 320;
+  constexpr int32_t kHeight = 200;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas stamped(kWidth, kHeight);
+    Canvas filled(kWidth, kHeight);
+    // A colour may settle on two values of a channel, one from below and one from above: the
+    // ground holds dark, light and empty pixels.
+    const BrushSpec white(0xFFFFFFFFu);
+    for (Canvas* canvas : {&stamped, &filled}) {
+      layGround(*canvas, kWidth, kHeight);
+      ASSERT_EQ((*canvas)->fillRectangle(&white, core::Rect(220, 0, kWidth, kHeight), nullptr),
+                S_OK);
+      ASSERT_EQ((*canvas)->setClip(core::Rect(10, 0, 300, 190)), S_OK);
+    }
+    Draws next{31};
+    const BrushSpec brush(c.color);
+    auto fillBoth = [&](const BrushSpec& with, int32_t x, int32_t y, int32_t r) {
+      fillDisc(stamped.graphics.get(), with, x, y, r, false);
+      fillDisc(filled.graphics.get(), with, x, y, r, true);
+    };
+    for (int i = 0; i < 3000; ++i) {
+      // Over the dark and the empty ground and past the left edge, in a band about the middle.
+      const bool other = next(50) == 0;
+      const int32_t x = next(240) - 20;
+      const int32_t y = 100 + next(81) - 40;
+      fillBoth(other ? BrushSpec(0x80E03C31u) : brush, x, y, other ? 5 : c.radius);
+      if (i % 100 == 50) {
+        // A pile over the light ground, settled straight from it, and a small disc's rim on it.
+        const int32_t pileX = 230 + next(100);
+        const int32_t pileY = next(kHeight);
+        for (int k = 0; k < 12; ++k) fillBoth(brush, pileX, pileY, c.radius);
+        fillBoth(brush, pileX + c.radius, pileY - 1, 4);
+      }
+      if (i % 211 == 7) {
+        const BrushSpec opaque(0xFF1E90FFu);
+        for (Canvas* canvas : {&stamped, &filled})
+          ASSERT_EQ((*canvas)->fillEllipse(&opaque, x - 3, y - 3, 6, 6, nullptr), S_OK);
       }
     }
     EXPECT_EQ(pixelsApart(stamped, filled, kWidth, kHeight), 0) << "no pixel may change";

@@ -15,6 +15,8 @@
 #include "paint/ScatterDataModel.h"
 #include "painters/scatter/ScatterAxes.h"
 #include "painters/scatter/ScatterPlotLayout.h"
+#include "painters/scatter/ScatterValueRange.h"
+#include "painters/series/RepeatedDrawings.h"
 #include "platform/core/Color.h"
 #include "platform/core/Line.h"
 #include "platform/grphcs/IGraphics.h"
@@ -120,12 +122,22 @@ void ScatterGridPainter::drawXGridLines() const {
     values->getEffectiveGridLine(across);
   const int32_t reach = gridWidth(across, chart.scaleFactor()) / 2;
   const double cross = m_layout.xCross.toDouble();
-  const core::Rect line(plot.left, 0, plot.right, 0);
+  if (x.stepCount < 0) return;
+  const ScatterAxisMapping mapping(plot.left, plot.right, x);
+  const int32_t top = addPixels(plot.top, -int64_t{reach});
+  // A points axis of text draws a line per point: hundreds fall on each pixel column, and once
+  // one of them left the pixels as they were, the others there are left out.
+  RepeatedDrawings<int32_t> repeats(m_context.target);
+  const int64_t margin = int64_t{truncatePixel(pen.width)} + 2;
+  const ScatterStepValues steps(x);
   for (int64_t i = 0; i <= x.stepCount; i += every) {
-    const double v = (x.minimum + core::Numeric(i) * x.step).toDouble();
+    const double v = steps.at(i);
     if (std::fabs(v - cross) <= kOnAxis) continue;
-    const int32_t px = mapValuesToPoint(line, x, x, v, v).x;
-    m_context.target->drawLineXY(&pen, px, plot.bottom, px, addPixels(plot.top, -int64_t{reach}));
+    const int32_t px = mapping.map(v);
+    const core::Rect changed(addPixels(px, -margin), std::max(addPixels(top, -margin), 0),
+                             addPixels(px, margin + 1), addPixels(plot.bottom, margin + 1));
+    repeats.paint(
+        px, changed, [&] { m_context.target->drawLineXY(&pen, px, plot.bottom, px, top); }, [] {});
   }
 }
 
@@ -136,8 +148,9 @@ void ScatterGridPainter::drawYGridLines() const {
   const ScatterValueRange& y = m_axes.y.scaleRange;
   const core::Rect& plot = m_layout.plot;
   const double cross = m_layout.yCross.toDouble();
+  const ScatterStepValues steps(y);
   for (int64_t i = 0; i <= y.stepCount; ++i) {
-    const double v = (y.minimum + core::Numeric(i) * y.step).toDouble();
+    const double v = steps.at(i);
     if (std::fabs(v - cross) <= kOnAxis) continue;
     const int32_t py = mapValueToY(plot.top, plot.bottom, y, v);
     m_context.target->drawLineXY(&pen, plot.left, py, plot.right, py);

@@ -53,6 +53,23 @@ class ScatterAxisMapping {
   core::Numeric m_exactPerUnit;
 };
 
+/// The values minimum + i * step of a range's grid lines as doubles, each the correctly rounded
+/// double of the exact decimal (as core::Numeric::toDouble gives it). Where minimum and step
+/// are whole numbers of 10^-s (s up to 15) and every sum up to stepCount stays below 2^53, the
+/// sums are worked out in integers and divided once by 10^s; otherwise each is the decimal's.
+class ScatterStepValues {
+ public:
+  explicit ScatterStepValues(const ScatterValueRange& range);
+  double at(int64_t i) const;
+
+ private:
+  const ScatterValueRange& m_range;
+  bool m_isWhole = false;
+  int64_t m_first = 0;
+  int64_t m_step = 0;
+  double m_divisor = 1.0;
+};
+
 /// The device pixel of (x, y) in rect over the two ranges, y growing downward; rounded half away
 /// from zero. A degenerate range gives the middle of the rectangle on its axis.
 core::Point mapValuesToPoint(const core::Rect& rect, const ScatterValueRange& xRange,

@@ -166,6 +166,12 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// thousand) as the boxes of what Cairo's stroke covers: its whole pixels written, the part
   /// pixels at its ends as stamps of their coverage. False when Cairo has to stroke it.
   bool batchUprightLine(const ops::DrawLineXY& line);
+  /// The same for a line of the pen from (x1, y1) to (x2, y2).
+  bool batchUprightLine(const PenSpec& pen, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  /// Batches fillPolygon of corners all on one pixel row or column (walls of dense isometric
+  /// graphs seen edge on), which fills nothing, as the upright line its mitred frame strokes
+  /// from end to end. False when Cairo has to draw it.
+  bool batchUprightOutline(const ops::FillPolygon& polygon);
   /// Batches a plain fill of a rectangle on whole pixels, opaque or translucent, framed by an
   /// opaque solid pen of one pixel (columns by the hundred thousand) as the boxes of the fill and
   /// of the frame's four sides, which cover whole pixels, and the frame's corners as stamps of
