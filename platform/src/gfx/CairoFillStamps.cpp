@@ -20,7 +20,6 @@ uint32_t blend(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
                           lanes::scaleAsSpans(lanes::spread(destination), 255u - weight)));
 }
 
-
 }  // namespace
 
 void setRunsAndRims(FillStamp& stamp) {

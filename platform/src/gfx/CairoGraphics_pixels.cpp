@@ -190,9 +190,8 @@ bool CairoGraphics::batchUprightLine(const ops::DrawLineXY& c) {
 
 bool CairoGraphics::batchUprightLine(const PenSpec& pen, int32_t x1, int32_t y1, int32_t x2,
                                      int32_t y2) {
-  const struct { int32_t x1, y1, x2, y2; } c{x1, y1, x2, y2};
-  const bool vertical = c.x1 == c.x2;
-  if (vertical == (c.y1 == c.y2)) return false;
+  const bool vertical = x1 == x2;
+  if (vertical == (y1 == y2)) return false;
   // Whole widths up to a few pixels, where a butt end is all the stroke adds to the line's box.
   // Cairo strokes it as a box only under mitred joins; under the others it rasterises the
   // outline, which covers the part pixels at the ends otherwise.
@@ -209,9 +208,9 @@ bool CairoGraphics::batchUprightLine(const PenSpec& pen, int32_t x1, int32_t y1,
   // stroke's pixel offset (whole pixels); along, from end to end moved by the same offset.
   const double offset = strokePixelOffset(pen.width, Matrix{});
   const double half = pen.width * 0.5;
-  const int32_t along1 = vertical ? std::min(c.y1, c.y2) : std::min(c.x1, c.x2);
-  const int32_t along2 = vertical ? std::max(c.y1, c.y2) : std::max(c.x1, c.x2);
-  const double across = (vertical ? c.x1 : c.y1) + offset;
+  const int32_t along1 = vertical ? std::min(y1, y2) : std::min(x1, x2);
+  const int32_t along2 = vertical ? std::max(y1, y2) : std::max(x1, x2);
+  const double across = (vertical ? x1 : y1) + offset;
   const double from = along1 + offset, to = along2 + offset;
   const double low = across - half, high = across + half;
   if (low != std::floor(low) || high != std::floor(high)) return false;
@@ -233,7 +232,7 @@ bool CairoGraphics::batchUprightLine(const PenSpec& pen, int32_t x1, int32_t y1,
   Piece pieces[2];
   const double ends[2][2] = {{from, static_cast<double>(firstWhole)},
                              {static_cast<double>(endWhole), to}};
-  PathData& outline = m_detail->outline;
+  PathData& outline = m_detail->linePiece;
   for (int32_t k = 0; k < 2; ++k) {
     const double a = ends[k][0], b = ends[k][1];
     if (!(a < b)) continue;

@@ -57,6 +57,9 @@ struct CairoTargetDetail {
   /// The outline of the fill being drawn, built in place, so that markers by the thousand do not
   /// each allocate one.
   PathData outline;
+  /// The end pieces of a batched upright line, apart from the outline, which the caller of the
+  /// line's shortcut may still draw.
+  PathData linePiece;
   /// Whether recent curves of fills are halved by Cairo alike from either end.
   cairopaint::CurveVerdicts curveVerdicts;
 

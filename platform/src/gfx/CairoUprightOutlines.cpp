@@ -28,10 +28,7 @@ bool CairoGraphics::batchUprightOutline(const ops::FillPolygon& c) {
   const auto [low, high] = std::minmax_element(
       p.begin(), p.end(),
       [&](const auto& a, const auto& b) { return vertical ? a.y < b.y : a.x < b.x; });
-  if (batchUprightLine(pen, low->x, low->y, high->x, high->y)) return true;
-  // The line's end pieces were built in the outline that fillPolygon goes on to draw.
-  shapes::polygon(m_detail->outline, c.points, true);
-  return false;
+  return batchUprightLine(pen, low->x, low->y, high->x, high->y);
 }
 
 }  // namespace grphcs
