@@ -10,20 +10,12 @@ namespace chart {
 
 namespace {
 
-/// The keys of map, in order and each once, whose point id (high half, pointStore) or series id
-/// (low half) is id: the keys of one point are one run of the map; those of one series are
-/// found by stepping from point to point.
+/// The keys of map, in order and each once, whose series id (low half) is id, found by stepping
+/// from point to point.
 template <class Map>
-std::vector<uint64_t> keysNaming(const Map& map, bool pointStore, uint32_t id) {
+std::vector<uint64_t> keysNamingSeries(const Map& map, uint32_t id) {
   std::vector<uint64_t> keys;
   const uint64_t wanted = id;
-  if (pointStore) {
-    const uint64_t first = wanted << 32;
-    for (auto entry = map.lower_bound(first); entry != map.end() && entry->first >> 32 == wanted;
-         entry = map.upper_bound(entry->first))
-      keys.push_back(entry->first);
-    return keys;
-  }
   for (auto entry = map.begin(); entry != map.end();) {
     const uint64_t point = entry->first >> 32;
     const uint64_t key = point << 32 | wanted;
@@ -168,8 +160,10 @@ IGanttChartLink* GanttChartData::addLink(uint64_t begin, uint64_t end, bool reus
   link->setEnd(end);
   link->setLinkType(type);
   link->setChart(&m_owner);
-  m_links.emplace(begin, link);
-  m_links.emplace(end, link);
+  // Hinted at the end: the same place as a plain insert (after the entries of an equal key), found
+  // at once when links come in the order of their intervals, as readers and scripts add them.
+  m_links.emplace_hint(m_links.end(), begin, link);
+  m_links.emplace_hint(m_links.end(), end, link);
   return link.get();
 }
 
@@ -230,8 +224,25 @@ void GanttChartData::onStoreItemRemoved(bool pointStore, uint32_t id) {
   if (id == 0) return;
   // Each removal reaches only the keys that name the item, so that deleting every row one by one
   // stays linear in the rows.
-  for (const uint64_t key : keysNaming(m_intervals, pointStore, id)) removeIntervalsOf(key);
-  for (const uint64_t key : keysNaming(m_values, pointStore, id)) {
+  if (pointStore) {
+    // A row's keys lie side by side in both maps, so one search a removed entry finds them all. It
+    // is searched again after each erase, since a detached item may reach the maps.
+    const uint64_t first = uint64_t{id} << 32;
+    auto rowEntry = [&](auto& map) {
+      const auto entry = map.lower_bound(first);
+      return entry != map.end() && entry->first >> 32 == id ? entry : map.end();
+    };
+    for (auto entry = rowEntry(m_intervals); entry != m_intervals.end();
+         entry = rowEntry(m_intervals))
+      eraseIntervalEntry(entry);
+    for (auto entry = rowEntry(m_values); entry != m_values.end(); entry = rowEntry(m_values)) {
+      entry->second->detach();
+      m_values.erase(entry);
+    }
+    return;
+  }
+  for (const uint64_t key : keysNamingSeries(m_intervals, id)) removeIntervalsOf(key);
+  for (const uint64_t key : keysNamingSeries(m_values, id)) {
     const auto entry = m_values.find(key);
     entry->second->detach();
     m_values.erase(entry);
