@@ -229,8 +229,11 @@ void MarkerRunShape::paint(const RenderTransform& context) {
   // Plain filled markers of a whole size at whole positions go to the target as the ellipse or
   // polygon their path outlines, without a path each: the same pixels, and a raster target
   // writes them from one mask of the outline.
+  // Markers whose style neither fills nor strokes draw nothing: a dense series of them spent
+  // longer making a circle's path for each than drawing its line.
   const bool asShapes = context.target && fillsAsShapes();
-  for (std::size_t k = 0; k < m_count; ++k) {
+  const bool drawsMarkers = drawStyle().fills() || drawStyle().strokes();
+  for (std::size_t k = 0; k < m_count && drawsMarkers; ++k) {
     if (isPaintSkipped(k)) continue;
     if (!asShapes || !fillAsShape(*context.target, position(k))) stamp(k).paint(context);
   }

@@ -100,25 +100,29 @@ std::size_t withCollinearEdgesMerged(const std::vector<FillEdge>& edges,
 }
 
 /// The edges of a fill by their nodes, each figure closed as the fill closes it, in order of the
-/// node they run to, so that edges which follow each other in a piece stay one figure.
+/// node they run to, so that edges which follow each other in a piece stay one figure. A
+/// figure's edges run to its nodes after the first in turn, and the edge that closes it runs
+/// to the first: that one comes first.
 std::vector<FillEdge> fillEdgesOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes) {
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
   std::vector<FillEdge> edges;
   edges.reserve(verbs.size());
-  for (std::size_t i = 0, start = 0; i <= verbs.size(); ++i) {
+  for (std::size_t i = 0, start = 0, first = 0; i <= verbs.size(); ++i) {
     if (i == verbs.size() || verbs[i] == PathVerb::Move) {
       const std::size_t last = i - 1;
       if (i > 0 && verbs[last] != PathVerb::Close &&
-          (xs[last] != xs[start] || ys[last] != ys[start]))
+          (xs[last] != xs[start] || ys[last] != ys[start])) {
         edges.push_back({static_cast<uint32_t>(last), static_cast<uint32_t>(start)});
+        const auto figure = edges.begin() + static_cast<std::ptrdiff_t>(first);
+        std::rotate(figure, edges.end() - 1, edges.end());
+      }
       start = i;
+      first = edges.size();
       continue;
     }
     edges.push_back({static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
   }
-  std::sort(edges.begin(), edges.end(),
-            [](const FillEdge& a, const FillEdge& b) { return a.to < b.to; });
   return edges;
 }
 

@@ -678,6 +678,61 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
   }
 }
 
+TEST_F(PointViewsTest, ARunOfMarkersThatNeitherFillNorStrokeAsksTheTargetForNothing) {
+  // Markers of an invisible style make no path: the target sees no call, its pixels stay as
+  // they were, and the run's bounds and hits after are those of the same run painted visibly.
+  const core::Size size(200, 100);
+  const DrawStyle invisible;
+  const DrawStyle seen(grphcs::PenSpec(0xFF3366CCu, 1), 0xFFCC6633u);
+  const DrawStyle thinPen(grphcs::PenSpec(0xFF3366CCu, 0.05f), 0x00FFFFFFu);
+  struct Case {
+    const char* name;
+    int32_t kind;
+    double size;
+    const DrawStyle& style;
+  };
+  const Case cases[] = {
+      {"circles", QuadShape::Circle, 4.0, invisible},
+      {"squares", QuadShape::Square, 3.0, invisible},
+      {"diamonds of a fractional size", QuadShape::Diamond, 2.5, invisible},
+      {"circles under a pen too thin to stroke", QuadShape::Circle, 4.0, thinPen},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const std::vector<uint8_t>& drawn : {kRunSkipping, std::vector<uint8_t>{}}) {
+      auto paint = [&](const DrawStyle& style, grphcs::IGraphics* target, MarkerRunShape& run) {
+        fillRun(run, c.kind, c.size, style, drawn);
+        RenderTransform context;
+        context.area = core::Rect(0, 0, size.width, size.height);
+        context.target = target;
+        run.paint(context);
+      };
+      const com::ComPtr<grphcs::IGraphics> log = test::recordingTarget(size.width, size.height);
+      MarkerRunShape hidden;
+      paint(c.style, log.get(), hidden);
+      EXPECT_TRUE(test::logOf(log.get()).empty());
+      const com::ComPtr<grphcs::IGraphics> blank = grphcs::CairoGraphics::create(size);
+      const com::ComPtr<grphcs::IGraphics> painted = grphcs::CairoGraphics::create(size);
+      MarkerRunShape onPixels, shown;
+      paint(c.style, painted.get(), onPixels);
+      EXPECT_EQ(differingPixels(painted.get(), blank.get(), size), 0);
+      paint(seen, grphcs::CairoGraphics::create(size).get(), shown);
+      EXPECT_EQ(hidden.bounds(), shown.bounds());
+      EXPECT_EQ(onPixels.bounds(), shown.bounds());
+      std::size_t hits = 0;
+      for (int32_t x = 10; x < 150; x += 3)
+        for (int32_t y = 10; y < 90; y += 2) {
+          SCOPED_TRACE(testing::Message() << x << ", " << y);
+          const bool hit = shown.hitTest(PointF(x, y));
+          hits += hit ? 1 : 0;
+          EXPECT_EQ(hidden.hitTest(PointF(x, y)), hit);
+          EXPECT_EQ(onPixels.hitTest(PointF(x, y)), hit);
+        }
+      EXPECT_GT(hits, 0u);
+    }
+  }
+}
+
 TEST_F(PointViewsTest, ARunPaintedInGroupsAtOnceWritesWhatItsPartsPaintedInGroupsWrite) {
   // A tagged markup picture paints a run of squares or diamonds in one call, without a part for
   // each marker that fills as its polygon: the document (groups and all) and the hits after must
