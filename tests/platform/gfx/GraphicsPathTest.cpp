@@ -88,8 +88,8 @@ std::vector<PointF> arcPointsAfresh(double x, double y, double width, double hei
 TEST(GraphicsPathTest, ArcsOverKeptAnglesComeOutAsWorkedOutAfresh) {
   const struct {
     double start, sweep;
-  } angles[] = {{90.0, -360.0}, {-270.0, 360.0}, {33.3, 36.0}, {69.3, -36.0}, {0.0, 0.0},
-                {-0.0, 90.0},   {12.5, 720.0},   {-45.0, -135.0}, {359.9, 0.1}, {7.0, 1e-7}};
+  } angles[] = {{90.0, -360.0}, {-270.0, 360.0}, {33.3, 36.0},    {69.3, -36.0}, {0.0, 0.0},
+                {-0.0, 90.0},   {12.5, 720.0},   {-45.0, -135.0}, {359.9, 0.1},  {7.0, 1e-7}};
   constexpr std::size_t kAngles = sizeof angles / sizeof angles[0];
   int64_t compared = 0;
   for (int32_t ring = 0; ring < 400; ++ring) {
