@@ -77,6 +77,47 @@ struct ArcPieces {
   std::array<Offset, 13> offsets{};
 };
 
+// The directions of an arc's points on the unit circle: of its start, and of each cubic's ends
+// (index i the start of cubic i, i + 1 its end), with the controls' length. They depend on the
+// angles alone, and a donut's rings, each of two arcs of radii of its own over the same angles,
+// share them; the last few are kept (per thread, keys compared bit for bit).
+struct ArcTurns {
+  std::array<double, 2> key{};  // start and sweep
+  bool isKept = false;
+  int32_t cubics = 0;
+  double startCos = 0.0, startSin = 0.0, k = 0.0;
+  std::array<double, 5> cos{}, sin{};
+};
+
+const ArcTurns& arcTurns(double startDegrees, double sweep) {
+  constexpr std::size_t kKept = 4;
+  thread_local std::array<ArcTurns, kKept> kept{};
+  thread_local std::size_t next = 0;
+  const std::array<double, 2> key{startDegrees, sweep};
+  for (const ArcTurns& turns : kept)
+    if (turns.isKept && std::memcmp(key.data(), turns.key.data(), sizeof key) == 0) return turns;
+  ArcTurns& turns = kept[next];
+  next = (next + 1) % kKept;
+  turns.key = key;
+  turns.isKept = true;
+  const double t0 = startDegrees * kPi / 180.0;
+  turns.startCos = std::cos(t0);
+  turns.startSin = std::sin(t0);
+  turns.cubics = 0;
+  if (sweep == 0.0) return turns;
+  int32_t segments = static_cast<int32_t>(std::ceil(std::fabs(sweep) / 90.0 - 1e-9));
+  if (segments < 1) segments = 1;
+  const double step = sweep / segments * kPi / 180.0;
+  turns.k = 4.0 / 3.0 * std::tan(step / 4.0);
+  for (int32_t i = 0; i <= segments; ++i) {
+    const double a = t0 + step * i;
+    turns.cos[static_cast<std::size_t>(i)] = std::cos(a);
+    turns.sin[static_cast<std::size_t>(i)] = std::sin(a);
+  }
+  turns.cubics = segments;
+  return turns;
+}
+
 // Markers draw the same arc by the thousand, so the pieces of the last one are kept (per thread;
 // the key is compared bit for bit, so that any input gives the points it always gave).
 const ArcPieces& arcPieces(double width, double height, double startDegrees, double sweep) {
@@ -85,22 +126,16 @@ const ArcPieces& arcPieces(double width, double height, double startDegrees, dou
   if (std::memcmp(key.data(), last.key.data(), sizeof key) == 0) return last;
   last.key = key;
   const double rx = width / 2.0, ry = height / 2.0;
-  const double t0 = startDegrees * kPi / 180.0;
-  last.offsets[0] = {rx * std::cos(t0), ry * std::sin(t0)};
-  last.cubics = 0;
-  if (sweep == 0.0) return last;
-  int32_t segments = static_cast<int32_t>(std::ceil(std::fabs(sweep) / 90.0 - 1e-9));
-  if (segments < 1) segments = 1;
-  const double step = sweep / segments * kPi / 180.0;
-  const double k = 4.0 / 3.0 * std::tan(step / 4.0);
-  for (int32_t i = 0; i < segments; ++i) {
-    const double a0 = t0 + step * i, a1 = t0 + step * (i + 1);
-    const double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
+  const ArcTurns& turns = arcTurns(startDegrees, sweep);
+  last.offsets[0] = {rx * turns.startCos, ry * turns.startSin};
+  last.cubics = turns.cubics;
+  const double k = turns.k;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(turns.cubics); ++i) {
+    const double c0 = turns.cos[i], s0 = turns.sin[i], c1 = turns.cos[i + 1], s1 = turns.sin[i + 1];
     last.offsets[3 * i + 1] = {rx * (c0 - k * s0), ry * (s0 + k * c0)};
     last.offsets[3 * i + 2] = {rx * (c1 + k * s1), ry * (s1 - k * c1)};
     last.offsets[3 * i + 3] = {rx * c1, ry * s1};
   }
-  last.cubics = segments;
   return last;
 }
 

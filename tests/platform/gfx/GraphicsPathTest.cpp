@@ -1,10 +1,14 @@
 #include "platform/grphcs/GraphicsPath.h"
 
 #include "GraphicsTestSupport.h"
+#include "PathData.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,64 @@ TEST(GraphicsPathTest, ArcBoundsFollowTheAngleConvention) {
     ASSERT_EQ(path->addArc(0, 0, 100, 60, c.start, c.sweep), S_OK);
     expectNear(boundsOf(*path), c.expected);
   }
+}
+
+/// An arc's points as the path's arcs have always been built: every direction worked out afresh.
+std::vector<PointF> arcPointsAfresh(double x, double y, double width, double height,
+                                    double startDegrees, double sweepDegrees) {
+  constexpr double kPi = 3.14159265358979323846;
+  const double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
+  const double rx = width / 2.0, ry = height / 2.0, cx = x + rx, cy = y + ry;
+  auto at = [&](double ox, double oy) {
+    return PointF(static_cast<float>(cx + ox), static_cast<float>(cy - oy));
+  };
+  const double t0 = startDegrees * kPi / 180.0;
+  std::vector<PointF> points{at(rx * std::cos(t0), ry * std::sin(t0))};
+  if (sweep == 0.0) return points;
+  int32_t segments = static_cast<int32_t>(std::ceil(std::fabs(sweep) / 90.0 - 1e-9));
+  if (segments < 1) segments = 1;
+  const double step = sweep / segments * kPi / 180.0;
+  const double k = 4.0 / 3.0 * std::tan(step / 4.0);
+  for (int32_t i = 0; i < segments; ++i) {
+    const double a0 = t0 + step * i, a1 = t0 + step * (i + 1);
+    const double c0 = std::cos(a0), s0 = std::sin(a0), c1 = std::cos(a1), s1 = std::sin(a1);
+    points.push_back(at(rx * (c0 - k * s0), ry * (s0 + k * c0)));
+    points.push_back(at(rx * (c1 + k * s1), ry * (s1 - k * c1)));
+    points.push_back(at(rx * c1, ry * s1));
+  }
+  return points;
+}
+
+// The directions of an arc are kept for the next arcs over the same angles (a donut's rings):
+// every point must come out bit for bit as worked out afresh, whichever arcs came before. Rings
+// of growing radii over two angle pairs each, taken in turns with more angle pairs than are
+// kept, odd angles and sweeps, the empty sweep and sweeps beyond a turn.
+TEST(GraphicsPathTest, ArcsOverKeptAnglesComeOutAsWorkedOutAfresh) {
+  const struct {
+    double start, sweep;
+  } angles[] = {{90.0, -360.0}, {-270.0, 360.0}, {33.3, 36.0},    {69.3, -36.0}, {0.0, 0.0},
+                {-0.0, 90.0},   {12.5, 720.0},   {-45.0, -135.0}, {359.9, 0.1},  {7.0, 1e-7}};
+  constexpr std::size_t kAngles = sizeof angles / sizeof angles[0];
+  int64_t compared = 0;
+  for (int32_t ring = 0; ring < 400; ++ring) {
+    const double r = 270.0 + ring * 0.00072;
+    // A few angle pairs in turns, then every pair, so that kept and replaced ones are both met.
+    const std::size_t pairs = ring % 5 == 4 ? kAngles : 2 + ring % 3;
+    for (std::size_t k = 0; k < pairs; ++k) {
+      const auto& a = angles[(k + static_cast<std::size_t>(ring) / 7) % kAngles];
+      const double x = 758.0 - r, y = 450.0 - 0.70710677 * r, w = 2 * r, h = 2 * 0.70710677 * r;
+      PathData path;
+      path.arc(x, y, w, h, a.start, a.sweep);
+      const std::vector<PointF> expected = arcPointsAfresh(x, y, w, h, a.start, a.sweep);
+      ASSERT_EQ(path.points().size(), expected.size()) << a.start << " " << a.sweep;
+      for (std::size_t i = 0; i < expected.size(); ++i, ++compared) {
+        const PointF& p = path.points()[i];
+        EXPECT_EQ(std::memcmp(&p.x, &expected[i].x, sizeof p.x), 0) << ring << " " << i;
+        EXPECT_EQ(std::memcmp(&p.y, &expected[i].y, sizeof p.y), 0) << ring << " " << i;
+      }
+    }
+  }
+  EXPECT_GT(compared, 0);
 }
 
 TEST(GraphicsPathTest, ConsecutiveSegmentsOfAFigureAreJoined) {
