@@ -94,6 +94,36 @@ PenSpec penOf(uint32_t color, int32_t width, uint32_t join, uint32_t cap = kCapF
   return pen;
 }
 
+/// A Cairo target and a plain Cairo surface, both on the same grey, the target under the map:
+/// the shortcut draws into the target, the plain drawing steps into cr.
+struct BothWays {
+  explicit BothWays(const Matrix& transform)
+      : target(CairoGraphics::create(core::Size(kWidth, kHeight))),
+        reference(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight)),
+        cr(cairo_create(reference)) {
+    const BrushSpec under(0xFFF8F8F8u);
+    EXPECT_EQ(target->fillRectangle(&under, core::Rect(0, 0, kWidth, kHeight), nullptr), S_OK);
+    cairopaint::fill(cr, detail, shapes::rectangle(core::Rect(0, 0, kWidth, kHeight)),
+                     ops::BrushValue(under), kFillModeWinding, Matrix{});
+    EXPECT_EQ(target->setTransform(transform), S_OK);
+  }
+  ~BothWays() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(reference);
+  }
+  BothWays(const BothWays&) = delete;
+  BothWays& operator=(const BothWays&) = delete;
+
+  int64_t differing() {
+    return gfxtest::differingPixels(CairoGraphics::from(target.get())->contentSurface(), reference);
+  }
+
+  com::ComPtr<IGraphics> target;
+  cairo_surface_t* reference;
+  cairo_t* cr;
+  CairoTargetDetail detail;
+};
+
 // A dense outline's stroke with the runs of each pixel column cut to their ends and extremes
 // must leave every pixel as the stroke of the whole outline does (drawn in its strips): fills
 // and pens opaque and translucent, mitred and bevelled, one and two pixels wide, both fill
@@ -199,30 +229,18 @@ TEST(CairoColumnRunsTest, ReducedRunsStrokeEveryPixelAsTheWholeOutline) {
       EXPECT_LT(reduced.elementCount(), path.elementCount());
     }
 
-    com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(kWidth, kHeight));
-    CairoGraphics* shortcut = CairoGraphics::from(target.get());
-    cairo_surface_t* reference = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-    cairo_t* cr = cairo_create(reference);
-    CairoTargetDetail detail;
-    const BrushSpec under(0xFFF8F8F8u);
-    ASSERT_EQ(target->fillRectangle(&under, core::Rect(0, 0, kWidth, kHeight), nullptr), S_OK);
-    cairopaint::fill(cr, detail, shapes::rectangle(core::Rect(0, 0, kWidth, kHeight)),
-                     ops::BrushValue(under), kFillModeWinding, Matrix{});
-    ASSERT_EQ(target->setTransform(c.transform), S_OK);
+    BothWays pictures(c.transform);
     const BrushSpec brush(c.brush);
-    ASSERT_EQ(target->fillPath(&brush, PathObject::createFrom(path).get(), &c.pen), S_OK);
-    cairopaint::fill(cr, detail, path, ops::BrushValue(brush), c.fillMode, c.transform);
-    cairopaint::stroke(cr, path, c.pen, true, c.transform);
-
-    EXPECT_EQ(gfxtest::differingPixels(shortcut->contentSurface(), reference), 0)
-        << "no pixel may change";
-    cairo_destroy(cr);
-    cairo_surface_destroy(reference);
+    ASSERT_EQ(pictures.target->fillPath(&brush, PathObject::createFrom(path).get(), &c.pen), S_OK);
+    cairopaint::fill(pictures.cr, pictures.detail, path, ops::BrushValue(brush), c.fillMode,
+                     c.transform);
+    cairopaint::stroke(pictures.cr, path, c.pen, true, c.transform);
+    EXPECT_EQ(pictures.differing(), 0) << "no pixel may change";
   }
 }
 
-// A dense series' open line (drawPath) with the runs of each pixel column cut to their ends and
-// extremes must leave every pixel as the whole line does, drawn in its strips: round joins with
+// A dense series' open line (drawPath) with the runs of each pixel column turned once at every
+// height their nodes lie at must leave every pixel as the whole line does, drawn in its strips: round joins with
 // the caps a series' pen takes, mitred and bevelled joins, one to three pixels wide, opaque and
 // translucent, few and many nodes a column, plateaus, a gap between two figures, a move by whole
 // pixels and long lines across the strips. Dashes and a map off whole pixels keep the whole line.
@@ -335,23 +353,10 @@ TEST(CairoColumnRunsTest, ReducedRunsStrokeAnOpenLineAsTheWholeLine) {
       EXPECT_LT(reduced.elementCount(), path.elementCount() / (c.profile.sweeping ? 1 : 2));
     }
 
-    com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(kWidth, kHeight));
-    CairoGraphics* shortcut = CairoGraphics::from(target.get());
-    cairo_surface_t* reference = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-    cairo_t* cr = cairo_create(reference);
-    CairoTargetDetail detail;
-    const BrushSpec under(0xFFF8F8F8u);
-    ASSERT_EQ(target->fillRectangle(&under, core::Rect(0, 0, kWidth, kHeight), nullptr), S_OK);
-    cairopaint::fill(cr, detail, shapes::rectangle(core::Rect(0, 0, kWidth, kHeight)),
-                     ops::BrushValue(under), kFillModeWinding, Matrix{});
-    ASSERT_EQ(target->setTransform(c.transform), S_OK);
-    ASSERT_EQ(target->drawPath(&c.pen, PathObject::createFrom(path).get()), S_OK);
-    cairopaint::stroke(cr, path, c.pen, false, c.transform);
-
-    EXPECT_EQ(gfxtest::differingPixels(shortcut->contentSurface(), reference), 0)
-        << "no pixel may change";
-    cairo_destroy(cr);
-    cairo_surface_destroy(reference);
+    BothWays pictures(c.transform);
+    ASSERT_EQ(pictures.target->drawPath(&c.pen, PathObject::createFrom(path).get()), S_OK);
+    cairopaint::stroke(pictures.cr, path, c.pen, false, c.transform);
+    EXPECT_EQ(pictures.differing(), 0) << "no pixel may change";
   }
 }
 
