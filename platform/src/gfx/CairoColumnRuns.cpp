@@ -11,6 +11,9 @@ namespace grphcs::cairopaint {
 
 namespace {
 
+/// A path reduced with sweeps is taken only with no more than this share of the whole's elements.
+constexpr std::size_t kSweptShareAtMost = 3;
+
 /// Within this range floats hold whole numbers exactly and Cairo takes them unclamped.
 constexpr double kExact = 1 << 22;
 
@@ -28,7 +31,11 @@ bool isWhole(const PointF& p) {
 /// Builds the reduced runs of a path.
 class ColumnRunReducer {
  public:
-  explicit ColumnRunReducer(PathData& out) : m_out(out) {}
+  /// With sweeps, the way from one extreme to the other turns back and forth at every height a
+  /// node of the run lies at, as the whole run's nodes do: the outline keeps the ends of edges
+  /// (of the turns' round joins too) there, so that Cairo's scan converter samples the rows
+  /// there as it does for the whole run (see strokeReducedPieceInBox).
+  ColumnRunReducer(PathData& out, bool sweeps) : m_out(out), m_sweeps(sweeps) {}
 
   /// Appends the nodes after the first of the run [first, last] of one column (equal x) in
   /// their fewest equivalent: the extreme the run sets off towards, the other extreme where the
@@ -59,7 +66,29 @@ class ColumnRunReducer {
     m_kept.clear();
     m_kept.push_back(q0.y);
     m_kept.push_back(a);
-    if (b != a) {
+    if (m_sweeps) {
+      // Across to the other extreme and back where the run ends there or comes in from the
+      // first. A turn at an extreme puts its round join's half disc beyond it (and those of the
+      // turns next to it reach there under a wide pen), which the whole run has where it turns
+      // there too, at a node inside the run: a run that reaches an extreme only at an end is
+      // kept whole.
+      const float other = setsOffDown ? low : high;
+      bool lowInside = false, highInside = false;
+      for (std::size_t j = first + 1; j < last; ++j) {
+        lowInside |= points[j].y == low;
+        highInside |= points[j].y == high;
+      }
+      if (!lowInside || !highInside) {
+        for (std::size_t j = first + 1; j <= last; ++j) m_out.lineTo(points[j]);
+        return;
+      }
+      sweep(points, first, last, a, other);
+      m_kept.push_back(other);
+      if (qm.y == other)
+        m_kept.push_back(m_heights.empty() ? a : m_heights.back());
+      else if (b == a)
+        m_kept.push_back(a);
+    } else if (b != a) {
       m_kept.push_back(b);
     } else if (setsOffDown ? std::min(q0.y, qm.y) > low : std::max(q0.y, qm.y) < high) {
       // Out to one extreme and back in from it: the other is reached on the way.
@@ -67,18 +96,44 @@ class ColumnRunReducer {
       m_kept.push_back(a);
     }
     m_kept.push_back(qm.y);
-    for (std::size_t j = 1; j < m_kept.size(); ++j) m_out.lineTo(PointF(x, m_kept[j]));
+    for (std::size_t j = 1; j < m_kept.size(); ++j)
+      if (!m_sweeps || m_kept[j] != m_kept[j - 1]) m_out.lineTo(PointF(x, m_kept[j]));
   }
 
  private:
+  /// With sweeps, the heights of the run's nodes strictly between from and to, from from on,
+  /// appended to the kept ones as h2, h1, h3, h2, ..., hm, h(m-1).
+  void sweep(const std::vector<PointF>& points, std::size_t first, std::size_t last, float from,
+             float to) {
+    if (!m_sweeps) return;
+    const float low = std::min(from, to), high = std::max(from, to);
+    m_heights.clear();
+    for (std::size_t k = first; k <= last; ++k)
+      if (points[k].y > low && points[k].y < high) m_heights.push_back(points[k].y);
+    std::sort(m_heights.begin(), m_heights.end());
+    m_heights.erase(std::unique(m_heights.begin(), m_heights.end()), m_heights.end());
+    if (from > to) std::reverse(m_heights.begin(), m_heights.end());
+    // Back and forth: every height but the first and the last is turned at from both sides.
+    if (m_heights.size() < 2) {
+      m_kept.insert(m_kept.end(), m_heights.begin(), m_heights.end());
+      return;
+    }
+    for (std::size_t j = 1; j < m_heights.size(); ++j) {
+      m_kept.push_back(m_heights[j]);
+      m_kept.push_back(m_heights[j - 1]);
+    }
+  }
+
   PathData& m_out;
+  bool m_sweeps;
   std::vector<float> m_kept;
+  std::vector<float> m_heights;
 };
 
 }  // namespace
 
 bool withColumnRunsReduced(const PathData& path, const Matrix& transform,
-                           const std::optional<PenSpec>& pen, PathData& out) {
+                           const std::optional<PenSpec>& pen, PathData& out, bool sweeps) {
   const std::vector<PathVerb>& verbs = path.verbs();
   const std::vector<PointF>& points = path.points();
   if (verbs.size() <= kColumnRunMinimumNodes || verbs.size() > UINT32_MAX ||
@@ -86,7 +141,8 @@ bool withColumnRunsReduced(const PathData& path, const Matrix& transform,
     return false;
   if (!pen) return false;
   const std::optional<StrokeStyle> style = strokeStyleOf(*pen);
-  if (!style || style->join == StrokeJoin::Round || !style->dashes.empty() || style->isInset)
+  if (!style || (!sweeps && style->join == StrokeJoin::Round) || !style->dashes.empty() ||
+      style->isInset)
     return false;
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
@@ -94,7 +150,7 @@ bool withColumnRunsReduced(const PathData& path, const Matrix& transform,
     if (!isWhole(p)) return false;
   out.clear();
   out.setFillMode(path.fillMode());
-  ColumnRunReducer reducer(out);
+  ColumnRunReducer reducer(out, sweeps);
   std::size_t pi = 0;
   std::size_t i = 0;
   bool shrank = false;
@@ -124,6 +180,9 @@ bool withColumnRunsReduced(const PathData& path, const Matrix& transform,
     pi += end - i + 1;
     i = end + 1;
   }
+  // Turning at every height keeps some two nodes a height: where the runs hold few more, the
+  // checks of the strips cost more than the nodes left out save.
+  if (sweeps && out.elementCount() > verbs.size() / kSweptShareAtMost) return false;
   return shrank;
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace grphcs {
@@ -902,18 +903,17 @@ thread_local bool strokesUnderMarginsAlone = false;
 /// the segments that change its pixels (keepInRows). Within a row that the same segments reach
 /// in the band as in the whole piece, the outline is the piece's (a segment left out puts its
 /// ends' caps within its own reach), and is measured alike; any other row must be sampled in
-/// both (RowsReached). False, having drawn nothing, where one is not; kept then holds the
-/// piece's kept segments (keepUncoveredSegments).
-bool strokeInSampledBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
-                          const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                          const StrokeCore& core, const uint32_t* segments, std::size_t count,
-                          std::vector<uint32_t>& kept) {
+/// both (RowsReached). False where one is not; kept then holds the piece's kept segments
+/// (keepUncoveredSegments), else bands holds the segments of each band of kBandHeight rows.
+bool sampledBandsOf(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                    const DeviceNodes& nodes, const StrokeCore& core, const uint32_t* segments,
+                    std::size_t count, std::vector<uint32_t>& kept,
+                    std::vector<std::vector<uint32_t>>& bands) {
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
   if (!bandsMayBreakJoins(core)) return false;
   const double bottom = box.top + box.height;
   const RowsReached whole(verbs, nodes, core, kept, box.top, bottom);
-  std::vector<std::vector<uint32_t>> bands;
   for (double top = box.top; top < bottom; top += kBandHeight) {
     const double height = std::min(double(kBandHeight), bottom - top);
     bands.emplace_back();
@@ -925,6 +925,14 @@ bool strokeInSampledBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBo
           !(whole.sampled[first + r] && band.sampled[r]))
         return false;
   }
+  return true;
+}
+
+/// Strokes the bands that sampledBandsOf found.
+void strokeSampledBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                        const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                        const std::vector<std::vector<uint32_t>>& bands) {
+  const double bottom = box.top + box.height;
   double top = box.top;
   for (const std::vector<uint32_t>& band : bands) {
     const double height = std::min(double(kBandHeight), bottom - top);
@@ -937,7 +945,6 @@ bool strokeInSampledBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBo
     }
     top += kBandHeight;
   }
-  return true;
 }
 
 /// Whether the butt strokes of a piece's segments would cover more than its box's area, as a
@@ -999,40 +1006,207 @@ void forgetKeptCovers() {
   keptNodes.reset();
 }
 
-void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
-                      bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                      const StrokeCore& core, const uint32_t* segments, std::size_t count) {
-  std::vector<uint32_t> kept;
+namespace {
+
+/// How strokePieceInBox draws a piece: its segments (or fewer) stroked whole in its box, in
+/// bands (strokeInBands), or in the bands sampledBandsOf found.
+enum class PieceRoute { Whole, InBands, InSampledBands };
+
+/// The route of a piece; for Whole, the segments stroked (drawn, drawnCount; within segments or
+/// kept), for InSampledBands the bands' segments.
+PieceRoute routeOfPiece(const PieceBox& box, bool overdrawn, const std::vector<PathVerb>& verbs,
+                        const DeviceNodes& nodes, const StrokeCore& core, const uint32_t* segments,
+                        std::size_t count, std::vector<uint32_t>& kept,
+                        std::vector<std::vector<uint32_t>>& bands, const uint32_t*& drawn,
+                        std::size_t& drawnCount) {
+  drawn = segments;
+  drawnCount = count;
   const bool many = double(count) > box.width * box.height;
-  if (core.halfWidth > 0.0 &&
-      (many || (overdrawn && overdraws(box, nodes, core, segments, count)))) {
-    const bool onPixels = std::floor(box.left) == box.left && std::floor(box.top) == box.top &&
-                          std::floor(box.width) == box.width &&
-                          std::floor(box.height) == box.height;
-    const bool banded = overdrawn && onPixels && box.height > kBandHeight;
-    if (banded && nodes.rectilinear && core.slopedHeight < kShortOfARow) {
-      strokeInBands(cr, user, box, alone, verbs, nodes, core, segments, count);
-      return;
-    }
-    // Closed figures were seen to move pixels in bands: a frame's outline keeps its strips.
-    if (banded && !nodes.anyClosed && !strokesInWholeStrips) {
-      if (strokeInSampledBands(cr, user, box, alone, verbs, nodes, core, segments, count, kept))
-        return;
-      count = kept.size();
-    } else {
-      count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
-      if (overdrawn && onPixels && !strokesUnderMarginsAlone) {
-        keepFewerAlongPixelEdges(box, verbs, nodes, core, kept);
-        count = kept.size();
-      }
-    }
-    segments = kept.data();
+  if (!(core.halfWidth > 0.0 &&
+        (many || (overdrawn && overdraws(box, nodes, core, segments, count)))))
+    return PieceRoute::Whole;
+  const bool onPixels = std::floor(box.left) == box.left && std::floor(box.top) == box.top &&
+                        std::floor(box.width) == box.width && std::floor(box.height) == box.height;
+  const bool banded = overdrawn && onPixels && box.height > kBandHeight;
+  if (banded && nodes.rectilinear && core.slopedHeight < kShortOfARow) return PieceRoute::InBands;
+  // Closed figures were seen to move pixels in bands: a frame's outline keeps its strips.
+  if (banded && !nodes.anyClosed && !strokesInWholeStrips) {
+    if (sampledBandsOf(box, verbs, nodes, core, segments, count, kept, bands))
+      return PieceRoute::InSampledBands;
+  } else {
+    keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
+    if (overdrawn && onPixels && !strokesUnderMarginsAlone)
+      keepFewerAlongPixelEdges(box, verbs, nodes, core, kept);
   }
+  drawn = kept.data();
+  drawnCount = kept.size();
+  return PieceRoute::Whole;
+}
+
+void strokeSegmentsInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                         const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                         const uint32_t* segments, std::size_t count) {
   clipToBox(cr, box, alone);
   buildPieceSegments(cr, verbs, nodes, segments, count);
   cairo_set_matrix(cr, &user);
   cairo_stroke(cr);
   cairo_restore(cr);
+}
+
+}  // namespace
+
+void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                      bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                      const StrokeCore& core, const uint32_t* segments, std::size_t count) {
+  std::vector<uint32_t> kept;
+  std::vector<std::vector<uint32_t>> bands;
+  const uint32_t* drawn = nullptr;
+  std::size_t drawnCount = 0;
+  switch (routeOfPiece(box, overdrawn, verbs, nodes, core, segments, count, kept, bands, drawn,
+                       drawnCount)) {
+    case PieceRoute::InBands:
+      strokeInBands(cr, user, box, alone, verbs, nodes, core, segments, count);
+      return;
+    case PieceRoute::InSampledBands:
+      strokeSampledBands(cr, user, box, alone, verbs, nodes, bands);
+      return;
+    case PieceRoute::Whole:
+      strokeSegmentsInBox(cr, user, box, alone, verbs, nodes, drawn, drawnCount);
+      return;
+  }
+}
+
+namespace {
+
+/// strokeReducedPieceInBox strokes a strip's rows that it cannot show alike with the whole
+/// path's segments; more than one row in this many, and the whole strip is drawn so.
+constexpr std::size_t kRowsApartAtMost = 2;
+
+bool onFixedGrid(double v) { return std::floor(v * 256.0) == v * 256.0; }
+
+/// By pixel row of [top, bottom), whether the stroke of a set of segments (in path order, as
+/// buildPieceSegments strokes them) puts anything inside the row: within the half width of a
+/// segment and of a join that is not mitred (Cairo's pen lies within its circle), within
+/// nodeReach of a mitred join and of an end where the set's figure starts or stops (a cap), a
+/// 256th more for Cairo's fixed point. A stroke that only meets a row's edge puts nothing in it.
+std::vector<uint8_t> rowsWithContent(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                                     const StrokeCore& core, const std::vector<uint32_t>& segments,
+                                     double top, double bottom) {
+  std::vector<uint8_t> rows(static_cast<std::size_t>(bottom - top), 0);
+  // Cairo's pen and offsets are the half width rounded to its fixed point, no farther out.
+  const double joined = core.halfWidth + (onFixedGrid(core.halfWidth) ? 0.0 : 1.0 / 256);
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    const uint32_t i = segments[k];
+    const bool joinedBefore = k > 0 && segments[k - 1] + 1 == i;
+    const bool joinedAfter = k + 1 < segments.size() && segments[k + 1] == i + 1;
+    const double before =
+        joinedBefore && !core.miters ? joined : nodeReach(verbs, nodes, core, i - 1);
+    const double after = joinedAfter && !core.miters ? joined : nodeReach(verbs, nodes, core, i);
+    const double low = std::min(nodes.ys[i - 1] - before, nodes.ys[i] - after);
+    const double high = std::max(nodes.ys[i - 1] + before, nodes.ys[i] + after);
+    const double from = std::max(top, std::floor(low));
+    const double to = std::min(bottom, std::ceil(high));
+    for (double r = from; r < to; ++r) rows[static_cast<std::size_t>(r - top)] = 1;
+  }
+  return rows;
+}
+
+/// Adds to sampled (by pixel row of [top, bottom)) the rows that the round joins where a set of
+/// segments turns back along an upright line sample: Cairo puts the pen's vertices beyond the
+/// node between the two sides' offsets, each a corner of edges that end there, and a row where
+/// one lies below its top sub-row is sampled.
+void addTurnedRows(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                   const StrokeCore& core, const std::vector<uint32_t>& segments, double top,
+                   double bottom, std::vector<uint8_t>& sampled) {
+  if (core.penVertices < 4) return;
+  const int32_t n = core.penVertices;
+  std::vector<double> below;
+  for (int32_t k = 1; 2 * k < n; ++k)
+    below.push_back(core.halfWidth * std::sin(2.0 * std::numbers::pi * k / n));
+  const auto mark = [&](double y) {
+    const int64_t subRow = cairoSubRow(y);
+    if (subRow % kSubRows == 0) return;
+    const double row = std::floor(static_cast<double>(subRow) / kSubRows);
+    if (row >= top && row < bottom) sampled[static_cast<std::size_t>(row - top)] = 1;
+  };
+  for (std::size_t k = 0; k + 1 < segments.size(); ++k) {
+    const uint32_t i = segments[k];
+    if (segments[k + 1] != i + 1 || verbs[i + 1] != PathVerb::Line) continue;
+    const double x = nodes.xs[i];
+    if (nodes.xs[i - 1] != x || nodes.xs[i + 1] != x) continue;
+    const double in = nodes.ys[i] - nodes.ys[i - 1], out = nodes.ys[i + 1] - nodes.ys[i];
+    if (!(in * out < 0.0)) continue;
+    // Down and back up turns below the node, up and back down above it.
+    for (const double dy : below) mark(nodes.ys[i] + (in > 0.0 ? dy : -dy));
+  }
+}
+
+}  // namespace
+
+void strokeReducedPieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
+                             const StrokeCore& core, const PieceSegments& whole,
+                             const PieceSegments& reduced) {
+  std::vector<uint32_t> kept[2];
+  std::vector<std::vector<uint32_t>> bands[2];
+  const uint32_t* drawn[2] = {nullptr, nullptr};
+  std::size_t drawnCount[2] = {0, 0};
+  const PieceSegments* sets[2] = {&whole, &reduced};
+  switch (routeOfPiece(box, true, whole.verbs, whole.nodes, core, whole.segments, whole.count,
+                       kept[0], bands[0], drawn[0], drawnCount[0])) {
+    case PieceRoute::InBands:
+      strokeInBands(cr, user, box, false, whole.verbs, whole.nodes, core, whole.segments,
+                    whole.count);
+      return;
+    case PieceRoute::InSampledBands:
+      strokeSampledBands(cr, user, box, false, whole.verbs, whole.nodes, bands[0]);
+      return;
+    case PieceRoute::Whole:
+      break;
+  }
+  // The reduced segments are drawn all, or those strokePieceInBox keeps where there are more
+  // than the box has pixels.
+  if (!(core.halfWidth > 0.0) || reduced.count == 0 ||
+      routeOfPiece(box, false, reduced.verbs, reduced.nodes, core, reduced.segments, reduced.count,
+                   kept[1], bands[1], drawn[1], drawnCount[1]) != PieceRoute::Whole) {
+    strokeSegmentsInBox(cr, user, box, false, whole.verbs, whole.nodes, drawn[0], drawnCount[0]);
+    return;
+  }
+  const double top = box.top, bottom = box.top + box.height;
+  const std::vector<uint32_t> wholeDrawn(drawn[0], drawn[0] + drawnCount[0]);
+  const std::vector<uint32_t> reducedDrawn(drawn[1], drawn[1] + drawnCount[1]);
+  RowsReached wholeRows(whole.verbs, whole.nodes, core, wholeDrawn, top, bottom);
+  RowsReached reducedRows(reduced.verbs, reduced.nodes, core, reducedDrawn, top, bottom);
+  addTurnedRows(whole.verbs, whole.nodes, core, wholeDrawn, top, bottom, wholeRows.sampled);
+  addTurnedRows(reduced.verbs, reduced.nodes, core, reducedDrawn, top, bottom, reducedRows.sampled);
+  const std::vector<uint8_t> wholeContent =
+      rowsWithContent(whole.verbs, whole.nodes, core, wholeDrawn, top, bottom);
+  const std::vector<uint8_t> reducedContent =
+      rowsWithContent(reduced.verbs, reduced.nodes, core, reducedDrawn, top, bottom);
+  // A row where either set puts nothing inside the strip is empty there with both: the whole
+  // path's segments left out lie on pixels that those kept cover wholly.
+  const std::size_t rows = wholeRows.sampled.size();
+  std::vector<uint8_t> alike(rows, 1);
+  std::size_t apart = 0;
+  for (std::size_t r = 0; r < rows; ++r)
+    if (wholeContent[r] && reducedContent[r] && !(wholeRows.sampled[r] && reducedRows.sampled[r])) {
+      alike[r] = 0;
+      ++apart;
+    }
+  if (apart > rows / kRowsApartAtMost) {
+    strokeSegmentsInBox(cr, user, box, false, whole.verbs, whole.nodes, drawn[0], drawnCount[0]);
+    return;
+  }
+  // Each set strokes its rows clipped to them: a row's coverage comes from the edges that cross
+  // it alone, as a band of rows takes it.
+  for (std::size_t r = 0; r < rows;) {
+    std::size_t end = r + 1;
+    while (end < rows && alike[end] == alike[r]) ++end;
+    const PieceBox band{box.left, top + double(r), box.width, double(end - r)};
+    const int k = alike[r] ? 1 : 0;
+    strokeSegmentsInBox(cr, user, band, false, sets[k]->verbs, sets[k]->nodes, drawn[k],
+                        drawnCount[k]);
+    r = end;
+  }
 }
 
 StrokesInWholeStrips::StrokesInWholeStrips() : m_before(strokesInWholeStrips) {

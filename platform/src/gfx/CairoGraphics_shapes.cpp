@@ -351,8 +351,13 @@ HRESULT CairoGraphics::run(const ops::FillPie& c) {
 
 HRESULT CairoGraphics::run(const ops::DrawPath& c) {
   const PathData& path = *c.path.data;
-  cairopaint::stroke(m_cr, path, c.pen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,
-                     &m_detail->state.state().clips);
+  PathData reduced;
+  const bool isReduced =
+      m_reducesColumnRuns &&
+      cairopaint::withColumnRunsReduced(path, GRPHCS_CAIRO_TRANSFORM, c.pen, reduced, true);
+  cairopaint::stroke(m_cr, isReduced ? reduced : path, c.pen, isClosedOutline(path),
+                     GRPHCS_CAIRO_TRANSFORM, &m_detail->state.state().clips,
+                     isReduced ? &path : nullptr, true);
   return statusOf(m_cr);
 }
 

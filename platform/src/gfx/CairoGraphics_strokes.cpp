@@ -245,18 +245,25 @@ namespace {
 /// offset to the other's; a round join or cap runs between neighbouring vertices of Cairo's pen,
 /// a circle of n vertices (at least four and even, so many that no chord strays more than the
 /// tolerance from the circle).
+/// The vertices of Cairo's pen of radius h under the tolerance: at least four and even, so
+/// many that no chord strays more than the tolerance from the circle; one (a point) where the
+/// tolerance is four times the radius or more.
+double penVerticesOf(double h, double tolerance) {
+  if (!(tolerance < 4.0 * h)) return 1.0;
+  double vertices = 4.0;
+  if (tolerance < h) {
+    const double divisor = std::acos(1.0 - tolerance / h);
+    if (divisor > 0.0)
+      vertices = std::max(4.0, 2.0 * std::ceil(std::ceil(2.0 * std::numbers::pi / divisor) / 2.0));
+  }
+  return vertices;
+}
+
 double slopedEdgeHeight(const StrokeStyle& style, double h, double tolerance) {
   double height = style.join == StrokeJoin::Bevel ? h : 0.0;
-  if (style.join == StrokeJoin::Round || style.cap == StrokeCap::Round) {
-    double vertices = 4.0;
-    if (tolerance < h) {
-      const double divisor = std::acos(1.0 - tolerance / h);
-      if (divisor > 0.0)
-        vertices =
-            std::max(4.0, 2.0 * std::ceil(std::ceil(2.0 * std::numbers::pi / divisor) / 2.0));
-    }
-    height = std::max(height, 2.0 * h * std::sin(std::numbers::pi / vertices));
-  }
+  if (style.join == StrokeJoin::Round || style.cap == StrokeCap::Round)
+    height = std::max(
+        height, 2.0 * h * std::sin(std::numbers::pi / std::max(4.0, penVerticesOf(h, tolerance))));
   return height;
 }
 
@@ -275,32 +282,18 @@ bool clipOnWholePixels(cairo_t* cr) {
   return whole;
 }
 
-/// Strokes a long solid polyline strip by strip, each strip clipped to its whole pixel columns
-/// and holding only the segments whose stroke can reach them. Every pixel lies in one strip and
-/// sees the same segments, joins and end caps as the whole stroke, so the pixels are those of
-/// the whole stroke but for the scan converter's way of measuring a row: beside the rest of the
-/// line it may sample fifteen sub-rows where inside a strip it takes the area, which moves a
-/// partly covered pixel by up to a fifteenth of full coverage. False, having drawn nothing,
-/// where the path or the clip does not qualify.
-bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, double offset,
-                    const StrokeCore& core, const cairo_matrix_t& user, std::size_t elements) {
-  const double reach = core.reach;
+/// A polyline path's segments by the strips (of kStripWidth columns from left) that their
+/// stroke can reach: strip k holds segments[starts[k]] up to segments[starts[k + 1]]. False
+/// where the path has curves, a point beyond the finite, or more repeats than the strips take.
+bool segmentsByStrip(const PathData& path, const Matrix& transform, double offset, double reach,
+                     double left, double right, std::size_t strips, std::size_t elements,
+                     DeviceNodes& nodes, std::vector<std::size_t>& starts,
+                     std::vector<uint32_t>& segments) {
   const std::vector<PathVerb>& verbs = path.verbs();
-  if (elements <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  if (verbs.size() > UINT32_MAX) return false;
   // Only polylines: curves and dashes are not a matter of single segments.
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
-  if (!clipOnWholePixels(cr)) return false;
-  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
-  cairo_clip_extents(cr, &left, &top, &right, &bottom);
-  left = std::floor(left);
-  right = std::ceil(right);
-  if (!(right > left) || right - left > 1e6) return false;
-  const std::size_t strips =
-      static_cast<std::size_t>((right - left + kStripWidth - 1) / kStripWidth);
-  if (strips < 2) return false;
-
-  DeviceNodes nodes;
   if (!deviceNodesOf(path, transform, offset, nodes)) return false;
   const std::vector<double>& xs = nodes.xs;
   // The strips a segment (ending at point i) can reach, clamped to the clip.
@@ -313,7 +306,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
     return true;
   };
   // Counting first, so that a path of long segments costs nothing before it is drawn whole.
-  std::vector<std::size_t> starts(strips + 1, 0);
+  starts.assign(strips + 1, 0);
   std::size_t total = 0;
   for (std::size_t i = 1; i < verbs.size(); ++i) {
     std::size_t first = 0, last = 0;
@@ -323,18 +316,62 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
   }
   if (total > kStripMaximumRepeats * elements + strips) return false;
   for (std::size_t k = 0; k < strips; ++k) starts[k + 1] += starts[k];
-  std::vector<uint32_t> segments(total);
+  segments.assign(total, 0);
   std::vector<std::size_t> filled(starts.begin(), starts.end() - 1);
   for (std::size_t i = 1; i < verbs.size(); ++i) {
     std::size_t first = 0, last = 0;
     if (!endsSegment(verbs[i]) || !reached(i, first, last)) continue;
     for (std::size_t k = first; k <= last; ++k) segments[filled[k]++] = static_cast<uint32_t>(i);
   }
+  return true;
+}
 
+/// Strokes a long solid polyline strip by strip, each strip clipped to its whole pixel columns
+/// and holding only the segments whose stroke can reach them. Every pixel lies in one strip and
+/// sees the same segments, joins and end caps as the whole stroke, so the pixels are those of
+/// the whole stroke but for the scan converter's way of measuring a row: beside the rest of the
+/// line it may sample fifteen sub-rows where inside a strip it takes the area, which moves a
+/// partly covered pixel by up to a fifteenth of full coverage. False, having drawn nothing,
+/// where the path or the clip does not qualify. Given the whole path that path stands in for
+/// (withColumnRunsReduced with sweeps), each strip strokes the whole path's segments there
+/// where strokeReducedPieceInBox does not stroke path's alike.
+bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, double offset,
+                    const StrokeCore& core, const cairo_matrix_t& user, std::size_t elements,
+                    const PathData* whole = nullptr) {
+  if (elements <= kStripMinimumSegments || !clipOnWholePixels(cr)) return false;
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  cairo_clip_extents(cr, &left, &top, &right, &bottom);
+  left = std::floor(left);
+  right = std::ceil(right);
+  if (!(right > left) || right - left > 1e6) return false;
+  const std::size_t strips =
+      static_cast<std::size_t>((right - left + kStripWidth - 1) / kStripWidth);
+  if (strips < 2) return false;
+
+  DeviceNodes nodes, wholeNodes;
+  std::vector<std::size_t> starts, wholeStarts;
+  std::vector<uint32_t> segments, wholeSegments;
+  if (!segmentsByStrip(path, transform, offset, core.reach, left, right, strips, elements, nodes,
+                       starts, segments))
+    return false;
+  if (whole && !segmentsByStrip(*whole, transform, offset, core.reach, left, right, strips,
+                                elements, wholeNodes, wholeStarts, wholeSegments))
+    return false;
+
+  const std::vector<PathVerb>& verbs = path.verbs();
   for (std::size_t k = 0; k < strips; ++k) {
+    const PieceBox box{left + double(k) * kStripWidth, top, kStripWidth, bottom - top};
+    if (whole) {
+      const PieceSegments reduced{verbs, nodes, segments.data() + starts[k],
+                                  starts[k + 1] - starts[k]};
+      const PieceSegments original{whole->verbs(), wholeNodes,
+                                   wholeSegments.data() + wholeStarts[k],
+                                   wholeStarts[k + 1] - wholeStarts[k]};
+      if (original.count != 0) strokeReducedPieceInBox(cr, user, box, core, original, reduced);
+      continue;
+    }
     if (starts[k] == starts[k + 1]) continue;
-    strokePieceInBox(cr, user, {left + double(k) * kStripWidth, top, kStripWidth, bottom - top},
-                     false, true, verbs, nodes, core, segments.data() + starts[k],
+    strokePieceInBox(cr, user, box, false, true, verbs, nodes, core, segments.data() + starts[k],
                      starts[k + 1] - starts[k]);
   }
   return true;
@@ -405,11 +442,14 @@ StrokeCore strokeCoreOf(cairo_t* cr, const StrokeStyle& style, const Matrix& tra
   // The butt stroke's half width where the map keeps a pen's circle round.
   const bool even = transform.m12 == 0.0f && transform.m21 == 0.0f &&
                     std::fabs(transform.m11) == std::fabs(transform.m22);
-  return {strokeReach(style, transform),
-          even ? style.width * 0.5 * std::fabs(double(transform.m11)) : 0.0,
-          style.join == StrokeJoin::Miter,
-          slopedEdgeHeight(style, style.width * 0.5 * std::fabs(double(transform.m11)),
-                           cairo_get_tolerance(cr))};
+  const double h = style.width * 0.5 * std::fabs(double(transform.m11));
+  const double tolerance = cairo_get_tolerance(cr);
+  const double vertices = penVerticesOf(h, tolerance);
+  return {strokeReach(style, transform), even ? h : 0.0, style.join == StrokeJoin::Miter,
+          slopedEdgeHeight(style, h, tolerance),
+          style.join == StrokeJoin::Round && even && vertices >= 4.0 && vertices < 1e6
+              ? static_cast<int32_t>(vertices)
+              : 0};
 }
 
 }  // namespace
@@ -475,7 +515,7 @@ bool segmentsByPiece(const ClipCells& cells, const std::vector<PathVerb>& verbs,
 
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
             bool isClosedShape, const Matrix& transform, const std::vector<ClipShape>* clips,
-            const PathData* standsFor) {
+            const PathData* standsFor, bool checksPieces) {
   // The covers a fill found for its frame serve this stroke alone.
   const struct KeptCoversForgotten {
     ~KeptCoversForgotten() { forgetKeptCovers(); }
@@ -516,29 +556,41 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
     const StrokeCore core = strokeCoreOf(cr, *style, transform);
     PathData spared, sparedWhole;
     const PathData* drawn = &path;
+    const PathData* whole = nullptr;
     std::size_t counted = 0;
     if (standsFor) {
       // Drawn in the strips the whole path, spurs left out, would be drawn in; where it might
       // not be, the whole is drawn.
-      const PathData& whole = withoutCoveredSpurs(*standsFor, *style, transform, sparedWhole)
-                                  ? sparedWhole
-                                  : *standsFor;
-      counted = whole.elementCount();
-      if (!style->dashes.empty() || !wholeSurelyInStrips(cr, whole, transform, core.reach, clips))
-        drawn = &whole;
+      whole = withoutCoveredSpurs(*standsFor, *style, transform, sparedWhole) ? &sparedWhole
+                                                                              : standsFor;
+      counted = whole->elementCount();
+      if (!style->dashes.empty() || !wholeSurelyInStrips(cr, *whole, transform, core.reach, clips))
+        drawn = whole;
     }
     const PathData& line =
         drawn == &path && withoutCoveredSpurs(path, *style, transform, spared) ? spared : *drawn;
     if (!standsFor || drawn != &path) counted = line.elementCount();
-    if (style->dashes.empty() &&
-        ((clips &&
-          strokeAlongCurvedClip(cr, line, transform, offset, core, user, *clips, counted)) ||
-         strokeInStrips(cr, line, transform, offset, core, user, counted))) {
+    // A reduced path checked strip by strip stands in for the whole only in strips; elsewhere
+    // the whole is drawn.
+    const PathData* checkedWhole = drawn == &path && checksPieces ? whole : nullptr;
+    const PathData& stroked = checkedWhole && !strokeInStrips(cr, line, transform, offset, core,
+                                                              user, counted, checkedWhole)
+                                  ? *checkedWhole
+                                  : line;
+    if (checkedWhole && &stroked == &line) {
       cairo_new_path(cr);
       cairo_set_matrix(cr, &user);
       return;
     }
-    buildDevicePath(cr, line, transform, offset);
+    if (style->dashes.empty() &&
+        ((clips &&
+          strokeAlongCurvedClip(cr, stroked, transform, offset, core, user, *clips, counted)) ||
+         strokeInStrips(cr, stroked, transform, offset, core, user, counted))) {
+      cairo_new_path(cr);
+      cairo_set_matrix(cr, &user);
+      return;
+    }
+    buildDevicePath(cr, stroked, transform, offset);
     cairo_set_matrix(cr, &user);
   }
   cairo_stroke(cr);

@@ -105,8 +105,13 @@ constexpr std::size_t kColumnRunMinimumNodes = 8192;
 /// the rows sampled (Cairo's scan converter chooses how it takes a row from the edges at hand).
 /// Only for nodes on whole pixels under a map that keeps them there, and paths of more than
 /// kColumnRunMinimumNodes elements. False, out unspecified, where nothing is left out.
+/// With sweeps, round joins too: the way between a run's extremes turns back and forth at every
+/// height one of its nodes lies at, a run that reaches an extreme only at its first or last node
+/// is kept whole, and the path is taken only at a third of the whole's elements or fewer. Such a
+/// path is stroked with its strips checked against the whole one's (stroke's checksPieces): an
+/// open line's rows were otherwise seen sampled apart, a level off on a few pixels.
 bool withColumnRunsReduced(const PathData& path, const Matrix& transform,
-                           const std::optional<PenSpec>& pen, PathData& out);
+                           const std::optional<PenSpec>& pen, PathData& out, bool sweeps = false);
 /// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
 /// is drawn in cells of the clip (as the stroke is).
 /// Given the pen of the frame stroked right after it (framePen, of a closed shape where
@@ -134,9 +139,12 @@ bool withoutCoveredSpurs(const PathData& path, const StrokeStyle& style, const M
 /// around the clip's edge in cells. A path that stands in for a longer one (standsFor, from
 /// withColumnRunsReduced) is drawn in the strips that one would be drawn in, and that one is
 /// drawn instead where it might not be drawn in strips.
+/// With checksPieces, each strip of the shorter path is drawn only where strokeReducedPieceInBox
+/// shows it alike to the whole one's strip, which is drawn in its place elsewhere.
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
             bool isClosedShape, const Matrix& transform,
-            const std::vector<ClipShape>* clips = nullptr, const PathData* standsFor = nullptr);
+            const std::vector<ClipShape>* clips = nullptr, const PathData* standsFor = nullptr,
+            bool checksPieces = false);
 /// While one lives on a thread, long strokes of sloped segments there are stroked whole in
 /// their strips, not in bands of rows: the tests draw both ways and compare every pixel.
 class StrokesInWholeStrips {
@@ -240,6 +248,9 @@ struct StrokeCore {
   /// Along a rectilinear path, the height of the tallest edge of the stroke's outline that runs
   /// neither along x nor along y (slopedEdgeHeight).
   double slopedHeight;
+  /// Under round joins, the vertices of the polygon Cairo's pen makes of its circle (at least
+  /// four); 0 for other joins.
+  int32_t penVertices = 0;
 };
 
 struct PieceBox {
@@ -305,6 +316,26 @@ bool cellsOfCurvedClip(cairo_t* cr, const std::vector<ClipShape>& clips, ClipCel
 void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
                       bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
                       const StrokeCore& core, const uint32_t* segments, std::size_t count);
+/// One path's segments in a piece of a strip (from strokeInStrips).
+struct PieceSegments {
+  const std::vector<PathVerb>& verbs;
+  const DeviceNodes& nodes;
+  const uint32_t* segments;
+  std::size_t count;
+};
+/// Strokes, in a strip's box (overdrawn, as strokeInStrips draws it), the segments of a path with
+/// its column runs reduced (withColumnRunsReduced with sweeps) in place of those of the whole
+/// path, row by row where both put the same pixels: strokePieceInBox strokes the whole's whole
+/// (not in bands), the outlines are the same (the reduced runs cover what the whole runs do, and
+/// the segments strokePieceInBox leaves out of the whole lie on pixels the rest cover wholly),
+/// and the row is empty with either set or sampled by Cairo's scan converter with both (an edge
+/// ends in it below its top sub-row: RowsReached, and the turns of round joins), where the
+/// coverage comes from the outline alone. The other rows (a few) take the whole's segments,
+/// clipped to them; where more are, or strokePieceInBox would draw the whole's in bands, the
+/// box is drawn as strokePieceInBox draws the whole's.
+void strokeReducedPieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
+                             const StrokeCore& core, const PieceSegments& whole,
+                             const PieceSegments& reduced);
 
 /// What the cover of a piece's segments that strokePieceInBox leaves segments out by finds, for
 /// the tests that find it both ways (PieceCoverCellByCell): by segment, whether it covers a

@@ -41,6 +41,7 @@ struct Profile {
   bool gap = false;  // a gap in the middle, after which the figure is left open
   bool rising = false;
   bool sweeping = false;  // a figure of long lines across the picture after it
+  bool open = false;      // the values alone, as a series' line: no base, not closed
 };
 
 PathData outlineOf(const Profile& p) {
@@ -59,19 +60,24 @@ PathData outlineOf(const Profile& p) {
     const PointF node(static_cast<float>(x), static_cast<float>(y));
     if (p.gap && i == p.points / 2) {
       // The first run ends at the base and closes; the second stays open.
-      path.lineTo(PointF(static_cast<float>(x - 1), baseAt(x - 1)));
-      path.closeFigure();
+      if (!p.open) {
+        path.lineTo(PointF(static_cast<float>(x - 1), baseAt(x - 1)));
+        path.closeFigure();
+      }
       started = false;
     }
     if (!started) {
-      path.joinTo(PointF(static_cast<float>(x), baseAt(x)));
+      if (p.open)
+        path.endFigure();
+      else
+        path.joinTo(PointF(static_cast<float>(x), baseAt(x)));
       started = true;
     }
     path.lineTo(node);
   }
   const float lastX = static_cast<float>(left + p.columns - 1);
-  path.lineTo(PointF(lastX, baseAt(left + p.columns - 1)));
-  if (!p.gap) path.closeFigure();
+  if (!p.open) path.lineTo(PointF(lastX, baseAt(left + p.columns - 1)));
+  if (!p.gap && !p.open) path.closeFigure();
   if (p.sweeping) {
     // A figure of lines across the picture, back and forth: each crosses every strip.
     path.endFigure();
@@ -81,11 +87,42 @@ PathData outlineOf(const Profile& p) {
   return path;
 }
 
-PenSpec penOf(uint32_t color, int32_t width, uint32_t join) {
+PenSpec penOf(uint32_t color, int32_t width, uint32_t join, uint32_t cap = kCapFlat) {
   PenSpec pen(color, width);
   pen.lineJoin = join;
+  pen.startCap = pen.endCap = cap;
   return pen;
 }
+
+/// A Cairo target and a plain Cairo surface, both on the same grey, the target under the map:
+/// the shortcut draws into the target, the plain drawing steps into cr.
+struct BothWays {
+  explicit BothWays(const Matrix& transform)
+      : target(CairoGraphics::create(core::Size(kWidth, kHeight))),
+        reference(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight)),
+        cr(cairo_create(reference)) {
+    const BrushSpec under(0xFFF8F8F8u);
+    EXPECT_EQ(target->fillRectangle(&under, core::Rect(0, 0, kWidth, kHeight), nullptr), S_OK);
+    cairopaint::fill(cr, detail, shapes::rectangle(core::Rect(0, 0, kWidth, kHeight)),
+                     ops::BrushValue(under), kFillModeWinding, Matrix{});
+    EXPECT_EQ(target->setTransform(transform), S_OK);
+  }
+  ~BothWays() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(reference);
+  }
+  BothWays(const BothWays&) = delete;
+  BothWays& operator=(const BothWays&) = delete;
+
+  int64_t differing() {
+    return gfxtest::differingPixels(CairoGraphics::from(target.get())->contentSurface(), reference);
+  }
+
+  com::ComPtr<IGraphics> target;
+  cairo_surface_t* reference;
+  cairo_t* cr;
+  CairoTargetDetail detail;
+};
 
 // A dense outline's stroke with the runs of each pixel column cut to their ends and extremes
 // must leave every pixel as the stroke of the whole outline does (drawn in its strips): fills
@@ -192,25 +229,134 @@ TEST(CairoColumnRunsTest, ReducedRunsStrokeEveryPixelAsTheWholeOutline) {
       EXPECT_LT(reduced.elementCount(), path.elementCount());
     }
 
-    com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(kWidth, kHeight));
-    CairoGraphics* shortcut = CairoGraphics::from(target.get());
-    cairo_surface_t* reference = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
-    cairo_t* cr = cairo_create(reference);
-    CairoTargetDetail detail;
-    const BrushSpec under(0xFFF8F8F8u);
-    ASSERT_EQ(target->fillRectangle(&under, core::Rect(0, 0, kWidth, kHeight), nullptr), S_OK);
-    cairopaint::fill(cr, detail, shapes::rectangle(core::Rect(0, 0, kWidth, kHeight)),
-                     ops::BrushValue(under), kFillModeWinding, Matrix{});
-    ASSERT_EQ(target->setTransform(c.transform), S_OK);
+    BothWays pictures(c.transform);
     const BrushSpec brush(c.brush);
-    ASSERT_EQ(target->fillPath(&brush, PathObject::createFrom(path).get(), &c.pen), S_OK);
-    cairopaint::fill(cr, detail, path, ops::BrushValue(brush), c.fillMode, c.transform);
-    cairopaint::stroke(cr, path, c.pen, true, c.transform);
+    ASSERT_EQ(pictures.target->fillPath(&brush, PathObject::createFrom(path).get(), &c.pen), S_OK);
+    cairopaint::fill(pictures.cr, pictures.detail, path, ops::BrushValue(brush), c.fillMode,
+                     c.transform);
+    cairopaint::stroke(pictures.cr, path, c.pen, true, c.transform);
+    EXPECT_EQ(pictures.differing(), 0) << "no pixel may change";
+  }
+}
 
-    EXPECT_EQ(gfxtest::differingPixels(shortcut->contentSurface(), reference), 0)
-        << "no pixel may change";
-    cairo_destroy(cr);
-    cairo_surface_destroy(reference);
+// A dense series' open line (drawPath) with the runs of each pixel column turned once at every
+// height their nodes lie at must leave every pixel as the whole line does, drawn in its strips: round joins with
+// the caps a series' pen takes, mitred and bevelled joins, one to three pixels wide, opaque and
+// translucent, few and many nodes a column, plateaus, a gap between two figures, a move by whole
+// pixels and long lines across the strips. Dashes and a map off whole pixels keep the whole line.
+TEST(CairoColumnRunsTest, ReducedRunsStrokeAnOpenLineAsTheWholeLine) {
+  const struct {
+    const char* name;
+    Profile profile;
+    PenSpec pen;
+    Matrix transform;
+    bool reduces;
+  } cases[] = {
+      {"a million points' density, round joins, square caps",
+       {60000, 120, 20, 1, false, false, false, true},
+       penOf(0xFF2DB4FFu, 1, kJoinRound, kCapSquare),
+       Matrix{},
+       true},
+      {"a series' pen over a wide spread, two pixels",
+       {90000, 120, 100, 1, false, false, false, true},
+       penOf(0xFF2DB4FFu, 2, kJoinRound, kCapSquare),
+       Matrix{},
+       true},
+      {"a series' pen over a wide spread, one pixel",
+       {90000, 120, 100, 1, false, false, false, true},
+       penOf(0xFF2DB4FFu, 1, kJoinRound, kCapSquare),
+       Matrix{},
+       true},
+      {"a series' pen over a wide spread, three pixels",
+       {90000, 120, 100, 1, false, false, false, true},
+       penOf(0xFF2DB4FFu, 3, kJoinRound, kCapSquare),
+       Matrix{},
+       true},
+      {"round joins and caps, two pixels wide",
+       {60000, 120, 20, 1, false, false, false, true},
+       penOf(0xFF2DB4FFu, 2, kJoinRound, kCapRound),
+       Matrix{},
+       true},
+      {"round joins, three pixels wide, flat caps",
+       {40000, 100, 16, 1, false, false, false, true},
+       penOf(0xFF203040u, 3, kJoinRound),
+       Matrix{},
+       true},
+      {"translucent, round joins",
+       {40000, 100, 20, 1, false, false, false, true},
+       penOf(0x902DB4FFu, 1, kJoinRound, kCapSquare),
+       Matrix{},
+       true},
+      {"thirty nodes a column, rising, extremes at a run's ends",
+       {9000, 280, 4, 1, false, true, false, true},
+       penOf(0xFF000000u, 1, kJoinRound, kCapSquare),
+       Matrix{},
+       true},
+      {"a few nodes a column, rising, narrow noise",
+       {12000, 200, 4, 1, false, true, false, true},
+       penOf(0xFF000000u, 1, kJoinRound, kCapSquare),
+       Matrix{},
+       true},
+      {"thirty nodes a column over as many heights, kept whole",
+       {9000, 280, 40, 1, false, true, false, true},
+       penOf(0xFF000000u, 2, kJoinRound, kCapSquare),
+       Matrix{},
+       false},
+      {"plateaus of equal values",
+       {40000, 100, 20, 7, false, false, false, true},
+       penOf(0xFF203040u, 1, kJoinRound, kCapSquare),
+       Matrix{},
+       true},
+      {"mitred, one pixel wide",
+       {40000, 100, 20, 1, false, false, false, true},
+       penOf(0xFF80FFFFu, 1, kJoinMiter),
+       Matrix{},
+       true},
+      {"bevelled, two pixels wide, square caps",
+       {40000, 100, 20, 1, false, false, false, true},
+       penOf(0xFF80FFFFu, 2, kJoinBevel, kCapSquare),
+       Matrix{},
+       true},
+      {"a gap between two figures",
+       {50000, 130, 20, 1, true, false, false, true},
+       penOf(0xFF2DB4FFu, 1, kJoinRound, kCapSquare),
+       Matrix{},
+       true},
+      {"moved by whole pixels",
+       {40000, 100, 20, 1, false, false, false, true},
+       penOf(0xFF2DB4FFu, 2, kJoinRound, kCapSquare),
+       Matrix{1.0f, 0.0f, 0.0f, 1.0f, -5.0f, 9.0f},
+       true},
+      {"long lines across, drawn whole",
+       {60000, 60, 20, 1, false, false, true, true},
+       penOf(0xFF2DB4FFu, 1, kJoinRound, kCapSquare),
+       Matrix{},
+       true},
+      {"dashed",
+       {40000, 240, 40, 1, false, false, false, true},
+       PenSpec(0xFF2DB4FFu, 1, kDashDash),
+       Matrix{},
+       false},
+      {"scaled",
+       {40000, 240, 40, 1, false, false, false, true},
+       penOf(0xFF2DB4FFu, 1, kJoinRound, kCapSquare),
+       Matrix{1.5f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PathData path = outlineOf(c.profile);
+    PathData reduced;
+    const bool reduces = cairopaint::withColumnRunsReduced(path, c.transform, c.pen, reduced, true);
+    EXPECT_EQ(reduces, c.reduces);
+    if (reduces) {
+      EXPECT_LT(reduced.elementCount(), path.elementCount() / (c.profile.sweeping ? 1 : 2));
+    }
+
+    BothWays pictures(c.transform);
+    ASSERT_EQ(pictures.target->drawPath(&c.pen, PathObject::createFrom(path).get()), S_OK);
+    cairopaint::stroke(pictures.cr, path, c.pen, false, c.transform);
+    EXPECT_EQ(pictures.differing(), 0) << "no pixel may change";
   }
 }
 
