@@ -25,6 +25,8 @@ constexpr double kShortOfARow = 0.8;
 thread_local bool pieceCoverCellByCell = false;
 /// Set while a PieceCoverByReachBoxes lives on the thread.
 thread_local bool pieceCoverByReachBoxes = false;
+/// Set while a PieceCoverByWholePixels lives on the thread.
+thread_local bool pieceCoverByWholePixels = false;
 
 /// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
 /// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
@@ -199,6 +201,44 @@ class CoveredPixels {
       const double x0 = ax + t0 * (bx - ax), x1 = ax + t1 * (bx - ax);
       if (!covers(std::min(x0, x1) - reach, m_top + r, std::max(x0, x1) + reach, m_top + r + 1.0))
         return false;
+    }
+    return true;
+  }
+
+  /// Whether every cell that a convex outline of four corners (in order round it) touches is
+  /// covered: band by band of rows, the cells across its reach within the band, which its spans
+  /// at the band's edges and its corners within the band bound.
+  bool coversQuad(const double* xs, const double* ys) const {
+    const double low = std::min({ys[0], ys[1], ys[2], ys[3]});
+    const double high = std::max({ys[0], ys[1], ys[2], ys[3]});
+    const double b0 = std::max(0.0, std::floor((low - m_top) * kBands));
+    const double b1 = std::min(double(m_rows * kBands), std::ceil((high - m_top) * kBands));
+    const double cells = double(m_columns * kCells);
+    for (double b = b0; b < b1; ++b) {
+      const double y0 = std::max(low, m_top + b / kBands);
+      const double y1 = std::min(high, m_top + (b + 1.0) / kBands);
+      double l = HUGE_VAL, r = -HUGE_VAL, sl = 0.0, sr = 0.0;
+      for (const double y : {y0, y1})
+        if (spanAt(xs, ys, y, sl, sr)) {
+          l = std::min(l, sl);
+          r = std::max(r, sr);
+        }
+      for (int e = 0; e < 4; ++e)
+        if (ys[e] > y0 && ys[e] < y1) {
+          l = std::min(l, xs[e]);
+          r = std::max(r, xs[e]);
+        }
+      const double first = std::max(0.0, std::floor((l - m_left) * kCells));
+      const double last = std::min(cells, std::ceil((r - m_left) * kCells));
+      if (!(first < last)) continue;
+      const auto band = static_cast<std::size_t>(b);
+      const PixelBits* pixels = &m_pixels[band / kBands * m_columns];
+      const int shift = kCells * static_cast<int>(band % kBands);
+      const auto cell = static_cast<std::size_t>(first), end = static_cast<std::size_t>(last);
+      for (std::size_t c = cell / kCells; c * kCells < end; ++c) {
+        const PixelBits wanted = PixelBits{cellsOfPixel(c, cell, end)} << shift;
+        if ((pixels[c] & wanted) != wanted) return false;
+      }
     }
     return true;
   }
@@ -450,6 +490,32 @@ bool mayMitre(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, cons
   return miter == 0.0 || !(miter > 1.1 * kMiterLimit);
 }
 
+/// Whether the stroke of segment i, its joins and the caps that leaving it out puts on its
+/// neighbours fall wholly on cells covered, by a margin for Cairo's fixed point: its butt
+/// stroke, and around each node the box of its reach (nodeReach), which holds the ends of the
+/// butt stroke as Cairo's fixed point may turn a short segment, too.
+bool strokeOnCoveredCells(const CoveredPixels& covered, const std::vector<PathVerb>& verbs,
+                          const DeviceNodes& nodes, const StrokeCore& core, std::size_t i) {
+  constexpr double kFixedMargin = 1.0 / 64;
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  for (const std::size_t j : {i - 1, i}) {
+    const double r = nodeReach(verbs, nodes, core, j) + kFixedMargin;
+    const double cx[4] = {xs[j] - r, xs[j] + r, xs[j] + r, xs[j] - r};
+    const double cy[4] = {ys[j] - r, ys[j] - r, ys[j] + r, ys[j] + r};
+    if (!covered.coversQuad(cx, cy)) return false;
+  }
+  const double length = std::hypot(xs[i] - xs[i - 1], ys[i] - ys[i - 1]);
+  if (!(length > 0.0)) return true;
+  const double ux = (xs[i] - xs[i - 1]) / length, uy = (ys[i] - ys[i - 1]) / length;
+  const double e = core.halfWidth + kFixedMargin;
+  const double ax = xs[i - 1] - ux * kFixedMargin, ay = ys[i - 1] - uy * kFixedMargin;
+  const double bx = xs[i] + ux * kFixedMargin, by = ys[i] + uy * kFixedMargin;
+  const double cx[4] = {ax - uy * e, bx - uy * e, bx + uy * e, ax + uy * e};
+  const double cy[4] = {ay + ux * e, by + ux * e, by - ux * e, ay - ux * e};
+  return covered.coversQuad(cx, cy);
+}
+
 /// Of the segments kept (in path order), those that are not `removable`, and those whose leaving
 /// out would change a neighbour's outline beyond the pixels held wholly. Where Cairo mitres a
 /// join, the outer side of either line runs to the tip; left out, one line ends in its cap and
@@ -492,13 +558,10 @@ SegmentEnds endsOf(const DeviceNodes& nodes, const uint32_t* segments, std::size
   return ends;
 }
 
-/// The first pass of keepUncoveredSegments: adds the segments' butt strokes (by their ends) to
-/// covered, and sets covering for those that cover a cell before any other.
-void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const StrokeCore& core,
-                         std::vector<uint8_t>& covering) {
-  const std::size_t count = ends.size();
-  covering.assign(count, 0);
-  const bool cellByCell = pieceCoverCellByCell;
+/// Visits [0, count) in the order of a count up with its bits reversed, spread over the range
+/// from the first visits on, until visit returns false.
+template <typename Visit>
+void inBitReversedOrder(std::size_t count, Visit&& visit) {
   std::size_t span = 1;
   while (span < count) span <<= 1;
   // s is r with its bits reversed, counted on from the top bit.
@@ -509,12 +572,23 @@ void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const 
       for (; s & bit; bit >>= 1) s ^= bit;
       s |= bit;
     }
-    if (s >= count) continue;
+    if (s < count && !visit(s)) return;
+  }
+}
+
+/// The first pass of keepUncoveredSegments: adds the segments' butt strokes (by their ends) to
+/// covered, and sets covering for those that cover a cell before any other.
+void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const StrokeCore& core,
+                         std::vector<uint8_t>& covering) {
+  covering.assign(ends.size(), 0);
+  const bool cellByCell = pieceCoverCellByCell;
+  inBitReversedOrder(ends.size(), [&](std::size_t s) {
     // Once the box is held wholly, the rest cover nothing first.
-    if (covered.isFull() && !cellByCell) break;
+    if (covered.isFull() && !cellByCell) return false;
     const std::array<double, 4>& e = ends[s];
     covering[s] = covered.add(e[0], e[1], e[2], e[3], core.halfWidth);
-  }
+    return true;
+  });
 }
 
 /// A piece's cover that pixelsHeldWholly found for a fill's frame, kept for the frame's stroke
@@ -637,16 +711,36 @@ class PieceCover {
   /// Of the segments keepInRows keeps over all rows (kept), those whose reach along the segment
   /// (CoveredPixels::coversAlong, as far as its farther end's join or cap reaches) falls on
   /// pixels not held wholly, and those keepNeighboursOfMitres keeps, in order.
-  void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer) const {
-    std::vector<uint8_t> removable(kept.size(), 0);
+  /// With byCells, the rest are taken in the order of their places' bits reversed, and one
+  /// whose reach along it falls on cells covered (strokeOnCoveredCells) by the
+  /// covering segments and those taken and kept before it is left out too.
+  void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer,
+                 bool byCells = false) const {
+    std::vector<uint8_t> removable(kept.size(), 0), covering(kept.size(), 0);
     std::size_t s = 0;
     for (std::size_t k = 0; k < kept.size(); ++k) {
       const uint32_t i = kept[k];
       while (m_segments[s] != i) ++s;
+      covering[k] = m_covering[s];
+      if (covering[k]) continue;
       const double reach = std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
                                     nodeReach(m_verbs, m_nodes, m_core, i));
-      removable[k] = !m_covering[s] && m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1],
-                                                             m_nodes.xs[i], m_nodes.ys[i], reach);
+      removable[k] = m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1], m_nodes.xs[i],
+                                           m_nodes.ys[i], reach);
+    }
+    if (byCells) {
+      // Kept segments cover for the ones after them: the edge of a dense band is drawn by the
+      // few teeth that reach farthest out, wherever they come in the order.
+      CoveredPixels grown = m_covered;
+      inBitReversedOrder(kept.size(), [&](std::size_t k) {
+        if (covering[k] || removable[k]) return true;
+        const uint32_t i = kept[k];
+        const double ax = m_nodes.xs[i - 1], ay = m_nodes.ys[i - 1];
+        const double bx = m_nodes.xs[i], by = m_nodes.ys[i];
+        removable[k] = strokeOnCoveredCells(grown, m_verbs, m_nodes, m_core, i);
+        if (!removable[k]) grown.add(ax, ay, bx, by, m_core.halfWidth);
+        return true;
+      });
     }
     keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, removable, fewer);
   }
@@ -704,6 +798,12 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
     std::vector<uint32_t> fewer;
     cover.keepAlong(kept, fewer);
     keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+    // Cell by cell, where the rows that changes are measured alike too: each step leaves the
+    // pixels as the one before it.
+    if (!pieceCoverByWholePixels) {
+      cover.keepAlong(kept, fewer, true);
+      keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+    }
   }
   return kept.size();
 }
@@ -1052,6 +1152,12 @@ PieceCoverByReachBoxes::PieceCoverByReachBoxes() : m_before(pieceCoverByReachBox
 }
 
 PieceCoverByReachBoxes::~PieceCoverByReachBoxes() { pieceCoverByReachBoxes = m_before; }
+
+PieceCoverByWholePixels::PieceCoverByWholePixels() : m_before(pieceCoverByWholePixels) {
+  pieceCoverByWholePixels = true;
+}
+
+PieceCoverByWholePixels::~PieceCoverByWholePixels() { pieceCoverByWholePixels = m_before; }
 
 StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
   strokesUnderMarginsAlone = true;

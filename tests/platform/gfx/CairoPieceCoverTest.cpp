@@ -180,6 +180,45 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBox
   }
 }
 
+TEST(CairoPieceCoverTest, SegmentsLeftOutOnCoveredCellsStrokeAsOnPixelsHeldWholly) {
+  // A dense band's edge: hundreds of teeth end beside each of its partly covered pixels, most
+  // of them within the strokes of those that reach farther out; teeth across the circle and
+  // a wide band of long teeth crossing each other.
+  const auto band = [](int32_t i) { return kRadius * (0.5 + 0.35 * noise(i)); };
+  const auto lobes = [](int32_t i) {
+    const double theta = 2.0 * 3.14159265358979 * i / 60000.0;
+    return kRadius * (0.45 + 0.4 * std::sin(3.0 * theta) + 0.25 * noise(i));
+  };
+  const auto teeth = [](int32_t i) { return kRadius * 1.04 * (1 + i % 97) / 97.0; };
+  const auto spread = [](int32_t i) { return kRadius * (0.2 + 0.8 * noise(i)); };
+  const struct {
+    const char* name;
+    Stroke stroke;
+  } cases[] = {
+      {"lobes, pen 2, round joins, square caps (a radar's line)",
+       {ring(60000, lobes), 2.0f, kJoinRound, true, false, kCapSquare}},
+      {"lobes, pen 1, round joins, square caps",
+       {ring(60000, lobes), 1.0f, kJoinRound, true, false, kCapSquare}},
+      {"lobes, pen 3, round joins, flat caps", {ring(60000, lobes), 3.0f, kJoinRound, true, false}},
+      {"lobes, pen 2, bevel joins", {ring(60000, lobes), 2.0f, kJoinBevel, true, false}},
+      {"lobes, pen 1, miter joins", {ring(60000, lobes), 1.0f, kJoinMiter, true, false}},
+      {"a band, pen 2, round joins, round caps",
+       {ring(60000, band), 2.0f, kJoinRound, true, false, kCapRound}},
+      {"a band filled and framed, pen 2, round joins",
+       {ring(60000, band), 2.0f, kJoinRound, true, true, kCapFlat, 0xFF803020u}},
+      {"teeth across the circle, pen 2, round joins",
+       {ring(40000, teeth), 2.0f, kJoinRound, true, false, kCapSquare}},
+      {"a wide band, pen 1, round joins, square caps",
+       {ring(50000, spread), 1.0f, kJoinRound, true, false, kCapSquare}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Compared drawn = drawnBothWays<cairopaint::PieceCoverByWholePixels>(c.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.partly, 500) << "the strokes have partly covered edges";
+  }
+}
+
 TEST(CairoPieceCoverTest, FillsUnderAnOpaqueFrameDrawAsWithEveryPieceFilledWhole) {
   // A dense radar area's frame holds most of the band its teeth sweep: the fill's pieces there
   // draw only the pixels the frame leaves showing. Its own colour under the frame shows where
