@@ -206,18 +206,19 @@ class CoveredPixels {
   }
 
   /// Whether every cell that a convex outline of four corners (in order round it) touches is
-  /// covered: band by band of rows, the cells across its reach within the band, which its spans
-  /// at the band's edges and its corners within the band bound.
+  /// covered: row by row, and band by band in a row whose pixels across the outline's reach in
+  /// it are not all held wholly (after finish), the cells across its reach, which its spans at
+  /// the edges and its corners within bound.
   bool coversQuad(const double* xs, const double* ys) const {
     const double low = std::min({ys[0], ys[1], ys[2], ys[3]});
     const double high = std::max({ys[0], ys[1], ys[2], ys[3]});
-    const double b0 = std::max(0.0, std::floor((low - m_top) * kBands));
-    const double b1 = std::min(double(m_rows * kBands), std::ceil((high - m_top) * kBands));
-    const double cells = double(m_columns * kCells);
-    for (double b = b0; b < b1; ++b) {
-      const double y0 = std::max(low, m_top + b / kBands);
-      const double y1 = std::min(high, m_top + (b + 1.0) / kBands);
-      double l = HUGE_VAL, r = -HUGE_VAL, sl = 0.0, sr = 0.0;
+    // The outline's reach along x within [y0, y1]; l > r where it has none.
+    const auto across = [&](double y0, double y1, double& l, double& r) {
+      y0 = std::max(low, y0);
+      y1 = std::min(high, y1);
+      l = HUGE_VAL;
+      r = -HUGE_VAL;
+      double sl = 0.0, sr = 0.0;
       for (const double y : {y0, y1})
         if (spanAt(xs, ys, y, sl, sr)) {
           l = std::min(l, sl);
@@ -228,18 +229,43 @@ class CoveredPixels {
           l = std::min(l, xs[e]);
           r = std::max(r, xs[e]);
         }
-      const double first = std::max(0.0, std::floor((l - m_left) * kCells));
-      const double last = std::min(cells, std::ceil((r - m_left) * kCells));
-      if (!(first < last)) continue;
-      const auto band = static_cast<std::size_t>(b);
-      const PixelBits* pixels = &m_pixels[band / kBands * m_columns];
-      const int shift = kCells * static_cast<int>(band % kBands);
-      const auto cell = static_cast<std::size_t>(first), end = static_cast<std::size_t>(last);
-      for (std::size_t c = cell / kCells; c * kCells < end; ++c) {
-        const PixelBits wanted = PixelBits{cellsOfPixel(c, cell, end)} << shift;
-        if ((pixels[c] & wanted) != wanted) return false;
+    };
+    const double r0 = std::max(0.0, std::floor(low - m_top));
+    const double r1 = std::min(double(m_rows), std::ceil(high - m_top));
+    for (double row = r0; row < r1; ++row) {
+      double l = 0.0, r = 0.0;
+      across(m_top + row, m_top + row + 1.0, l, r);
+      if (!(l <= r) || covers(l, m_top + row, r, m_top + row + 1.0)) continue;
+      for (double b = row * kBands; b < (row + 1.0) * kBands; ++b) {
+        across(m_top + b / kBands, m_top + (b + 1.0) / kBands, l, r);
+        if (l <= r && !bandCovered(static_cast<std::size_t>(b), l, r)) return false;
       }
     }
+    return true;
+  }
+
+  /// Whether the cells of a band across [l, r] are all covered.
+  bool bandCovered(std::size_t band, double l, double r) const {
+    const double first = std::max(0.0, std::floor((l - m_left) * kCells));
+    const double last = std::min(double(m_columns * kCells), std::ceil((r - m_left) * kCells));
+    if (!(first < last)) return true;
+    const PixelBits* pixels = &m_pixels[band / kBands * m_columns];
+    const int shift = kCells * static_cast<int>(band % kBands);
+    const auto cell = static_cast<std::size_t>(first), end = static_cast<std::size_t>(last);
+    for (std::size_t c = cell / kCells; c * kCells < end; ++c) {
+      const PixelBits wanted = PixelBits{cellsOfPixel(c, cell, end)} << shift;
+      if ((pixels[c] & wanted) != wanted) return false;
+    }
+    return true;
+  }
+
+  /// coversQuad for the box [left, right] x [top, bottom].
+  bool coversBox(double left, double top, double right, double bottom) const {
+    if (covers(left, top, right, bottom)) return true;
+    const double b0 = std::max(0.0, std::floor((top - m_top) * kBands));
+    const double b1 = std::min(double(m_rows * kBands), std::ceil((bottom - m_top) * kBands));
+    for (double b = b0; b < b1; ++b)
+      if (!bandCovered(static_cast<std::size_t>(b), left, right)) return false;
     return true;
   }
 
@@ -501,9 +527,7 @@ bool strokeOnCoveredCells(const CoveredPixels& covered, const std::vector<PathVe
   const std::vector<double>& ys = nodes.ys;
   for (const std::size_t j : {i - 1, i}) {
     const double r = nodeReach(verbs, nodes, core, j) + kFixedMargin;
-    const double cx[4] = {xs[j] - r, xs[j] + r, xs[j] + r, xs[j] - r};
-    const double cy[4] = {ys[j] - r, ys[j] - r, ys[j] + r, ys[j] + r};
-    if (!covered.coversQuad(cx, cy)) return false;
+    if (!covered.coversBox(xs[j] - r, ys[j] - r, xs[j] + r, ys[j] + r)) return false;
   }
   const double length = std::hypot(xs[i] - xs[i - 1], ys[i] - ys[i - 1]);
   if (!(length > 0.0)) return true;
@@ -558,10 +582,13 @@ SegmentEnds endsOf(const DeviceNodes& nodes, const uint32_t* segments, std::size
   return ends;
 }
 
-/// Visits [0, count) in the order of a count up with its bits reversed, spread over the range
-/// from the first visits on, until visit returns false.
-template <typename Visit>
-void inBitReversedOrder(std::size_t count, Visit&& visit) {
+/// The first pass of keepUncoveredSegments: adds the segments' butt strokes (by their ends) to
+/// covered, and sets covering for those that cover a cell before any other.
+void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const StrokeCore& core,
+                         std::vector<uint8_t>& covering) {
+  const std::size_t count = ends.size();
+  covering.assign(count, 0);
+  const bool cellByCell = pieceCoverCellByCell;
   std::size_t span = 1;
   while (span < count) span <<= 1;
   // s is r with its bits reversed, counted on from the top bit.
@@ -572,23 +599,12 @@ void inBitReversedOrder(std::size_t count, Visit&& visit) {
       for (; s & bit; bit >>= 1) s ^= bit;
       s |= bit;
     }
-    if (s < count && !visit(s)) return;
-  }
-}
-
-/// The first pass of keepUncoveredSegments: adds the segments' butt strokes (by their ends) to
-/// covered, and sets covering for those that cover a cell before any other.
-void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const StrokeCore& core,
-                         std::vector<uint8_t>& covering) {
-  covering.assign(ends.size(), 0);
-  const bool cellByCell = pieceCoverCellByCell;
-  inBitReversedOrder(ends.size(), [&](std::size_t s) {
+    if (s >= count) continue;
     // Once the box is held wholly, the rest cover nothing first.
-    if (covered.isFull() && !cellByCell) return false;
+    if (covered.isFull() && !cellByCell) break;
     const std::array<double, 4>& e = ends[s];
     covering[s] = covered.add(e[0], e[1], e[2], e[3], core.halfWidth);
-    return true;
-  });
+  }
 }
 
 /// A piece's cover that pixelsHeldWholly found for a fill's frame, kept for the frame's stroke
@@ -711,36 +727,20 @@ class PieceCover {
   /// Of the segments keepInRows keeps over all rows (kept), those whose reach along the segment
   /// (CoveredPixels::coversAlong, as far as its farther end's join or cap reaches) falls on
   /// pixels not held wholly, and those keepNeighboursOfMitres keeps, in order.
-  /// With byCells, the rest are taken in the order of their places' bits reversed, and one
-  /// whose reach along it falls on cells covered (strokeOnCoveredCells) by the
-  /// covering segments and those taken and kept before it is left out too.
+  /// With byCells, those whose stroke falls on cells covered (strokeOnCoveredCells) too.
   void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer,
                  bool byCells = false) const {
-    std::vector<uint8_t> removable(kept.size(), 0), covering(kept.size(), 0);
+    std::vector<uint8_t> removable(kept.size(), 0);
     std::size_t s = 0;
     for (std::size_t k = 0; k < kept.size(); ++k) {
       const uint32_t i = kept[k];
       while (m_segments[s] != i) ++s;
-      covering[k] = m_covering[s];
-      if (covering[k]) continue;
+      if (m_covering[s]) continue;
       const double reach = std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
                                     nodeReach(m_verbs, m_nodes, m_core, i));
       removable[k] = m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1], m_nodes.xs[i],
-                                           m_nodes.ys[i], reach);
-    }
-    if (byCells) {
-      // Kept segments cover for the ones after them: the edge of a dense band is drawn by the
-      // few teeth that reach farthest out, wherever they come in the order.
-      CoveredPixels grown = m_covered;
-      inBitReversedOrder(kept.size(), [&](std::size_t k) {
-        if (covering[k] || removable[k]) return true;
-        const uint32_t i = kept[k];
-        const double ax = m_nodes.xs[i - 1], ay = m_nodes.ys[i - 1];
-        const double bx = m_nodes.xs[i], by = m_nodes.ys[i];
-        removable[k] = strokeOnCoveredCells(grown, m_verbs, m_nodes, m_core, i);
-        if (!removable[k]) grown.add(ax, ay, bx, by, m_core.halfWidth);
-        return true;
-      });
+                                           m_nodes.ys[i], reach) ||
+                     (byCells && strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i));
     }
     keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, removable, fewer);
   }
@@ -795,13 +795,14 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
   if (!pieceCoverByReachBoxes && !kept.empty()) {
+    // Cell by cell first; where the rows that changes are not measured alike, by whole pixels.
+    const bool byCells = !pieceCoverByWholePixels;
     std::vector<uint32_t> fewer;
-    cover.keepAlong(kept, fewer);
+    cover.keepAlong(kept, fewer, byCells);
+    const std::size_t before = kept.size();
     keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
-    // Cell by cell, where the rows that changes are measured alike too: each step leaves the
-    // pixels as the one before it.
-    if (!pieceCoverByWholePixels) {
-      cover.keepAlong(kept, fewer, true);
+    if (byCells && kept.size() == before && fewer.size() < before) {
+      cover.keepAlong(kept, fewer);
       keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
     }
   }
