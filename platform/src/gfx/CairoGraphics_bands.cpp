@@ -26,6 +26,8 @@ constexpr double kShortOfARow = 0.8;
 thread_local bool pieceCoverCellByCell = false;
 /// Set while a PieceCoverByReachBoxes lives on the thread.
 thread_local bool pieceCoverByReachBoxes = false;
+/// Set while a PieceCoverByWholePixels lives on the thread.
+thread_local bool pieceCoverByWholePixels = false;
 
 /// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
 /// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
@@ -201,6 +203,70 @@ class CoveredPixels {
       if (!covers(std::min(x0, x1) - reach, m_top + r, std::max(x0, x1) + reach, m_top + r + 1.0))
         return false;
     }
+    return true;
+  }
+
+  /// Whether every cell that a convex outline of four corners (in order round it) touches is
+  /// covered: row by row, and band by band in a row whose pixels across the outline's reach in
+  /// it are not all held wholly (after finish), the cells across its reach, which its spans at
+  /// the edges and its corners within bound.
+  bool coversQuad(const double* xs, const double* ys) const {
+    const double low = std::min({ys[0], ys[1], ys[2], ys[3]});
+    const double high = std::max({ys[0], ys[1], ys[2], ys[3]});
+    // The outline's reach along x within [y0, y1]; l > r where it has none.
+    const auto across = [&](double y0, double y1, double& l, double& r) {
+      y0 = std::max(low, y0);
+      y1 = std::min(high, y1);
+      l = HUGE_VAL;
+      r = -HUGE_VAL;
+      double sl = 0.0, sr = 0.0;
+      for (const double y : {y0, y1})
+        if (spanAt(xs, ys, y, sl, sr)) {
+          l = std::min(l, sl);
+          r = std::max(r, sr);
+        }
+      for (int e = 0; e < 4; ++e)
+        if (ys[e] > y0 && ys[e] < y1) {
+          l = std::min(l, xs[e]);
+          r = std::max(r, xs[e]);
+        }
+    };
+    const double r0 = std::max(0.0, std::floor(low - m_top));
+    const double r1 = std::min(double(m_rows), std::ceil(high - m_top));
+    for (double row = r0; row < r1; ++row) {
+      double l = 0.0, r = 0.0;
+      across(m_top + row, m_top + row + 1.0, l, r);
+      if (!(l <= r) || covers(l, m_top + row, r, m_top + row + 1.0)) continue;
+      for (double b = row * kBands; b < (row + 1.0) * kBands; ++b) {
+        across(m_top + b / kBands, m_top + (b + 1.0) / kBands, l, r);
+        if (l <= r && !bandCovered(static_cast<std::size_t>(b), l, r)) return false;
+      }
+    }
+    return true;
+  }
+
+  /// Whether the cells of a band across [l, r] are all covered.
+  bool bandCovered(std::size_t band, double l, double r) const {
+    const double first = std::max(0.0, std::floor((l - m_left) * kCells));
+    const double last = std::min(double(m_columns * kCells), std::ceil((r - m_left) * kCells));
+    if (!(first < last)) return true;
+    const PixelBits* pixels = &m_pixels[band / kBands * m_columns];
+    const int shift = kCells * static_cast<int>(band % kBands);
+    const auto cell = static_cast<std::size_t>(first), end = static_cast<std::size_t>(last);
+    for (std::size_t c = cell / kCells; c * kCells < end; ++c) {
+      const PixelBits wanted = PixelBits{cellsOfPixel(c, cell, end)} << shift;
+      if ((pixels[c] & wanted) != wanted) return false;
+    }
+    return true;
+  }
+
+  /// coversQuad for the box [left, right] x [top, bottom].
+  bool coversBox(double left, double top, double right, double bottom) const {
+    if (covers(left, top, right, bottom)) return true;
+    const double b0 = std::max(0.0, std::floor((top - m_top) * kBands));
+    const double b1 = std::min(double(m_rows * kBands), std::ceil((bottom - m_top) * kBands));
+    for (double b = b0; b < b1; ++b)
+      if (!bandCovered(static_cast<std::size_t>(b), left, right)) return false;
     return true;
   }
 
@@ -451,6 +517,30 @@ bool mayMitre(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, cons
   return miter == 0.0 || !(miter > 1.1 * kMiterLimit);
 }
 
+/// Whether the stroke of segment i, its joins and the caps that leaving it out puts on its
+/// neighbours fall wholly on cells covered, by a margin for Cairo's fixed point: its butt
+/// stroke, and around each node the box of its reach (nodeReach), which holds the ends of the
+/// butt stroke as Cairo's fixed point may turn a short segment, too.
+bool strokeOnCoveredCells(const CoveredPixels& covered, const std::vector<PathVerb>& verbs,
+                          const DeviceNodes& nodes, const StrokeCore& core, std::size_t i) {
+  constexpr double kFixedMargin = 1.0 / 64;
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  for (const std::size_t j : {i - 1, i}) {
+    const double r = nodeReach(verbs, nodes, core, j) + kFixedMargin;
+    if (!covered.coversBox(xs[j] - r, ys[j] - r, xs[j] + r, ys[j] + r)) return false;
+  }
+  const double length = std::hypot(xs[i] - xs[i - 1], ys[i] - ys[i - 1]);
+  if (!(length > 0.0)) return true;
+  const double ux = (xs[i] - xs[i - 1]) / length, uy = (ys[i] - ys[i - 1]) / length;
+  const double e = core.halfWidth + kFixedMargin;
+  const double ax = xs[i - 1] - ux * kFixedMargin, ay = ys[i - 1] - uy * kFixedMargin;
+  const double bx = xs[i] + ux * kFixedMargin, by = ys[i] + uy * kFixedMargin;
+  const double cx[4] = {ax - uy * e, bx - uy * e, bx + uy * e, ax + uy * e};
+  const double cy[4] = {ay + ux * e, by + ux * e, by - ux * e, ay - ux * e};
+  return covered.coversQuad(cx, cy);
+}
+
 /// Of the segments kept (in path order), those that are not `removable`, and those whose leaving
 /// out would change a neighbour's outline beyond the pixels held wholly. Where Cairo mitres a
 /// join, the outer side of either line runs to the tip; left out, one line ends in its cap and
@@ -638,16 +728,20 @@ class PieceCover {
   /// Of the segments keepInRows keeps over all rows (kept), those whose reach along the segment
   /// (CoveredPixels::coversAlong, as far as its farther end's join or cap reaches) falls on
   /// pixels not held wholly, and those keepNeighboursOfMitres keeps, in order.
-  void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer) const {
+  /// With byCells, those whose stroke falls on cells covered (strokeOnCoveredCells) too.
+  void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer,
+                 bool byCells = false) const {
     std::vector<uint8_t> removable(kept.size(), 0);
     std::size_t s = 0;
     for (std::size_t k = 0; k < kept.size(); ++k) {
       const uint32_t i = kept[k];
       while (m_segments[s] != i) ++s;
+      if (m_covering[s]) continue;
       const double reach = std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
                                     nodeReach(m_verbs, m_nodes, m_core, i));
-      removable[k] = !m_covering[s] && m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1],
-                                                             m_nodes.xs[i], m_nodes.ys[i], reach);
+      removable[k] = m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1], m_nodes.xs[i],
+                                           m_nodes.ys[i], reach) ||
+                     (byCells && strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i));
     }
     keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, removable, fewer);
   }
@@ -702,9 +796,16 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
   if (!pieceCoverByReachBoxes && !kept.empty()) {
+    // Cell by cell first; where the rows that changes are not measured alike, by whole pixels.
+    const bool byCells = !pieceCoverByWholePixels;
     std::vector<uint32_t> fewer;
-    cover.keepAlong(kept, fewer);
+    cover.keepAlong(kept, fewer, byCells);
+    const std::size_t before = kept.size();
     keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+    if (byCells && kept.size() == before && fewer.size() < before) {
+      cover.keepAlong(kept, fewer);
+      keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+    }
   }
   return kept.size();
 }
@@ -1226,6 +1327,12 @@ PieceCoverByReachBoxes::PieceCoverByReachBoxes() : m_before(pieceCoverByReachBox
 }
 
 PieceCoverByReachBoxes::~PieceCoverByReachBoxes() { pieceCoverByReachBoxes = m_before; }
+
+PieceCoverByWholePixels::PieceCoverByWholePixels() : m_before(pieceCoverByWholePixels) {
+  pieceCoverByWholePixels = true;
+}
+
+PieceCoverByWholePixels::~PieceCoverByWholePixels() { pieceCoverByWholePixels = m_before; }
 
 StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
   strokesUnderMarginsAlone = true;

@@ -183,6 +183,19 @@ class PieceCoverByReachBoxes {
  private:
   bool m_before;
 };
+/// While one lives on a thread, the pieces of long strokes there leave out by their reach along
+/// them only the segments that fall on pixels held wholly, not also those that fall on cells
+/// covered in pixels held in part: the tests draw both ways and compare every pixel.
+class PieceCoverByWholePixels {
+ public:
+  PieceCoverByWholePixels();
+  ~PieceCoverByWholePixels();
+  PieceCoverByWholePixels(const PieceCoverByWholePixels&) = delete;
+  PieceCoverByWholePixels& operator=(const PieceCoverByWholePixels&) = delete;
+
+ private:
+  bool m_before;
+};
 /// While one lives on a thread, the strips of a long closed outline's stroke there keep the
 /// segments that the cover with margins on every side keeps, not the fewer that a cover held to
 /// the sides of whole pixels leaves: the tests draw both ways and compare every pixel.

@@ -39,6 +39,17 @@ std::vector<core::Point> ring(int32_t count, Radius&& radiusOf) {
 
 double noise(int32_t i) { return std::fmod(std::fabs(std::sin(i * 12.9898) * 43758.5453), 1.0); }
 
+// Radii of the rings drawn: a band of noise round the circle, wholly covered inside and partly
+// along its edges; lobes of noise, as a dense radar of a slow wave draws them; teeth from the
+// centre out across the circle; a wide band of long teeth crossing each other.
+double bandRadius(int32_t i) { return kRadius * (0.5 + 0.35 * noise(i)); }
+double lobesRadius(int32_t i) {
+  const double theta = 2.0 * 3.14159265358979 * i / 60000.0;
+  return kRadius * (0.45 + 0.4 * std::sin(3.0 * theta) + 0.25 * noise(i));
+}
+double teethRadius(int32_t i) { return kRadius * 1.04 * (1 + i % 97) / 97.0; }
+double spreadRadius(int32_t i) { return kRadius * (0.2 + 0.8 * noise(i)); }
+
 struct Stroke {
   std::vector<core::Point> points;
   float width;
@@ -122,8 +133,6 @@ Compared drawnBothWays(const Stroke& stroke) {
 TEST(CairoPieceCoverTest, PiecesFoundRowByRowStrokeAsFoundCellByCell) {
   // A band of noise round the circle, as a measured radar draws it: wholly covered inside, its
   // edges only partly; teeth from the centre out across the circle; a step line in strips.
-  const auto band = [](int32_t i) { return kRadius * (0.5 + 0.35 * noise(i)); };
-  const auto teeth = [](int32_t i) { return kRadius * 1.04 * (1 + i % 97) / 97.0; };
   std::vector<core::Point> steps;
   for (int32_t i = 0; i < 30000; ++i) {
     const int32_t x = 10 + i / 110, y = 60 + static_cast<int32_t>(std::lround(180 * noise(i)));
@@ -134,11 +143,11 @@ TEST(CairoPieceCoverTest, PiecesFoundRowByRowStrokeAsFoundCellByCell) {
     const char* name;
     Stroke stroke;
   } cases[] = {
-      {"a band, pen 1, round joins", {ring(60000, band), 1.0f, kJoinRound, true, false}},
-      {"a band, pen 1, miter joins", {ring(60000, band), 1.0f, kJoinMiter, true, false}},
-      {"a band, pen 2, bevel joins", {ring(60000, band), 2.0f, kJoinBevel, true, false}},
-      {"a band filled and framed", {ring(60000, band), 1.0f, kJoinMiter, true, true}},
-      {"teeth, pen 1, miter joins", {ring(40000, teeth), 1.0f, kJoinMiter, true, false}},
+      {"a band, pen 1, round joins", {ring(60000, bandRadius), 1.0f, kJoinRound, true, false}},
+      {"a band, pen 1, miter joins", {ring(60000, bandRadius), 1.0f, kJoinMiter, true, false}},
+      {"a band, pen 2, bevel joins", {ring(60000, bandRadius), 2.0f, kJoinBevel, true, false}},
+      {"a band filled and framed", {ring(60000, bandRadius), 1.0f, kJoinMiter, true, true}},
+      {"teeth, pen 1, miter joins", {ring(40000, teethRadius), 1.0f, kJoinMiter, true, false}},
       {"a step line in strips, pen 1", {steps, 1.0f, kJoinMiter, false, false}},
   };
   for (const auto& c : cases) {
@@ -152,25 +161,21 @@ TEST(CairoPieceCoverTest, PiecesFoundRowByRowStrokeAsFoundCellByCell) {
 TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBoxes) {
   // Lobes of noise, as a dense radar of a slow wave draws them: where a lobe's side runs out from
   // the centre, its long sloped teeth run beside the partly covered edge, their boxes reaching it.
-  const auto lobes = [](int32_t i) {
-    const double theta = 2.0 * 3.14159265358979 * i / 60000.0;
-    return kRadius * (0.45 + 0.4 * std::sin(3.0 * theta) + 0.25 * noise(i));
-  };
-  const auto spread = [](int32_t i) { return kRadius * (0.2 + 0.8 * noise(i)); };
   const struct {
     const char* name;
     Stroke stroke;
   } cases[] = {
-      {"lobes, pen 1, round joins", {ring(60000, lobes), 1.0f, kJoinRound, true, false}},
+      {"lobes, pen 1, round joins", {ring(60000, lobesRadius), 1.0f, kJoinRound, true, false}},
       {"lobes, pen 1, round joins, square caps (a radar's line)",
-       {ring(60000, lobes), 1.0f, kJoinRound, true, false, kCapSquare}},
+       {ring(60000, lobesRadius), 1.0f, kJoinRound, true, false, kCapSquare}},
       {"lobes, pen 2, round joins, square caps",
-       {ring(60000, lobes), 2.0f, kJoinRound, true, false, kCapSquare}},
-      {"lobes, pen 1, miter joins", {ring(60000, lobes), 1.0f, kJoinMiter, true, false}},
-      {"lobes, pen 2, bevel joins", {ring(60000, lobes), 2.0f, kJoinBevel, true, false}},
-      {"lobes, pen 3, round joins", {ring(60000, lobes), 3.0f, kJoinRound, true, false}},
-      {"lobes filled and framed", {ring(60000, lobes), 1.0f, kJoinRound, true, true}},
-      {"a wide band, pen 1, round joins", {ring(50000, spread), 1.0f, kJoinRound, true, false}},
+       {ring(60000, lobesRadius), 2.0f, kJoinRound, true, false, kCapSquare}},
+      {"lobes, pen 1, miter joins", {ring(60000, lobesRadius), 1.0f, kJoinMiter, true, false}},
+      {"lobes, pen 2, bevel joins", {ring(60000, lobesRadius), 2.0f, kJoinBevel, true, false}},
+      {"lobes, pen 3, round joins", {ring(60000, lobesRadius), 3.0f, kJoinRound, true, false}},
+      {"lobes filled and framed", {ring(60000, lobesRadius), 1.0f, kJoinRound, true, true}},
+      {"a wide band, pen 1, round joins",
+       {ring(50000, spreadRadius), 1.0f, kJoinRound, true, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,31 +185,58 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBox
   }
 }
 
+TEST(CairoPieceCoverTest, SegmentsLeftOutOnCoveredCellsStrokeAsOnPixelsHeldWholly) {
+  // A dense band's edge: hundreds of teeth end beside each of its partly covered pixels, most
+  // of them within the strokes of those that reach farther out; teeth across the circle and
+  // a wide band of long teeth crossing each other.
+  const struct {
+    const char* name;
+    Stroke stroke;
+  } cases[] = {
+      {"lobes, pen 2, round joins, square caps (a radar's line)",
+       {ring(60000, lobesRadius), 2.0f, kJoinRound, true, false, kCapSquare}},
+      {"lobes, pen 1, round joins, square caps",
+       {ring(60000, lobesRadius), 1.0f, kJoinRound, true, false, kCapSquare}},
+      {"lobes, pen 3, round joins, flat caps",
+       {ring(60000, lobesRadius), 3.0f, kJoinRound, true, false}},
+      {"lobes, pen 2, bevel joins", {ring(60000, lobesRadius), 2.0f, kJoinBevel, true, false}},
+      {"lobes, pen 1, miter joins", {ring(60000, lobesRadius), 1.0f, kJoinMiter, true, false}},
+      {"a band, pen 2, round joins, round caps",
+       {ring(60000, bandRadius), 2.0f, kJoinRound, true, false, kCapRound}},
+      {"a band filled and framed, pen 2, round joins",
+       {ring(60000, bandRadius), 2.0f, kJoinRound, true, true, kCapFlat, 0xFF803020u}},
+      {"teeth across the circle, pen 2, round joins",
+       {ring(40000, teethRadius), 2.0f, kJoinRound, true, false, kCapSquare}},
+      {"a wide band, pen 1, round joins, square caps",
+       {ring(50000, spreadRadius), 1.0f, kJoinRound, true, false, kCapSquare}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Compared drawn = drawnBothWays<cairopaint::PieceCoverByWholePixels>(c.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.partly, 500) << "the strokes have partly covered edges";
+  }
+}
+
 TEST(CairoPieceCoverTest, FillsUnderAnOpaqueFrameDrawAsWithEveryPieceFilledWhole) {
   // A dense radar area's frame holds most of the band its teeth sweep: the fill's pieces there
   // draw only the pixels the frame leaves showing. Its own colour under the frame shows where
   // the frame covers a pixel only in part; teeth across the circle give pieces the circle cuts.
-  const auto band = [](int32_t i) { return kRadius * (0.5 + 0.35 * noise(i)); };
-  const auto lobes = [](int32_t i) {
-    const double theta = 2.0 * 3.14159265358979 * i / 60000.0;
-    return kRadius * (0.45 + 0.4 * std::sin(3.0 * theta) + 0.25 * noise(i));
-  };
-  const auto teeth = [](int32_t i) { return kRadius * 1.04 * (1 + i % 97) / 97.0; };
   constexpr uint32_t kFill = 0xFF803020u;
   const struct {
     const char* name;
     Stroke stroke;
   } cases[] = {
       {"a band, winding polygon, pen 1, miter joins",
-       {ring(60000, band), 1.0f, kJoinMiter, true, true, kCapFlat, kFill}},
+       {ring(60000, bandRadius), 1.0f, kJoinMiter, true, true, kCapFlat, kFill}},
       {"lobes, alternate path, pen 1, round joins (a radar's area)",
-       {ring(60000, lobes), 1.0f, kJoinRound, true, true, kCapFlat, kFill, true}},
+       {ring(60000, lobesRadius), 1.0f, kJoinRound, true, true, kCapFlat, kFill, true}},
       {"lobes, alternate path, pen 2, bevel joins",
-       {ring(60000, lobes), 2.0f, kJoinBevel, true, true, kCapFlat, kFill, true}},
+       {ring(60000, lobesRadius), 2.0f, kJoinBevel, true, true, kCapFlat, kFill, true}},
       {"a band, winding polygon, pen 3, round joins",
-       {ring(60000, band), 3.0f, kJoinRound, true, true, kCapFlat, kFill}},
+       {ring(60000, bandRadius), 3.0f, kJoinRound, true, true, kCapFlat, kFill}},
       {"teeth across the circle, alternate path, pen 1",
-       {ring(40000, teeth), 1.0f, kJoinMiter, true, true, kCapFlat, kFill, true}},
+       {ring(40000, teethRadius), 1.0f, kJoinMiter, true, true, kCapFlat, kFill, true}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -358,11 +390,6 @@ TEST(CairoPieceCoverTest, MitredOutlinesStrokeAsWithTheirPiecesLeavingOutByBoxes
   // radar's circle (its cells), and a dense closed outline of teeth whose angles spread round
   // the miter limit (its strips: dx of a few pixels against dy of some twenty), filled and
   // framed as an area is.
-  const auto lobes = [](int32_t i) {
-    const double theta = 2.0 * 3.14159265358979 * i / 60000.0;
-    return kRadius * (0.45 + 0.4 * std::sin(3.0 * theta) + 0.25 * noise(i));
-  };
-  const auto band = [](int32_t i) { return kRadius * (0.5 + 0.35 * noise(i)); };
   std::vector<core::Point> teeth;
   for (int32_t i = 0; i < 30000; ++i) {
     const double x = 20.0 + 260.0 * i / 30000.0 + 3.0 * noise(i + 7);
@@ -376,10 +403,10 @@ TEST(CairoPieceCoverTest, MitredOutlinesStrokeAsWithTheirPiecesLeavingOutByBoxes
     const char* name;
     Stroke stroke;
   } cases[] = {
-      {"lobes, pen 1", {ring(60000, lobes), 1.0f, kJoinMiter, true, false}},
-      {"lobes, pen 3", {ring(20000, lobes), 3.0f, kJoinMiter, true, false}},
-      {"lobes filled and framed, pen 1", {ring(60000, lobes), 1.0f, kJoinMiter, true, true}},
-      {"a band filled and framed, pen 2", {ring(60000, band), 2.0f, kJoinMiter, true, true}},
+      {"lobes, pen 1", {ring(60000, lobesRadius), 1.0f, kJoinMiter, true, false}},
+      {"lobes, pen 3", {ring(20000, lobesRadius), 3.0f, kJoinMiter, true, false}},
+      {"lobes filled and framed, pen 1", {ring(60000, lobesRadius), 1.0f, kJoinMiter, true, true}},
+      {"a band filled and framed, pen 2", {ring(60000, bandRadius), 2.0f, kJoinMiter, true, true}},
       {"teeth filled and framed, pen 1", {teeth, 1.0f, kJoinMiter, false, true}},
       {"teeth filled and framed, pen 2", {teeth, 2.0f, kJoinMiter, false, true}},
       {"teeth filled and framed, pen 3", {teeth, 3.0f, kJoinMiter, false, true}},
