@@ -211,20 +211,27 @@ bool Column3DPointView::faceClip(const DepthFacePart& part, const core::Rect& re
 
 bool Column3DPointView::paintPieces(const RenderTransform& context, const DepthFacePart& part,
                                     const core::Rect& reach) const {
-  // Level fronts hide the middle of every row: the face left of it and right of it, each drawn
-  // as a piece of its own, leave the pixels as the face cut by a clip does, with no clip to set.
+  // What the fronts hide is left out as a clip would leave it, the rest drawn as pieces of the
+  // face with no clip to set: above the head below which upright fronts hide it, or left and
+  // right of the middle that level fronts hide in every row.
   const PathGeometry& g = part.geometry();
-  int32_t leftEnd = 0, rightFrom = 0;
-  if (part.drawStyle().strokes() || !m_image.contains(reach) ||
-      m_cover.openRowsEnd(reach) < reach.bottom ||
-      !m_cover.openColumns(reach, leftEnd, rightFrom) || !clearOfSlopes(g, leftEnd, rightFrom))
-    return false;
-  const bool sides[2] = {leftEnd > reach.left, rightFrom < reach.right};
-  if (!sides[0] && !sides[1]) return false;
+  if (part.drawStyle().strokes() || !m_image.contains(reach)) return false;
   PathGeometry pieces[2];
-  if ((sides[0] && !FacePiece::make(g, leftEnd, true, pieces[0])) ||
-      (sides[1] && !FacePiece::make(g, rightFrom, false, pieces[1])))
-    return false;
+  bool sides[2] = {false, false};
+  const int32_t head = m_cover.openRowsEnd(reach);
+  if (head < reach.bottom) {
+    if (!FacePiece::makeAbove(g, head, pieces[0])) return false;
+    sides[0] = true;
+  } else {
+    int32_t leftEnd = 0, rightFrom = 0;
+    if (!m_cover.openColumns(reach, leftEnd, rightFrom) || !clearOfSlopes(g, leftEnd, rightFrom))
+      return false;
+    sides[0] = leftEnd > reach.left;
+    sides[1] = rightFrom < reach.right;
+    if ((!sides[0] && !sides[1]) || (sides[0] && !FacePiece::make(g, leftEnd, true, pieces[0])) ||
+        (sides[1] && !FacePiece::make(g, rightFrom, false, pieces[1])))
+      return false;
+  }
   endFaces();
   for (int32_t k = 0; k < 2; ++k) {
     if (!sides[k]) continue;

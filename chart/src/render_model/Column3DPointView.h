@@ -134,8 +134,9 @@ class Column3DPointView final : public ColumnPointView {
   /// The clip outside of which the fronts hide the face in part (of reach), under which Cairo
   /// draws the face's pixels inside as it draws them whole; false for none.
   bool faceClip(const DepthFacePart& part, const core::Rect& reach, FaceClip& clip) const;
-  /// Draws the face in part (of reach) as its pieces left and right of what level fronts hide in
-  /// all its rows; false, having drawn nothing, where that cannot leave the pixels as they were.
+  /// Draws the face in part (of reach) as its pieces above what upright fronts hide, or left and
+  /// right of what level fronts hide in all its rows; false, having drawn nothing, where that
+  /// cannot leave the pixels as they were.
   bool paintPieces(const RenderTransform& context, const DepthFacePart& part,
                    const core::Rect& reach) const;
   /// Paints the face in part whole, on a pixel target through its corners in Cairo's fixed point.

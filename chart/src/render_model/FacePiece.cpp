@@ -43,17 +43,28 @@ bool fixedCorners(const PathGeometry& g, std::vector<Corner>& out) {
   return out.size() >= 3;
 }
 
-/// Whether two consecutive segments run on in one line and one direction, which Cairo makes one.
-bool runsOn(const std::vector<Corner>& c) {
+/// Whether two consecutive segments run on in one line and one direction, which Cairo makes one;
+/// level ones may where levelMayRunOn (Cairo keeps no level edge).
+bool runsOn(const std::vector<Corner>& c, bool levelMayRunOn = false) {
   const std::size_t n = c.size();
   for (std::size_t i = 0; i < n; ++i) {
     const Corner& a = c[i];
     const Corner& b = c[(i + 1) % n];
     const Corner& d = c[(i + 2) % n];
     const double ux = b.x - a.x, uy = b.y - a.y, vx = d.x - b.x, vy = d.y - b.y;
+    if (levelMayRunOn && uy == 0.0 && vy == 0.0) continue;
     if (ux * vy - uy * vx == 0.0 && ux * vx + uy * vy > 0.0) return true;
   }
   return false;
+}
+
+/// piece as the x, y pairs of the corners.
+void setCorners(const std::vector<Corner>& corners, PathGeometry& piece) {
+  piece.reserve(2 * corners.size());
+  for (const Corner& c : corners) {
+    piece.push_back(c.x);
+    piece.push_back(c.y);
+  }
 }
 
 }  // namespace
@@ -104,11 +115,32 @@ bool FacePiece::make(const PathGeometry& corners, int32_t column, bool left, Pat
   }
   std::vector<Corner> check;
   if (!fixedCorners(laid, check) || runsOn(check)) return false;
-  piece.reserve(2 * check.size());
-  for (const Corner& c : check) {
-    piece.push_back(c.x);
-    piece.push_back(c.y);
+  setCorners(check, piece);
+  return true;
+}
+
+bool FacePiece::makeAbove(const PathGeometry& corners, int32_t row, PathGeometry& piece) {
+  piece.clear();
+  std::vector<Corner> whole;
+  if (!fixedCorners(corners, whole) || runsOn(whole)) return false;
+  const double at = row;
+  const std::size_t n = whole.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Corner& a = whole[i];
+    const Corner& b = whole[(i + 1) % n];
+    // An upright edge across the row keeps its line cut short; a level one Cairo keeps not.
+    if (a.x == b.x || a.y == b.y) continue;
+    if (std::max(a.y, b.y) > at && std::min(a.y, b.y) < at) return false;
   }
+  PathGeometry laid;
+  laid.reserve(2 * n);
+  for (const Corner& c : whole) {
+    laid.push_back(c.x);
+    laid.push_back(std::min(c.y, at));
+  }
+  std::vector<Corner> check;
+  if (!fixedCorners(laid, check) || runsOn(check, true)) return false;
+  setCorners(check, piece);
   return true;
 }
 

@@ -21,6 +21,10 @@ class FacePiece {
   /// (left) or from it on; false, piece emptied, where the rules above do not hold or a corner
   /// lies beyond the image's limits.
   static bool make(const PathGeometry& corners, int32_t column, bool left, PathGeometry& piece);
+  /// The same for the part above pixel row row (the rows before it): every edge beyond the row is
+  /// laid onto it, where Cairo keeps no level edge, and an upright edge across it is cut short
+  /// there; false where a sloped edge crosses the row.
+  static bool makeAbove(const PathGeometry& corners, int32_t row, PathGeometry& piece);
   /// The corners (x, y pairs) each rounded as Cairo rounds the path's floats, which Cairo fills
   /// point for point as it fills the corners; false, copy emptied, for a corner beyond the
   /// image's limits.

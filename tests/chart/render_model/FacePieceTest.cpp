@@ -96,6 +96,56 @@ TEST(FacePieceTest, APieceFillsItsSideOfTheColumnAsTheWholeFaceDoesAndNothingBey
   }
 }
 
+TEST(FacePieceTest, APieceAboveARowFillsTheRowsBeforeItAsTheWholeFaceDoesAndNothingBelow) {
+  struct Case {
+    const char* name;
+    PathGeometry corners;
+    int32_t row;
+    int32_t mode = grphcs::kFillModeAlternate;
+  };
+  const Case cases[] = {
+      // A 3-D column's side face: its upright edges cut at the row, its lower slope dropped.
+      {"a column's side face", {50.3, 12.7, 60.3, 2.7, 60.3, 47.2, 50.3, 57.2}, 14},
+      {"between fixed-point steps",
+       {50.371, 12.0039, 62.621, -0.2461, 62.621, 40.1, 50.371, 52.35},
+       13},
+      {"depth to the left", {70.6, 20.25, 63.1, 27.75, 63.1, 55.0, 70.6, 47.5}, 29},
+      {"a column's top face", {20.25, 30.5, 30.25, 20.5, 31.25, 20.5, 21.25, 30.5}, 31},
+      {"winding, the row on a corner",
+       {10.0, 10.0, 90.0, 10.0, 90.0, 40.0, 10.0, 50.0},
+       40,
+       grphcs::kFillModeWinding},
+  };
+  const grphcs::CairoGraphics::Options cairoFills{true, false, true, false};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PathGeometry piece;
+    ASSERT_TRUE(FacePiece::makeAbove(c.corners, c.row, piece));
+    const com::ComPtr<grphcs::IGraphics> whole = filled(c.corners, c.mode, cairoFills);
+    const com::ComPtr<grphcs::IGraphics> part =
+        filled(piece, c.mode, grphcs::CairoGraphics::Options{});
+    const grphcs::CairoGraphics* w = grphcs::CairoGraphics::from(whole.get());
+    const grphcs::CairoGraphics* p = grphcs::CairoGraphics::from(part.get());
+    int64_t differing = 0, beyond = 0, drawn = 0;
+    for (int32_t y = 0; y < kHeight; ++y)
+      for (int32_t x = 0; x < kWidth; ++x) {
+        if (y < c.row) {
+          differing += w->pixel(x, y) != p->pixel(x, y);
+          drawn += p->pixel(x, y) != kGround;
+        } else {
+          beyond += p->pixel(x, y) != kGround;
+        }
+      }
+    EXPECT_EQ(differing, 0) << "the rows above differ";
+    EXPECT_EQ(beyond, 0) << "the piece reaches below the row";
+    EXPECT_GT(drawn, 0) << "the piece drew nothing";
+  }
+  PathGeometry piece{1.0, 2.0};
+  EXPECT_FALSE(FacePiece::makeAbove({50.3, 12.7, 60.3, 2.7, 60.3, 47.2, 50.3, 57.2}, 8, piece))
+      << "a sloped edge across the row";
+  EXPECT_TRUE(piece.empty());
+}
+
 TEST(FacePieceTest, FacesWhosePiecesWouldNotFillAsTheyDoAreRefused) {
   struct Case {
     const char* name;
