@@ -44,6 +44,32 @@ PathGeometry topFace(double x, double y, double length, double depth) {
   return {x, y, x + depth, y - depth, x + length + depth, y - depth, x + length, y};
 }
 
+/// The whole face left to Cairo against the piece as the chart draws it (through stamps where
+/// small enough): on the piece's side every pixel equal and some drawn, beyond it none drawn.
+template <class OnSide>
+void expectPieceOfWhole(const PathGeometry& corners, const PathGeometry& piece, int32_t mode,
+                        OnSide onSide) {
+  const com::ComPtr<grphcs::IGraphics> whole =
+      filled(corners, mode, grphcs::CairoGraphics::Options{true, false, true, false});
+  const com::ComPtr<grphcs::IGraphics> part = filled(piece, mode, grphcs::CairoGraphics::Options{});
+  const grphcs::CairoGraphics* w = grphcs::CairoGraphics::from(whole.get());
+  const grphcs::CairoGraphics* p = grphcs::CairoGraphics::from(part.get());
+  int64_t differing = 0, beyond = 0, drawn = 0;
+  for (int32_t y = 0; y < kHeight; ++y)
+    for (int32_t x = 0; x < kWidth; ++x) {
+      const uint32_t pixel = p->pixel(x, y);
+      if (onSide(x, y)) {
+        differing += w->pixel(x, y) != pixel;
+        drawn += pixel != kGround;
+      } else {
+        beyond += pixel != kGround;
+      }
+    }
+  EXPECT_EQ(differing, 0) << "the piece's side differs";
+  EXPECT_EQ(beyond, 0) << "the piece reaches past its side";
+  EXPECT_GT(drawn, 0) << "the piece drew nothing";
+}
+
 TEST(FacePieceTest, APieceFillsItsSideOfTheColumnAsTheWholeFaceDoesAndNothingBeyond) {
   struct Case {
     const char* name;
@@ -67,32 +93,12 @@ TEST(FacePieceTest, APieceFillsItsSideOfTheColumnAsTheWholeFaceDoesAndNothingBey
        grphcs::kFillModeWinding},
       {"a pentagon's end", {10.0, 10.0, 50.0, 10.0, 70.0, 30.0, 70.0, 50.0, 30.0, 50.0}, 45, false},
   };
-  const grphcs::CairoGraphics::Options cairoFills{true, false, true, false};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PathGeometry piece;
     ASSERT_TRUE(FacePiece::make(c.corners, c.column, c.left, piece));
-    // The whole face left to Cairo; the piece as the chart draws it, through stamps where
-    // small enough.
-    const com::ComPtr<grphcs::IGraphics> whole = filled(c.corners, c.mode, cairoFills);
-    const com::ComPtr<grphcs::IGraphics> part =
-        filled(piece, c.mode, grphcs::CairoGraphics::Options{});
-    const grphcs::CairoGraphics* w = grphcs::CairoGraphics::from(whole.get());
-    const grphcs::CairoGraphics* p = grphcs::CairoGraphics::from(part.get());
-    int64_t differing = 0, beyond = 0, drawn = 0;
-    for (int32_t y = 0; y < kHeight; ++y)
-      for (int32_t x = 0; x < kWidth; ++x) {
-        const bool side = c.left ? x < c.column : x >= c.column;
-        if (side) {
-          differing += w->pixel(x, y) != p->pixel(x, y);
-          drawn += p->pixel(x, y) != kGround;
-        } else {
-          beyond += p->pixel(x, y) != kGround;
-        }
-      }
-    EXPECT_EQ(differing, 0) << "the piece's side differs";
-    EXPECT_EQ(beyond, 0) << "the piece reaches past the column";
-    EXPECT_GT(drawn, 0) << "the piece drew nothing";
+    expectPieceOfWhole(c.corners, piece, c.mode,
+                       [&c](int32_t x, int32_t) { return c.left ? x < c.column : x >= c.column; });
   }
 }
 
@@ -116,29 +122,11 @@ TEST(FacePieceTest, APieceAboveARowFillsTheRowsBeforeItAsTheWholeFaceDoesAndNoth
        40,
        grphcs::kFillModeWinding},
   };
-  const grphcs::CairoGraphics::Options cairoFills{true, false, true, false};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PathGeometry piece;
     ASSERT_TRUE(FacePiece::makeAbove(c.corners, c.row, piece));
-    const com::ComPtr<grphcs::IGraphics> whole = filled(c.corners, c.mode, cairoFills);
-    const com::ComPtr<grphcs::IGraphics> part =
-        filled(piece, c.mode, grphcs::CairoGraphics::Options{});
-    const grphcs::CairoGraphics* w = grphcs::CairoGraphics::from(whole.get());
-    const grphcs::CairoGraphics* p = grphcs::CairoGraphics::from(part.get());
-    int64_t differing = 0, beyond = 0, drawn = 0;
-    for (int32_t y = 0; y < kHeight; ++y)
-      for (int32_t x = 0; x < kWidth; ++x) {
-        if (y < c.row) {
-          differing += w->pixel(x, y) != p->pixel(x, y);
-          drawn += p->pixel(x, y) != kGround;
-        } else {
-          beyond += p->pixel(x, y) != kGround;
-        }
-      }
-    EXPECT_EQ(differing, 0) << "the rows above differ";
-    EXPECT_EQ(beyond, 0) << "the piece reaches below the row";
-    EXPECT_GT(drawn, 0) << "the piece drew nothing";
+    expectPieceOfWhole(c.corners, piece, c.mode, [&c](int32_t, int32_t y) { return y < c.row; });
   }
   PathGeometry piece{1.0, 2.0};
   EXPECT_FALSE(FacePiece::makeAbove({50.3, 12.7, 60.3, 2.7, 60.3, 47.2, 50.3, 57.2}, 8, piece))
