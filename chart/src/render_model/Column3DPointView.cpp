@@ -10,6 +10,7 @@
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
 #include "render_model/DepthFaceStyle.h"
+#include "render_model/FacePiece.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ViewContext.h"
 
@@ -83,7 +84,11 @@ void Column3DPointView::buildFrontCover(grphcs::IGraphics* target) const {
   m_cover.clear();
   // Until a front counts, no face is below all of them.
   m_coverZ = std::numeric_limits<int32_t>::min();
-  if (!m_faceRuns.isPainting() || !SettledFaceRows::pixelReaderOf(target)) return;
+  m_image = core::Rect();
+  if (!m_faceRuns.isPainting()) return;
+  const com::ComPtr<grphcs::GraphicsPixelReader> reader = SettledFaceRows::pixelReaderOf(target);
+  if (!reader) return;
+  m_image = imageOf(*reader);
   int32_t lowest = std::numeric_limits<int32_t>::max();
   const std::size_t n = m_faceRuns.records().size();
   for (std::size_t i = 0; i < n; ++i) {
@@ -95,6 +100,30 @@ void Column3DPointView::buildFrontCover(grphcs::IGraphics* target) const {
     lowest = std::min(lowest, static_cast<int32_t>(front->zValue()));
   }
   if (lowest != std::numeric_limits<int32_t>::max()) m_coverZ = lowest;
+}
+
+namespace {
+
+/// The largest extent in [0, kMaxDimension] whose last pixel along x (or y) the reader reads.
+int32_t readableExtent(grphcs::GraphicsPixelReader& reader, bool across) {
+  std::vector<uint32_t> pixel;
+  int32_t low = 0, high = grphcs::IGraphicsFactory::kMaxDimension;
+  while (low < high) {
+    const int32_t mid = low + (high - low + 1) / 2;
+    const core::Rect box = across ? core::Rect(mid - 1, 0, mid, 1) : core::Rect(0, mid - 1, 1, mid);
+    if (reader.readPixels(box, pixel))
+      low = mid;
+    else
+      high = mid - 1;
+  }
+  return low;
+}
+
+}  // namespace
+
+core::Rect Column3DPointView::imageOf(grphcs::GraphicsPixelReader& reader) {
+  // Read once per paint: a face's pieces are drawn only where Cairo cuts neither them nor it.
+  return core::Rect(0, 0, readableExtent(reader, true), readableExtent(reader, false));
 }
 
 bool Column3DPointView::faceReach(const DepthFacePart& part, core::Rect& reach) const {
@@ -180,6 +209,39 @@ bool Column3DPointView::faceClip(const DepthFacePart& part, const core::Rect& re
   return clip.count != 0;
 }
 
+bool Column3DPointView::paintPieces(const RenderTransform& context, const DepthFacePart& part,
+                                    const core::Rect& reach) const {
+  // What the fronts hide is left out as a clip would leave it, the rest drawn as pieces of the
+  // face with no clip to set: above the head below which upright fronts hide it, or left and
+  // right of the middle that level fronts hide in every row.
+  const PathGeometry& g = part.geometry();
+  if (part.drawStyle().strokes() || !m_image.contains(reach)) return false;
+  PathGeometry pieces[2];
+  bool sides[2] = {false, false};
+  const int32_t head = m_cover.openRowsEnd(reach);
+  if (head < reach.bottom) {
+    if (!FacePiece::makeAbove(g, head, pieces[0])) return false;
+    sides[0] = true;
+  } else {
+    int32_t leftEnd = 0, rightFrom = 0;
+    if (!m_cover.openColumns(reach, leftEnd, rightFrom) || !clearOfSlopes(g, leftEnd, rightFrom))
+      return false;
+    sides[0] = leftEnd > reach.left;
+    sides[1] = rightFrom < reach.right;
+    if ((!sides[0] && !sides[1]) || (sides[0] && !FacePiece::make(g, leftEnd, true, pieces[0])) ||
+        (sides[1] && !FacePiece::make(g, rightFrom, false, pieces[1])))
+      return false;
+  }
+  endFaces();
+  for (int32_t k = 0; k < 2; ++k) {
+    if (!sides[k]) continue;
+    m_piece.place(std::move(pieces[k]), part.drawStyle(), part.itemRef(), part.isVisible(),
+                  static_cast<int32_t>(part.zValue()));
+    m_piece.paint(context);
+  }
+  return true;
+}
+
 bool Column3DPointView::FaceClip::operator==(const FaceClip& other) const {
   if (count != other.count) return false;
   for (std::size_t k = 0; k < count; ++k)
@@ -221,12 +283,16 @@ void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart&
   if (!context.target || !(part.zValue() < static_cast<float>(m_coverZ)) ||
       !faceReach(part, reach)) {
     endFaces();
-    part.paint(context);
+    paintWhole(context, part);
     return;
   }
   // A face the fronts hide wholly would leave no trace in the picture.
   if (m_cover.covers(reach)) {
     ++m_facesLeftOut;
+    return;
+  }
+  if (paintPieces(context, part, reach)) {
+    ++m_facesCut;
     return;
   }
   // A clip held for the faces before stays while the faces drawn fit it: a cut face of the
@@ -235,18 +301,31 @@ void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart&
   FaceClip clip;
   if (!faceClip(part, reach, clip)) {
     if (!(held && !part.drawStyle().strokes() && m_heldClip.holds(reach))) endFaces();
-    part.paint(context);
+    paintWhole(context, part);
     return;
   }
   if (!(held && m_heldClip == clip)) {
     endFaces();
     if (!holdClip(context.target, clip)) {
-      part.paint(context);
+      paintWhole(context, part);
       return;
     }
   }
   ++m_facesCut;
-  part.paint(context);
+  paintWhole(context, part);
+}
+
+void Column3DPointView::paintWhole(const RenderTransform& context, DepthFacePart& part) const {
+  // On a pixel target, corners rounded as Cairo rounds them draw every pixel the same and let
+  // faces a whole number of pixels apart share the coverage Cairo worked out for one of them.
+  PathGeometry fixed;
+  if (m_image.isEmpty() || !FacePiece::fixedCopy(part.geometry(), fixed)) {
+    part.paint(context);
+    return;
+  }
+  m_piece.place(std::move(fixed), part.drawStyle(), part.itemRef(), part.isVisible(),
+                static_cast<int32_t>(part.zValue()));
+  m_piece.paint(context);
 }
 
 void Column3DPointView::invalidate() {

@@ -12,6 +12,10 @@
 #include "render_model/PolygonShape.h"
 #include "render_model/WholeLineCover.h"
 
+namespace grphcs {
+struct GraphicsPixelReader;
+}  // namespace grphcs
+
 namespace chart {
 
 /// The two faces of one point; empty until the point's front is first made.
@@ -130,6 +134,15 @@ class Column3DPointView final : public ColumnPointView {
   /// The clip outside of which the fronts hide the face in part (of reach), under which Cairo
   /// draws the face's pixels inside as it draws them whole; false for none.
   bool faceClip(const DepthFacePart& part, const core::Rect& reach, FaceClip& clip) const;
+  /// Draws the face in part (of reach) as its pieces above what upright fronts hide, or left and
+  /// right of what level fronts hide in all its rows; false, having drawn nothing, where that
+  /// cannot leave the pixels as they were.
+  bool paintPieces(const RenderTransform& context, const DepthFacePart& part,
+                   const core::Rect& reach) const;
+  /// Paints the face in part whole, on a pixel target through its corners in Cairo's fixed point.
+  void paintWhole(const RenderTransform& context, DepthFacePart& part) const;
+  /// The image of a target the reader reads: from (0, 0) to its last readable column and row.
+  static core::Rect imageOf(grphcs::GraphicsPixelReader& reader);
   /// Saves the target's state and narrows its clip to clip, held until endFaces; false, having
   /// changed nothing held, when the target refuses.
   bool holdClip(grphcs::IGraphics* target, const FaceClip& clip) const;
@@ -145,6 +158,10 @@ class Column3DPointView final : public ColumnPointView {
   /// that hide them: only faces below it are painted before all of them.
   mutable WholeLineCover m_cover;
   mutable bool m_coverBuilt = false;
+  /// The target's image while the cover is built; empty for none known.
+  mutable core::Rect m_image;
+  /// A piece of the face being painted.
+  mutable DepthFacePart m_piece;
   mutable int32_t m_coverZ = 0;
   /// The clip held by paintFace for the faces after, on the target it was set on (null for none).
   mutable FaceClip m_heldClip;

@@ -92,6 +92,7 @@ CairoGraphics::CairoGraphics(core::Size size, const Options& options)
       m_keepsRecording(options.keepsRecording),
       m_isOffscreen(options.isOffscreen),
       m_reducesColumnRuns(options.reducesColumnRuns),
+      m_stampsPathFills(options.stampsPathFills),
       m_detail(std::make_unique<CairoTargetDetail>()) {}
 
 CairoGraphics::~CairoGraphics() {

@@ -155,16 +155,32 @@ bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushVa
                                      int32_t fillRule, bool framed) {
   const BrushSpec* solid = brush.solid();
   if (!solid || framed) return false;
+  if ((solid->color >> 24) != 0xFF) {
+    return cairo_get_operator(m_cr) == CAIRO_OPERATOR_OVER &&
+           cairo_get_group_target(m_cr) == m_surface &&
+           batchTranslucentFill(outline, solid->color, fillRule);
+  }
+  return batchOpaqueStamp(outline, solid->color, fillRule, m_detail->stamps);
+}
+
+bool CairoGraphics::batchStampedPathFill(const PathData& path, const ops::BrushValue& brush,
+                                         bool framed) {
+  const BrushSpec* solid = brush.solid();
+  return m_stampsPathFills && solid && !framed && (solid->color >> 24) == 0xFF &&
+         batchOpaqueStamp(path, solid->color, path.fillMode(), m_detail->pathStamps);
+}
+
+bool CairoGraphics::batchOpaqueStamp(const PathData& outline, uint32_t color, int32_t fillRule,
+                                     FillStamps& stamps) {
   if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER || cairo_get_group_target(m_cr) != m_surface)
     return false;
-  if ((solid->color >> 24) != 0xFF) return batchTranslucentFill(outline, solid->color, fillRule);
   core::Rect clip;
   const bool boxed = pixelClip(clip);
   if (!boxed && m_detail->state.state().clips.empty()) return false;
   core::Point corner;
   const FillStamp* stamp =
-      m_detail->stamps.find(outline, GRPHCS_CAIRO_TRANSFORM, fillRule, cairo_get_antialias(m_cr),
-                            cairo_get_tolerance(m_cr), corner);
+      stamps.find(outline, GRPHCS_CAIRO_TRANSFORM, fillRule, cairo_get_antialias(m_cr),
+                  cairo_get_tolerance(m_cr), corner);
   if (!stamp) return false;
   const int64_t right = int64_t{corner.x} + stamp->width;
   const int64_t bottom = int64_t{corner.y} + stamp->height;
@@ -179,8 +195,8 @@ bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushVa
     return false;
   if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
   m_boxes.push_back(
-      Box{core::Rect(corner.x, corner.y, corner.x + stamp->width, corner.y + stamp->height),
-          solid->color, stamp});
+      Box{core::Rect(corner.x, corner.y, corner.x + stamp->width, corner.y + stamp->height), color,
+          stamp});
   return true;
 }
 

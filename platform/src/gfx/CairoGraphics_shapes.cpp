@@ -363,6 +363,8 @@ HRESULT CairoGraphics::run(const ops::DrawPath& c) {
 
 HRESULT CairoGraphics::run(const ops::FillPath& c) {
   const PathData& path = *c.path.data;
+  if (batchStampedPathFill(path, c.brush, bool(c.framePen))) return S_OK;
+  flushBoxes();
   if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
       !cairopaint::fillsNothing(path, GRPHCS_CAIRO_TRANSFORM, cairo_get_tolerance(m_cr),
                                 &m_detail->curveVerdicts))

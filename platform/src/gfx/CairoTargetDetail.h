@@ -35,6 +35,9 @@ struct CairoTargetDetail {
   std::vector<int32_t> groupFloors;
   std::map<std::tuple<int32_t, uint32_t, uint32_t>, cairo_pattern_t*> hatches;
   FillStamps stamps;
+  /// Those of opaque path fills, kept apart so that the many outlines seen once among them leave
+  /// room for the others.
+  FillStamps pathStamps;
   /// The blends of translucent stamped fills, and the last translucent colour with the pixel
   /// Cairo makes of it.
   TranslucentStamps translucent;

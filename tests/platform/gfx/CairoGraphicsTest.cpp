@@ -20,13 +20,16 @@ using namespace grphcs;
 
 constexpr uint32_t kRed = 0xFFFF0000u;
 constexpr uint32_t kBlue = 0xFF0000FFu;
+/// A target that leaves every path fill to Cairo.
+constexpr CairoGraphics::Options kCairoFillsPaths{true, false, true, false};
 
 struct Canvas {
   com::ComPtr<IGraphics> graphics;
   CairoGraphics* cairo = nullptr;
 
-  explicit Canvas(int32_t width = 100, int32_t height = 100) {
-    graphics = CairoGraphics::create(core::Size(width, height));
+  explicit Canvas(int32_t width = 100, int32_t height = 100,
+                  const CairoGraphics::Options& options = CairoGraphics::Options{}) {
+    graphics = CairoGraphics::create(core::Size(width, height), options);
     cairo = CairoGraphics::from(graphics.get());
   }
   IGraphics* operator->() const { return graphics.get(); }
@@ -1624,8 +1627,8 @@ TEST(CairoGraphicsTest, ExtremeCoordinatesDrawWithoutFailing) {
 
 namespace {
 
-// Small opaque fills are written through stamps of their coverage; filled as paths they go to
-// Cairo every time. The two must leave the same pixels wherever the shapes fall.
+// Small opaque fills are written through stamps of their coverage; filled as paths on a target
+// that leaves them to Cairo they go to Cairo every time. The two must leave the same pixels wherever the shapes fall.
 TEST(CairoGraphicsTest, StampedMarkersLeaveThePixelsOfFilledPaths) {
   const struct {
     const char* name;
@@ -1643,7 +1646,7 @@ TEST(CairoGraphicsTest, StampedMarkersLeaveThePixelsOfFilledPaths) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Canvas stamped(240, 160);
-    Canvas filled(240, 160);
+    Canvas filled(240, 160, kCairoFillsPaths);
     uint32_t seed = 12345;
     auto next = [&seed](uint32_t range) {
       seed = seed * 1103515245u + 12345u;

@@ -19,6 +19,7 @@ namespace grphcs {
 
 struct CairoTargetDetail;
 struct FillStamp;
+class FillStamps;
 class PathData;
 
 /// Draws into a premultiplied 32-bit image of a fixed size, transparent at first. Text uses the
@@ -47,6 +48,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
     /// Dense outlines on whole pixels are stroked with the nodes inside each pixel column's run
     /// left out, the same pixels at a fraction of the cost; off, the tests draw them whole.
     bool reducesColumnRuns = true;
+    /// Small opaque path fills are written through stamps of their coverage, as small polygons
+    /// are; off, the tests have Cairo fill every path.
+    bool stampsPathFills = true;
   };
 
   /// A target of the size; raises core::Exception for a size below 1 x 1, beyond
@@ -130,7 +134,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
     // Batched fills are written before anything else touches the surface.
     if constexpr (!std::is_same_v<Call, ops::FillRectangle> &&
                   !std::is_same_v<Call, ops::FillEllipse> &&
-                  !std::is_same_v<Call, ops::FillPolygon> && !std::is_same_v<Call, ops::DrawLineXY>)
+                  !std::is_same_v<Call, ops::FillPolygon> && !std::is_same_v<Call, ops::FillPath> &&
+                  !std::is_same_v<Call, ops::DrawLineXY>)
       flushBoxes();
     HRESULT hr = run(call);
     if (SUCCEEDED(hr) && m_keepsRecording && m_replayDepth == 0)
@@ -156,6 +161,11 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// surface itself is drawn on; false when Cairo has to fill it.
   bool batchStampedFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule,
                         bool framed);
+  /// The same for an opaque fill of a path, its stamps in a table of their own.
+  bool batchStampedPathFill(const PathData& path, const ops::BrushValue& brush, bool framed);
+  /// batchStampedFill's part for an opaque colour, through the stamps of the table.
+  bool batchOpaqueStamp(const PathData& outline, uint32_t color, int32_t fillRule,
+                        FillStamps& stamps);
   /// Batches a translucent plain fill the same way, cut to the clip of whole pixels (see
   /// TranslucentStamps); false when Cairo has to fill it.
   bool batchTranslucentFill(const PathData& outline, uint32_t color, int32_t fillRule);
@@ -222,6 +232,7 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   bool m_keepsRecording;
   bool m_isOffscreen;
   bool m_reducesColumnRuns;
+  bool m_stampsPathFills;
   int32_t m_renderVersion = 0;
   int32_t m_drawingMode = kDrawingModeDefault;
   int32_t m_textRenderingMode = 0;
