@@ -122,10 +122,7 @@ class IsometricPaint {
   void drawEndFace(const Quad& face, bool torn, const grphcs::BrushBase* brush,
                    const grphcs::PenSpec& pen);
   void fill(const Quad& face, const grphcs::BrushBase* brush, const grphcs::PenSpec& pen) {
-    m_rows.watch(
-        SettledFaceRows::reachOf(face, 4, SettledFaceRows::outlineReach(face, 4, pen.width)));
-    m_target->fillPolygon(brush, face, 4, kWindingFill, &pen);
-    m_rows.unwatch();
+    m_rows.fillOutlined(face, 4, brush, kWindingFill, pen);
   }
   /// Tells m_rows the inside of the box's two upright faces, or forgets for a torn one.
   void beginFaces(const Solid& b, const SolidStyle& style);
@@ -139,6 +136,7 @@ class IsometricPaint {
   ValuePixelMapping m_pixels;
   bool m_pyramid;
   double m_sigma;
+  /// Writes the rows it left behind as the painting ends, however it ends.
   SettledFaceRows m_rows;
 };
 
@@ -270,6 +268,8 @@ void IsometricPaint::drawEndFace(const Quad& face, bool torn, const grphcs::Brus
     fill(face, brush, pen);
     return;
   }
+  // Its waves may reach any row: the rows left behind are written first.
+  m_rows.forget();
   com::ComPtr<grphcs::GraphicsPath> path;
   if (FAILED(m_target->createPath(path.put())) || !path) return;
   addWaveSegment(toPointF(face[0]), toPointF(face[1]), path.get());
@@ -278,7 +278,6 @@ void IsometricPaint::drawEndFace(const Quad& face, bool torn, const grphcs::Brus
   path->addLinePoints(face[3], face[0]);
   path->closeFigure();
   m_target->fillPath(brush, path.get(), nullptr);
-  m_rows.forget();
 }
 
 void IsometricPaint::beginFaces(const Solid& b, const SolidStyle& style) {

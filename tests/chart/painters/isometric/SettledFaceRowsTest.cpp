@@ -55,6 +55,7 @@ void drawFaces(grphcs::IGraphics* target, SettledFaceRows* rows, const Case& c) 
     target->fillPolygon(&other, shape, 4, 1, &c.frame);
     if (rows) rows->unwatch();
   }
+  if (rows) rows->finish();
 }
 
 /// Draws through a shortcut on a target of pixels alone and without one on a target that keeps
@@ -100,6 +101,74 @@ TEST(SettledFaceRowsTest, RowsLeftOutOfFillsLeaveEveryPixelAsTheWholeFillsDo) {
           drawFaces(target, rows, c);
         },
         [](const SettledFaceRows& rows) { return rows.rowsLeftOut(); });
+  }
+}
+
+struct EndFaceCase {
+  const char* name;
+  uint32_t fill;
+  grphcs::PenSpec pen;
+  /// How far the end faces reach left and right of the face's sides.
+  int32_t overhang;
+};
+
+/// Faces of heights up and down, two to a box, each followed by its end faces seen edge on along
+/// its top and bottom rows, as a box of a dense BarGraph is drawn.
+void drawBoxes(grphcs::IGraphics* target, SettledFaceRows* rows, const EndFaceCase& c) {
+  const grphcs::BrushSpec brush(c.fill);
+  const grphcs::BrushSpec light(0x7D8BFFFFu);
+  const grphcs::BrushSpec paper(0xFFFFFFFFu);
+  target->fillRectangle(&paper, core::Rect(0, 0, kSize.width, kSize.height), nullptr);
+  for (int32_t k = 0; k < kFaces; ++k) {
+    const core::Rect rect(10, 20 + (k * 7) % 31, 100, 90 - (k / 20) % 2);
+    if (rows) rows->begin(brush.color, 12, 98);
+    for (int32_t face = 0; face < 2; ++face) {
+      if (rows) {
+        rows->fillFramed(rect, &brush, c.pen);
+      } else {
+        target->fillRectangle(&brush, rect, &c.pen);
+      }
+      const int32_t y = face == 0 ? rect.bottom : rect.top;
+      const core::Point end[4] = {{rect.left - c.overhang, y},
+                                  {rect.right + c.overhang, y},
+                                  {rect.right + c.overhang, y},
+                                  {rect.left - c.overhang, y}};
+      if (rows) {
+        rows->fillOutlined(end, 4, &light, 1, c.pen);
+      } else {
+        target->fillPolygon(&light, end, 4, 1, &c.pen);
+      }
+    }
+  }
+  if (rows) rows->finish();
+}
+
+TEST(SettledFaceRowsTest, RowsLeftBehindUnderFramesAndEndFacesAreWrittenAsTheWholeFillsLeaveThem) {
+  grphcs::PenSpec round(0xFF000000u, 1);
+  round.lineJoin = grphcs::kJoinRound;
+  const EndFaceCase cases[] = {
+      {"translucent, black frame", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 0},
+      {"faint, round frame", 0x30208040u, round, 0},
+      {"end faces past the sides", 0x7D4FC3F7u, grphcs::PenSpec(0xFF102030u, 1), 3},
+      {"end faces short of the inside", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), -5},
+      {"opaque fill", 0xFF336699u, grphcs::PenSpec(0xFF000000u, 1), 0},
+      {"framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0},
+      {"translucent frame of another colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D8BFFFFu, 1), 2}};
+  for (const EndFaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<grphcs::IGraphics> pixels =
+        grphcs::CairoGraphics::create(kSize, grphcs::CairoGraphics::Options{false, false});
+    SettledFaceRows rows(pixels.get());
+    drawBoxes(pixels.get(), &rows, c);
+    if ((c.fill >> 24) != 0xFFu) {
+      EXPECT_GT(rows.rowsLeftBehind(), 0);
+    }
+    com::ComPtr<grphcs::IGraphics> whole = grphcs::CairoGraphics::create(kSize);
+    drawBoxes(whole.get(), nullptr, c);
+    const test::RasterDifference difference =
+        test::rasterDifference(whole.get(), pixels.get(), kSize);
+    EXPECT_EQ(difference.largest, 0);
+    EXPECT_EQ(difference.differing, 0);
   }
 }
 
