@@ -288,19 +288,25 @@ void IsometricPaint::beginFaces(const Solid& b, const SolidStyle& style) {
   }
   // The inside lies clear of every frame, and of the sides seen edge on (slots thinner than a
   // pixel), by what their pens reach along a column; the columns between are filled whole on
-  // every face. The mitres of a wider slot's sides reach further and are watched, as any shape
-  // is.
+  // every face. Hairlines reach no column beside their own: the inside then runs from the
+  // column after the left frame up to the right frame's. The mitres of a wider slot's sides
+  // reach further and are watched, as any shape is.
+  const bool isHairlined = SettledFaceRows::isHairline(style.front) &&
+                           SettledFaceRows::isHairline(style.endFace) &&
+                           SettledFaceRows::isHairline(style.side);
   const int32_t margin = SettledFaceRows::uprightReach(
                              std::max({style.front.width, style.endFace.width, style.side.width})) +
                          1;
+  const int32_t leftMargin = isHairlined ? 1 : margin;
+  const int32_t rightMargin = isHairlined ? 0 : margin;
   const int64_t left = std::max(std::min(b.x1, b.x1Far), std::min(b.x2, b.x2Far));
   const int64_t right = std::min(std::max(b.x1, b.x1Far), std::max(b.x2, b.x2Far));
-  if (right - left <= 2 * int64_t{margin}) {
+  if (right - left <= int64_t{leftMargin} + rightMargin) {
     m_rows.forget();
     return;
   }
-  m_rows.begin(style.base, static_cast<int32_t>(left + margin),
-               static_cast<int32_t>(right - margin));
+  m_rows.begin(style.base, static_cast<int32_t>(left + leftMargin),
+               static_cast<int32_t>(right - rightMargin));
 }
 
 void IsometricPaint::drawBox(const Solid& b, const SolidStyle& style, int32_t s, int32_t p) {

@@ -27,15 +27,9 @@ bool isUniform(const uint32_t* pixels, std::size_t count) {
   return std::all_of(pixels, pixels + count, [&](uint32_t pixel) { return pixel == pixels[0]; });
 }
 
-/// A solid pen one pixel wide, opaque, centred: on whole pixels, untransformed, it covers the
-/// pixels of a line along a row from the second of its columns to the one before its last.
-bool isHairline(const grphcs::PenSpec& pen) {
-  return pen.width == 1.0f && pen.dashStyle == grphcs::kDashSolid &&
-         pen.alignment == grphcs::kPenCenter && (pen.color >> 24) != 0;
-}
-
+/// A hairline whose stroke leaves the pixels it covers wholly its colour.
 bool isOpaqueHairline(const grphcs::PenSpec& pen) {
-  return isHairline(pen) && (pen.color >> 24) == 0xFFu;
+  return SettledFaceRows::isHairline(pen) && (pen.color >> 24) == 0xFFu;
 }
 
 int32_t clampedRow(int64_t row) {
@@ -43,6 +37,11 @@ int32_t clampedRow(int64_t row) {
 }
 
 }  // namespace
+
+bool SettledFaceRows::isHairline(const grphcs::PenSpec& pen) {
+  return pen.width == 1.0f && pen.dashStyle == grphcs::kDashSolid &&
+         pen.alignment == grphcs::kPenCenter && (pen.color >> 24) != 0;
+}
 
 int32_t SettledFaceRows::penReach(float width) {
   const float w = width >= 0.0f && width <= 64.0f ? width : 64.0f;
@@ -202,6 +201,13 @@ void SettledFaceRows::fillOutlined(const core::Point* corners, int32_t count,
                                    const grphcs::BrushBase* brush, int32_t fillRule,
                                    const grphcs::PenSpec& pen) {
   if (m_known && count >= 2 && isHairline(pen)) {
+    // Seen edge on along one column beside the inside, it reaches no pixel of the inside.
+    bool alongColumn = true;
+    for (int32_t k = 1; k < count && alongColumn; ++k) alongColumn = corners[k].x == corners[0].x;
+    if (alongColumn && (corners[0].x < m_left || corners[0].x >= m_right)) {
+      m_target->fillPolygon(brush, corners, count, fillRule, &pen);
+      return;
+    }
     // Seen edge on along one row, the outline has no inside to fill; its stroke covers that row
     // and no other, its inside pixels wholly: it blends each of them alike.
     int32_t left = corners[0].x, right = corners[0].x;
@@ -341,9 +347,18 @@ void SettledFaceRows::fillFramed(const core::Rect& rect, const grphcs::BrushBase
     unwatch();
   } else {
     // Each pixel of the rectangle is filled once, as by the whole fill: the columns either side
-    // of the inside in full, the inside row by row where it may still change.
-    if (rect.left < m_left)
+    // of the inside in full, the inside row by row where it may still change. An exact frame
+    // covers its left column below the corner wholly after the fill: there the fill shows nowhere.
+    const bool isFrameExact = isExactFrame(rect, frame);
+    if (isFrameExact) {
+      m_target->fillRectangle(brush, core::Rect(rect.left, rect.top, rect.left + 1, rect.top + 1),
+                              nullptr);
+      if (rect.left + 1 < m_left)
+        m_target->fillRectangle(brush, core::Rect(rect.left + 1, rect.top, m_left, rect.bottom),
+                                nullptr);
+    } else if (rect.left < m_left) {
       m_target->fillRectangle(brush, core::Rect(rect.left, rect.top, m_left, rect.bottom), nullptr);
+    }
     if (m_right < rect.right)
       m_target->fillRectangle(brush, core::Rect(m_right, rect.top, rect.right, rect.bottom),
                               nullptr);
@@ -357,7 +372,7 @@ void SettledFaceRows::fillFramed(const core::Rect& rect, const grphcs::BrushBase
       ++m_rowsLeftOut;
     }
     if (drawnFrom < rect.bottom) fillInside(drawnFrom, rect.bottom, brush, isBrushSolid);
-    if (isExactFrame(rect, frame)) {
+    if (isFrameExact) {
       m_target->drawRectangle(&frame, rect);
       setRows(rect.top, rect.top + 1, kUniform, frame.color);
       setRows(rect.bottom, rect.bottom + 1, kUniform, frame.color);

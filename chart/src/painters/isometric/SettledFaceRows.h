@@ -76,6 +76,10 @@ class SettledFaceRows {
   /// lie on one row or column, no farther than a frame's where they lie on another line (a face
   /// seen edge on, whose turns are bevelled), else penReach.
   static int32_t outlineReach(const core::Point* corners, int32_t count, float width);
+  /// A solid pen one pixel wide, centred, not transparent: on whole pixels, untransformed, its
+  /// stroke of a line along a row covers that row alone, wholly from the line's second column to
+  /// its last but one, and of a line along a column that column alone.
+  static bool isHairline(const grphcs::PenSpec& pen);
   /// The box of the corners grown by reach on every side.
   static core::Rect reachOf(const core::Point* corners, int32_t count, int32_t reach);
 

@@ -110,10 +110,14 @@ struct EndFaceCase {
   grphcs::PenSpec pen;
   /// How far the end faces reach left and right of the face's sides.
   int32_t overhang;
+  /// The inside: two columns clear of the sides, or from the column after the left side up to
+  /// the right one, as for hairlines.
+  bool isInsideHugging;
 };
 
-/// Faces of heights up and down, two to a box, each followed by its end faces seen edge on along
-/// its top and bottom rows, as a box of a dense BarGraph is drawn.
+/// Faces of heights up and down, two to a box, each followed by an end face seen edge on along
+/// a row and its sides seen edge on along its left and right columns, as a box
+/// of a dense BarGraph is drawn.
 void drawBoxes(grphcs::IGraphics* target, SettledFaceRows* rows, const EndFaceCase& c) {
   const grphcs::BrushSpec brush(c.fill);
   const grphcs::BrushSpec light(0x7D8BFFFFu);
@@ -121,22 +125,27 @@ void drawBoxes(grphcs::IGraphics* target, SettledFaceRows* rows, const EndFaceCa
   target->fillRectangle(&paper, core::Rect(0, 0, kSize.width, kSize.height), nullptr);
   for (int32_t k = 0; k < kFaces; ++k) {
     const core::Rect rect(10, 20 + (k * 7) % 31, 100, 90 - (k / 20) % 2);
-    if (rows) rows->begin(brush.color, 12, 98);
+    if (rows) rows->begin(brush.color, c.isInsideHugging ? 11 : 12, c.isInsideHugging ? 100 : 98);
     for (int32_t face = 0; face < 2; ++face) {
       if (rows) {
         rows->fillFramed(rect, &brush, c.pen);
       } else {
         target->fillRectangle(&brush, rect, &c.pen);
       }
-      const int32_t y = face == 0 ? rect.bottom : rect.top;
+      // The second along the top row, the first across the inside, at rows still settling.
+      const int32_t y = face == 0 ? rect.top + 4 + k % 9 : rect.top;
       const core::Point end[4] = {{rect.left - c.overhang, y},
                                   {rect.right + c.overhang, y},
                                   {rect.right + c.overhang, y},
                                   {rect.left - c.overhang, y}};
-      if (rows) {
-        rows->fillOutlined(end, 4, &light, 1, c.pen);
-      } else {
-        target->fillPolygon(&light, end, 4, 1, &c.pen);
+      const int32_t x = face == 0 ? rect.left : rect.right;
+      const core::Point side[4] = {{x, rect.bottom}, {x, rect.top}, {x, rect.top}, {x, rect.bottom}};
+      for (const core::Point* shape : {&end[0], &side[0]}) {
+        if (rows) {
+          rows->fillOutlined(shape, 4, &light, 1, c.pen);
+        } else {
+          target->fillPolygon(&light, shape, 4, 1, &c.pen);
+        }
       }
     }
   }
@@ -147,13 +156,18 @@ TEST(SettledFaceRowsTest, RowsLeftBehindUnderFramesAndEndFacesAreWrittenAsTheWho
   grphcs::PenSpec round(0xFF000000u, 1);
   round.lineJoin = grphcs::kJoinRound;
   const EndFaceCase cases[] = {
-      {"translucent, black frame", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 0},
-      {"faint, round frame", 0x30208040u, round, 0},
-      {"end faces past the sides", 0x7D4FC3F7u, grphcs::PenSpec(0xFF102030u, 1), 3},
-      {"end faces short of the inside", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), -5},
-      {"opaque fill", 0xFF336699u, grphcs::PenSpec(0xFF000000u, 1), 0},
-      {"framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0},
-      {"translucent frame of another colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D8BFFFFu, 1), 2}};
+      {"translucent, black frame", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 0, false},
+      {"faint, round frame", 0x30208040u, round, 0, false},
+      {"end faces past the sides", 0x7D4FC3F7u, grphcs::PenSpec(0xFF102030u, 1), 3, false},
+      {"end faces short of the inside", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), -5, false},
+      {"opaque fill", 0xFF336699u, grphcs::PenSpec(0xFF000000u, 1), 0, false},
+      {"framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0, false},
+      {"translucent frame of another colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D8BFFFFu, 1), 2,
+       false},
+      {"hugging inside, black frame", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 0, true},
+      {"hugging inside, round frame", 0x30208040u, round, 0, true},
+      {"hugging inside, framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0,
+       true}};
   for (const EndFaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<grphcs::IGraphics> pixels =
