@@ -366,6 +366,18 @@ void SettledFaceRows::fillFramed(const core::Rect& rect, const grphcs::BrushBase
                               static_cast<const grphcs::BrushSpec*>(brush)->color == m_color;
     int32_t drawnFrom = rect.top;
     for (int32_t row = rect.top; row < rect.bottom; ++row) {
+      // Settled rows make most of a face: their runs are passed over in place.
+      int32_t end = row;
+      while (end < rect.bottom && end >= 0 && static_cast<std::size_t>(end) < m_rows.size() &&
+             m_rows[static_cast<std::size_t>(end)] == kSettled)
+        ++end;
+      if (end > row) {
+        if (drawnFrom < row) fillInside(drawnFrom, row, brush, isBrushSolid);
+        drawnFrom = end;
+        m_rowsLeftOut += end - row;
+        row = end - 1;
+        continue;
+      }
       if (!takesFillUndrawn(row, isBrushSolid)) continue;
       if (drawnFrom < row) fillInside(drawnFrom, row, brush, isBrushSolid);
       drawnFrom = row + 1;
