@@ -218,8 +218,9 @@ void SettledFaceRows::fillOutlined(const core::Point* corners, int32_t count,
       right = std::max(right, corners[k].x);
     }
     if (alongRow && int64_t{left} + 1 <= m_left && m_right <= right) {
-      strokeRow(corners[0].y, [&] { m_target->fillPolygon(brush, corners, count, fillRule, &pen); },
-                pen.color);
+      strokeRow(
+          corners[0].y, [&] { m_target->fillPolygon(brush, corners, count, fillRule, &pen); },
+          pen.color);
       return;
     }
   }
@@ -236,8 +237,9 @@ void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color) {
     return;
   }
   writeBehind(row, row + 1);
-  const uint32_t* known =
-      stateOf(row) == kUniform ? knownBlendOf(color, m_values[static_cast<std::size_t>(row)]) : nullptr;
+  const uint32_t* known = stateOf(row) == kUniform
+                              ? knownBlendOf(color, m_values[static_cast<std::size_t>(row)])
+                              : nullptr;
   if (known) {
     const uint32_t after = *known;
     draw();

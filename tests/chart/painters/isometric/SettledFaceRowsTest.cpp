@@ -139,7 +139,8 @@ void drawBoxes(grphcs::IGraphics* target, SettledFaceRows* rows, const EndFaceCa
                                   {rect.right + c.overhang, y},
                                   {rect.left - c.overhang, y}};
       const int32_t x = face == 0 ? rect.left : rect.right;
-      const core::Point side[4] = {{x, rect.bottom}, {x, rect.top}, {x, rect.top}, {x, rect.bottom}};
+      const core::Point side[4] = {
+          {x, rect.bottom}, {x, rect.top}, {x, rect.top}, {x, rect.bottom}};
       for (const core::Point* shape : {&end[0], &side[0]}) {
         if (rows) {
           rows->fillOutlined(shape, 4, &light, 1, c.pen);
