@@ -171,19 +171,13 @@ TEST(SettledFaceRowsTest, RowsLeftBehindUnderFramesAndEndFacesAreWrittenAsTheWho
        true}};
   for (const EndFaceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    com::ComPtr<grphcs::IGraphics> pixels =
-        grphcs::CairoGraphics::create(kSize, grphcs::CairoGraphics::Options{false, false});
-    SettledFaceRows rows(pixels.get());
-    drawBoxes(pixels.get(), &rows, c);
-    if ((c.fill >> 24) != 0xFFu) {
-      EXPECT_GT(rows.rowsLeftBehind(), 0);
-    }
-    com::ComPtr<grphcs::IGraphics> whole = grphcs::CairoGraphics::create(kSize);
-    drawBoxes(whole.get(), nullptr, c);
-    const test::RasterDifference difference =
-        test::rasterDifference(whole.get(), pixels.get(), kSize);
-    EXPECT_EQ(difference.largest, 0);
-    EXPECT_EQ(difference.differing, 0);
+    // An opaque fill settles at once and leaves nothing behind.
+    const bool isTranslucent = (c.fill >> 24) != 0xFFu;
+    expectDrawnAlike<SettledFaceRows>(
+        [&](grphcs::IGraphics* target, SettledFaceRows* rows) { drawBoxes(target, rows, c); },
+        [&](const SettledFaceRows& rows) {
+          return isTranslucent ? rows.rowsLeftBehind() : rows.rowsLeftOut();
+        });
   }
 }
 
