@@ -231,36 +231,37 @@ void SettledFaceRows::fillOutlined(const core::Point* corners, int32_t count,
 
 template <class Draw>
 void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color) {
+  const int32_t next = clampedRow(int64_t{row} + 1);
   if ((color >> 24) == 0xFFu) {
     draw();
-    setRows(row, clampedRow(int64_t{row} + 1), kUniform, color);
+    setRows(row, next, kUniform, color);
     return;
   }
-  writeBehind(row, row + 1);
+  writeBehind(row, next);
   const uint32_t* known = stateOf(row) == kUniform
                               ? knownBlendOf(color, m_values[static_cast<std::size_t>(row)])
                               : nullptr;
   if (known) {
     const uint32_t after = *known;
     draw();
-    setRows(row, row + 1, kUniform, after);
+    setRows(row, next, kUniform, after);
     return;
   }
-  const core::Rect band(m_left, row, m_right, clampedRow(int64_t{row} + 1));
+  const core::Rect band(m_left, row, m_right, next);
   const bool read = band.top < band.bottom && m_reader->readPixels(band, m_before);
   draw();
   if (!read || !m_reader->readPixels(band, m_after) || m_after.size() != m_before.size()) {
-    setRows(row, row + 1, kUnknown);
+    setRows(row, next, kUnknown);
     return;
   }
   const std::size_t width = m_after.size();
   if (std::equal(m_before.begin(), m_before.end(), m_after.begin())) return;
   if (!isUniform(m_after.data(), width)) {
-    setRows(row, row + 1, kUnknown);
+    setRows(row, next, kUnknown);
     return;
   }
   if (isUniform(m_before.data(), width)) learnBlend(color, m_before[0], m_after[0]);
-  setRows(row, row + 1, kUniform, m_after[0]);
+  setRows(row, next, kUniform, m_after[0]);
 }
 
 void SettledFaceRows::watch(const core::Rect& box) {
