@@ -21,9 +21,10 @@ namespace chart {
 /// one that changed none there changes none again until something else changes them. The pixels
 /// are read back before and after each fill of the rows not known so, and before and after
 /// whatever else is drawn where it may reach known rows (watch, unwatch): the rows it changed are
-/// unknown again. A row whose inside is one opaque pixel throughout (a frame crossed it) is
-/// known by that pixel: a fill of the brush gives the pixel it gave before on such a row, so the
-/// row is left behind and written once, in the last pixel, before anything else reaches it.
+/// unknown again. A row whose inside is one pixel throughout (a frame or an end face seen edge
+/// on crossed it) is known by that pixel: a fill makes of a pixel what it made of it before, so
+/// once that is learnt a fill giving an opaque pixel is not drawn; the row is left behind and
+/// written once, in its last pixel, before anything else reaches it.
 /// Active only on a target that keeps nothing but its pixels and draws untransformed; elsewhere
 /// every fill is whole.
 class SettledFaceRows {
@@ -51,9 +52,10 @@ class SettledFaceRows {
   /// known to stay as they are left out of the fill.
   void fillFramed(const core::Rect& rect, const grphcs::BrushBase* brush,
                   const grphcs::PenSpec& frame);
-  /// fillPolygon(brush, corners, count, fillRule, &pen), watched; an outline seen edge on along
-  /// one row across the inside, in a solid opaque pen one pixel wide, leaves that row its pen's
-  /// pixel and no other row changed, and is not read.
+  /// fillPolygon(brush, corners, count, fillRule, &pen), watched. An outline seen edge on in a
+  /// hairline reaches no row of the inside when along a column beside it, and only its own row
+  /// when along a row across it, whose pixels it blends alike: that row is not read where what
+  /// the pen makes of its pixel is known (an opaque pen leaves its own).
   void fillOutlined(const core::Point* corners, int32_t count, const grphcs::BrushBase* brush,
                     int32_t fillRule, const grphcs::PenSpec& pen);
   /// Something is about to be drawn within box: the rows left behind there are written and the
