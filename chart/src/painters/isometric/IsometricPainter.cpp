@@ -122,10 +122,7 @@ class IsometricPaint {
   void drawEndFace(const Quad& face, bool torn, const grphcs::BrushBase* brush,
                    const grphcs::PenSpec& pen);
   void fill(const Quad& face, const grphcs::BrushBase* brush, const grphcs::PenSpec& pen) {
-    m_rows.watch(
-        SettledFaceRows::reachOf(face, 4, SettledFaceRows::outlineReach(face, 4, pen.width)));
-    m_target->fillPolygon(brush, face, 4, kWindingFill, &pen);
-    m_rows.unwatch();
+    m_rows.fillOutlined(face, 4, brush, kWindingFill, pen);
   }
   /// Tells m_rows the inside of the box's two upright faces, or forgets for a torn one.
   void beginFaces(const Solid& b, const SolidStyle& style);
@@ -139,6 +136,7 @@ class IsometricPaint {
   ValuePixelMapping m_pixels;
   bool m_pyramid;
   double m_sigma;
+  /// Writes the rows it left behind as the painting ends, however it ends.
   SettledFaceRows m_rows;
 };
 
@@ -270,6 +268,8 @@ void IsometricPaint::drawEndFace(const Quad& face, bool torn, const grphcs::Brus
     fill(face, brush, pen);
     return;
   }
+  // Its waves may reach any row: the rows left behind are written first.
+  m_rows.forget();
   com::ComPtr<grphcs::GraphicsPath> path;
   if (FAILED(m_target->createPath(path.put())) || !path) return;
   addWaveSegment(toPointF(face[0]), toPointF(face[1]), path.get());
@@ -278,7 +278,6 @@ void IsometricPaint::drawEndFace(const Quad& face, bool torn, const grphcs::Brus
   path->addLinePoints(face[3], face[0]);
   path->closeFigure();
   m_target->fillPath(brush, path.get(), nullptr);
-  m_rows.forget();
 }
 
 void IsometricPaint::beginFaces(const Solid& b, const SolidStyle& style) {
@@ -289,19 +288,25 @@ void IsometricPaint::beginFaces(const Solid& b, const SolidStyle& style) {
   }
   // The inside lies clear of every frame, and of the sides seen edge on (slots thinner than a
   // pixel), by what their pens reach along a column; the columns between are filled whole on
-  // every face. The mitres of a wider slot's sides reach further and are watched, as any shape
-  // is.
+  // every face. Hairlines reach no column beside their own: the inside then runs from the
+  // column after the left frame up to the right frame's. The mitres of a wider slot's sides
+  // reach further and are watched, as any shape is.
+  const bool isHairlined = SettledFaceRows::isHairline(style.front) &&
+                           SettledFaceRows::isHairline(style.endFace) &&
+                           SettledFaceRows::isHairline(style.side);
   const int32_t margin = SettledFaceRows::uprightReach(
                              std::max({style.front.width, style.endFace.width, style.side.width})) +
                          1;
+  const int32_t leftMargin = isHairlined ? 1 : margin;
+  const int32_t rightMargin = isHairlined ? 0 : margin;
   const int64_t left = std::max(std::min(b.x1, b.x1Far), std::min(b.x2, b.x2Far));
   const int64_t right = std::min(std::max(b.x1, b.x1Far), std::max(b.x2, b.x2Far));
-  if (right - left <= 2 * int64_t{margin}) {
+  if (right - left <= int64_t{leftMargin} + rightMargin) {
     m_rows.forget();
     return;
   }
-  m_rows.begin(style.base, static_cast<int32_t>(left + margin),
-               static_cast<int32_t>(right - margin));
+  m_rows.begin(style.base, static_cast<int32_t>(left + leftMargin),
+               static_cast<int32_t>(right - rightMargin));
 }
 
 void IsometricPaint::drawBox(const Solid& b, const SolidStyle& style, int32_t s, int32_t p) {

@@ -19,12 +19,29 @@ constexpr int32_t kSmoothingReach = 2;
 /// The farthest a mitre reaches past its corner, in pen widths: half the target's mitre limit of
 /// ten widths.
 constexpr float kMiterReachInWidths = 5.0f;
+/// Fills of the brush learnt on whole rows: a face meets a handful of pixels, the colours a frame
+/// leaves and those its fills make of them.
+constexpr std::size_t kMaxKnownBlends = 64;
+
+bool isUniform(const uint32_t* pixels, std::size_t count) {
+  return std::all_of(pixels, pixels + count, [&](uint32_t pixel) { return pixel == pixels[0]; });
+}
+
+/// A hairline whose stroke leaves the pixels it covers wholly its colour.
+bool isOpaqueHairline(const grphcs::PenSpec& pen) {
+  return SettledFaceRows::isHairline(pen) && (pen.color >> 24) == 0xFFu;
+}
 
 int32_t clampedRow(int64_t row) {
   return static_cast<int32_t>(std::clamp<int64_t>(row, INT32_MIN, INT32_MAX));
 }
 
 }  // namespace
+
+bool SettledFaceRows::isHairline(const grphcs::PenSpec& pen) {
+  return pen.width == 1.0f && pen.dashStyle == grphcs::kDashSolid &&
+         pen.alignment == grphcs::kPenCenter && (pen.color >> 24) != 0;
+}
 
 int32_t SettledFaceRows::penReach(float width) {
   const float w = width >= 0.0f && width <= 64.0f ? width : 64.0f;
@@ -92,42 +109,173 @@ com::ComPtr<grphcs::GraphicsPixelReader> SettledFaceRows::pixelReaderOf(grphcs::
 SettledFaceRows::SettledFaceRows(grphcs::IGraphics* target)
     : m_target(target), m_reader(pixelReaderOf(target)) {}
 
+SettledFaceRows::~SettledFaceRows() { finish(); }
+
 void SettledFaceRows::begin(uint32_t color, int32_t left, int32_t right) {
   if (!m_reader) return;
   if (m_known && color == m_color && left == m_left && right == m_right) return;
+  finish();
   m_known = left < right;
   m_color = color;
   m_left = left;
   m_right = right;
-  std::fill(m_rows.begin(), m_rows.end(), uint8_t{0});
+  std::fill(m_rows.begin(), m_rows.end(), uint8_t{kUnknown});
+  m_blends.clear();
 }
 
-bool SettledFaceRows::settled(int32_t row) const {
-  return row >= 0 && static_cast<std::size_t>(row) < m_rows.size() &&
-         m_rows[static_cast<std::size_t>(row)] != 0;
+void SettledFaceRows::forget() {
+  finish();
+  m_known = false;
 }
 
-void SettledFaceRows::setRows(int32_t top, int32_t bottom, bool settled) {
+void SettledFaceRows::finish() { writeBehind(0, static_cast<int32_t>(m_rows.size())); }
+
+SettledFaceRows::RowState SettledFaceRows::stateOf(int32_t row) const {
+  if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()) return kUnknown;
+  return static_cast<RowState>(m_rows[static_cast<std::size_t>(row)]);
+}
+
+void SettledFaceRows::setRows(int32_t top, int32_t bottom, RowState state, uint32_t value) {
   top = std::max(top, 0);
   bottom = std::min(bottom, grphcs::IGraphicsFactory::kMaxDimension);
   if (top >= bottom) return;
-  if (settled && m_rows.size() < static_cast<std::size_t>(bottom))
-    m_rows.resize(static_cast<std::size_t>(bottom), uint8_t{0});
+  if (state != kUnknown && m_rows.size() < static_cast<std::size_t>(bottom)) {
+    m_rows.resize(static_cast<std::size_t>(bottom), uint8_t{kUnknown});
+    m_values.resize(m_rows.size(), 0u);
+  }
   const std::size_t end = std::min(m_rows.size(), static_cast<std::size_t>(bottom));
-  for (std::size_t r = static_cast<std::size_t>(top); r < end; ++r) m_rows[r] = settled ? 1 : 0;
+  for (std::size_t r = static_cast<std::size_t>(top); r < end; ++r) {
+    m_rows[r] = state;
+    m_values[r] = value;
+  }
+}
+
+void SettledFaceRows::writeBehind(int32_t top, int32_t bottom) {
+  top = std::max(top, 0);
+  bottom = static_cast<int32_t>(std::min<int64_t>(bottom, int64_t(m_rows.size())));
+  for (int32_t row = top; row < bottom;) {
+    if (stateOf(row) != kBehind) {
+      ++row;
+      continue;
+    }
+    // Neighbouring rows of one pixel take one fill; an opaque colour fills with itself.
+    const uint32_t pixel = m_values[static_cast<std::size_t>(row)];
+    int32_t end = row + 1;
+    while (end < bottom && stateOf(end) == kBehind &&
+           m_values[static_cast<std::size_t>(end)] == pixel)
+      ++end;
+    const grphcs::BrushSpec brush(pixel);
+    m_target->fillRectangle(&brush, core::Rect(m_left, row, m_right, end), nullptr);
+    setRows(row, end, kUniform, pixel);
+    row = end;
+  }
+}
+
+const uint32_t* SettledFaceRows::knownBlendOf(uint32_t color, uint32_t pixel) const {
+  for (const KnownBlend& blend : m_blends)
+    if (blend.before == pixel && blend.color == color) return &blend.after;
+  return nullptr;
+}
+
+void SettledFaceRows::learnBlend(uint32_t color, uint32_t before, uint32_t after) {
+  if (!knownBlendOf(color, before) && m_blends.size() < kMaxKnownBlends)
+    m_blends.push_back(KnownBlend{color, before, after});
+}
+
+bool SettledFaceRows::takesFillUndrawn(int32_t row, bool isBrushSolid) {
+  const RowState state = stateOf(row);
+  if (state == kSettled) return true;
+  if (!isBrushSolid || (state != kUniform && state != kBehind)) return false;
+  uint32_t& pixel = m_values[static_cast<std::size_t>(row)];
+  const uint32_t* after = knownBlendOf(m_color, pixel);
+  if (!after) return false;
+  if (*after == pixel) return true;
+  if ((*after >> 24) != 0xFFu) return false;
+  m_rows[static_cast<std::size_t>(row)] = kBehind;
+  pixel = *after;
+  ++m_rowsLeftBehind;
+  return true;
+}
+
+void SettledFaceRows::fillOutlined(const core::Point* corners, int32_t count,
+                                   const grphcs::BrushBase* brush, int32_t fillRule,
+                                   const grphcs::PenSpec& pen) {
+  if (m_known && count >= 2 && isHairline(pen)) {
+    // Seen edge on along one column beside the inside, it reaches no pixel of the inside.
+    bool alongColumn = true;
+    for (int32_t k = 1; k < count && alongColumn; ++k) alongColumn = corners[k].x == corners[0].x;
+    if (alongColumn && (corners[0].x < m_left || corners[0].x >= m_right)) {
+      m_target->fillPolygon(brush, corners, count, fillRule, &pen);
+      return;
+    }
+    // Seen edge on along one row, the outline has no inside to fill; its stroke covers that row
+    // and no other, its inside pixels wholly: it blends each of them alike.
+    int32_t left = corners[0].x, right = corners[0].x;
+    bool alongRow = true;
+    for (int32_t k = 1; k < count && alongRow; ++k) {
+      alongRow = corners[k].y == corners[0].y;
+      left = std::min(left, corners[k].x);
+      right = std::max(right, corners[k].x);
+    }
+    if (alongRow && int64_t{left} + 1 <= m_left && m_right <= right) {
+      strokeRow(
+          corners[0].y, [&] { m_target->fillPolygon(brush, corners, count, fillRule, &pen); },
+          pen.color);
+      return;
+    }
+  }
+  watch(reachOf(corners, count, outlineReach(corners, count, pen.width)));
+  m_target->fillPolygon(brush, corners, count, fillRule, &pen);
+  unwatch();
+}
+
+template <class Draw>
+void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color) {
+  const int32_t next = clampedRow(int64_t{row} + 1);
+  if ((color >> 24) == 0xFFu) {
+    draw();
+    setRows(row, next, kUniform, color);
+    return;
+  }
+  writeBehind(row, next);
+  const uint32_t* known = stateOf(row) == kUniform
+                              ? knownBlendOf(color, m_values[static_cast<std::size_t>(row)])
+                              : nullptr;
+  if (known) {
+    const uint32_t after = *known;
+    draw();
+    setRows(row, next, kUniform, after);
+    return;
+  }
+  const core::Rect band(m_left, row, m_right, next);
+  const bool read = band.top < band.bottom && m_reader->readPixels(band, m_before);
+  draw();
+  if (!read || !m_reader->readPixels(band, m_after) || m_after.size() != m_before.size()) {
+    setRows(row, next, kUnknown);
+    return;
+  }
+  const std::size_t width = m_after.size();
+  if (std::equal(m_before.begin(), m_before.end(), m_after.begin())) return;
+  if (!isUniform(m_after.data(), width)) {
+    setRows(row, next, kUnknown);
+    return;
+  }
+  if (isUniform(m_before.data(), width)) learnBlend(color, m_before[0], m_after[0]);
+  setRows(row, next, kUniform, m_after[0]);
 }
 
 void SettledFaceRows::watch(const core::Rect& box) {
   if (!m_known || box.right <= m_left || box.left >= m_right) return;
   int32_t top = std::max(box.top, 0);
   int32_t bottom = static_cast<int32_t>(std::min<int64_t>(box.bottom, int64_t(m_rows.size())));
-  while (top < bottom && !settled(top)) ++top;
-  while (bottom > top && !settled(bottom - 1)) --bottom;
+  writeBehind(top, bottom);
+  while (top < bottom && stateOf(top) == kUnknown) ++top;
+  while (bottom > top && stateOf(bottom - 1) == kUnknown) --bottom;
   if (top >= bottom) return;
   if (m_watchedCount == m_watched.size()) m_watched.emplace_back();
   Watched& watched = m_watched[m_watchedCount];
   if (!m_reader->readPixels(core::Rect(m_left, top, m_right, bottom), watched.pixels)) {
-    setRows(top, bottom, false);
+    setRows(top, bottom, kUnknown);
     return;
   }
   watched.top = top;
@@ -141,7 +289,7 @@ void SettledFaceRows::unwatch() {
     const Watched& watched = m_watched[k];
     if (!m_reader->readPixels(core::Rect(m_left, watched.top, m_right, watched.bottom), m_after) ||
         m_after.size() != watched.pixels.size()) {
-      setRows(watched.top, watched.bottom, false);
+      setRows(watched.top, watched.bottom, kUnknown);
       continue;
     }
     for (int32_t row = watched.top; row < watched.bottom; ++row) {
@@ -149,24 +297,36 @@ void SettledFaceRows::unwatch() {
       if (!std::equal(watched.pixels.begin() + static_cast<std::ptrdiff_t>(at),
                       watched.pixels.begin() + static_cast<std::ptrdiff_t>(at + width),
                       m_after.begin() + static_cast<std::ptrdiff_t>(at)))
-        setRows(row, row + 1, false);
+        setRows(row, row + 1, kUnknown);
     }
   }
   m_watchedCount = 0;
 }
 
-void SettledFaceRows::fillInside(int32_t top, int32_t bottom, const grphcs::BrushBase* brush) {
+void SettledFaceRows::fillInside(int32_t top, int32_t bottom, const grphcs::BrushBase* brush,
+                                 bool isBrushSolid) {
   const core::Rect band(m_left, top, m_right, bottom);
+  writeBehind(top, bottom);
   const bool read = m_reader->readPixels(band, m_before);
   m_target->fillRectangle(brush, band, nullptr);
-  if (!read || !m_reader->readPixels(band, m_after) || m_after.size() != m_before.size()) return;
+  if (!read || !m_reader->readPixels(band, m_after) || m_after.size() != m_before.size()) {
+    setRows(top, bottom, kUnknown);
+    return;
+  }
   const std::size_t width = static_cast<std::size_t>(m_right - m_left);
   for (int32_t row = top; row < bottom; ++row) {
     const std::size_t at = static_cast<std::size_t>(row - top) * width;
-    if (std::equal(m_before.begin() + static_cast<std::ptrdiff_t>(at),
-                   m_before.begin() + static_cast<std::ptrdiff_t>(at + width),
-                   m_after.begin() + static_cast<std::ptrdiff_t>(at)))
-      setRows(row, row + 1, true);
+    const uint32_t* before = m_before.data() + at;
+    const uint32_t* after = m_after.data() + at;
+    if (std::equal(before, before + width, after)) {
+      setRows(row, row + 1, kSettled);
+    } else if (isUniform(after, width)) {
+      setRows(row, row + 1, kUniform, after[0]);
+      // The fill blends each pixel by itself alone: a row of this pixel takes the same again.
+      if (isBrushSolid && isUniform(before, width)) learnBlend(m_color, before[0], after[0]);
+    } else {
+      setRows(row, row + 1, kUnknown);
+    }
   }
 }
 
@@ -184,34 +344,66 @@ void SettledFaceRows::fillFramed(const core::Rect& rect, const grphcs::BrushBase
     }
   };
   if (!m_known || rect.left > m_left || rect.right < m_right || rect.top >= rect.bottom) {
-    watchFrame();
+    // The fill reaches the inside's rows too, which may be left behind.
+    if (m_known) watch(reachOf(corners, 4, reach));
     m_target->fillRectangle(brush, rect, &frame);
     unwatch();
   } else {
     // Each pixel of the rectangle is filled once, as by the whole fill: the columns either side
-    // of the inside in full, the inside row by row where it may still change.
-    if (rect.left < m_left)
+    // of the inside in full, the inside row by row where it may still change. An exact frame
+    // covers its left column below the corner wholly after the fill: there the fill shows nowhere.
+    const bool isFrameExact = isExactFrame(rect, frame);
+    if (isFrameExact) {
+      m_target->fillRectangle(brush, core::Rect(rect.left, rect.top, rect.left + 1, rect.top + 1),
+                              nullptr);
+      if (rect.left + 1 < m_left)
+        m_target->fillRectangle(brush, core::Rect(rect.left + 1, rect.top, m_left, rect.bottom),
+                                nullptr);
+    } else if (rect.left < m_left) {
       m_target->fillRectangle(brush, core::Rect(rect.left, rect.top, m_left, rect.bottom), nullptr);
+    }
     if (m_right < rect.right)
       m_target->fillRectangle(brush, core::Rect(m_right, rect.top, rect.right, rect.bottom),
                               nullptr);
-    for (int32_t row = rect.top; row < rect.bottom;) {
-      if (settled(row)) {
-        ++row;
-        ++m_rowsLeftOut;
+    const bool isBrushSolid = brush && brush->kind() == grphcs::kBrushSolid &&
+                              static_cast<const grphcs::BrushSpec*>(brush)->color == m_color;
+    int32_t drawnFrom = rect.top;
+    for (int32_t row = rect.top; row < rect.bottom; ++row) {
+      // Settled rows make most of a face: their runs are passed over in place.
+      int32_t end = row;
+      while (end < rect.bottom && end >= 0 && static_cast<std::size_t>(end) < m_rows.size() &&
+             m_rows[static_cast<std::size_t>(end)] == kSettled)
+        ++end;
+      if (end > row) {
+        if (drawnFrom < row) fillInside(drawnFrom, row, brush, isBrushSolid);
+        drawnFrom = end;
+        m_rowsLeftOut += end - row;
+        row = end - 1;
         continue;
       }
-      int32_t end = row + 1;
-      while (end < rect.bottom && !settled(end)) ++end;
-      fillInside(row, end, brush);
-      row = end;
+      if (!takesFillUndrawn(row, isBrushSolid)) continue;
+      if (drawnFrom < row) fillInside(drawnFrom, row, brush, isBrushSolid);
+      drawnFrom = row + 1;
+      ++m_rowsLeftOut;
     }
-    if (!drawFrameAroundKnownRows(rect, brush, frame)) {
+    if (drawnFrom < rect.bottom) fillInside(drawnFrom, rect.bottom, brush, isBrushSolid);
+    if (isFrameExact) {
+      m_target->drawRectangle(&frame, rect);
+      setRows(rect.top, rect.top + 1, kUniform, frame.color);
+      setRows(rect.bottom, rect.bottom + 1, kUniform, frame.color);
+    } else if (!drawFrameAroundKnownRows(rect, brush, frame)) {
       watchFrame();
       m_target->drawRectangle(&frame, rect);
       unwatch();
     }
   }
+}
+
+bool SettledFaceRows::isExactFrame(const core::Rect& rect, const grphcs::PenSpec& frame) const {
+  // Moved onto whole pixels, the top and bottom cover their rows wholly from the column after
+  // the left side to the right side; the sides cover their columns, the joins only the corners.
+  return isOpaqueHairline(frame) && rect.left < m_left && m_right <= rect.right &&
+         rect.top < rect.bottom && rect.right != INT32_MAX && rect.bottom != INT32_MAX;
 }
 
 bool SettledFaceRows::drawFrameAroundKnownRows(const core::Rect& rect,
@@ -230,15 +422,19 @@ bool SettledFaceRows::drawFrameAroundKnownRows(const core::Rect& rect,
       rect.bottom == INT32_MAX)
     return false;
   const grphcs::BrushSpec pen(frame.color);
+  const bool isBrushSolid = frame.color == m_color;
   for (const int32_t row : {rect.top, rect.bottom}) {
     const core::Rect side(rect.left, row, rect.right + 1, row + 1);
-    if (settled(row)) {
+    // Across the inside the frame's row is a fill of the brush.
+    if (takesFillUndrawn(row, isBrushSolid)) {
       m_target->fillRectangle(&pen, core::Rect(side.left, row, m_left, row + 1), nullptr);
       if (m_right < side.right)
         m_target->fillRectangle(&pen, core::Rect(m_right, row, side.right, row + 1), nullptr);
       ++m_rowsLeftOut;
     } else {
+      writeBehind(row, row + 1);
       m_target->fillRectangle(&pen, side, nullptr);
+      setRows(row, row + 1, kUnknown);
     }
   }
   if (rect.top + 1 < rect.bottom) {

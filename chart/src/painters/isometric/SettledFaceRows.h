@@ -21,26 +21,45 @@ namespace chart {
 /// one that changed none there changes none again until something else changes them. The pixels
 /// are read back before and after each fill of the rows not known so, and before and after
 /// whatever else is drawn where it may reach known rows (watch, unwatch): the rows it changed are
-/// unknown again. Active only on a target that keeps nothing but its pixels and draws
-/// untransformed; elsewhere every fill is whole.
+/// unknown again. A row whose inside is one pixel throughout (a frame or an end face seen edge
+/// on crossed it) is known by that pixel: a fill makes of a pixel what it made of it before, so
+/// once that is learnt a fill giving an opaque pixel is not drawn; the row is left behind and
+/// written once, in its last pixel, before anything else reaches it.
+/// Active only on a target that keeps nothing but its pixels and draws untransformed; elsewhere
+/// every fill is whole.
 class SettledFaceRows {
  public:
   explicit SettledFaceRows(grphcs::IGraphics* target);
+  /// Writes the rows left behind (finish).
+  ~SettledFaceRows();
+  SettledFaceRows(const SettledFaceRows&) = delete;
+  SettledFaceRows& operator=(const SettledFaceRows&) = delete;
 
   bool active() const { return m_reader != nullptr; }
   /// The rows of the inside left out of fills so far.
   int64_t rowsLeftOut() const { return m_rowsLeftOut; }
+  /// Of those, the fills of uniform rows whose outcome was known and left behind.
+  int64_t rowsLeftBehind() const { return m_rowsLeftBehind; }
   /// Starts faces of the brush made of color, their inside between columns left and right (the
   /// columns no frame or other shape reaches); nothing is known of any row yet. Nothing changes
   /// when the same band and colour are begun again.
   void begin(uint32_t color, int32_t left, int32_t right);
-  /// Forgets every row and fills whole until the next begin.
-  void forget() { m_known = false; }
+  /// Writes the rows left behind, forgets every row and fills whole until the next begin.
+  void forget();
+  /// Writes the rows left behind; the rows stay known.
+  void finish();
   /// fillRectangle(brush, rect, &frame), brush being the one begun, with the rows of the inside
   /// known to stay as they are left out of the fill.
   void fillFramed(const core::Rect& rect, const grphcs::BrushBase* brush,
                   const grphcs::PenSpec& frame);
-  /// Something is about to be drawn within box: the known rows of the inside there are read.
+  /// fillPolygon(brush, corners, count, fillRule, &pen), watched. An outline seen edge on in a
+  /// hairline reaches no row of the inside when along a column beside it, and only its own row
+  /// when along a row across it, whose pixels it blends alike: that row is not read where what
+  /// the pen makes of its pixel is known (an opaque pen leaves its own).
+  void fillOutlined(const core::Point* corners, int32_t count, const grphcs::BrushBase* brush,
+                    int32_t fillRule, const grphcs::PenSpec& pen);
+  /// Something is about to be drawn within box: the rows left behind there are written and the
+  /// known rows of the inside there are read.
   void watch(const core::Rect& box);
   /// It was drawn: the watched rows whose pixels it changed are no longer known.
   void unwatch();
@@ -59,19 +78,50 @@ class SettledFaceRows {
   /// lie on one row or column, no farther than a frame's where they lie on another line (a face
   /// seen edge on, whose turns are bevelled), else penReach.
   static int32_t outlineReach(const core::Point* corners, int32_t count, float width);
+  /// A solid pen one pixel wide, centred, not transparent: on whole pixels, untransformed, its
+  /// stroke of a line along a row covers that row alone, wholly from the line's second column to
+  /// its last but one, and of a line along a column that column alone.
+  static bool isHairline(const grphcs::PenSpec& pen);
   /// The box of the corners grown by reach on every side.
   static core::Rect reachOf(const core::Point* corners, int32_t count, int32_t reach);
 
  private:
-  void setRows(int32_t top, int32_t bottom, bool settled);
-  bool settled(int32_t row) const;
+  /// What is known of a row of the inside.
+  enum RowState : uint8_t {
+    kUnknown = 0,
+    /// A fill of the brush leaves its pixels as they are.
+    kSettled = 1,
+    /// Every pixel of it is the row's value.
+    kUniform = 2,
+    /// Every pixel of it is to be the row's value (opaque); the image holds an earlier one.
+    kBehind = 3,
+  };
+  void setRows(int32_t top, int32_t bottom, RowState state, uint32_t value = 0);
+  RowState stateOf(int32_t row) const;
+  bool settled(int32_t row) const { return stateOf(row) == kSettled; }
+  /// Writes the rows of [top, bottom) left behind in their pixels.
+  void writeBehind(int32_t top, int32_t bottom);
+  /// Takes the row's fill of brush without drawing when its outcome is known: true for a
+  /// settled row, or a uniform one whose fill is known to give an opaque pixel (now left behind).
+  bool takesFillUndrawn(int32_t row, bool isBrushSolid);
+  /// The pixel that a fill of color gave a whole row of pixel, or null while none is known.
+  const uint32_t* knownBlendOf(uint32_t color, uint32_t pixel) const;
+  void learnBlend(uint32_t color, uint32_t before, uint32_t after);
+  /// Draws a stroke of color that covers the inside's pixels of row wholly and no other row's,
+  /// and learns what it left there.
+  template <class Draw>
+  void strokeRow(int32_t row, const Draw& draw, uint32_t color);
+  /// Whether the frame of rect is a solid opaque pen one pixel wide whose top and bottom cross
+  /// the inside from side to side and whose sides lie outside it: it leaves those two rows its
+  /// pixel and no other.
+  bool isExactFrame(const core::Rect& rect, const grphcs::PenSpec& frame) const;
   /// The frame of fillFramed as the boxes it covers, those across the inside left out on known
   /// rows; false, having drawn nothing, for a frame that covers part pixels, of another colour
   /// than the brush's, or reaching into the inside's columns.
   bool drawFrameAroundKnownRows(const core::Rect& rect, const grphcs::BrushBase* brush,
                                 const grphcs::PenSpec& frame);
   /// Fills the inside over rows [top, bottom) and learns which of them the fill left alone.
-  void fillInside(int32_t top, int32_t bottom, const grphcs::BrushBase* brush);
+  void fillInside(int32_t top, int32_t bottom, const grphcs::BrushBase* brush, bool isBrushSolid);
 
   grphcs::IGraphics* m_target;
   com::ComPtr<grphcs::GraphicsPixelReader> m_reader;
@@ -79,8 +129,17 @@ class SettledFaceRows {
   uint32_t m_color = 0;
   int32_t m_left = 0;
   int32_t m_right = 0;
-  /// By image row, from row 0: whether the inside's pixels there stay as they are.
+  /// By image row, from row 0: what is known of the inside's pixels there (RowState), and the
+  /// pixel of a uniform or left-behind row.
   std::vector<uint8_t> m_rows;
+  std::vector<uint32_t> m_values;
+  /// Pixels of whole rows and what one fill of a colour made of them, learnt since begin.
+  struct KnownBlend {
+    uint32_t color = 0;
+    uint32_t before = 0;
+    uint32_t after = 0;
+  };
+  std::vector<KnownBlend> m_blends;
   std::vector<uint32_t> m_before;
   std::vector<uint32_t> m_after;
   struct Watched {
@@ -92,6 +151,7 @@ class SettledFaceRows {
   std::vector<Watched> m_watched;
   std::size_t m_watchedCount = 0;
   int64_t m_rowsLeftOut = 0;
+  int64_t m_rowsLeftBehind = 0;
 };
 
 }  // namespace chart

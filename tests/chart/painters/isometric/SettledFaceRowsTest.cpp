@@ -55,6 +55,7 @@ void drawFaces(grphcs::IGraphics* target, SettledFaceRows* rows, const Case& c) 
     target->fillPolygon(&other, shape, 4, 1, &c.frame);
     if (rows) rows->unwatch();
   }
+  if (rows) rows->finish();
 }
 
 /// Draws through a shortcut on a target of pixels alone and without one on a target that keeps
@@ -100,6 +101,83 @@ TEST(SettledFaceRowsTest, RowsLeftOutOfFillsLeaveEveryPixelAsTheWholeFillsDo) {
           drawFaces(target, rows, c);
         },
         [](const SettledFaceRows& rows) { return rows.rowsLeftOut(); });
+  }
+}
+
+struct EndFaceCase {
+  const char* name;
+  uint32_t fill;
+  grphcs::PenSpec pen;
+  /// How far the end faces reach left and right of the face's sides.
+  int32_t overhang;
+  /// The inside: two columns clear of the sides, or from the column after the left side up to
+  /// the right one, as for hairlines.
+  bool isInsideHugging;
+};
+
+/// Faces of heights up and down, two to a box, each followed by an end face seen edge on along
+/// a row and its sides seen edge on along its left and right columns, as a box
+/// of a dense BarGraph is drawn.
+void drawBoxes(grphcs::IGraphics* target, SettledFaceRows* rows, const EndFaceCase& c) {
+  const grphcs::BrushSpec brush(c.fill);
+  const grphcs::BrushSpec light(0x7D8BFFFFu);
+  const grphcs::BrushSpec paper(0xFFFFFFFFu);
+  target->fillRectangle(&paper, core::Rect(0, 0, kSize.width, kSize.height), nullptr);
+  for (int32_t k = 0; k < kFaces; ++k) {
+    const core::Rect rect(10, 20 + (k * 7) % 31, 100, 90 - (k / 20) % 2);
+    if (rows) rows->begin(brush.color, c.isInsideHugging ? 11 : 12, c.isInsideHugging ? 100 : 98);
+    for (int32_t face = 0; face < 2; ++face) {
+      if (rows) {
+        rows->fillFramed(rect, &brush, c.pen);
+      } else {
+        target->fillRectangle(&brush, rect, &c.pen);
+      }
+      // The second along the top row, the first across the inside, at rows still settling.
+      const int32_t y = face == 0 ? rect.top + 4 + k % 9 : rect.top;
+      const core::Point end[4] = {{rect.left - c.overhang, y},
+                                  {rect.right + c.overhang, y},
+                                  {rect.right + c.overhang, y},
+                                  {rect.left - c.overhang, y}};
+      const int32_t x = face == 0 ? rect.left : rect.right;
+      const core::Point side[4] = {
+          {x, rect.bottom}, {x, rect.top}, {x, rect.top}, {x, rect.bottom}};
+      for (const core::Point* shape : {&end[0], &side[0]}) {
+        if (rows) {
+          rows->fillOutlined(shape, 4, &light, 1, c.pen);
+        } else {
+          target->fillPolygon(&light, shape, 4, 1, &c.pen);
+        }
+      }
+    }
+  }
+  if (rows) rows->finish();
+}
+
+TEST(SettledFaceRowsTest, RowsLeftBehindUnderFramesAndEndFacesAreWrittenAsTheWholeFillsLeaveThem) {
+  grphcs::PenSpec round(0xFF000000u, 1);
+  round.lineJoin = grphcs::kJoinRound;
+  const EndFaceCase cases[] = {
+      {"translucent, black frame", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 0, false},
+      {"faint, round frame", 0x30208040u, round, 0, false},
+      {"end faces past the sides", 0x7D4FC3F7u, grphcs::PenSpec(0xFF102030u, 1), 3, false},
+      {"end faces short of the inside", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), -5, false},
+      {"opaque fill", 0xFF336699u, grphcs::PenSpec(0xFF000000u, 1), 0, false},
+      {"framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0, false},
+      {"translucent frame of another colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D8BFFFFu, 1), 2,
+       false},
+      {"hugging inside, black frame", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 0, true},
+      {"hugging inside, round frame", 0x30208040u, round, 0, true},
+      {"hugging inside, framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0,
+       true}};
+  for (const EndFaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // An opaque fill settles at once and leaves nothing behind.
+    const bool isTranslucent = (c.fill >> 24) != 0xFFu;
+    expectDrawnAlike<SettledFaceRows>(
+        [&](grphcs::IGraphics* target, SettledFaceRows* rows) { drawBoxes(target, rows, c); },
+        [&](const SettledFaceRows& rows) {
+          return isTranslucent ? rows.rowsLeftBehind() : rows.rowsLeftOut();
+        });
   }
 }
 
