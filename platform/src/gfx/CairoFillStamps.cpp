@@ -116,7 +116,8 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
       std::memcmp(key.data(), m_lastKey.data(), key.size() * sizeof(double)) == 0)
     return m_last;
   if (auto it = m_stamps.find(key); it != m_stamps.end()) return remember(it->second.get());
-  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const std::size_t bytes =
+      m_keepsCoverage ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
   if (m_stamps.size() >= kMaxStamps || m_bytes + bytes > kMaxBytes) return nullptr;
 
   auto stamp = std::make_unique<FillStamp>();
@@ -169,12 +170,14 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
       std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width,
                   data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width));
     setRunsAndRims(*stamp);
+    if (!m_keepsCoverage) stamp->coverage = {};
   }
   cairo_surface_destroy(surface);
   if (!ok) return nullptr;
   const FillStamp* found = stamp.get();
   m_stamps.emplace(key, std::move(stamp));
-  m_bytes += bytes + found->rims.size() * sizeof(FillStamp::Rim);
+  m_bytes += bytes + found->rims.size() * sizeof(FillStamp::Rim) +
+             (m_keepsCoverage ? 0 : found->runs.size() * sizeof(FillStamp::Run));
   return remember(found);
 }
 

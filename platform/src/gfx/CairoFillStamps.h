@@ -49,6 +49,10 @@ void setRunsAndRims(FillStamp& stamp);
 /// corner, with the settings that change coverage.
 class FillStamps {
  public:
+  /// Without keepsCoverage, a stamp keeps its runs and rims only (large outlines, whose full
+  /// coverage would take most of the room), and its coverage is empty.
+  explicit FillStamps(bool keepsCoverage = true) : m_keepsCoverage(keepsCoverage) {}
+
   /// Larger outlines are filled by Cairo itself.
   static constexpr int32_t kMaxExtent = 64;
   /// The limit for translucent fills, where Cairo's blend of each one costs most.
@@ -69,6 +73,7 @@ class FillStamps {
   static constexpr std::size_t kMaxStamps = 4096;
   /// The coverage all stamps may hold together.
   static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
+  bool m_keepsCoverage;
   std::size_t m_bytes = 0;
 
   /// Keeps stamp as the last one found, under the current key.

@@ -17,6 +17,7 @@
 #include "CairoCurveVerdicts.h"
 #include "CairoEdgeOnOutlines.h"
 #include "CairoFillStamps.h"
+#include "CairoSettledFills.h"
 #include "CairoTranslucentStamps.h"
 #include "PathData.h"
 #include "StateTracker.h"
@@ -35,6 +36,12 @@ struct CairoTargetDetail {
   std::vector<int32_t> groupFloors;
   std::map<std::tuple<int32_t, uint32_t, uint32_t>, cairo_pattern_t*> hatches;
   FillStamps stamps;
+  /// The stamps of large translucent fills, runs and rims only, and what is known of the
+  /// pixels under them.
+  FillStamps largeStamps{false};
+  SettledFills settledFills;
+  /// A polygon's corners in device space, reused between calls.
+  std::vector<PointF> settledOutline;
   /// The blends of translucent stamped fills, and the last translucent colour with the pixel
   /// Cairo makes of it.
   TranslucentStamps translucent;

@@ -1,0 +1,183 @@
+#include "CairoSettledFills.h"
+
+#include "CairoTranslucentStamps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace grphcs {
+
+namespace {
+
+/// Set while a FillsSettledByCairo lives on the thread.
+thread_local bool fillsSettledByCairo = false;
+
+constexpr uint64_t kEightBytes = 0x0101010101010101ull;
+
+}  // namespace
+
+bool SettledFills::takes(uint32_t premultiplied) const {
+  if (!m_hasColor || premultiplied != m_color || m_fills < kTrialFills) return true;
+  return m_skipped * 4 >= m_wholePixels;
+}
+
+void SettledFills::write(unsigned char* data, int stride, core::Size size, const FillStamp& stamp,
+                         const core::Point& corner, uint32_t premultiplied) {
+  if (size != m_size) {
+    m_size = size;
+    m_settled.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
+                     0);
+    m_epoch = 1;
+    m_known = core::Rect();
+  }
+  if (!m_hasColor || premultiplied != m_color) {
+    forgetAll();
+    m_hasColor = true;
+    m_color = premultiplied;
+    m_fills = m_wholePixels = m_skipped = 0;
+    // A whole blend works on each channel alone.
+    for (uint32_t v = 0; v < 256; ++v) {
+      const uint32_t blended = TranslucentStamps::blendOver(premultiplied, 255u, v * 0x01010101u);
+      for (std::size_t k = 0; k < 4; ++k)
+        m_whole[k][v] = static_cast<uint8_t>(blended >> (8 * k));
+    }
+  }
+  ++m_fills;
+  const std::size_t width = static_cast<std::size_t>(size.width);
+  const uint8_t epoch = m_epoch;
+  const uint64_t allSettled = kEightBytes * epoch;
+  int64_t skipped = 0;
+  for (const FillStamp::Run& run : stamp.runs) {
+    if (!run.isFull) continue;
+    const std::size_t y = static_cast<std::size_t>(corner.y + run.y);
+    const int32_t from = corner.x + run.x;
+    const int32_t to = from + run.length;
+    uint8_t* settled = m_settled.data() + y * width;
+    uint32_t* pixels = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    m_wholePixels += run.length;
+    for (int32_t x = from; x < to;) {
+      // Inside a face most pixels are settled: eight at a time are passed over.
+      if (x + 8 <= to) {
+        uint64_t eight;
+        std::memcpy(&eight, settled + x, sizeof eight);
+        if (eight == allSettled) {
+          x += 8;
+          skipped += 8;
+          continue;
+        }
+      }
+      if (settled[x] == epoch) {
+        ++skipped;
+        ++x;
+        continue;
+      }
+      const uint32_t pixel = pixels[x];
+      const uint32_t blended = uint32_t{m_whole[0][pixel & 0xFFu]} |
+                               uint32_t{m_whole[1][(pixel >> 8) & 0xFFu]} << 8 |
+                               uint32_t{m_whole[2][(pixel >> 16) & 0xFFu]} << 16 |
+                               uint32_t{m_whole[3][pixel >> 24]} << 24;
+      if (blended == pixel)
+        settled[x] = epoch;
+      else
+        pixels[x] = blended;
+      ++x;
+    }
+  }
+  m_skipped += skipped;
+  m_leftOut += skipped;
+  const std::ptrdiff_t pixelStride = stride / static_cast<int>(sizeof(uint32_t));
+  uint32_t* origin =
+      reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y) * stride) + corner.x;
+  uint8_t* settledOrigin = m_settled.data() + static_cast<std::size_t>(corner.y) * width +
+                           static_cast<std::size_t>(corner.x);
+  for (const FillStamp::Rim& rim : stamp.rims) {
+    uint32_t& pixel = origin[rim.y * pixelStride + rim.x];
+    const uint32_t blended = TranslucentStamps::blendOver(premultiplied, rim.coverage, pixel);
+    if (blended == pixel) continue;
+    pixel = blended;
+    settledOrigin[static_cast<std::size_t>(rim.y) * width + static_cast<std::size_t>(rim.x)] = 0;
+  }
+  m_known.unite(
+      core::Rect(corner.x, corner.y, corner.x + stamp.width, corner.y + stamp.height));
+}
+
+void SettledFills::forgetRow(int32_t y, int64_t left, int64_t right) {
+  if (y < m_known.top || y >= m_known.bottom) return;
+  left = std::max<int64_t>(left, m_known.left);
+  right = std::min<int64_t>(right, m_known.right);
+  if (left >= right) return;
+  std::memset(m_settled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size.width) +
+                  static_cast<std::size_t>(left),
+              0, static_cast<std::size_t>(right - left));
+}
+
+void SettledFills::forget(const core::Rect& box) {
+  if (m_known.isEmpty() || !box.intersects(m_known)) return;
+  const int32_t top = std::max(box.top, m_known.top);
+  const int32_t bottom = std::min(box.bottom, m_known.bottom);
+  for (int32_t y = top; y < bottom; ++y) forgetRow(y, box.left, box.right);
+}
+
+void SettledFills::forgetStroke(const PointF* points, std::size_t count, bool closed,
+                                int32_t along, int32_t corner) {
+  if (m_known.isEmpty() || count == 0) return;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (!std::isfinite(points[k].x) || !std::isfinite(points[k].y) ||
+        std::fabs(points[k].x) > 1.0e6f || std::fabs(points[k].y) > 1.0e6f) {
+      forgetAll();
+      return;
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k) {
+    const double x = std::floor(points[k].x), y = std::floor(points[k].y);
+    forget(core::Rect(static_cast<int32_t>(x) - corner, static_cast<int32_t>(y) - corner,
+                      static_cast<int32_t>(x) + corner + 1, static_cast<int32_t>(y) + corner + 1));
+  }
+  const int32_t reach = along;
+  const std::size_t segments = closed || count == 1 ? count : count - 1;
+  for (std::size_t k = 0; k < segments; ++k) {
+    const PointF a = points[k];
+    const PointF b = points[(k + 1) % count];
+    const double top = std::floor(std::min(a.y, b.y)) - reach;
+    const double bottom = std::ceil(std::max(a.y, b.y)) + reach + 1;
+    const int32_t first = static_cast<int32_t>(std::max<double>(top, m_known.top));
+    const int32_t last = static_cast<int32_t>(std::min<double>(bottom, m_known.bottom));
+    const double dy = double{b.y} - a.y;
+    for (int32_t y = first; y < last; ++y) {
+      // The stretch of the segment within reach of the row, and reach on either side of it.
+      double low = a.x;
+      double high = b.x;
+      if (dy != 0.0) {
+        const double t0 = std::clamp((y - reach - double{a.y}) / dy, 0.0, 1.0);
+        const double t1 = std::clamp((y + 1 + reach - double{a.y}) / dy, 0.0, 1.0);
+        low = a.x + (b.x - double{a.x}) * t0;
+        high = a.x + (b.x - double{a.x}) * t1;
+      }
+      if (low > high) std::swap(low, high);
+      forgetRow(y, static_cast<int64_t>(std::floor(low)) - reach,
+                static_cast<int64_t>(std::ceil(high)) + reach + 1);
+    }
+  }
+}
+
+void SettledFills::forgetAll() {
+  m_known = core::Rect();
+  if (++m_epoch != 0) return;
+  std::fill(m_settled.begin(), m_settled.end(), uint8_t{0});
+  m_epoch = 1;
+}
+
+namespace cairopaint {
+
+FillsSettledByCairo::FillsSettledByCairo() : m_before(fillsSettledByCairo) {
+  fillsSettledByCairo = true;
+}
+
+FillsSettledByCairo::~FillsSettledByCairo() { fillsSettledByCairo = m_before; }
+
+bool FillsSettledByCairo::active() { return fillsSettledByCairo; }
+
+}  // namespace cairopaint
+
+}  // namespace grphcs

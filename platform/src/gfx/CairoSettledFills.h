@@ -1,0 +1,86 @@
+#pragma once
+// Large translucent fills of one colour laid again and again over the same pixels (the faces of
+// a dense pyramid graph, a hundred thousand pixels each): after a few of them most pixels under
+// the next one are already what one more blend makes of them.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "CairoFillStamps.h"
+#include "platform/core/Geometry.h"
+#include "platform/grphcs/GraphicsTypes.h"
+
+namespace grphcs {
+
+/// Blends a translucent premultiplied colour through fill stamps into an ARGB32 image, pixel by
+/// pixel as Cairo's fill does (TranslucentStamps::blendOver), leaving out the wholly covered
+/// pixels known to be fixed points of that blend: a blend is a function of the pixel under it, so
+/// one that left a pixel as it was leaves it so again until something else draws there. What is
+/// known holds for one colour and one image size; the caller tells of everything else drawn on
+/// the image (forget, forgetStroke, forgetAll) before the next write.
+class SettledFills {
+ public:
+  /// Fills of a colour written before the writes judge whether they pay.
+  static constexpr int64_t kTrialFills = 32;
+
+  /// Whether fills of the colour are worth writing: false once its first kTrialFills found
+  /// fewer than a quarter of their wholly covered pixels settled (fills that seldom fall on one
+  /// another), until another colour is written.
+  bool takes(uint32_t premultiplied) const;
+  /// Blends the colour through stamp, its corner at corner; every pixel of the stamp lies in the
+  /// image of size.
+  void write(unsigned char* data, int stride, core::Size size, const FillStamp& stamp,
+             const core::Point& corner, uint32_t premultiplied);
+  /// Something else drew within box.
+  void forget(const core::Rect& box);
+  /// A stroke drew along the outline through points (device pixels), closed back to the first
+  /// where closed, reaching no farther than along pixels from its segments and corner pixels
+  /// from its corners (where joins and caps stick out).
+  void forgetStroke(const PointF* points, std::size_t count, bool closed, int32_t along,
+                    int32_t corner);
+  /// Something else drew anywhere.
+  void forgetAll();
+  /// Whether any pixel is known settled.
+  bool knowsAny() const { return !m_known.isEmpty(); }
+  /// The wholly covered pixels left out so far.
+  int64_t pixelsLeftOut() const { return m_leftOut; }
+
+ private:
+  void forgetRow(int32_t y, int64_t left, int64_t right);
+
+  core::Size m_size;
+  uint32_t m_color = 0;
+  bool m_hasColor = false;
+  /// By channel, what a whole blend of the colour makes of each value.
+  std::array<std::array<uint8_t, 256>, 4> m_whole{};
+  /// Per pixel of the image, rows of m_size.width: m_epoch where the pixel is known settled.
+  std::vector<uint8_t> m_settled;
+  uint8_t m_epoch = 1;
+  /// Where pixels of this epoch may be known settled.
+  core::Rect m_known;
+  int64_t m_fills = 0;
+  int64_t m_wholePixels = 0;
+  int64_t m_skipped = 0;
+  int64_t m_leftOut = 0;
+};
+
+namespace cairopaint {
+
+/// While one lives on a thread, large translucent fills there are left to Cairo, not written
+/// through SettledFills: the tests draw both ways and compare every pixel.
+class FillsSettledByCairo {
+ public:
+  FillsSettledByCairo();
+  ~FillsSettledByCairo();
+  FillsSettledByCairo(const FillsSettledByCairo&) = delete;
+  FillsSettledByCairo& operator=(const FillsSettledByCairo&) = delete;
+  static bool active();
+
+ private:
+  bool m_before;
+};
+
+}  // namespace cairopaint
+
+}  // namespace grphcs
