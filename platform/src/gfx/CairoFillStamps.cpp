@@ -118,7 +118,7 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   if (auto it = m_stamps.find(key); it != m_stamps.end()) return remember(it->second.get());
   const std::size_t bytes =
       m_keepsCoverage ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
-  if (m_stamps.size() >= kMaxStamps || m_bytes + bytes > kMaxBytes) return nullptr;
+  if (m_stamps.size() >= kMaxStamps || m_bytes + bytes > m_maxBytes) return nullptr;
 
   auto stamp = std::make_unique<FillStamp>();
   stamp->width = width;
@@ -165,12 +165,18 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   if (ok) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    // Runs and rims alone are found in a buffer kept for the next stamp.
+    if (!m_keepsCoverage) stamp->coverage.swap(m_scratch);
     stamp->coverage.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int32_t y = 0; y < height; ++y)
       std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width,
                   data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width));
     setRunsAndRims(*stamp);
-    if (!m_keepsCoverage) stamp->coverage = {};
+    if (!m_keepsCoverage) {
+      stamp->coverage.swap(m_scratch);
+      stamp->runs.shrink_to_fit();
+      stamp->rims.shrink_to_fit();
+    }
   }
   cairo_surface_destroy(surface);
   if (!ok) return nullptr;

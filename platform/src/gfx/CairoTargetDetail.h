@@ -38,7 +38,7 @@ struct CairoTargetDetail {
   FillStamps stamps;
   /// The stamps of large translucent fills, runs and rims only, and what is known of the
   /// pixels under them.
-  FillStamps largeStamps{false};
+  FillStamps largeStamps{FillStamps::RunsOnly{std::size_t{96} << 20}};
   SettledFills settledFills;
   /// A polygon's corners in device space, reused between calls.
   std::vector<PointF> settledOutline;
