@@ -16,19 +16,20 @@ constexpr int64_t kSettledMinimumArea = 64 * 64;
 /// Larger outlines are left to Cairo.
 constexpr int32_t kSettledMaximumExtent = 2048;
 
-/// How far past its outline a stroke of the pen may change pixels: at a corner, mitres up to
-/// half the target's mitre limit of ten widths; elsewhere half the width. Beside either, the
-/// half pixel by which an odd width is moved onto whole pixels and the smoothing of partly
-/// covered pixels. Negative where that is not bounded.
+/// How far past its outline a stroke of the pen may change pixels. At a corner, mitres up to
+/// half the target's mitre limit of ten widths, and a few pixels more. Along a segment, the
+/// centre of a pixel it changes lies within half the width of the line moved by the half pixel
+/// (0.71 at most) by which an odd width is moved onto whole pixels, grown by half the pixel's
+/// diagonal (0.71): the pixel's square meets the stroke; half a pixel more is a margin. Negative
+/// where that is not bounded.
 struct StrokeReach {
-  int32_t along = 0;
+  double along = 0.0;
   int32_t corner = 0;
 };
 StrokeReach strokeReach(const PenSpec& pen) {
   const float width = pen.width > 0.0f ? pen.width : 1.0f;
-  if (!(width <= 64.0f)) return {-1, -1};
-  return {static_cast<int32_t>(std::ceil(width * 0.5f)) + 2,
-          static_cast<int32_t>(std::ceil(width * 5.0f)) + 3};
+  if (!(width <= 64.0f)) return {-1.0, -1};
+  return {width * 0.5 + 2.0, static_cast<int32_t>(std::ceil(width * 5.0f)) + 3};
 }
 
 }  // namespace
@@ -103,9 +104,7 @@ void CairoGraphics::forgetUnderPolygon(const ops::FillPolygon& polygon, bool fil
   }
   // Smoothing reaches a pixel or two past the outline's box.
   const double margin = reach + 2.0;
-  const auto at = [](double v) {
-    return static_cast<int32_t>(std::clamp(v, -1.0e9, 1.0e9));
-  };
+  const auto at = [](double v) { return static_cast<int32_t>(std::clamp(v, -1.0e9, 1.0e9)); };
   settled.forget(core::Rect(at(std::floor(left) - margin), at(std::floor(top) - margin),
                             at(std::ceil(right) + margin + 1.0),
                             at(std::ceil(bottom) + margin + 1.0)));

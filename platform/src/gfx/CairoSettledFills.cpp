@@ -1,6 +1,7 @@
 #include "CairoSettledFills.h"
 
 #include "CairoTranslucentStamps.h"
+#include "PixelLanes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,8 +40,12 @@ void SettledFills::write(unsigned char* data, int stride, core::Size size, const
     // A whole blend works on each channel alone.
     for (uint32_t v = 0; v < 256; ++v) {
       const uint32_t blended = TranslucentStamps::blendOver(premultiplied, 255u, v * 0x01010101u);
-      for (std::size_t k = 0; k < 4; ++k)
-        m_whole[k][v] = static_cast<uint8_t>(blended >> (8 * k));
+      for (std::size_t k = 0; k < 4; ++k) m_whole[k][v] = static_cast<uint8_t>(blended >> (8 * k));
+    }
+    const uint64_t source = lanes::spread(premultiplied);
+    for (uint32_t c = 0; c < 256; ++c) {
+      m_scaled[c] = lanes::scaleToNearest(source, c);
+      m_rest[c] = static_cast<uint8_t>(255u - (m_scaled[c] >> 48));
     }
   }
   ++m_fills;
@@ -93,13 +98,13 @@ void SettledFills::write(unsigned char* data, int stride, core::Size size, const
                            static_cast<std::size_t>(corner.x);
   for (const FillStamp::Rim& rim : stamp.rims) {
     uint32_t& pixel = origin[rim.y * pixelStride + rim.x];
-    const uint32_t blended = TranslucentStamps::blendOver(premultiplied, rim.coverage, pixel);
+    // As TranslucentStamps::blendOver, with the colour's products looked up.
+    const uint32_t blended = lanes::layOver(m_scaled[rim.coverage], m_rest[rim.coverage], pixel);
     if (blended == pixel) continue;
     pixel = blended;
     settledOrigin[static_cast<std::size_t>(rim.y) * width + static_cast<std::size_t>(rim.x)] = 0;
   }
-  m_known.unite(
-      core::Rect(corner.x, corner.y, corner.x + stamp.width, corner.y + stamp.height));
+  m_known.unite(core::Rect(corner.x, corner.y, corner.x + stamp.width, corner.y + stamp.height));
 }
 
 void SettledFills::forgetRow(int32_t y, int64_t left, int64_t right) {
@@ -107,7 +112,8 @@ void SettledFills::forgetRow(int32_t y, int64_t left, int64_t right) {
   left = std::max<int64_t>(left, m_known.left);
   right = std::min<int64_t>(right, m_known.right);
   if (left >= right) return;
-  std::memset(m_settled.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size.width) +
+  std::memset(m_settled.data() +
+                  static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size.width) +
                   static_cast<std::size_t>(left),
               0, static_cast<std::size_t>(right - left));
 }
@@ -119,8 +125,8 @@ void SettledFills::forget(const core::Rect& box) {
   for (int32_t y = top; y < bottom; ++y) forgetRow(y, box.left, box.right);
 }
 
-void SettledFills::forgetStroke(const PointF* points, std::size_t count, bool closed,
-                                int32_t along, int32_t corner) {
+void SettledFills::forgetStroke(const PointF* points, std::size_t count, bool closed, double along,
+                                int32_t corner) {
   if (m_known.isEmpty() || count == 0) return;
   for (std::size_t k = 0; k < count; ++k) {
     if (!std::isfinite(points[k].x) || !std::isfinite(points[k].y) ||
@@ -134,29 +140,35 @@ void SettledFills::forgetStroke(const PointF* points, std::size_t count, bool cl
     forget(core::Rect(static_cast<int32_t>(x) - corner, static_cast<int32_t>(y) - corner,
                       static_cast<int32_t>(x) + corner + 1, static_cast<int32_t>(y) + corner + 1));
   }
-  const int32_t reach = along;
   const std::size_t segments = closed || count == 1 ? count : count - 1;
   for (std::size_t k = 0; k < segments; ++k) {
-    const PointF a = points[k];
-    const PointF b = points[(k + 1) % count];
-    const double top = std::floor(std::min(a.y, b.y)) - reach;
-    const double bottom = std::ceil(std::max(a.y, b.y)) + reach + 1;
-    const int32_t first = static_cast<int32_t>(std::max<double>(top, m_known.top));
-    const int32_t last = static_cast<int32_t>(std::min<double>(bottom, m_known.bottom));
-    const double dy = double{b.y} - a.y;
+    const double ax = points[k].x, ay = points[k].y;
+    const double dx = points[(k + 1) % count].x - ax, dy = points[(k + 1) % count].y - ay;
+    const double length = std::hypot(dx, dy);
+    // A segment of no length strokes no more than the joins at its corner.
+    if (!(length > 1.0e-6)) continue;
+    const double ux = dx / length, uy = dy / length;
+    const int32_t first = static_cast<int32_t>(
+        std::max<double>(std::floor(std::min(ay, ay + dy) - along), m_known.top));
+    const int32_t last = static_cast<int32_t>(
+        std::min<double>(std::ceil(std::max(ay, ay + dy) + along) + 1, m_known.bottom));
     for (int32_t y = first; y < last; ++y) {
-      // The stretch of the segment within reach of the row, and reach on either side of it.
-      double low = a.x;
-      double high = b.x;
-      if (dy != 0.0) {
-        const double t0 = std::clamp((y - reach - double{a.y}) / dy, 0.0, 1.0);
-        const double t1 = std::clamp((y + 1 + reach - double{a.y}) / dy, 0.0, 1.0);
-        low = a.x + (b.x - double{a.x}) * t0;
-        high = a.x + (b.x - double{a.x}) * t1;
-      }
-      if (low > high) std::swap(low, high);
-      forgetRow(y, static_cast<int64_t>(std::floor(low)) - reach,
-                static_cast<int64_t>(std::ceil(high)) + reach + 1);
+      // The centres of the row's pixels within along of the segment lie in the rectangle about
+      // it: within along across it (normal (-uy, ux)) and from along before it to along past it.
+      const double cy = y + 0.5 - ay;
+      double low = -1.0e9, high = 1.0e9;
+      const auto within = [&](double coefficient, double offset, double from, double to) {
+        // from <= coefficient * x + offset <= to
+        if (std::fabs(coefficient) < 1.0e-12) return offset >= from && offset <= to;
+        const double a = (from - offset) / coefficient, b = (to - offset) / coefficient;
+        low = std::max(low, std::min(a, b));
+        high = std::min(high, std::max(a, b));
+        return low <= high;
+      };
+      if (!within(-uy, ux * cy, -along, along) || !within(ux, uy * cy, -along, length + along))
+        continue;
+      forgetRow(y, static_cast<int64_t>(std::floor(ax + low - 0.5)),
+                static_cast<int64_t>(std::ceil(ax + high - 0.5)) + 1);
     }
   }
 }

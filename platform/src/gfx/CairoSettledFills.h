@@ -35,9 +35,9 @@ class SettledFills {
   /// Something else drew within box.
   void forget(const core::Rect& box);
   /// A stroke drew along the outline through points (device pixels), closed back to the first
-  /// where closed, reaching no farther than along pixels from its segments and corner pixels
-  /// from its corners (where joins and caps stick out).
-  void forgetStroke(const PointF* points, std::size_t count, bool closed, int32_t along,
+  /// where closed, changing no pixel whose centre lies farther than along from its segments,
+  /// nor any beyond corner pixels from its corners (where joins and caps stick out).
+  void forgetStroke(const PointF* points, std::size_t count, bool closed, double along,
                     int32_t corner);
   /// Something else drew anywhere.
   void forgetAll();
@@ -54,6 +54,9 @@ class SettledFills {
   bool m_hasColor = false;
   /// By channel, what a whole blend of the colour makes of each value.
   std::array<std::array<uint8_t, 256>, 4> m_whole{};
+  /// By coverage, the colour scaled by it (in lanes) and what the pixel under it keeps.
+  std::array<uint64_t, 256> m_scaled{};
+  std::array<uint8_t, 256> m_rest{};
   /// Per pixel of the image, rows of m_size.width: m_epoch where the pixel is known settled.
   std::vector<uint8_t> m_settled;
   uint8_t m_epoch = 1;

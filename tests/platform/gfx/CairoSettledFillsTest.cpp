@@ -45,7 +45,9 @@ void drawPyramids(IGraphics* target, const PyramidCase& c, int32_t count) {
   const BrushSpec band(0x80204080u);
   ASSERT_EQ(target->fillRectangle(&ground, core::Rect(0, 0, 400, 300), nullptr), S_OK);
   ASSERT_EQ(target->fillRectangle(&band, core::Rect(0, 120, 400, 160), nullptr), S_OK);
-  if (c.clipped) ASSERT_EQ(target->setClip(core::Rect(20, 60, 380, 280)), S_OK);
+  if (c.clipped) {
+    ASSERT_EQ(target->setClip(core::Rect(20, 60, 380, 280)), S_OK);
+  }
   Draws next{7};
   for (int32_t i = 0; i < count; ++i) {
     const int32_t step = i / 6;
@@ -67,9 +69,9 @@ void drawPyramids(IGraphics* target, const PyramidCase& c, int32_t count) {
       // A box and a line across the faces, and a small fill of another colour.
       const BrushSpec other(0x90E03C31u);
       const core::Point wedge[3] = {{x1 + 200, y1 - 20}, {x1 + 240, y1 - 30}, {x1 + 210, y1 - 60}};
-      ASSERT_EQ(target->fillRectangle(&other, core::Rect(x1 + 140, y1 - 60, x1 + 160, y1 - 10),
-                                      nullptr),
-                S_OK);
+      ASSERT_EQ(
+          target->fillRectangle(&other, core::Rect(x1 + 140, y1 - 60, x1 + 160, y1 - 10), nullptr),
+          S_OK);
       ASSERT_EQ(target->drawLineXY(&c.pen, x1, y1 - 100, x1Far, y1 - 30), S_OK);
       ASSERT_EQ(target->fillPolygon(&other, wedge, 3, kFillModeWinding, nullptr), S_OK);
     }
@@ -117,8 +119,10 @@ TEST(CairoSettledFillsTest, WritesBlendEveryPixelThatMayChange) {
   stamp.coverage.resize(40 * 30);
   for (int32_t y = 0; y < 30; ++y)
     for (int32_t x = 0; x < 40; ++x)
-      stamp.coverage[static_cast<std::size_t>(y * 40 + x)] =
-          x < 2 || y < 1 ? 0 : x < 5 ? static_cast<uint8_t>(40 * x + y) : 255;
+      stamp.coverage[static_cast<std::size_t>(y * 40 + x)] = x < 2 || y < 1 ? 0
+                                                             : x < 5
+                                                                 ? static_cast<uint8_t>(40 * x + y)
+                                                                 : 255;
   setRunsAndRims(stamp);
   const uint32_t color = 0x965A2D96u;  // premultiplied
   Draws next{99};
@@ -150,9 +154,8 @@ TEST(CairoSettledFillsTest, WritesBlendEveryPixelThatMayChange) {
     const PointF line[2] = {PointF(12.0f, 10.0f + round % 20), PointF(45.0f, 30.0f)};
     for (int32_t k = 0; k <= 33; ++k)
       for (std::vector<uint32_t>* pixels : {&image, &expected})
-        (*pixels)[static_cast<std::size_t>((10 + round % 20 + (k * (20 - round % 20)) / 33) *
-                                               kWidth +
-                                           12 + k)] = 0xFF000000u;
+        (*pixels)[static_cast<std::size_t>(
+            (10 + round % 20 + (k * (20 - round % 20)) / 33) * kWidth + 12 + k)] = 0xFF000000u;
     fills.forgetStroke(line, 2, false, 1, 1);
     if (round % 9 == 8) {
       for (std::vector<uint32_t>* pixels : {&image, &expected}) pixels->assign(pixels->size(), 0);

@@ -21,6 +21,15 @@ struct CairoTargetDetail;
 struct FillStamp;
 class PathData;
 
+/// Whether the drawing call may change pixels (shapes, texts, paths, pictures), not only the
+/// state they are drawn in.
+#define GRPHCS_IS_CALL(Type, ...) std::is_same_v<Call, ops::Type> ||
+template <class Call>
+constexpr bool kDrawsPixels = GRPHCS_SHAPE_OPERATIONS(GRPHCS_IS_CALL)
+    GRPHCS_TEXT_OPERATIONS(GRPHCS_IS_CALL) GRPHCS_PATH_OPERATIONS(GRPHCS_IS_CALL)
+        GRPHCS_PICTURE_OPERATIONS(GRPHCS_IS_CALL) false;
+#undef GRPHCS_IS_CALL
+
 /// Draws into a premultiplied 32-bit image of a fixed size, transparent at first. Text uses the
 /// DejaVu faces through fontconfig with hinting off, laid out by the platform's shared layout, so
 /// that it measures the same on every machine. Unless made without, the target also keeps the
@@ -136,12 +145,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
                   !std::is_same_v<Call, ops::FillPolygon> && !std::is_same_v<Call, ops::DrawLineXY>)
       flushBoxes();
     // A polygon tells SettledFills itself what it draws; any other drawing may change any pixel.
-#define GRPHCS_IS_CALL(Type, ...) std::is_same_v<Call, ops::Type> ||
-    constexpr bool draws =
-        GRPHCS_SHAPE_OPERATIONS(GRPHCS_IS_CALL) GRPHCS_TEXT_OPERATIONS(GRPHCS_IS_CALL)
-            GRPHCS_PATH_OPERATIONS(GRPHCS_IS_CALL) GRPHCS_PICTURE_OPERATIONS(GRPHCS_IS_CALL) false;
-#undef GRPHCS_IS_CALL
-    if constexpr (draws && !std::is_same_v<Call, ops::FillPolygon>) forgetSettledPixels();
+    if constexpr (kDrawsPixels<Call> && !std::is_same_v<Call, ops::FillPolygon>)
+      forgetSettledPixels();
     HRESULT hr = run(call);
     if (SUCCEEDED(hr) && m_keepsRecording && m_replayDepth == 0)
       m_recording.tryAppend(DrawOp(std::move(call)));
