@@ -13,8 +13,10 @@ namespace {
 
 /// Fills of fewer pixels cost Cairo little beside its setup; they are left to it.
 constexpr int64_t kSettledMinimumArea = 64 * 64;
-/// Larger outlines are left to Cairo.
+/// Larger outlines, and those of more corners (an area's outline of a point each), which seldom
+/// recur, are left to Cairo.
 constexpr int32_t kSettledMaximumExtent = 2048;
+constexpr std::size_t kSettledMaximumPoints = 16;
 
 /// How far past its outline a stroke of the pen may change pixels. At a corner, mitres up to
 /// half the target's mitre limit of ten widths, and a few pixels more. Along a segment, the
@@ -36,7 +38,8 @@ StrokeReach strokeReach(const PenSpec& pen) {
 
 bool CairoGraphics::writeSettledFill(const PathData& outline, const ops::BrushValue& brush,
                                      int32_t fillRule) {
-  if (cairopaint::FillsSettledByCairo::active()) return false;
+  if (cairopaint::FillsSettledByCairo::active() || outline.points().size() > kSettledMaximumPoints)
+    return false;
   const BrushSpec* solid = brush.solid();
   if (!solid || (solid->color >> 24) == 0 || (solid->color >> 24) == 0xFF) return false;
   if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER || cairo_get_group_target(m_cr) != m_surface)
