@@ -19,7 +19,10 @@ constexpr uint64_t kEightBytes = 0x0101010101010101ull;
 }  // namespace
 
 bool SettledFills::takes(uint32_t premultiplied) const {
-  if (!m_hasColor || premultiplied != m_color || m_fills < kTrialFills) return true;
+  // While pixels are known settled under one colour, another's fills are left to Cairo: the
+  // other faces of a solid would forget them all.
+  if (m_hasColor && premultiplied != m_color) return m_known.isEmpty();
+  if (m_fills < kTrialFills) return true;
   return m_skipped * 4 >= m_wholePixels;
 }
 
@@ -49,6 +52,7 @@ void SettledFills::write(unsigned char* data, int stride, core::Size size, const
     }
   }
   ++m_fills;
+  m_forgets = 0;
   const std::size_t width = static_cast<std::size_t>(size.width);
   const uint8_t epoch = m_epoch;
   const uint64_t allSettled = kEightBytes * epoch;
@@ -118,8 +122,19 @@ void SettledFills::forgetRow(int32_t y, int64_t left, int64_t right) {
               0, static_cast<std::size_t>(right - left));
 }
 
+bool SettledFills::stillKnown() {
+  if (m_known.isEmpty()) return false;
+  if (++m_forgets <= kMaxForgetsBetweenWrites) return true;
+  forgetAll();
+  return false;
+}
+
 void SettledFills::forget(const core::Rect& box) {
-  if (m_known.isEmpty() || !box.intersects(m_known)) return;
+  if (stillKnown()) forgetBox(box);
+}
+
+void SettledFills::forgetBox(const core::Rect& box) {
+  if (!box.intersects(m_known)) return;
   const int32_t top = std::max(box.top, m_known.top);
   const int32_t bottom = std::min(box.bottom, m_known.bottom);
   for (int32_t y = top; y < bottom; ++y) forgetRow(y, box.left, box.right);
@@ -127,7 +142,7 @@ void SettledFills::forget(const core::Rect& box) {
 
 void SettledFills::forgetStroke(const PointF* points, std::size_t count, bool closed, double along,
                                 int32_t corner) {
-  if (m_known.isEmpty() || count == 0) return;
+  if (count == 0 || !stillKnown()) return;
   for (std::size_t k = 0; k < count; ++k) {
     if (!std::isfinite(points[k].x) || !std::isfinite(points[k].y) ||
         std::fabs(points[k].x) > 1.0e6f || std::fabs(points[k].y) > 1.0e6f) {
@@ -137,8 +152,9 @@ void SettledFills::forgetStroke(const PointF* points, std::size_t count, bool cl
   }
   for (std::size_t k = 0; k < count; ++k) {
     const double x = std::floor(points[k].x), y = std::floor(points[k].y);
-    forget(core::Rect(static_cast<int32_t>(x) - corner, static_cast<int32_t>(y) - corner,
-                      static_cast<int32_t>(x) + corner + 1, static_cast<int32_t>(y) + corner + 1));
+    forgetBox(core::Rect(static_cast<int32_t>(x) - corner, static_cast<int32_t>(y) - corner,
+                         static_cast<int32_t>(x) + corner + 1,
+                         static_cast<int32_t>(y) + corner + 1));
   }
   const std::size_t segments = closed || count == 1 ? count : count - 1;
   for (std::size_t k = 0; k < segments; ++k) {
@@ -174,6 +190,9 @@ void SettledFills::forgetStroke(const PointF* points, std::size_t count, bool cl
 }
 
 void SettledFills::forgetAll() {
+  // Bytes of the epoch left behind are known no more; with nothing known there is nothing to
+  // leave.
+  if (m_known.isEmpty()) return;
   m_known = core::Rect();
   if (++m_epoch != 0) return;
   std::fill(m_settled.begin(), m_settled.end(), uint8_t{0});

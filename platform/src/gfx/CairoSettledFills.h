@@ -23,10 +23,14 @@ class SettledFills {
  public:
   /// Fills of a colour written before the writes judge whether they pay.
   static constexpr int64_t kTrialFills = 32;
+  /// Past this many drawings told of since the last write, nothing is known any more: the large
+  /// fills are over, and telling of more drawings would cost without return.
+  static constexpr int32_t kMaxForgetsBetweenWrites = 256;
 
-  /// Whether fills of the colour are worth writing: false once its first kTrialFills found
-  /// fewer than a quarter of their wholly covered pixels settled (fills that seldom fall on one
-  /// another), until another colour is written.
+  /// Whether fills of the colour are worth writing: false for another colour than the last one
+  /// while pixels are known settled under that, and false once the first kTrialFills of the
+  /// colour found fewer than a quarter of their wholly covered pixels settled (fills that seldom
+  /// fall on one another), until another colour is written.
   bool takes(uint32_t premultiplied) const;
   /// Blends the colour through stamp, its corner at corner; every pixel of the stamp lies in the
   /// image of size.
@@ -48,6 +52,9 @@ class SettledFills {
 
  private:
   void forgetRow(int32_t y, int64_t left, int64_t right);
+  void forgetBox(const core::Rect& box);
+  /// Counts one drawing told of; false, knowing nothing any more, past the most between writes.
+  bool stillKnown();
 
   core::Size m_size;
   uint32_t m_color = 0;
@@ -66,6 +73,7 @@ class SettledFills {
   int64_t m_wholePixels = 0;
   int64_t m_skipped = 0;
   int64_t m_leftOut = 0;
+  int32_t m_forgets = 0;
 };
 
 namespace cairopaint {
