@@ -47,12 +47,26 @@ bool CairoGraphics::writeSettledFill(const PathData& outline, const ops::BrushVa
   core::Rect clip;
   if (!pixelClip(clip)) return false;
   CairoTargetDetail& detail = *m_detail;
+  // Small outlines are not stamped at all; the stamp's box only grows by its margin.
+  const Matrix& transform = detail.state.transform();
+  const std::vector<PointF>& points = outline.points();
+  if (points.empty()) return false;
+  PointF first = transform.isIdentity() ? points[0] : transform.map(points[0]);
+  double left = first.x, right = first.x, top = first.y, bottom = first.y;
+  for (const PointF& p : points) {
+    const PointF d = transform.isIdentity() ? p : transform.map(p);
+    left = std::min<double>(left, d.x);
+    right = std::max<double>(right, d.x);
+    top = std::min<double>(top, d.y);
+    bottom = std::max<double>(bottom, d.y);
+  }
+  if (!((right - left + 6.0) * (bottom - top + 6.0) >= double(kSettledMinimumArea))) return false;
   const uint32_t pixel = cairopaint::translucentPixelOf(detail, solid->color);
   if (pixel == 0 || !detail.settledFills.takes(pixel)) return false;
   core::Point corner;
-  const FillStamp* stamp = detail.largeStamps.find(
-      outline, detail.state.transform(), fillRule, cairo_get_antialias(m_cr),
-      cairo_get_tolerance(m_cr), corner, kSettledMaximumExtent);
+  const FillStamp* stamp =
+      detail.largeStamps.find(outline, transform, fillRule, cairo_get_antialias(m_cr),
+                              cairo_get_tolerance(m_cr), corner, kSettledMaximumExtent);
   if (!stamp || int64_t{stamp->width} * stamp->height < kSettledMinimumArea) return false;
   // Cairo's fill of an outline that reaches the clip's edge is cut there; leave it to Cairo.
   if (corner.x < clip.left || corner.y < clip.top ||
@@ -71,10 +85,14 @@ int64_t CairoGraphics::settledPixelsLeftOut() const {
   return m_detail->settledFills.pixelsLeftOut();
 }
 
-void CairoGraphics::forgetSettledPixels() { m_detail->settledFills.forgetAll(); }
+void CairoGraphics::forgetSettledPixels() {
+  m_detail->settledFills.drew();
+  m_detail->settledFills.forgetAll();
+}
 
 void CairoGraphics::forgetUnderPolygon(const ops::FillPolygon& polygon, bool filled) {
   SettledFills& settled = m_detail->settledFills;
+  settled.drew();
   if (!settled.knowsAny() || polygon.points.empty()) return;
   const StrokeReach pen = polygon.framePen ? strokeReach(*polygon.framePen) : StrokeReach{};
   const int32_t reach = pen.corner;

@@ -18,12 +18,25 @@ constexpr uint64_t kEightBytes = 0x0101010101010101ull;
 
 }  // namespace
 
-bool SettledFills::takes(uint32_t premultiplied) const {
+bool SettledFills::takes(uint32_t premultiplied) {
+  const bool known = !m_known.isEmpty();
+  if (known && premultiplied == m_color)
+    return m_fills < kTrialFills || m_skipped * 4 >= m_wholePixels;
   // While pixels are known settled under one colour, another's fills are left to Cairo: the
   // other faces of a solid would forget them all.
-  if (m_hasColor && premultiplied != m_color) return m_known.isEmpty();
-  if (m_fills < kTrialFills) return true;
-  return m_skipped * 4 >= m_wholePixels;
+  if (known) return false;
+  // A colour is begun once its large fills come steadily.
+  if (premultiplied != m_askedColor || m_drawnSinceAsk > kSteadyGap) {
+    m_askedColor = premultiplied;
+    m_asks = 0;
+  }
+  m_drawnSinceAsk = 0;
+  if (m_asks < kSteadyAsks) {
+    ++m_asks;
+    return false;
+  }
+  return !(m_hasColor && premultiplied == m_color && m_fills >= kTrialFills &&
+           m_skipped * 4 < m_wholePixels);
 }
 
 void SettledFills::write(unsigned char* data, int stride, core::Size size, const FillStamp& stamp,

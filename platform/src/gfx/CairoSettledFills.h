@@ -27,11 +27,17 @@ class SettledFills {
   /// fills are over, and telling of more drawings would cost without return.
   static constexpr int32_t kMaxForgetsBetweenWrites = 256;
 
-  /// Whether fills of the colour are worth writing: false for another colour than the last one
-  /// while pixels are known settled under that, and false once the first kTrialFills of the
-  /// colour found fewer than a quarter of their wholly covered pixels settled (fills that seldom
-  /// fall on one another), until another colour is written.
-  bool takes(uint32_t premultiplied) const;
+  /// Whether a large fill of the colour, asked for now, is worth writing: false until
+  /// kSteadyAsks of it came with no more than kSteadyGap other drawings between them (a chart
+  /// with a few large fills among its small ones), false for another colour than the last one
+  /// written while pixels are known settled under that, and false once the first kTrialFills of
+  /// the colour found fewer than a quarter of their wholly covered pixels settled (fills that
+  /// seldom fall on one another), until another colour is written.
+  bool takes(uint32_t premultiplied);
+  /// Something was drawn that is not a large fill: counted between asks.
+  void drew() { ++m_drawnSinceAsk; }
+  static constexpr int32_t kSteadyAsks = 8;
+  static constexpr int32_t kSteadyGap = 16;
   /// Blends the colour through stamp, its corner at corner; every pixel of the stamp lies in the
   /// image of size.
   void write(unsigned char* data, int stride, core::Size size, const FillStamp& stamp,
@@ -74,6 +80,9 @@ class SettledFills {
   int64_t m_skipped = 0;
   int64_t m_leftOut = 0;
   int32_t m_forgets = 0;
+  uint32_t m_askedColor = 0;
+  int32_t m_asks = 0;
+  int32_t m_drawnSinceAsk = 0;
 };
 
 namespace cairopaint {
