@@ -116,8 +116,9 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
       std::memcmp(key.data(), m_lastKey.data(), key.size() * sizeof(double)) == 0)
     return m_last;
   if (auto it = m_stamps.find(key); it != m_stamps.end()) return remember(it->second.get());
-  const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  if (m_stamps.size() >= kMaxStamps || m_bytes + bytes > kMaxBytes) return nullptr;
+  const std::size_t bytes =
+      m_keepsCoverage ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
+  if (m_stamps.size() >= kMaxStamps || m_bytes + bytes > m_maxBytes) return nullptr;
 
   auto stamp = std::make_unique<FillStamp>();
   stamp->width = width;
@@ -164,17 +165,25 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   if (ok) {
     const unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    // Runs and rims alone are found in a buffer kept for the next stamp.
+    if (!m_keepsCoverage) stamp->coverage.swap(m_scratch);
     stamp->coverage.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int32_t y = 0; y < height; ++y)
       std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width,
                   data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width));
     setRunsAndRims(*stamp);
+    if (!m_keepsCoverage) {
+      stamp->coverage.swap(m_scratch);
+      stamp->runs.shrink_to_fit();
+      stamp->rims.shrink_to_fit();
+    }
   }
   cairo_surface_destroy(surface);
   if (!ok) return nullptr;
   const FillStamp* found = stamp.get();
   m_stamps.emplace(key, std::move(stamp));
-  m_bytes += bytes + found->rims.size() * sizeof(FillStamp::Rim);
+  m_bytes += bytes + found->rims.size() * sizeof(FillStamp::Rim) +
+             (m_keepsCoverage ? 0 : found->runs.size() * sizeof(FillStamp::Run));
   return remember(found);
 }
 

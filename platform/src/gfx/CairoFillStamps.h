@@ -49,6 +49,17 @@ void setRunsAndRims(FillStamp& stamp);
 /// corner, with the settings that change coverage.
 class FillStamps {
  public:
+  /// The stamps all kept together may hold this many bytes.
+  static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
+
+  FillStamps() = default;
+  /// Stamps that keep their runs and rims only (large outlines, whose full coverage would take
+  /// most of the room), their coverage empty, within maxBytes together.
+  struct RunsOnly {
+    std::size_t maxBytes;
+  };
+  explicit FillStamps(RunsOnly runsOnly) : m_keepsCoverage(false), m_maxBytes(runsOnly.maxBytes) {}
+
   /// Larger outlines are filled by Cairo itself.
   static constexpr int32_t kMaxExtent = 64;
   /// The limit for translucent fills, where Cairo's blend of each one costs most.
@@ -67,9 +78,11 @@ class FillStamps {
     std::size_t operator()(const std::vector<double>& key) const;
   };
   static constexpr std::size_t kMaxStamps = 4096;
-  /// The coverage all stamps may hold together.
-  static constexpr std::size_t kMaxBytes = std::size_t{32} << 20;
+  bool m_keepsCoverage = true;
+  std::size_t m_maxBytes = kMaxBytes;
   std::size_t m_bytes = 0;
+  /// The coverage of a stamp that keeps runs only while they are found, reused.
+  std::vector<uint8_t> m_scratch;
 
   /// Keeps stamp as the last one found, under the current key.
   const FillStamp* remember(const FillStamp* stamp);

@@ -308,15 +308,20 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   if (c.points.size() < 2) return S_FALSE;
   PathData& outline = m_detail->outline;
   shapes::polygon(outline, c.points, true);
-  if (c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen)))
+  if ((c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen))) ||
+      batchFramedRectangle(c) || batchUprightOutline(c)) {
+    forgetUnderPolygon(c, true);
     return S_OK;
-  if (batchFramedRectangle(c) || batchUprightOutline(c)) return S_OK;
+  }
   flushBoxes();
-  if (c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM))
+  const bool fills = c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM);
+  const bool written = fills && writeSettledFill(outline, c.brush, c.fillMode);
+  if (fills && !written)
     cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips, &c.framePen, true);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
+  forgetUnderPolygon(c, fills && !written);
   return statusOf(m_cr);
 }
 

@@ -17,6 +17,7 @@
 #include "CairoCurveVerdicts.h"
 #include "CairoEdgeOnOutlines.h"
 #include "CairoFillStamps.h"
+#include "CairoSettledFills.h"
 #include "CairoTranslucentStamps.h"
 #include "PathData.h"
 #include "StateTracker.h"
@@ -38,6 +39,12 @@ struct CairoTargetDetail {
   /// Those of opaque path fills, kept apart so that the many outlines seen once among them leave
   /// room for the others.
   FillStamps pathStamps;
+  /// The stamps of large translucent fills, runs and rims only, and what is known of the
+  /// pixels under them.
+  FillStamps largeStamps{FillStamps::RunsOnly{std::size_t{96} << 20}};
+  SettledFills settledFills;
+  /// A polygon's corners in device space, reused between calls.
+  std::vector<PointF> settledOutline;
   /// The blends of translucent stamped fills, and the last translucent colour with the pixel
   /// Cairo makes of it.
   TranslucentStamps translucent;

@@ -11,17 +11,11 @@ namespace {
 
 uint32_t channel(uint32_t pixel, int32_t k) { return (pixel >> (8 * k)) & 0xFFu; }
 
-/// The source already scaled by a coverage (in lanes) laid over the pixel, which keeps `rest`
-/// (255 less the scaled source's alpha) of itself, rounded to nearest.
-inline uint32_t layOver(uint64_t scaled, uint32_t rest, uint32_t destination) {
-  return lanes::gather(
-      lanes::saturatedSum(scaled, lanes::scaleToNearest(lanes::spread(destination), rest)));
-}
 
 /// The source scaled by the coverage, then laid over the pixel, each product rounded to nearest.
 inline uint32_t blendLanes(uint64_t sourceLanes, uint32_t coverage, uint32_t destination) {
   const uint64_t in = lanes::scaleToNearest(sourceLanes, coverage);
-  return layOver(in, 255u - static_cast<uint32_t>(in >> 48), destination);
+  return lanes::layOver(in, 255u - static_cast<uint32_t>(in >> 48), destination);
 }
 
 /// The pixel after count whole blends, from tables of powers 0 to powers (the last standing for
@@ -67,7 +61,7 @@ struct TranslucentStamps::RimBlend {
       return;
     }
     const uint32_t under = counted == 0 ? pixel : poweredPixel(tables, powerCount, pixel, counted);
-    const uint32_t blended = layOver(scaled[coverage], rest[coverage], under);
+    const uint32_t blended = lanes::layOver(scaled[coverage], rest[coverage], under);
     pixel = blended;
     count = static_cast<uint8_t>(blended == settledPixel ? settledCount : 0);
   }
@@ -98,7 +92,7 @@ void TranslucentStamps::findSettledPixel(Powers& powers) {
   powers.settledPixel = pixel;
   powers.settledCount = powers.count;
   for (uint32_t c = 0; c < 256; ++c) {
-    powers.overSettled[c] = layOver(powers.scaled[c], powers.rest[c], pixel);
+    powers.overSettled[c] = lanes::layOver(powers.scaled[c], powers.rest[c], pixel);
     powers.countOverSettled[c] =
         static_cast<uint8_t>(powers.overSettled[c] == pixel ? powers.count : 0);
   }

@@ -39,4 +39,10 @@ inline uint64_t saturatedSum(uint64_t a, uint64_t b) {
   return t & kMask;
 }
 
+/// A source already scaled by a coverage laid over the pixel, which keeps `rest` (255 less the
+/// scaled source's alpha) of itself, rounded to nearest: Cairo's blend of a translucent colour.
+inline uint32_t layOver(uint64_t scaled, uint32_t rest, uint32_t destination) {
+  return gather(saturatedSum(scaled, scaleToNearest(spread(destination), rest)));
+}
+
 }  // namespace grphcs::lanes

@@ -22,6 +22,15 @@ struct FillStamp;
 class FillStamps;
 class PathData;
 
+/// Whether the drawing call may change pixels (shapes, texts, paths, pictures), not only the
+/// state they are drawn in.
+#define GRPHCS_IS_CALL(Type, ...) std::is_same_v<Call, ops::Type> ||
+template <class Call>
+constexpr bool kDrawsPixels = GRPHCS_SHAPE_OPERATIONS(GRPHCS_IS_CALL)
+    GRPHCS_TEXT_OPERATIONS(GRPHCS_IS_CALL) GRPHCS_PATH_OPERATIONS(GRPHCS_IS_CALL)
+        GRPHCS_PICTURE_OPERATIONS(GRPHCS_IS_CALL) false;
+#undef GRPHCS_IS_CALL
+
 /// Draws into a premultiplied 32-bit image of a fixed size, transparent at first. Text uses the
 /// DejaVu faces through fontconfig with hinting off, laid out by the platform's shared layout, so
 /// that it measures the same on every machine. Unless made without, the target also keeps the
@@ -75,6 +84,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// The colour of a pixel as unpremultiplied 0xAARRGGBB; raises core::Exception outside the
   /// image.
   uint32_t pixel(int32_t x, int32_t y) const;
+  /// The wholly covered pixels that large translucent fills left out as settled so far.
+  int64_t settledPixelsLeftOut() const;
   /// The image as PNG bytes with the settings of pictures, or with settings; raises
   /// core::Exception when encoding fails.
   std::vector<uint8_t> encodePng() const;
@@ -119,6 +130,7 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   const Recording* contentRecording() override;
   cairo_surface_t* contentSurface() override {
     flushBoxes();
+    forgetSettledPixels();
     return m_surface;
   }
   const char* contentKind() override { return "cairo"; }
@@ -137,6 +149,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
                   !std::is_same_v<Call, ops::FillPolygon> && !std::is_same_v<Call, ops::FillPath> &&
                   !std::is_same_v<Call, ops::DrawLineXY>)
       flushBoxes();
+    // A polygon tells SettledFills itself what it draws; any other drawing may change any pixel.
+    if constexpr (kDrawsPixels<Call> && !std::is_same_v<Call, ops::FillPolygon>)
+      forgetSettledPixels();
     HRESULT hr = run(call);
     if (SUCCEEDED(hr) && m_keepsRecording && m_replayDepth == 0)
       m_recording.tryAppend(DrawOp(std::move(call)));
@@ -169,6 +184,14 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// Batches a translucent plain fill the same way, cut to the clip of whole pixels (see
   /// TranslucentStamps); false when Cairo has to fill it.
   bool batchTranslucentFill(const PathData& outline, uint32_t color, int32_t fillRule);
+  /// Writes a large translucent plain fill through SettledFills, when its stamp lies wholly
+  /// inside a clip of whole pixels and nothing but the surface itself is drawn on; false when
+  /// Cairo has to fill it.
+  bool writeSettledFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule);
+  /// Tells SettledFills that anything may have been drawn.
+  void forgetSettledPixels();
+  /// Tells SettledFills what fillPolygon drew: its fill's box (where filled) or its frame.
+  void forgetUnderPolygon(const ops::FillPolygon& polygon, bool filled);
   /// Batches a translucent plain fill of a box of whole device pixels, already clipped, to be
   /// blended pixel by pixel as Cairo blends it; false when Cairo has to fill it.
   bool batchTranslucentBox(const core::Rect& box, uint32_t color);
