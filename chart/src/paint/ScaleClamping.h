@@ -1,0 +1,20 @@
+#pragma once
+// Values drawn outside the value scale: where the scale puts them, in exact decimals.
+#include "platform/core/Numeric.h"
+
+namespace chart {
+
+/// A double of the mapping as a decimal: a sum or product that overflowed stands for the largest
+/// double of its sign and NaN for 0, so that a huge value is drawn at the edge instead of failing
+/// the whole picture.
+core::Numeric saturatedNumeric(double value);
+
+/// Where value is drawn on a scale from scaleMin to scaleMax: as itself inside the scale, 2 % of
+/// the scale's range beyond the nearer bound outside it (value read as saturatedNumeric reads it).
+double clampToScaleRange(double value, const core::Numeric& scaleMin,
+                         const core::Numeric& scaleMax);
+/// clampToScaleRange worked in decimals throughout, for every value.
+double clampToScaleRangeExactly(double value, const core::Numeric& scaleMin,
+                                const core::Numeric& scaleMax);
+
+}  // namespace chart
