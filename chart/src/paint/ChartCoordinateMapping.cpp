@@ -12,7 +12,7 @@
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartSource.h"
-#include "paint/ScaleClamping.h"
+#include "paint/ScaleDecimals.h"
 #include "platform/core/Value.h"
 
 #include <algorithm>
@@ -162,10 +162,9 @@ double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double 
 double ChartCalculator::valueToCoordinate(double* unclamped, double value) const {
   if (scaleDegenerate || scaleStep.isZero()) return 0.0;
   const double scaleMinNumber = scaleMin.toDouble();
-  if (unclamped)
-    *unclamped = (saturatedNumeric((value - scaleMinNumber) * stepLength) / scaleStep).toDouble();
+  if (unclamped) *unclamped = decimalQuotient((value - scaleMinNumber) * stepLength, scaleStep);
   const double w = typeClampsToScale() ? clampToScale(value) : value;
-  return (saturatedNumeric((w - scaleMinNumber) * stepLength) / scaleStep).toDouble();
+  return decimalQuotient((w - scaleMinNumber) * stepLength, scaleStep);
 }
 
 double ChartCalculator::valueScaleFactor() const {
@@ -177,8 +176,7 @@ double ChartCalculator::valueScaleFactor() const {
 
 double ChartCalculator::valueToAxisCoordinate(double value) const {
   if (scaleDegenerate || scaleStep.isZero()) return 0.0;
-  return gaugeEndAngle -
-         (saturatedNumeric((value - scaleMin.toDouble()) * stepLength) / scaleStep).toDouble();
+  return gaugeEndAngle - decimalQuotient((value - scaleMin.toDouble()) * stepLength, scaleStep);
 }
 
 double ChartCalculator::getSurfaceSlopeAngle(double value) const {

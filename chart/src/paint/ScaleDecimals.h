@@ -1,5 +1,6 @@
 #pragma once
-// Values drawn outside the value scale: where the scale puts them, in exact decimals.
+// The value scale's arithmetic in exact decimals: where values outside the scale are drawn, and
+// the offsets of values along it.
 #include "platform/core/Numeric.h"
 
 namespace chart {
@@ -16,5 +17,12 @@ double clampToScaleRange(double value, const core::Numeric& scaleMin,
 /// clampToScaleRange worked in decimals throughout, for every value.
 double clampToScaleRangeExactly(double value, const core::Numeric& scaleMin,
                                 const core::Numeric& scaleMax);
+
+/// (saturatedNumeric(value) / divisor).toDouble(): value read as a decimal, divided as decimals
+/// divide (a quotient that does not end rounded to core::Numeric::kDivisionDigits digits) and read
+/// back as the nearest double. A zero divisor raises core::Exception.
+double decimalQuotient(double value, const core::Numeric& divisor);
+/// decimalQuotient worked in decimals throughout, for every value.
+double decimalQuotientExactly(double value, const core::Numeric& divisor);
 
 }  // namespace chart
