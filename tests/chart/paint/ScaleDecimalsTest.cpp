@@ -14,6 +14,22 @@
 namespace chart {
 namespace {
 
+/// Zeros of both signs, NaN, infinities, the ends of the doubles and the least ones.
+std::vector<double> edgeValues() {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  using Limits = std::numeric_limits<double>;
+  return {0.0,
+          -0.0,
+          Limits::quiet_NaN(),
+          kInfinity,
+          -kInfinity,
+          Limits::max(),
+          -Limits::max(),
+          Limits::denorm_min(),
+          -Limits::denorm_min(),
+          Limits::min()};
+}
+
 // Every value lands where the decimal rule puts it, bit for bit (the sign of zero too): on and
 // one or two doubles beside each bound's nearest double, where bounds that no double holds
 // (0.1, 0.3) or that no double reaches (beyond the doubles' range, below the least) decide by
@@ -38,15 +54,7 @@ TEST(ScaleDecimalsTest, EveryValueLandsWhereTheDecimalRulePutsIt) {
     SCOPED_TRACE(scale.name);
     const core::Numeric least = core::Numeric::fromString(scale.least);
     const core::Numeric greatest = core::Numeric::fromString(scale.greatest);
-    std::vector<double> values = {0.0,
-                                  -0.0,
-                                  std::numeric_limits<double>::quiet_NaN(),
-                                  kInfinity,
-                                  -kInfinity,
-                                  std::numeric_limits<double>::max(),
-                                  -std::numeric_limits<double>::max(),
-                                  std::numeric_limits<double>::denorm_min(),
-                                  -std::numeric_limits<double>::denorm_min()};
+    std::vector<double> values = edgeValues();
     for (const core::Numeric& bound : {least, greatest}) {
       const double nearest = bound.toDouble();
       double below = nearest, above = nearest;
@@ -76,19 +84,8 @@ TEST(ScaleDecimalsTest, EveryQuotientReadsBackAsTheDecimalQuotient) {
                                   "7",     "0.3",         "-4",          "1e-5", "1e30",
                                   "4999",  "68719476735", "68719476737", "2.5",  "123456789.123",
                                   "1e-40", "0.0000000001"};
-  constexpr double kInfinity = std::numeric_limits<double>::infinity();
-  std::vector<double> values = {0.0,
-                                -0.0,
-                                std::numeric_limits<double>::quiet_NaN(),
-                                kInfinity,
-                                -kInfinity,
-                                std::numeric_limits<double>::max(),
-                                -std::numeric_limits<double>::max(),
-                                std::numeric_limits<double>::denorm_min(),
-                                std::numeric_limits<double>::min(),
-                                0x1p53,
-                                0x1p53 - 1,
-                                0x1p51 + 0.5};
+  std::vector<double> values = edgeValues();
+  for (const double whole : {0x1p53, 0x1p53 - 1, 0x1p51 + 0.5}) values.push_back(whole);
   // A fixed sequence over magnitudes from 1e-320 to 1e25, both signs.
   uint64_t state = 0x9E3779B97F4A7C15u;
   for (int i = 0; i < 20000; ++i) {
