@@ -12,6 +12,7 @@
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartSource.h"
+#include "paint/ScaleDecimals.h"
 #include "platform/core/Value.h"
 
 #include <algorithm>
@@ -29,15 +30,6 @@ constexpr int64_t kTicksPerDay = 864000000;
 
 bool treatsNonNumberAsZero(int32_t nonnumericValueUse) {
   return nonnumericValueUse == 0 || nonnumericValueUse == 1;
-}
-
-/// A double of the mapping as a decimal: a sum or product that overflowed stands for the largest
-/// double of its sign and NaN for 0, so that a huge value is drawn at the edge instead of failing
-/// the whole picture.
-core::Numeric saturatedNumeric(double value) {
-  if (std::isnan(value)) return core::Numeric();
-  return core::Numeric(
-      std::clamp(value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()));
 }
 
 }  // namespace
@@ -138,14 +130,7 @@ bool ChartCalculator::typeClampsToScale() const {
 }
 
 double ChartCalculator::clampToScale(double value) const {
-  // A value outside the scale is drawn 2 % of the scale range beyond the nearer bound.
-  const core::Numeric v = saturatedNumeric(value);
-  const core::Numeric range = (scaleMax - scaleMin).abs();
-  const core::Numeric margin = core::Numeric::fromString("0.02") * range;
-  core::Numeric w = v;
-  if (scaleMin > w) w = scaleMin - margin;
-  if (scaleMax < w) w = scaleMax + margin;
-  return w.toDouble();
+  return clampToScaleRange(value, scaleMin, scaleMax);
 }
 
 double ChartCalculator::recordValueToCoordinate(double valueFactor, double* unclamped,
@@ -177,10 +162,9 @@ double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double 
 double ChartCalculator::valueToCoordinate(double* unclamped, double value) const {
   if (scaleDegenerate || scaleStep.isZero()) return 0.0;
   const double scaleMinNumber = scaleMin.toDouble();
-  if (unclamped)
-    *unclamped = (saturatedNumeric((value - scaleMinNumber) * stepLength) / scaleStep).toDouble();
+  if (unclamped) *unclamped = decimalQuotient((value - scaleMinNumber) * stepLength, scaleStep);
   const double w = typeClampsToScale() ? clampToScale(value) : value;
-  return (saturatedNumeric((w - scaleMinNumber) * stepLength) / scaleStep).toDouble();
+  return decimalQuotient((w - scaleMinNumber) * stepLength, scaleStep);
 }
 
 double ChartCalculator::valueScaleFactor() const {
@@ -192,8 +176,7 @@ double ChartCalculator::valueScaleFactor() const {
 
 double ChartCalculator::valueToAxisCoordinate(double value) const {
   if (scaleDegenerate || scaleStep.isZero()) return 0.0;
-  return gaugeEndAngle -
-         (saturatedNumeric((value - scaleMin.toDouble()) * stepLength) / scaleStep).toDouble();
+  return gaugeEndAngle - decimalQuotient((value - scaleMin.toDouble()) * stepLength, scaleStep);
 }
 
 double ChartCalculator::getSurfaceSlopeAngle(double value) const {

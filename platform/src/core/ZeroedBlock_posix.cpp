@@ -1,8 +1,12 @@
 #include "platform/core/ZeroedBlock.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace core {
 
@@ -18,6 +22,32 @@ void* allocateZeroedBlock(std::size_t bytes) {
   void* block = ::mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   if (block == MAP_FAILED) throw std::bad_alloc();
   return block;
+}
+
+void* resizeZeroedBlock(void* block, std::size_t bytes, std::size_t newBytes) {
+  if (!block) return allocateZeroedBlock(newBytes);
+  if (newBytes == bytes) return block;
+  if (newBytes == 0) {
+    releaseZeroedBlock(block, bytes);
+    return nullptr;
+  }
+  if (bytes >= kMappedZeroedBlockBytes && newBytes >= kMappedZeroedBlockBytes) {
+    void* moved = ::mremap(block, bytes, newBytes, MREMAP_MAYMOVE);
+    if (moved == MAP_FAILED) throw std::bad_alloc();
+    // The mapping keeps its last page whole: what was written past the new end in that page
+    // would read again if the block grew over it.
+    if (newBytes < bytes) {
+      const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+      const std::size_t pageEnd = std::min(bytes, (newBytes + page - 1) / page * page);
+      std::memset(static_cast<uint8_t*>(moved) + newBytes, 0, pageEnd - newBytes);
+    }
+    return moved;
+  }
+  // Into the heap or out of it: a new block, made before the old one is let go.
+  void* resized = allocateZeroedBlock(newBytes);
+  std::memcpy(resized, block, std::min(bytes, newBytes));
+  releaseZeroedBlock(block, bytes);
+  return resized;
 }
 
 void releaseZeroedBlock(void* block, std::size_t bytes) noexcept {

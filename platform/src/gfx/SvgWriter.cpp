@@ -2,6 +2,7 @@
 
 #include "LogicalFont.h"
 #include "platform/core/Coding.h"
+#include "platform/core/ZeroedBlock.h"
 #include "platform/tql/Utf.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <limits>
+#include <stdexcept>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -267,41 +270,76 @@ void PagesBehind::pass(const void* point) {
 
 void PagesBehind::giveBack(const void* from, const void* to) { PagesBehind(from).pass(to); }
 
-void DocumentText::moveText(std::vector<uint8_t>& larger) {
+namespace {
+
+/// Hands text[from, length) to append a large page at a time, giving back each page of text
+/// once it is handed: the block is let go just after, and holding all of it until then made
+/// the peak of a document's move twice its text.
+template <class Append>
+void handOverGivingBack(const char* text, std::size_t from, std::size_t length, Append append) {
   constexpr std::uintptr_t kLarge = 2u << 20;
-  const uint8_t* const text = m_text.data();
   const auto first = reinterpret_cast<std::uintptr_t>(text);
-  PagesBehind copiedPages(text);
-  std::size_t copied = 0;
-  while (copied < m_length) {
-    const std::uintptr_t at = first + copied;
-    const std::size_t step = std::min(m_length - copied, kLarge - (at & (kLarge - 1)));
-    larger.insert(larger.end(), text + copied, text + copied + step);
-    copied += step;
-    copiedPages.pass(text + copied);
+  PagesBehind handedPages(text);
+  for (std::size_t at = from; at < length;) {
+    const std::size_t step = std::min(length - at, kLarge - ((first + at) & (kLarge - 1)));
+    append(text + at, step);
+    at += step;
+    handedPages.pass(text + at);
   }
+}
+
+}  // namespace
+
+void DocumentText::releaseGrown() {
+  if (!m_grown) return;
+  core::releaseZeroedBlock(m_grown, m_room);
+  m_grown = nullptr;
+  useText();
 }
 
 void DocumentText::grow(std::size_t n) {
+  constexpr std::size_t kLongest = std::numeric_limits<std::size_t>::max() / 4;
+  if (m_length > kLongest || n > kLongest - m_length)
+    throw std::length_error("markup document too long");
   const std::size_t needed = m_length + n;
-  if (needed > m_text.capacity()) {
-    // A block twice as large, as a vector grows, into which only the text written so far is
-    // copied: making the whole new block the room would zero every page of it while the old
-    // block is still held, and a large first document peaked at three times its length.
-    std::vector<uint8_t> larger;
-    larger.reserve(std::max({needed, 2 * m_text.capacity(), kRoomStep}));
-    // Large pages only where the copied text fills them: past it the text may stop anywhere,
-    // and the large page it stopped in would be resident whole (up to 2 MB of a first
-    // document's peak). A document of the expected size gets them all at the start.
-    adviseLargePages(larger.data(), m_length);
-    moveText(larger);
-    m_text.swap(larger);
+  if (!m_grown && needed <= m_text.capacity()) {
+    // The room is zeroed a step at a time, so that a page is touched only when the text nears it.
+    m_text.resize(std::min(m_text.capacity(), std::max(needed, m_length + kRoomStep)));
+    useText();
+    return;
   }
-  // The room is zeroed a step at a time, so that a page is touched only when the text nears it.
-  m_text.resize(std::min(m_text.capacity(), std::max(needed, m_length + kRoomStep)));
+  const std::size_t larger = std::max({needed, 2 * std::max(m_room, m_text.capacity()), kRoomStep});
+  if (m_grown) {
+    m_grown = static_cast<char*>(core::resizeZeroedBlock(m_grown, m_room, larger));
+  } else {
+    char* grown = static_cast<char*>(core::allocateZeroedBlock(larger));
+    char* to = grown;
+    handOverGivingBack(m_data, 0, m_length, [&to](const char* piece, std::size_t size) {
+      to = std::copy_n(piece, size, to);
+    });
+    std::vector<uint8_t>().swap(m_text);
+    m_grown = grown;
+  }
+  m_data = m_grown;
+  m_room = larger;
+  // The large pages past the text cost nothing until it reaches them (the last one it stops in
+  // is resident whole, 2 MB at most, given back at the end).
+  adviseLargePages(m_data, m_room);
 }
 
 std::vector<uint8_t> DocumentText::take(std::size_t from) {
+  if (m_grown) {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(m_length - from);
+    // Faulted in as it is filled, not at once: the text is given back only as it is copied.
+    adviseLargePages(bytes.data(), bytes.capacity());
+    handOverGivingBack(m_data, from, m_length, [&bytes](const char* piece, std::size_t size) {
+      bytes.insert(bytes.end(), piece, piece + size);
+    });
+    releaseGrown();
+    m_length = 0;
+    return bytes;
+  }
   m_text.resize(m_length);
   m_text.erase(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(from));
   m_length = 0;
@@ -309,7 +347,9 @@ std::vector<uint8_t> DocumentText::take(std::size_t from) {
   // expected (the same chart with fewer values) would hold all of it: a picture of 1 MB kept
   // 1.4 GB.
   PagesBehind::giveBack(m_text.data() + m_text.size(), m_text.data() + m_text.capacity());
-  return std::move(m_text);
+  std::vector<uint8_t> bytes = std::move(m_text);
+  useText();
+  return bytes;
 }
 
 void SvgWriter::appendEscaped(DocumentText& out, std::string_view text) {

@@ -44,9 +44,15 @@ class PagesBehind {
 /// large part of its time.
 class DocumentText {
  public:
+  DocumentText() = default;
+  ~DocumentText() { releaseGrown(); }
+  DocumentText(const DocumentText&) = delete;
+  DocumentText& operator=(const DocumentText&) = delete;
+
   /// Empties the text, with room for expected chars and the largest piece of room asked for
   /// after them: a document as long as expected must not end by doubling its room.
   void start(std::size_t expected) {
+    releaseGrown();
     m_text.clear();
     // The expected room is zeroed at once: the text is about to fill it, and zeroing it a step at
     // a time measured slower.
@@ -57,17 +63,16 @@ class DocumentText {
     }
     m_text.resize(expected == 0 ? 0 : expected + kRoomAfterExpected);
     m_length = 0;
+    useText();
   }
-  std::string_view view() const { return {reinterpret_cast<const char*>(m_text.data()), m_length}; }
+  std::string_view view() const { return {m_data, m_length}; }
   /// Room for n more chars at the end: write into it, then commit the end of what was written.
   /// (Any earlier room is gone: commit before asking again.)
   char* room(std::size_t n) {
-    if (m_text.size() - m_length < n) grow(n);
-    return reinterpret_cast<char*>(m_text.data()) + m_length;
+    if (m_room - m_length < n) grow(n);
+    return m_data + m_length;
   }
-  void commit(const char* end) {
-    m_length = static_cast<std::size_t>(end - reinterpret_cast<const char*>(m_text.data()));
-  }
+  void commit(const char* end) { m_length = static_cast<std::size_t>(end - m_data); }
   /// Commits what was written up to end and answers room for n more after it.
   char* extend(const char* end, std::size_t n) {
     commit(end);
@@ -79,16 +84,13 @@ class DocumentText {
   /// Puts piece into the text before its char at.
   void insert(std::size_t at, std::string_view piece) {
     room(piece.size());
-    char* text = reinterpret_cast<char*>(m_text.data());
-    std::memmove(text + at + piece.size(), text + at, m_length - at);
-    std::memcpy(text + at, piece.data(), piece.size());
+    std::memmove(m_data + at + piece.size(), m_data + at, m_length - at);
+    std::memcpy(m_data + at, piece.data(), piece.size());
     m_length += piece.size();
   }
   /// Swaps the pieces [first, middle) and [middle, last) of the text.
   void swapPieces(std::size_t first, std::size_t middle, std::size_t last) {
-    std::rotate(m_text.begin() + static_cast<std::ptrdiff_t>(first),
-                m_text.begin() + static_cast<std::ptrdiff_t>(middle),
-                m_text.begin() + static_cast<std::ptrdiff_t>(last));
+    std::rotate(m_data + first, m_data + middle, m_data + last);
   }
   void append(std::string_view piece) {
     char* out = room(piece.size());
@@ -120,17 +122,28 @@ class DocumentText {
   /// above the allocator's threshold) would otherwise fault in a page at a time as it is zeroed,
   /// which takes twice as long. Pages already in memory, as a block used before has, are left.
   static void faultInFreshPages(void* data, std::size_t size);
-  /// Copies the text into larger (reserved, empty) a large page at a time, giving each page of
-  /// the old block back once it is copied: the old block is let go just after, and holding all
-  /// of it until then made the peak of a document's last growth twice its text.
-  void moveText(std::vector<uint8_t>& larger);
-  /// Room for n more chars: a larger block when the text needs one, then zeroed room. Out of
-  /// line: it is the rare path of room().
+  /// Room for n more chars: more zeroed room in the expected block while it has some, past it a
+  /// grown block. Out of line: it is the rare path of room().
   void grow(std::size_t n);
+  /// Writes into the expected block.
+  void useText() {
+    m_data = reinterpret_cast<char*>(m_text.data());
+    m_room = m_text.size();
+  }
+  void releaseGrown();
 
   static constexpr std::size_t kRoomAfterExpected = 16 * 1024;
   static constexpr std::size_t kRoomStep = 64 * 1024;
+  /// The block of the expected length, which take hands over as it is.
   std::vector<uint8_t> m_text;
+  /// The block the text moves to once it outgrows the expected one (or from the start, when
+  /// none is expected): a mapped block grows by remapping its pages, so the text written is
+  /// never copied as it grows, only once as it is handed over. A first document of 290 MB
+  /// copied 512 MB through the doubling blocks and faulted their pages in, a fifth of its time.
+  char* m_grown = nullptr;
+  /// Where the text is written and how many chars it has room for there.
+  char* m_data = nullptr;
+  std::size_t m_room = 0;
   std::size_t m_length = 0;
 };
 

@@ -33,5 +33,44 @@ TEST(ZeroedBlockTest, EveryBlockOnEitherSideOfTheMappedSizeReadsZeroAndTakesWrit
   }
 }
 
+// A block resized keeps its first bytes and reads zero past them, whether it stays in the heap,
+// stays mapped (grown or shrunk, to sizes off page edges) or crosses between the two; a mapped
+// block shrunk and grown again over what it held reads zero there.
+TEST(ZeroedBlockTest, AResizedBlockKeepsItsBytesAndReadsZeroPastThem) {
+  constexpr std::size_t kMapped = kMappedZeroedBlockBytes;
+  struct Case {
+    const char* name;
+    std::size_t sizes[4];
+  };
+  const Case cases[] = {
+      {"in the heap", {1, 100, 24, 5000}},
+      {"out of nothing and back", {0, 7, 0, kMapped + 3}},
+      {"into a mapping and out", {4000, kMapped + 1, 3 * kMapped + 5, 90}},
+      {"mapped, grown", {kMapped, 2 * kMapped + 11, 64 * kMapped - 1, 64 * kMapped + 4097}},
+      {"mapped, shrunk and grown over",
+       {5 * kMapped + 3, kMapped + 1001, kMapped + 5, 5 * kMapped}},
+  };
+  auto byteAt = [](std::size_t i) { return static_cast<uint8_t>(1 + i % 251); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    void* block = nullptr;
+    std::size_t size = 0;
+    for (const std::size_t newSize : c.sizes) {
+      SCOPED_TRACE(newSize);
+      block = resizeZeroedBlock(block, size, newSize);
+      auto* bytes = static_cast<uint8_t*>(block);
+      ASSERT_EQ(bytes == nullptr, newSize == 0);
+      const std::size_t kept = std::min(size, newSize);
+      std::size_t firstWrong = newSize;
+      for (std::size_t i = 0; i < newSize && firstWrong == newSize; ++i)
+        if (bytes[i] != (i < kept ? byteAt(i) : 0)) firstWrong = i;
+      EXPECT_EQ(firstWrong, newSize) << "the first byte that reads otherwise";
+      for (std::size_t i = 0; i < newSize; ++i) bytes[i] = byteAt(i);
+      size = newSize;
+    }
+    releaseZeroedBlock(block, size);
+  }
+}
+
 }  // namespace
 }  // namespace core

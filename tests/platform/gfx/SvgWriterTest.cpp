@@ -11,8 +11,10 @@
 
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -1110,4 +1112,25 @@ TEST(DocumentTextTest, ALargeDocumentReadsAsWrittenAfterEveryMoveToALargerBlock)
   for (std::size_t i = 0; i < kLength && firstWrongHandedOver == kLength; ++i)
     if (static_cast<char>(bytes[i]) != byteAt(i)) firstWrongHandedOver = i;
   EXPECT_EQ(firstWrongHandedOver, kLength);
+}
+
+// Room past what any block can hold is refused with an error, and the text stays as it was and
+// goes on taking pieces: in the expected block, and in the block it grew into.
+TEST(DocumentTextTest, RoomPastAnyBlockIsRefusedAndLeavesTheText) {
+  for (std::size_t expect : {std::size_t{0}, std::size_t{4096}}) {
+    SCOPED_TRACE(expect);
+    DocumentText text;
+    text.start(expect);
+    const std::string piece(3000, 'p');
+    for (int i = 0; i < 3; ++i) text.append(piece);
+    const std::string before(text.view());
+    for (std::size_t n :
+         {std::numeric_limits<std::size_t>::max(), std::numeric_limits<std::size_t>::max() / 2 + 1})
+      EXPECT_THROW(text.room(n), std::length_error);
+    EXPECT_EQ(text.view(), before);
+    text.append("end");
+    EXPECT_EQ(text.view(), before + "end");
+    const std::vector<uint8_t> bytes = text.take(0);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), before + "end");
+  }
 }

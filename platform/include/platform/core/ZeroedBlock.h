@@ -11,6 +11,12 @@ namespace core {
 /// A block of bytes bytes (0 gives null), every byte zero. Raises std::bad_alloc when the system
 /// has no memory for it. Release it with releaseZeroedBlock and the same size.
 PLATFORM_API void* allocateZeroedBlock(std::size_t bytes);
+/// The block of bytes bytes made newBytes long: its first bytes as they were, the bytes past them
+/// zero. A mapped block grows or shrinks where it lies, or moves, without its bytes being copied
+/// (a block that only grows, a document's text, never copies what it holds). Null is the empty
+/// block, and 0 new bytes give it back and answer null. Raises std::bad_alloc, the block left as
+/// it was, when the system has no memory for it; answers the block's address, which may change.
+PLATFORM_API void* resizeZeroedBlock(void* block, std::size_t bytes, std::size_t newBytes);
 /// Gives back a block of allocateZeroedBlock; null does nothing.
 PLATFORM_API void releaseZeroedBlock(void* block, std::size_t bytes) noexcept;
 /// Blocks of at least this many bytes are mapped from the system; smaller ones come from the heap.
