@@ -67,7 +67,9 @@ TEST(CairoCoveredBoxesTest, CutBoxesLeaveEveryChannelAsCairoDraws) {
     const BrushSpec ground(0xFF808080u);
     for (IGraphics* target : {batched, cairo}) {
       ASSERT_EQ(target->fillRectangle(&ground, core::Rect(0, 0, kSide, kSide), nullptr), S_OK);
-      if (c.clip) ASSERT_EQ(target->setClip(core::Rect(10, 12, 50, 50)), S_OK);
+      if (c.clip) {
+        ASSERT_EQ(target->setClip(core::Rect(10, 12, 50, 50)), S_OK);
+      }
     }
     PenSpec frame(0xFF102030u, 1);
     frame.lineJoin = c.join;
