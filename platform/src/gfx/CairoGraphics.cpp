@@ -220,6 +220,7 @@ bool CairoGraphics::pixelClip(core::Rect& out) const {
 
 void CairoGraphics::flushBoxes() const {
   if (m_boxes.empty()) return;
+  trimCoveredBoxes();
   cairo_surface_flush(m_surface);
   unsigned char* data = cairo_image_surface_get_data(m_surface);
   const int stride = cairo_image_surface_get_stride(m_surface);

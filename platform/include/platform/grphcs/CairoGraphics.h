@@ -171,6 +171,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   bool pixelClip(core::Rect& out) const;
   /// Writes the batched boxes into the image in order and empties the batch.
   void flushBoxes() const;
+  /// Cuts from the batched opaque boxes the rows that a later plain box of the same pixel
+  /// columns replaces, and empties those it replaces wholly; translucent boxes stay as they are.
+  void trimCoveredBoxes() const;
   /// Batches an opaque plain fill of a small outline as a stamp of its coverage (see
   /// FillStamps), when the stamp lies wholly inside a clip of whole pixels and nothing but the
   /// surface itself is drawn on; false when Cairo has to fill it.
