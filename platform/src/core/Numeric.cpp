@@ -117,6 +117,46 @@ BigInt dropDigits(const BigInt& magnitude, int64_t drop, Rounding mode, bool neg
   return quotient;
 }
 
+/// The value of to_chars' shortest text of a finite nonzero double ("-"? digits ("." digits)?
+/// ("e" sign digits)?) when its digits fit one limb; false leaves result alone.
+bool shortestTextInOneLimb(std::string_view text, Numeric& result) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  uint64_t magnitude = 0;
+  int32_t digitCount = 0;  // from the first nonzero digit on
+  int32_t scale = 0;
+  bool afterPoint = false;
+  for (; p != end; ++p) {
+    if (*p == '.') {
+      afterPoint = true;
+      continue;
+    }
+    const auto digit = static_cast<uint32_t>(*p - '0');
+    if (digit > 9) break;
+    if (afterPoint) ++scale;
+    if (magnitude == 0 && digit == 0) continue;
+    // 19 digits are below 10^19 < 2^64.
+    if (++digitCount > 19) return false;
+    magnitude = magnitude * 10 + digit;
+  }
+  if (p != end) {
+    if (*p != 'e' || end - p < 3) return false;
+    const bool exponentNegative = p[1] == '-';
+    int32_t exponent = 0;
+    for (p += 2; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+    scale += exponentNegative ? exponent : -exponent;
+  }
+  if (magnitude == 0) return false;
+  while (magnitude % 10 == 0) {
+    magnitude /= 10;
+    --scale;
+  }
+  result = Numeric::fromLimb(negative, magnitude, scale);
+  return true;
+}
+
 [[noreturn]] void throwOverflow() {
   throwPlatformError(u"The number is too large for a decimal value");
 }
@@ -463,8 +503,10 @@ Numeric::Numeric(double value) {
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   assert(error == std::errc());
-  *this =
-      NumericAccess::parse(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), '.');
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  // Nearly every double's text has at most 19 digits, which one limb holds: read it directly
+  // rather than through the general reader, whose checks this text never needs.
+  if (!shortestTextInOneLimb(text, *this)) *this = NumericAccess::parse(text, '.');
 }
 
 Numeric Numeric::fromParts(bool negative, const uint8_t* magnitudeLE, std::size_t size,
