@@ -124,31 +124,36 @@ bool shortestTextInOneLimb(std::string_view text, Numeric& result) {
   const char* const end = p + text.size();
   const bool negative = p != end && *p == '-';
   if (negative) ++p;
-  uint64_t magnitude = 0;
-  int32_t digitCount = 0;  // from the first nonzero digit on
+  const auto isDigit = [&p, end] { return p != end && static_cast<unsigned>(*p - '0') <= 9; };
+  // The text has no leading zeros but the one of "0.": skipping it and the zeros after the point
+  // leaves only significant digits, so their count alone says whether they fit.
   int32_t scale = 0;
-  bool afterPoint = false;
-  for (; p != end; ++p) {
-    if (*p == '.') {
-      afterPoint = true;
-      continue;
+  if (p != end && *p == '0') ++p;
+  const char* const wholeStart = p;
+  uint64_t magnitude = 0;
+  for (; isDigit(); ++p) magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+  int32_t digitCount = static_cast<int32_t>(p - wholeStart);
+  if (p != end && *p == '.') {
+    ++p;
+    if (magnitude == 0) {
+      for (; p != end && *p == '0'; ++p) ++scale;
     }
-    const auto digit = static_cast<uint32_t>(*p - '0');
-    if (digit > 9) break;
-    if (afterPoint) ++scale;
-    if (magnitude == 0 && digit == 0) continue;
-    // 19 digits are below 10^19 < 2^64.
-    if (++digitCount > 19) return false;
-    magnitude = magnitude * 10 + digit;
+    const char* const fractionStart = p;
+    for (; isDigit(); ++p) magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+    const auto fractionDigits = static_cast<int32_t>(p - fractionStart);
+    digitCount += fractionDigits;
+    scale += fractionDigits;
   }
+  // 19 digits are below 10^19 < 2^64; more have wrapped, and the general reader takes them.
+  if (digitCount > 19 || magnitude == 0) return false;
   if (p != end) {
-    if (*p != 'e' || end - p < 3) return false;
+    if (*p != 'e' || end - p < 3 || end - p > 5) return false;
     const bool exponentNegative = p[1] == '-';
     int32_t exponent = 0;
-    for (p += 2; p != end; ++p) exponent = exponent * 10 + (*p - '0');
+    for (p += 2; isDigit(); ++p) exponent = exponent * 10 + (*p - '0');
+    if (p != end) return false;
     scale += exponentNegative ? exponent : -exponent;
   }
-  if (magnitude == 0) return false;
   while (magnitude % 10 == 0) {
     magnitude /= 10;
     --scale;

@@ -63,6 +63,7 @@ TEST(NumericFromDoubleTest, HardCasesMatchTheTextReader) {
       {"negative whole number", -7.0, "-7"},
       {"negative fraction", -2.5e-7, "-0.00000025"},
       {"exponent form, tiny", 1e-5, "0.00001"},
+      {"seventeen digits after zeros", 0.00021793413373688968, "0.00021793413373688968"},
       {"exponent form, large", 1e16, "10000000000000000"},
       {"largest power in a double exactly", 1e22, "10000000000000000000000"},
       {"power that is not exact", 1e23, "100000000000000000000000"},
@@ -106,7 +107,8 @@ TEST(NumericFromDoubleTest, SampledDoublesMatchTheTextReader) {
     const uint64_t whole = next() >> (next() % 64);
     values.push_back(static_cast<double>(whole));
     values.push_back(static_cast<double>(static_cast<int64_t>(next() % 2000001) - 1000000) / 100);
-    values.push_back(50 + 30 * std::sin(0.00002 * i) + std::ldexp(static_cast<double>(next()), -68));
+    values.push_back(50 + 30 * std::sin(0.00002 * i) +
+                     std::ldexp(static_cast<double>(next()), -68));
   }
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   for (int exponent = -323; exponent <= 308; ++exponent) {
