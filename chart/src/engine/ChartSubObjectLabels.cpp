@@ -51,21 +51,36 @@ void ChartSubObjectSlots::makeDefaultSeriesRecord(int32_t series, SeriesData& re
   setDefaultLook(k, record, sample, byPoint, compatibilityVersion());
 }
 
-void ChartSubObjectSlots::setDefaultLook(int32_t k, SeriesData& record, bool sample, bool byPoint,
-                                         int32_t version) const {
+ChartSubObjectSlots::DefaultLook ChartSubObjectSlots::defaultLook(int32_t k, bool sample,
+                                                                  bool byPoint,
+                                                                  int32_t version) const {
+  DefaultLook look;
   if (version < kVersion8_3_10) {
     int32_t count =
         byPoint ? (sample ? dataSets().sample().PointCount : dataSets().inUse().PointCount)
                 : (sample ? dataSets().sample().SeriesCount : dataSets().inUse().SeriesCount);
     core::Color color;
     // Without a palette description the colour stays automatic: the palette applies when painting.
-    record.Color = paletteColorAt(k, count, seriesIsLine(k), color) ? color : core::Color();
-    record.Marker = kLegacyMarkerCycle[((k % 8) + 8) % 8];
+    look.color = paletteColorAt(k, count, seriesIsLine(k), color) ? color : core::Color();
+    look.marker = kLegacyMarkerCycle[((k % 8) + 8) % 8];
   } else {
-    record.Color = core::Color();
-    record.Marker = kMarkerAuto;
+    look.marker = kMarkerAuto;
   }
-  record.Line = core::KyLine(1, 2, ids::kCLSID_ChartLineStyleClass);
+  return look;
+}
+
+namespace {
+
+core::KyLine defaultLine() { return core::KyLine(1, 2, ids::kCLSID_ChartLineStyleClass); }
+
+}  // namespace
+
+void ChartSubObjectSlots::setDefaultLook(int32_t k, SeriesData& record, bool sample, bool byPoint,
+                                         int32_t version) const {
+  const DefaultLook look = defaultLook(k, sample, byPoint, version);
+  record.Color = look.color;
+  record.Marker = look.marker;
+  record.Line = defaultLine();
   if (sample) record.Id = -(static_cast<int64_t>(k) + 1);
 }
 
@@ -74,6 +89,7 @@ ChartSubObjectSlots::RecordDefaults ChartSubObjectSlots::recordDefaults() const 
   defaults.language = languageOfTexts();
   if (props().AutoPointText) defaults.pointWord = loadChartString("IDS_CHARTPOINT");
   defaults.version = compatibilityVersion();
+  defaults.line = defaultLine();
   return defaults;
 }
 
@@ -84,11 +100,10 @@ void ChartSubObjectSlots::makeDefaultPointRecord(int32_t point, PointData& recor
                                                               point + 1, sample)
                                       : PointTitle::unnumbered(defaults.language);
   // A point takes the look of the series at its position, reckoned against the points.
-  SeriesData look;
-  setDefaultLook(point, look, sample, true, defaults.version);
-  record.setColor(look.Color);
-  record.setLine(look.Line);
-  record.setMarker(look.Marker);
+  const DefaultLook look = defaultLook(point, sample, true, defaults.version);
+  record.setColor(look.color);
+  record.setLine(defaults.line);
+  record.setMarker(look.marker);
   if (sample) record.Id = -static_cast<int64_t>(point);
 }
 

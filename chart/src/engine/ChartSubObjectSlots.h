@@ -256,8 +256,17 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
     tql::WString language;
     tql::WString pointWord;
     int32_t version = 0;
+    /// The line every default record takes.
+    core::KyLine line;
   };
   RecordDefaults recordDefaults() const;
+  /// The colour and marker that vary between default records.
+  struct DefaultLook {
+    core::Color color;
+    int32_t marker = 0;
+  };
+  /// Colour and marker of default record k (-1: the summary's colour index).
+  DefaultLook defaultLook(int32_t k, bool sample, bool byPoint, int32_t version) const;
   /// Colour, marker and line of default series record k (-1: the summary's colour index).
   void setDefaultLook(int32_t k, SeriesData& record, bool sample, bool byPoint,
                       int32_t version) const;

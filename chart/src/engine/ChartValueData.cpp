@@ -443,9 +443,7 @@ void ChartValueData::setSampleValue(SampleRandom& random) {
       static_cast<uint64_t>(std::clamp<int32_t>(random.next(), 0, SampleRandom::kMax));
   constexpr uint64_t kMax = static_cast<uint64_t>(SampleRandom::kMax);
   const uint64_t hundredths = (drawn * 2000 * 2 + kMax) / (2 * kMax);
-  uint8_t bytes[8];
-  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(hundredths >> (8 * i));
-  const core::Numeric r = core::Numeric::fromParts(false, bytes, sizeof bytes, 2);
+  const core::Numeric r = core::Numeric::fromLimb(false, hundredths, 2);
   NumberCache = static_cast<double>(hundredths) / 100.0;
   setBoxedHasNumber(true);
   storeValue(core::Value(r));

@@ -71,7 +71,7 @@ void PointTitle::release() {
   m_form = 0;
 }
 
-PointTitle PointTitle::fromStem(tql::WString code, tql::WString word, int32_t number,
+PointTitle PointTitle::fromStem(const tql::WString& code, const tql::WString& word, int32_t number,
                                 uint8_t form) {
   // Default titles are made point after point with the chart's code and word: the last stem
   // serves them all. Per thread, so that making one takes no lock.
@@ -84,8 +84,8 @@ PointTitle PointTitle::fromStem(tql::WString code, tql::WString word, int32_t nu
   thread_local LastStem last;
   if (!last.stem || last.stem->code != code || last.stem->word != word) {
     Stem* made = new Stem;
-    made->code = std::move(code);
-    made->word = std::move(word);
+    made->code = code;
+    made->word = word;
     if (last.stem) Stem::drop(last.stem);
     last.stem = made;
   }
@@ -97,14 +97,14 @@ PointTitle PointTitle::fromStem(tql::WString code, tql::WString word, int32_t nu
   return title;
 }
 
-PointTitle PointTitle::generated(tql::WString code, tql::WString word, int32_t number,
+PointTitle PointTitle::generated(const tql::WString& code, const tql::WString& word, int32_t number,
                                  bool bracketed) {
-  return fromStem(std::move(code), std::move(word), number,
+  return fromStem(code, word, number,
                   static_cast<uint8_t>(kNumbered | (bracketed ? kBracketed : 0)));
 }
 
-PointTitle PointTitle::unnumbered(tql::WString code) {
-  return fromStem(std::move(code), tql::WString(), 0, 0);
+PointTitle PointTitle::unnumbered(const tql::WString& code) {
+  return fromStem(code, tql::WString(), 0, 0);
 }
 
 const core::LocalWString& PointTitle::plain() const {

@@ -34,8 +34,10 @@ class PointTitle {
 
   /// The title word + " " + number, in <> when bracketed, as the one entry of language code. An
   /// unnumbered title is that entry with the empty text.
-  static PointTitle generated(tql::WString code, tql::WString word, int32_t number, bool bracketed);
-  static PointTitle unnumbered(tql::WString code);
+  /// Taken by reference: a run of default records passes the same two strings for every point.
+  static PointTitle generated(const tql::WString& code, const tql::WString& word, int32_t number,
+                              bool bracketed);
+  static PointTitle unnumbered(const tql::WString& code);
 
   /// word + " " + number: the generated title of a point or a series.
   static tql::WString numberedText(const tql::WString& word, int32_t number);
@@ -72,7 +74,8 @@ class PointTitle {
   static constexpr uint8_t kNumbered = 2;
   static constexpr uint8_t kBracketed = 4;
 
-  static PointTitle fromStem(tql::WString code, tql::WString word, int32_t number, uint8_t form);
+  static PointTitle fromStem(const tql::WString& code, const tql::WString& word, int32_t number,
+                             uint8_t form);
   /// The plain text (form not generated).
   const core::LocalWString& plain() const;
   /// The one entry's text of a generated title.

@@ -117,6 +117,51 @@ BigInt dropDigits(const BigInt& magnitude, int64_t drop, Rounding mode, bool neg
   return quotient;
 }
 
+/// The value of to_chars' shortest text of a finite nonzero double ("-"? digits ("." digits)?
+/// ("e" sign digits)?) when its digits fit one limb; false leaves result alone.
+bool shortestTextInOneLimb(std::string_view text, Numeric& result) {
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  const auto isDigit = [&p, end] { return p != end && static_cast<unsigned>(*p - '0') <= 9; };
+  // The text has no leading zeros but the one of "0.": skipping it and the zeros after the point
+  // leaves only significant digits, so their count alone says whether they fit.
+  int32_t scale = 0;
+  if (p != end && *p == '0') ++p;
+  const char* const wholeStart = p;
+  uint64_t magnitude = 0;
+  for (; isDigit(); ++p) magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+  int32_t digitCount = static_cast<int32_t>(p - wholeStart);
+  if (p != end && *p == '.') {
+    ++p;
+    if (magnitude == 0) {
+      for (; p != end && *p == '0'; ++p) ++scale;
+    }
+    const char* const fractionStart = p;
+    for (; isDigit(); ++p) magnitude = magnitude * 10 + static_cast<unsigned>(*p - '0');
+    const auto fractionDigits = static_cast<int32_t>(p - fractionStart);
+    digitCount += fractionDigits;
+    scale += fractionDigits;
+  }
+  // 19 digits are below 10^19 < 2^64; more have wrapped, and the general reader takes them.
+  if (digitCount > 19 || magnitude == 0) return false;
+  if (p != end) {
+    if (*p != 'e' || end - p < 3 || end - p > 5) return false;
+    const bool exponentNegative = p[1] == '-';
+    int32_t exponent = 0;
+    for (p += 2; isDigit(); ++p) exponent = exponent * 10 + (*p - '0');
+    if (p != end) return false;
+    scale += exponentNegative ? exponent : -exponent;
+  }
+  while (magnitude % 10 == 0) {
+    magnitude /= 10;
+    --scale;
+  }
+  result = Numeric::fromLimb(negative, magnitude, scale);
+  return true;
+}
+
 [[noreturn]] void throwOverflow() {
   throwPlatformError(u"The number is too large for a decimal value");
 }
@@ -463,8 +508,10 @@ Numeric::Numeric(double value) {
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   assert(error == std::errc());
-  *this =
-      NumericAccess::parse(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), '.');
+  const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+  // Nearly every double's text has at most 19 digits, which one limb holds: read it directly
+  // rather than through the general reader, whose checks this text never needs.
+  if (!shortestTextInOneLimb(text, *this)) *this = NumericAccess::parse(text, '.');
 }
 
 Numeric Numeric::fromParts(bool negative, const uint8_t* magnitudeLE, std::size_t size,
