@@ -5,6 +5,8 @@
 
 #include "CairoFillStamps.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -36,15 +38,28 @@ void CairoGraphics::trimCoveredBoxes() const {
   // A plain box replaces its pixels whatever was written there before it in the batch, so
   // going backwards, each box keeps only what no later plain box of its columns replaces.
   // One interval a column pair is enough for columns on one baseline.
-  std::vector<Cover> covers(static_cast<std::size_t>(m_size.width));
+  if (m_boxes.size() < 2) return;
+  // Some painters flush after every few boxes (a pixel read back flushes the batch), so the
+  // intervals are kept between flushes and only the columns a flush reached are reset.
+  thread_local std::vector<Cover> covers;
+  thread_local std::vector<std::size_t> reached;
+  const auto width = static_cast<std::size_t>(std::max(m_size.width, 0));
+  if (covers.size() < width) covers.resize(width);
+  reached.clear();
+  // Room for every column a flush may reach, so that nothing below can throw with intervals set.
+  reached.reserve(std::min(m_boxes.size(), width));
   for (std::size_t i = m_boxes.size(); i-- > 0;) {
     Box& box = m_boxes[i];
     core::Rect& rect = box.rect;
     if (box.isTranslucent || rect.isEmpty() || rect.left < 0 || rect.left >= m_size.width) continue;
-    Cover& cover = covers[static_cast<std::size_t>(rect.left)];
+    const auto column = static_cast<std::size_t>(rect.left);
+    Cover& cover = covers[column];
     const bool replaces = !box.stamp || ((box.color >> 24) == 0xFF && isWhole(*box.stamp));
     if (cover.right != rect.right) {
-      if (replaces) cover = Cover{rect.right, rect.top, rect.bottom};
+      if (replaces) {
+        if (cover.right == Cover{}.right) reached.push_back(column);
+        cover = Cover{rect.right, rect.top, rect.bottom};
+      }
       continue;
     }
     if (rect.top >= cover.top && rect.bottom <= cover.bottom) {
@@ -68,6 +83,7 @@ void CairoGraphics::trimCoveredBoxes() const {
       cover.bottom = rect.bottom;
     }
   }
+  for (const std::size_t column : reached) covers[column] = Cover{};
 }
 
 }  // namespace grphcs
