@@ -235,18 +235,17 @@ void GanttChartData::onStoreItemRemoved(bool pointStore, uint32_t id) {
     for (auto entry = rowEntry(m_intervals); entry != m_intervals.end();
          entry = rowEntry(m_intervals))
       eraseIntervalEntry(entry);
-    for (auto entry = rowEntry(m_values); entry != m_values.end(); entry = rowEntry(m_values)) {
-      entry->second->detach();
-      m_values.erase(entry);
-    }
+    for (auto entry = rowEntry(m_values); entry != m_values.end(); entry = rowEntry(m_values))
+      eraseValueEntry(entry);
     return;
   }
   for (const uint64_t key : keysNamingSeries(m_intervals, id)) removeIntervalsOf(key);
-  for (const uint64_t key : keysNamingSeries(m_values, id)) {
-    const auto entry = m_values.find(key);
-    entry->second->detach();
-    m_values.erase(entry);
-  }
+  for (const uint64_t key : keysNamingSeries(m_values, id)) eraseValueEntry(m_values.find(key));
+}
+
+void GanttChartData::eraseValueEntry(ValueMap::iterator entry) {
+  entry->second->detach();
+  m_values.erase(entry);
 }
 
 void GanttChartData::removeDataCells(uint64_t columnId) {

@@ -103,6 +103,7 @@ class GanttChartData {
     return m_showSample ? m_sampleIntervals : m_intervals;
   }
   void eraseIntervalEntry(GanttIntervalMap::iterator entry);
+  void eraseValueEntry(ValueMap::iterator entry);
   void eraseLinkEntry(GanttLinkMap::iterator entry);
   /// The first link under id from begin to end of type, or null.
   IGanttChartLink* findLink(uint64_t id, uint64_t begin, uint64_t end, int32_t type) const;

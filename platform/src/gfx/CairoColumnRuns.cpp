@@ -105,7 +105,6 @@ class ColumnRunReducer {
   /// appended to the kept ones as h2, h1, h3, h2, ..., hm, h(m-1).
   void sweep(const std::vector<PointF>& points, std::size_t first, std::size_t last, float from,
              float to) {
-    if (!m_sweeps) return;
     const float low = std::min(from, to), high = std::max(from, to);
     m_heights.clear();
     for (std::size_t k = first; k <= last; ++k)

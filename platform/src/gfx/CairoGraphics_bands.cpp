@@ -22,6 +22,9 @@ namespace {
 /// an edge's ends on fifteen sub-rows a pixel, which stretches it by less than two of them.
 constexpr double kShortOfARow = 0.8;
 
+/// Whether Cairo's fixed point (24.8) holds x exactly.
+bool onFixedPoint(double x) { return std::floor(x * 256.0) == x * 256.0; }
+
 /// Set while a PieceCoverCellByCell lives on the thread.
 thread_local bool pieceCoverCellByCell = false;
 /// Set while a PieceCoverByReachBoxes lives on the thread.
@@ -344,9 +347,6 @@ class CoveredPixels {
       if (pixels[c] != kFullPixel) return false;
     return true;
   }
-
-  /// Whether Cairo's fixed point (24.8) holds x exactly.
-  static bool onFixedPoint(double x) { return std::floor(x * 256.0) == x * 256.0; }
 
   /// add's bands for an upright segment's outline (its span from left to right, corners cy as
   /// add makes them): spanAt finds the same span, between its two upright edges, at every height
@@ -1183,8 +1183,6 @@ namespace {
 /// path's segments; more than one row in this many, and the whole strip is drawn so.
 constexpr std::size_t kRowsApartAtMost = 2;
 
-bool onFixedGrid(double v) { return std::floor(v * 256.0) == v * 256.0; }
-
 /// By pixel row of [top, bottom), whether the stroke of a set of segments (in path order, as
 /// buildPieceSegments strokes them) puts anything inside the row: within the half width of a
 /// segment and of a join that is not mitred (Cairo's pen lies within its circle), within
@@ -1195,7 +1193,7 @@ std::vector<uint8_t> rowsWithContent(const std::vector<PathVerb>& verbs, const D
                                      double top, double bottom) {
   std::vector<uint8_t> rows(static_cast<std::size_t>(bottom - top), 0);
   // Cairo's pen and offsets are the half width rounded to its fixed point, no farther out.
-  const double joined = core.halfWidth + (onFixedGrid(core.halfWidth) ? 0.0 : 1.0 / 256);
+  const double joined = core.halfWidth + (onFixedPoint(core.halfWidth) ? 0.0 : 1.0 / 256);
   for (std::size_t k = 0; k < segments.size(); ++k) {
     const uint32_t i = segments[k];
     const bool joinedBefore = k > 0 && segments[k - 1] + 1 == i;

@@ -239,12 +239,6 @@ bool withoutCoveredSpurs(const PathData& path, const StrokeStyle& style, const M
 
 namespace {
 
-/// The height of the tallest edge of the outline of a stroke of half width h along a rectilinear
-/// path that runs neither along x nor along y: every other edge runs along a line or along the
-/// offsets of a mitre or butt or square end. A bevel's edge turns a right angle from one side's
-/// offset to the other's; a round join or cap runs between neighbouring vertices of Cairo's pen,
-/// a circle of n vertices (at least four and even, so many that no chord strays more than the
-/// tolerance from the circle).
 /// The vertices of Cairo's pen of radius h under the tolerance: at least four and even, so
 /// many that no chord strays more than the tolerance from the circle; one (a point) where the
 /// tolerance is four times the radius or more.
@@ -259,6 +253,10 @@ double penVerticesOf(double h, double tolerance) {
   return vertices;
 }
 
+/// The height of the tallest edge of the outline of a stroke of half width h along a rectilinear
+/// path that runs neither along x nor along y: every other edge runs along a line or along the
+/// offsets of a mitre or butt or square end. A bevel's edge turns a right angle from one side's
+/// offset to the other's; a round join or cap runs between neighbouring vertices of Cairo's pen.
 double slopedEdgeHeight(const StrokeStyle& style, double h, double tolerance) {
   double height = style.join == StrokeJoin::Bevel ? h : 0.0;
   if (style.join == StrokeJoin::Round || style.cap == StrokeCap::Round)

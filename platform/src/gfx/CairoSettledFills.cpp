@@ -20,8 +20,7 @@ constexpr uint64_t kEightBytes = 0x0101010101010101ull;
 
 bool SettledFills::takes(uint32_t premultiplied) {
   const bool known = !m_known.isEmpty();
-  if (known && premultiplied == m_color)
-    return m_fills < kTrialFills || m_skipped * 4 >= m_wholePixels;
+  if (known && premultiplied == m_color) return stillPays();
   // While pixels are known settled under one colour, another's fills are left to Cairo: the
   // other faces of a solid would forget them all.
   if (known) return false;
@@ -35,8 +34,7 @@ bool SettledFills::takes(uint32_t premultiplied) {
     ++m_asks;
     return false;
   }
-  return !(m_hasColor && premultiplied == m_color && m_fills >= kTrialFills &&
-           m_skipped * 4 < m_wholePixels);
+  return !(m_hasColor && premultiplied == m_color) || stillPays();
 }
 
 void SettledFills::write(unsigned char* data, int stride, core::Size size, const FillStamp& stamp,

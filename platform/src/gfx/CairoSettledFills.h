@@ -57,6 +57,8 @@ class SettledFills {
   int64_t pixelsLeftOut() const { return m_leftOut; }
 
  private:
+  /// Whether the colour's fills are still on trial or leave out enough to pay for the stamps.
+  bool stillPays() const { return m_fills < kTrialFills || m_skipped * 4 >= m_wholePixels; }
   void forgetRow(int32_t y, int64_t left, int64_t right);
   void forgetBox(const core::Rect& box);
   /// Counts one drawing told of; false, knowing nothing any more, past the most between writes.
