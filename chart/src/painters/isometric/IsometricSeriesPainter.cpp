@@ -137,6 +137,9 @@ class IsometricSeriesPaint {
                            int32_t pointEnd) const;
   void addCurveRegion(int32_t kind, const core::Point (&near)[4], const core::Point (&other)[4],
                       int32_t s, int32_t point) const;
+  /// Tells faces the inside of a top face's rectangle: the columns its frame reaches not.
+  static void beginTopFaces(SettledFaceRows& faces, const core::Rect& rect, uint32_t color,
+                            const grphcs::PenSpec& pen);
   void fillQuad(const Quad& q, const grphcs::BrushBase* brush, const grphcs::PenSpec* pen) {
     m_target->fillPolygon(brush, q, 4, kWindingFill, pen);
   }
@@ -371,12 +374,22 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
     return core::Point(addPixels(p.x, -int64_t{w}), p.y);
   };
   // Points within one pixel share their floor: it is stroked again only where something else
-  // drawn since reached it.
+  // drawn since reached it. The top faces of points within one pixel column are upright
+  // rectangles of one band of columns filled over one another, whose rows settle.
   SettledRepeat floors(m_target);
-  const auto touching = [&floors](const core::Point* corners, int32_t count,
-                                  const grphcs::PenSpec* pen) {
-    floors.touch(SettledFaceRows::reachOf(
-        corners, count, SettledFaceRows::outlineReach(corners, count, pen ? pen->width : 0)));
+  SettledFaceRows faces(m_target);
+  const auto reachOf = [](const core::Point* corners, int32_t count, const grphcs::PenSpec* pen) {
+    return SettledFaceRows::reachOf(
+        corners, count, SettledFaceRows::outlineReach(corners, count, pen ? pen->width : 0));
+  };
+  // Draws something other than a floor or a top face, told to both.
+  const auto around = [&](const core::Point* corners, int32_t count, const grphcs::PenSpec* pen,
+                          const auto& draw) {
+    const core::Rect box = reachOf(corners, count, pen);
+    floors.touch(box);
+    faces.watch(box);
+    draw();
+    faces.unwatch();
   };
 
   for (std::size_t k = 0; k + 1 < n; ++k) {
@@ -418,14 +431,18 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
     const core::Point q0 = far(p0);
     const core::Point q3 = far(p3);
     const Quad floor = {base0, core::Point(q0.x, yb0), core::Point(q3.x, yb3), base3};
-    if (ceil) floors.drawPolygon(outlinePen, floor, 4);
+    if (ceil) {
+      faces.watch(reachOf(floor, 4, &outlinePen));
+      floors.drawPolygon(outlinePen, floor, 4);
+      faces.unwatch();
+    }
 
     if (startCaps && k > 0 && profile[k].gapBefore && !profile[k - 1].gapBefore &&
         profile[k].pointIndex + 1 == profile[k + 1].pointIndex) {
       const Quad cap = {base0, core::Point(q0.x, yb0), q0, p0};
       const grphcs::PenSpec* capPen = m_outlined ? &outlinePen : &darkPen;
-      touching(cap, 4, capPen);
-      fillQuad(cap, m_props.Light ? darkBrush.get() : baseBrush.get(), capPen);
+      around(cap, 4, capPen,
+             [&] { fillQuad(cap, m_props.Light ? darkBrush.get() : baseBrush.get(), capPen); });
       if (isRecordingHits(m_context)) addQuadHitRegion(m_context, cap, s, pointK);
     }
 
@@ -480,8 +497,7 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
         // The pieces lie within the hulls of their control points.
         const core::Point hull[8] = {nearCurve[0], nearCurve[1], nearCurve[2], nearCurve[3],
                                      farCurve[0],  farCurve[1],  farCurve[2],  farCurve[3]};
-        touching(hull, 8, topPen);
-        m_target->fillPath(brush, path.get(), topPen);
+        around(hull, 8, topPen, [&] { m_target->fillPath(brush, path.get(), topPen); });
       }
       const core::Point farWhole[4] = {q0, far(p1), far(p2), q3};
       addCurveRegion(ChartHitRegion::kBezierBand, curve, farWhole, s, pointK);
@@ -489,27 +505,35 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
       const Quad top = {q0, p0, p3, q3};
       const grphcs::BrushBase* brush = nullptr;
       faceStyle(p0.y, p3.y, brush);
-      touching(top, 4, topPen);
-      fillQuad(top, brush, topPen);
+      floors.touch(reachOf(top, 4, topPen));
+      if (faces.active() && p0.x == p3.x && p0.y != p3.y) {
+        const core::Rect rect(std::min(q0.x, p0.x), std::min(p0.y, p3.y), std::max(q0.x, p0.x),
+                              std::max(p0.y, p3.y));
+        beginTopFaces(faces, rect, brush == darkBrush.get() ? dark : base, *topPen);
+        faces.fillFramed(rect, brush, *topPen);
+      } else {
+        faces.fillOutlined(top, 4, brush, kWindingFill, *topPen);
+      }
       addSplitQuadRegions(q0, p0, p3, q3, s, pointK, pointNext);
     }
     if (ceil) {
       // A floor along one pixel row has edges along the row alone, which fill nothing.
       if (floor[0].y != floor[1].y || floor[0].y != floor[2].y || floor[0].y != floor[3].y)
-        touching(floor, 4, nullptr);
-      fillQuad(floor, baseBrush.get(), nullptr);
+        around(floor, 4, nullptr, [&] { fillQuad(floor, baseBrush.get(), nullptr); });
+      else
+        fillQuad(floor, baseBrush.get(), nullptr);
       addSplitQuadRegions(floor[0], floor[1], floor[2], floor[3], s, pointK, pointNext);
     }
 
     const bool gapAhead = k + 2 < n ? profile[k + 2].gapBefore : profile[k].gapBefore;
     if (endCaps && gapAhead) {
       const Quad cap = {base3, core::Point(q3.x, yb3), q3, p3};
-      touching(cap, 4, topPen);
-      fillQuad(cap, baseBrush.get(), topPen);
+      around(cap, 4, topPen, [&] { fillQuad(cap, baseBrush.get(), topPen); });
       if (isRecordingHits(m_context)) addQuadHitRegion(m_context, cap, s, pointK);
     }
   }
 
+  faces.forget();
   if (front) {
     const bool baseFill = waterfall && m_version >= kVersion8_3_14;
     m_target->fillPath(baseFill ? baseBrush.get() : lightBrush.get(), front.get(), &outlinePen);
@@ -524,6 +548,21 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
     if (isRecordingHits(m_context)) addQuadHitRegion(m_context, wall, s, last.pointIndex);
   }
   markPoints(s, profile, line, laneX, transform);
+}
+
+void IsometricSeriesPaint::beginTopFaces(SettledFaceRows& faces, const core::Rect& rect,
+                                         uint32_t color, const grphcs::PenSpec& pen) {
+  // A hairline frame reaches no column beside its own: the inside runs from the column after
+  // the left side up to the right side's.
+  const bool isHairlined = SettledFaceRows::isHairline(pen);
+  const int32_t margin = SettledFaceRows::uprightReach(pen.width) + 1;
+  const int64_t left = int64_t{rect.left} + (isHairlined ? 1 : margin);
+  const int64_t right = int64_t{rect.right} - (isHairlined ? 0 : margin);
+  if (left >= right) {
+    faces.forget();
+    return;
+  }
+  faces.begin(color, static_cast<int32_t>(left), static_cast<int32_t>(right));
 }
 
 void IsometricSeriesPaint::markPoints(int32_t s, const std::vector<ProfileRecord>& profile,

@@ -113,7 +113,14 @@ SettledFaceRows::~SettledFaceRows() { finish(); }
 
 void SettledFaceRows::begin(uint32_t color, int32_t left, int32_t right) {
   if (!m_reader) return;
-  if (m_known && color == m_color && left == m_left && right == m_right) return;
+  if (m_known && left == m_left && right == m_right) {
+    if (color == m_color) return;
+    // Faces of two colours in turn (rising and falling): the uniform rows and the blends learnt
+    // are of the pixels and stay; the settled ones were of the other brush.
+    std::replace(m_rows.begin(), m_rows.end(), uint8_t{kSettled}, uint8_t{kUnknown});
+    m_color = color;
+    return;
+  }
   finish();
   m_known = left < right;
   m_color = color;
@@ -183,11 +190,15 @@ void SettledFaceRows::learnBlend(uint32_t color, uint32_t before, uint32_t after
 }
 
 bool SettledFaceRows::takesFillUndrawn(int32_t row, bool isBrushSolid) {
+  if (stateOf(row) == kSettled) return true;
+  return isBrushSolid && takesBlendUndrawn(row, m_color);
+}
+
+bool SettledFaceRows::takesBlendUndrawn(int32_t row, uint32_t color) {
   const RowState state = stateOf(row);
-  if (state == kSettled) return true;
-  if (!isBrushSolid || (state != kUniform && state != kBehind)) return false;
+  if (state != kUniform && state != kBehind) return false;
   uint32_t& pixel = m_values[static_cast<std::size_t>(row)];
-  const uint32_t* after = knownBlendOf(m_color, pixel);
+  const uint32_t* after = knownBlendOf(color, pixel);
   if (!after) return false;
   if (*after == pixel) return true;
   if ((*after >> 24) != 0xFFu) return false;
@@ -413,24 +424,38 @@ bool SettledFaceRows::drawFrameAroundKnownRows(const core::Rect& rect,
   // the rectangle's top and bottom from its left column to its right one and those columns in
   // between wholly, each pixel once: the frame is those boxes filled in its colour. Where that
   // colour is the brush's, its boxes leave the known rows of the inside as they are; the
-  // columns either side of the inside are no known row's.
+  // columns either side of the inside are no known row's. Of another colour (a band's black
+  // outline), its row across the inside is a fill of that colour, whose outcome on a uniform
+  // row is learnt as the brush's is.
   if (frame.width != 1.0f || frame.dashStyle != grphcs::kDashSolid ||
       frame.lineJoin != grphcs::kJoinMiter || frame.alignment != grphcs::kPenCenter ||
-      (frame.color >> 24) == 0 || !brush || brush->kind() != grphcs::kBrushSolid ||
-      static_cast<const grphcs::BrushSpec*>(brush)->color != frame.color || rect.left >= m_left ||
-      rect.right < m_right || rect.top >= rect.bottom || rect.right == INT32_MAX ||
-      rect.bottom == INT32_MAX)
+      (frame.color >> 24) == 0 || rect.left >= m_left || rect.right < m_right ||
+      rect.top >= rect.bottom || rect.right == INT32_MAX || rect.bottom == INT32_MAX)
     return false;
+  const bool isBrushsColour = brush && brush->kind() == grphcs::kBrushSolid &&
+                              static_cast<const grphcs::BrushSpec*>(brush)->color == frame.color;
   const grphcs::BrushSpec pen(frame.color);
   const bool isBrushSolid = frame.color == m_color;
   for (const int32_t row : {rect.top, rect.bottom}) {
     const core::Rect side(rect.left, row, rect.right + 1, row + 1);
-    // Across the inside the frame's row is a fill of the brush.
-    if (takesFillUndrawn(row, isBrushSolid)) {
+    const auto drawBeside = [&] {
       m_target->fillRectangle(&pen, core::Rect(side.left, row, m_left, row + 1), nullptr);
       if (m_right < side.right)
         m_target->fillRectangle(&pen, core::Rect(m_right, row, side.right, row + 1), nullptr);
+    };
+    // Across the inside the frame's row is a fill of the brush.
+    if (isBrushsColour ? takesFillUndrawn(row, isBrushSolid)
+                       : takesBlendUndrawn(row, frame.color)) {
+      drawBeside();
       ++m_rowsLeftOut;
+    } else if (!isBrushsColour) {
+      drawBeside();
+      strokeRow(
+          row,
+          [&] {
+            m_target->fillRectangle(&pen, core::Rect(m_left, row, m_right, row + 1), nullptr);
+          },
+          frame.color);
     } else {
       writeBehind(row, row + 1);
       m_target->fillRectangle(&pen, side, nullptr);

@@ -42,7 +42,8 @@ class SettledFaceRows {
   int64_t rowsLeftBehind() const { return m_rowsLeftBehind; }
   /// Starts faces of the brush made of color, their inside between columns left and right (the
   /// columns no frame or other shape reaches); nothing is known of any row yet. Nothing changes
-  /// when the same band and colour are begun again.
+  /// when the same band and colour are begun again; of the same band in another colour, only
+  /// the rows known to settle under the last brush are no longer known.
   void begin(uint32_t color, int32_t left, int32_t right);
   /// Writes the rows left behind, forgets every row and fills whole until the next begin.
   void forget();
@@ -104,6 +105,8 @@ class SettledFaceRows {
   /// Takes the row's fill of brush without drawing when its outcome is known: true for a
   /// settled row, or a uniform one whose fill is known to give an opaque pixel (now left behind).
   bool takesFillUndrawn(int32_t row, bool isBrushSolid);
+  /// The same for a blend of color over a uniform row.
+  bool takesBlendUndrawn(int32_t row, uint32_t color);
   /// The pixel that a fill of color gave a whole row of pixel, or null while none is known.
   const uint32_t* knownBlendOf(uint32_t color, uint32_t pixel) const;
   void learnBlend(uint32_t color, uint32_t before, uint32_t after);

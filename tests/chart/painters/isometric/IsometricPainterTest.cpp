@@ -228,21 +228,31 @@ TEST_F(IsometricPainterTest, ShapesLeftOutWhereTheyChangeNoPixelLeaveThePictureA
     bool outline;
     double value;
     int32_t spline = 0;
+    /// Drawn over an opaque background, as a chart is: translucent faces give opaque pixels.
+    bool opaque = false;
   };
-  // Box faces filled only where they change pixels, band floors stroked only where something
-  // else reached them.
-  const Case cases[] = {
-      {ChartType::BarGraph, false, true, 1.0},    {ChartType::BarGraph, true, false, 1.0},
-      {ChartType::BarGraph, true, true, -1.0},    {ChartType::PyramidGraph, false, true, 1.0},
-      {ChartType::CeilGraph, true, false, 1.0},   {ChartType::CeilGraph, false, true, -1.0},
-      {ChartType::CeilGraph, true, false, 1.0, 1}};
+  // Box faces and band tops filled only where they change pixels, band floors stroked only
+  // where something else reached them.
+  const Case cases[] = {{ChartType::BarGraph, false, true, 1.0},
+                        {ChartType::BarGraph, true, false, 1.0},
+                        {ChartType::BarGraph, true, true, -1.0},
+                        {ChartType::PyramidGraph, false, true, 1.0},
+                        {ChartType::CeilGraph, true, false, 1.0},
+                        {ChartType::CeilGraph, false, true, -1.0},
+                        {ChartType::CeilGraph, true, false, 1.0, 1},
+                        {ChartType::CeilGraph, true, true, 1.0, 0, true},
+                        {ChartType::CeilGraph, false, true, 1.0, 0, true},
+                        {ChartType::CeilGraph, true, false, -1.0, 0, true},
+                        {ChartType::TapeGraph, true, true, 1.0, 0, true},
+                        {ChartType::Waterfall, false, true, 1.0}};
   constexpr int32_t kCount = 2000;
   const core::Size size(400, 300);
   for (const int32_t version : {kVersion8_3_15, kVersion8_3_24})
     for (const Case& c : cases) {
-      SCOPED_TRACE(::testing::Message() << "version " << version << ", type "
-                                        << static_cast<int32_t>(c.type) << ", light " << c.light
-                                        << ", outline " << c.outline << ", spline " << c.spline);
+      SCOPED_TRACE(::testing::Message()
+                   << "version " << version << ", type " << static_cast<int32_t>(c.type)
+                   << ", light " << c.light << ", outline " << c.outline << ", spline " << c.spline
+                   << ", opaque " << c.opaque);
       // Values up and down by a few pixels from one to the next, the last ones beyond the limit.
       std::vector<double> values;
       for (int32_t p = 0; p < kCount; ++p)
@@ -258,13 +268,20 @@ TEST_F(IsometricPainterTest, ShapesLeftOutWhereTheyChangeNoPixelLeaveThePictureA
       chart.calculator().categoryGroupGap = 0.01;
       chart.calculator().columnWidth = 60;
       chart.calculator().lowLimitCoordinate = -100;
+      const auto background = [&](grphcs::IGraphics* target) {
+        const grphcs::BrushSpec white(0xFFFFFFFFu);
+        if (c.opaque)
+          target->fillRectangle(&white, core::Rect(0, 0, size.width, size.height), nullptr);
+      };
       com::ComPtr<grphcs::IGraphics> shortWay =
           grphcs::CairoGraphics::create(size, grphcs::CairoGraphics::Options{false, false});
+      background(shortWay.get());
       const std::size_t before = chart.paintRecords().hitRegions().size();
       drawIsometric(chart.paintContext(shortWay.get(), false));
       const std::size_t hits = chart.paintRecords().hitRegions().size() - before;
       // A target that keeps its recording draws every solid.
       com::ComPtr<grphcs::IGraphics> full = grphcs::CairoGraphics::create(size);
+      background(full.get());
       drawIsometric(chart.paintContext(full.get(), false));
       EXPECT_EQ(chart.paintRecords().hitRegions().size() - before - hits, hits);
       const test::RasterDifference difference =

@@ -26,16 +26,28 @@ struct Case {
   int32_t crossing;
   /// The colour changes after this many faces (0: never).
   int32_t runLength;
+  /// The faces reach from one height to another in turn, as a band's top faces between noisy
+  /// points do: each frame crosses the inside of others.
+  bool jagged = false;
 };
 
-/// Draws kFaces framed faces of heights up and down, through rows when it is given.
+/// Draws kFaces framed faces (five times as many jagged ones) of heights up and down, through
+/// rows when it is given.
 void drawFaces(grphcs::IGraphics* target, SettledFaceRows* rows, const Case& c) {
   const grphcs::BrushSpec other(0x80E04010u);
   const grphcs::BrushSpec first(c.fill);
-  for (int32_t k = 0; k < kFaces; ++k) {
+  // Jagged rows take more faces to settle into uniform ones, on an opaque background as a
+  // chart's: translucent fills then give opaque pixels.
+  const int32_t faces = c.jagged ? 5 * kFaces : kFaces;
+  if (c.jagged) {
+    const grphcs::BrushSpec white(0xFFFFFFFFu);
+    target->fillRectangle(&white, core::Rect(0, 0, kSize.width, kSize.height), nullptr);
+  }
+  for (int32_t k = 0; k < faces; ++k) {
     const bool second = c.runLength > 0 && (k / c.runLength) % 2 == 1;
     const grphcs::BrushSpec& brush = second ? other : first;
-    const core::Rect rect(10, 20 + 12 * ((k / 12) % 3), 100, 90);
+    const int32_t top = c.jagged ? 20 + (k * 7) % 23 : 20 + 12 * ((k / 12) % 3);
+    const core::Rect rect(10, top, 100, c.jagged ? top + 3 + (k * 11) % 17 : 90);
     if (rows) {
       rows->begin(brush.color, 20, 90);
       rows->fillFramed(rect, &brush, c.frame);
@@ -90,7 +102,14 @@ TEST(SettledFaceRowsTest, RowsLeftOutOfFillsLeaveEveryPixelAsTheWholeFillsDo) {
        25},
       {"opaque, framed in its colour", 0xFF336699u, grphcs::PenSpec(0xFF336699u, 1), 1, 0},
       {"crossed edge on", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 2, 0},
-      {"crossed edge on, wide frame", 0x7D4FC3F7u, grphcs::PenSpec(0xC0000000u, 3), 2, 0}};
+      {"crossed edge on, wide frame", 0x7D4FC3F7u, grphcs::PenSpec(0xC0000000u, 3), 2, 0},
+      {"translucent frame of another colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D000000u, 1), 0, 0},
+      {"jagged, translucent frame of another colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D000000u, 1),
+       0, 0, true},
+      {"jagged, two colours in quick turns", 0x7D4FC3F7u, grphcs::PenSpec(0x7D000000u, 1), 0, 2,
+       true},
+      {"jagged, two colours in quick turns, crossed", 0x7D4FC3F7u, grphcs::PenSpec(0x7D000000u, 1),
+       1, 3, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     expectDrawnAlike<SettledFaceRows>(
