@@ -117,7 +117,10 @@ void SettledFaceRows::begin(uint32_t color, int32_t left, int32_t right) {
     if (color == m_color) return;
     // Faces of two colours in turn (rising and falling): the uniform rows and the blends learnt
     // are of the pixels and stay; the settled ones were of the other brush.
-    std::replace(m_rows.begin(), m_rows.end(), uint8_t{kSettled}, uint8_t{kUnknown});
+    const auto from = m_rows.begin() + static_cast<std::ptrdiff_t>(m_settledFrom);
+    const auto to = m_rows.begin() + static_cast<std::ptrdiff_t>(m_settledTo);
+    if (from < to) std::replace(from, to, uint8_t{kSettled}, uint8_t{kUnknown});
+    m_settledFrom = m_settledTo = 0;
     m_color = color;
     return;
   }
@@ -127,6 +130,7 @@ void SettledFaceRows::begin(uint32_t color, int32_t left, int32_t right) {
   m_left = left;
   m_right = right;
   std::fill(m_rows.begin(), m_rows.end(), uint8_t{kUnknown});
+  m_settledFrom = m_settledTo = 0;
   m_blends.clear();
 }
 
@@ -151,6 +155,11 @@ void SettledFaceRows::setRows(int32_t top, int32_t bottom, RowState state, uint3
     m_values.resize(m_rows.size(), 0u);
   }
   const std::size_t end = std::min(m_rows.size(), static_cast<std::size_t>(bottom));
+  if (state == kSettled && static_cast<std::size_t>(top) < end) {
+    m_settledFrom = m_settledFrom < m_settledTo ? std::min(m_settledFrom, std::size_t(top))
+                                                : static_cast<std::size_t>(top);
+    m_settledTo = std::max(m_settledTo, end);
+  }
   for (std::size_t r = static_cast<std::size_t>(top); r < end; ++r) {
     m_rows[r] = state;
     m_values[r] = value;

@@ -136,6 +136,9 @@ class SettledFaceRows {
   /// pixel of a uniform or left-behind row.
   std::vector<uint8_t> m_rows;
   std::vector<uint32_t> m_values;
+  /// The rows [m_settledFrom, m_settledTo) hold every one made settled since begin.
+  std::size_t m_settledFrom = 0;
+  std::size_t m_settledTo = 0;
   /// Pixels of whole rows and what one fill of a colour made of them, learnt since begin.
   struct KnownBlend {
     uint32_t color = 0;
