@@ -313,15 +313,22 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
     forgetUnderPolygon(c, true);
     return S_OK;
   }
+  // A small opaque fill under a frame (the end faces of dense 3-D bars, a million of them) is
+  // written through its stamp before Cairo strokes the frame over it.
+  const BrushSpec* solid = c.brush.solid();
+  const bool stamped = c.framePen && c.points.size() >= 3 && solid &&
+                       (solid->color >> 24) == 0xFF &&
+                       batchOpaqueStamp(outline, solid->color, c.fillMode, m_detail->stamps);
   flushBoxes();
-  const bool fills = c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM);
+  const bool fills =
+      !stamped && c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM);
   const bool written = fills && writeSettledFill(outline, c.brush, c.fillMode);
   if (fills && !written)
     cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips, &c.framePen, true);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
-  forgetUnderPolygon(c, fills && !written);
+  forgetUnderPolygon(c, stamped || (fills && !written));
   return statusOf(m_cr);
 }
 
