@@ -1154,6 +1154,45 @@ void strokeSegmentsInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox
   cairo_restore(cr);
 }
 
+/// Pixel rows of a band of strokeKeptInBands (RadarLine, 1,000,000 points, classic route: the
+/// pieces' strokes 1.22 s whole, 0.92 s in bands of 8 rows, 0.80 s of 4, 0.79 s of 2).
+constexpr int kKeptBandHeight = 4;
+
+/// Set while a PiecesKeptStrokedWhole lives on the thread.
+thread_local bool piecesKeptStrokedWhole = false;
+
+/// Strokes the segments a piece drawn under its box alone keeps (keepUncoveredSegments) band by
+/// band of its rows, each band clipped to its box: those whose stroke can reach the band, fewer
+/// where they are more than its pixels (keepUncoveredSegments again, in the band). A band takes
+/// its pixels from the same outline as the piece does there, as a piece does from the whole
+/// path's, and its rows are measured from the same edges; the dense teeth along a radar's edge
+/// that the piece keeps each change a row or two of its sixteen, but Cairo's scan converter
+/// sorts them at every sub-row of the box. Not under miter joins (bandsMayBreakJoins).
+void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
+                       const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                       const StrokeCore& core, const uint32_t* kept, std::size_t count) {
+  const double bottom = box.top + box.height;
+  std::vector<uint32_t> reaching, fewer;
+  for (double top = box.top; top < bottom; top += kKeptBandHeight) {
+    const PieceBox band{box.left, top, box.width, std::min(double(kKeptBandHeight), bottom - top)};
+    // As segmentsByPiece hands segments to the pieces.
+    reaching.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t i = kept[k];
+      if (std::max(nodes.ys[i - 1], nodes.ys[i]) + core.reach >= band.top &&
+          std::min(nodes.ys[i - 1], nodes.ys[i]) - core.reach < band.top + band.height)
+        reaching.push_back(kept[k]);
+    }
+    if (reaching.empty()) continue;
+    const std::vector<uint32_t>* drawn = &reaching;
+    if (double(reaching.size()) > band.width * band.height) {
+      keepUncoveredSegments(band, verbs, nodes, core, reaching.data(), reaching.size(), fewer);
+      drawn = &fewer;
+    }
+    strokeSegmentsInBox(cr, user, band, true, verbs, nodes, drawn->data(), drawn->size());
+  }
+}
+
 }  // namespace
 
 void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
@@ -1172,7 +1211,12 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
       strokeSampledBands(cr, user, box, alone, verbs, nodes, bands);
       return;
     case PieceRoute::Whole:
-      strokeSegmentsInBox(cr, user, box, alone, verbs, nodes, drawn, drawnCount);
+      // A piece under its box alone (along a curved clip) that left segments out.
+      if (alone && !overdrawn && drawn != segments && box.height > kKeptBandHeight &&
+          bandsMayBreakJoins(core) && !piecesKeptStrokedWhole)
+        strokeKeptInBands(cr, user, box, verbs, nodes, core, drawn, drawnCount);
+      else
+        strokeSegmentsInBox(cr, user, box, alone, verbs, nodes, drawn, drawnCount);
       return;
   }
 }
@@ -1331,6 +1375,12 @@ PieceCoverByWholePixels::PieceCoverByWholePixels() : m_before(pieceCoverByWholeP
 }
 
 PieceCoverByWholePixels::~PieceCoverByWholePixels() { pieceCoverByWholePixels = m_before; }
+
+PiecesKeptStrokedWhole::PiecesKeptStrokedWhole() : m_before(piecesKeptStrokedWhole) {
+  piecesKeptStrokedWhole = true;
+}
+
+PiecesKeptStrokedWhole::~PiecesKeptStrokedWhole() { piecesKeptStrokedWhole = m_before; }
 
 StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
   strokesUnderMarginsAlone = true;
