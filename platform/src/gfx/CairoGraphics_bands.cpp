@@ -93,6 +93,7 @@ class CoveredPixels {
         m_columns(static_cast<std::size_t>(box.width)),
         m_rows(static_cast<std::size_t>(box.height)),
         m_pixels(m_columns * m_rows, 0),
+        m_fullInRow(m_columns <= kMaskedColumns ? m_rows : 0, 0),
         m_exactUprights(exactUprights) {}
 
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
@@ -315,6 +316,8 @@ class CoveredPixels {
   /// columns make a segment narrow.
   static constexpr double kSlack = 1.0 / 1024;
   static constexpr double kNarrowColumns = 4.0;
+  using RowMask = uint64_t;
+  static constexpr std::size_t kMaskedColumns = 64;
 
   /// The outline's span along the row at height y; false where it does not reach y.
   static bool spanAt(const double* xs, const double* ys, double y, double& l, double& r) {
@@ -342,6 +345,10 @@ class CoveredPixels {
 
   /// Whether the pixels of a row in columns [from, to] are all held wholly.
   bool rowHeldWhole(std::size_t row, std::size_t from, std::size_t to) const {
+    if (!m_fullInRow.empty()) {
+      const RowMask wanted = maskOf(from, to + 1);
+      return (m_fullInRow[row] & wanted) == wanted;
+    }
     const PixelBits* pixels = &m_pixels[row * m_columns];
     for (std::size_t c = from; c <= to; ++c)
       if (pixels[c] != kFullPixel) return false;
@@ -413,9 +420,20 @@ class CoveredPixels {
     const double x0 = ax + t0 * (bx - ax), x1 = ax + t1 * (bx - ax);
     const double c0 = std::max(0.0, std::floor(std::min(x0, x1) - reach - m_left));
     const double c1 = std::min(double(m_columns), std::ceil(std::max(x0, x1) + reach - m_left));
+    if (!m_fullInRow.empty()) {
+      if (!(c0 < c1)) return true;
+      const RowMask wanted = maskOf(static_cast<std::size_t>(c0), static_cast<std::size_t>(c1));
+      return (m_fullInRow[row] & wanted) == wanted;
+    }
     for (double c = c0; c < c1; ++c)
       if (m_pixels[row * m_columns + static_cast<std::size_t>(c)] != kFullPixel) return false;
     return true;
+  }
+
+  /// Columns [from, to) of a row's mask of pixels held wholly.
+  static RowMask maskOf(std::size_t from, std::size_t to) {
+    const RowMask below = to == kMaskedColumns ? ~RowMask{0} : (RowMask{1} << to) - 1u;
+    return below & ~((RowMask{1} << from) - 1u);
   }
 
   bool cover(std::size_t band, double l, double r) {
@@ -452,7 +470,13 @@ class CoveredPixels {
   bool take(PixelBits& pixel, PixelBits taken) {
     if ((pixel & taken) == taken) return false;
     pixel |= taken;
-    if (pixel == kFullPixel) ++m_fullPixels;
+    if (pixel == kFullPixel) {
+      ++m_fullPixels;
+      if (!m_fullInRow.empty()) {
+        const auto at = static_cast<std::size_t>(&pixel - m_pixels.data());
+        m_fullInRow[at / m_columns] |= RowMask{1} << (at % m_columns);
+      }
+    }
     return true;
   }
 
@@ -461,6 +485,9 @@ class CoveredPixels {
   /// By row and pixel column, the cells covered (PixelBits).
   std::vector<PixelBits> m_pixels;
   std::size_t m_fullPixels = 0;
+  /// By row, a bit for each pixel column held wholly, where the box is no wider than a mask: the
+  /// rows a dense line's segment crosses are asked of most of its adds.
+  std::vector<RowMask> m_fullInRow;
   /// By row and column from the box's corner, the pixels not held wholly before them (a sum over
   /// the rectangle), from finish.
   std::vector<uint32_t> m_openBefore;
