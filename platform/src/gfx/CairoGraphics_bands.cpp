@@ -127,6 +127,13 @@ class CoveredPixels {
         std::clamp(std::floor(std::min({cx[0], cx[1], cx[2], cx[3]}) - m_left) - 1.0, 0.0, wide);
     const double c1 =
         std::clamp(std::floor(std::max({cx[0], cx[1], cx[2], cx[3]}) - m_left) + 1.0, 0.0, wide);
+    // Where every pixel of those columns is held wholly in every row the outline reaches, no band
+    // takes a cell: most of a dense line's segments end inside what the others cover.
+    if (!pieceCoverCellByCell && !m_fullInRow.empty() && first < last &&
+        boxHeldWhole(static_cast<std::size_t>(first) / kBands,
+                     static_cast<std::size_t>(last - 1.0) / kBands, static_cast<std::size_t>(c0),
+                     static_cast<std::size_t>(c1)))
+      return false;
     bool added = false;
     // Each band's bottom is the next one's top: the span there is found once.
     double l0 = 0.0, r0 = 0.0;
@@ -427,6 +434,15 @@ class CoveredPixels {
     }
     for (double c = c0; c < c1; ++c)
       if (m_pixels[row * m_columns + static_cast<std::size_t>(c)] != kFullPixel) return false;
+    return true;
+  }
+
+  /// Whether the pixels of rows [r0, r1] in columns [from, to] are all held wholly (by the rows'
+  /// masks).
+  bool boxHeldWhole(std::size_t r0, std::size_t r1, std::size_t from, std::size_t to) const {
+    const RowMask wanted = maskOf(from, to + 1);
+    for (std::size_t r = r0; r <= r1; ++r)
+      if ((m_fullInRow[r] & wanted) != wanted) return false;
     return true;
   }
 
