@@ -93,6 +93,7 @@ class CoveredPixels {
         m_columns(static_cast<std::size_t>(box.width)),
         m_rows(static_cast<std::size_t>(box.height)),
         m_pixels(m_columns * m_rows, 0),
+        m_fullInRow(m_columns <= kMaskedColumns ? m_rows : 0, 0),
         m_exactUprights(exactUprights) {}
 
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
@@ -126,6 +127,13 @@ class CoveredPixels {
         std::clamp(std::floor(std::min({cx[0], cx[1], cx[2], cx[3]}) - m_left) - 1.0, 0.0, wide);
     const double c1 =
         std::clamp(std::floor(std::max({cx[0], cx[1], cx[2], cx[3]}) - m_left) + 1.0, 0.0, wide);
+    // Where every pixel of those columns is held wholly in every row the outline reaches, no band
+    // takes a cell: most of a dense line's segments end inside what the others cover.
+    if (!pieceCoverCellByCell && !m_fullInRow.empty() && first < last &&
+        boxHeldWhole(static_cast<std::size_t>(first) / kBands,
+                     static_cast<std::size_t>(last - 1.0) / kBands, static_cast<std::size_t>(c0),
+                     static_cast<std::size_t>(c1)))
+      return false;
     bool added = false;
     // Each band's bottom is the next one's top: the span there is found once.
     double l0 = 0.0, r0 = 0.0;
@@ -315,6 +323,8 @@ class CoveredPixels {
   /// columns make a segment narrow.
   static constexpr double kSlack = 1.0 / 1024;
   static constexpr double kNarrowColumns = 4.0;
+  using RowMask = uint64_t;
+  static constexpr std::size_t kMaskedColumns = 64;
 
   /// The outline's span along the row at height y; false where it does not reach y.
   static bool spanAt(const double* xs, const double* ys, double y, double& l, double& r) {
@@ -342,6 +352,10 @@ class CoveredPixels {
 
   /// Whether the pixels of a row in columns [from, to] are all held wholly.
   bool rowHeldWhole(std::size_t row, std::size_t from, std::size_t to) const {
+    if (!m_fullInRow.empty()) {
+      const RowMask wanted = maskOf(from, to + 1);
+      return (m_fullInRow[row] & wanted) == wanted;
+    }
     const PixelBits* pixels = &m_pixels[row * m_columns];
     for (std::size_t c = from; c <= to; ++c)
       if (pixels[c] != kFullPixel) return false;
@@ -413,9 +427,29 @@ class CoveredPixels {
     const double x0 = ax + t0 * (bx - ax), x1 = ax + t1 * (bx - ax);
     const double c0 = std::max(0.0, std::floor(std::min(x0, x1) - reach - m_left));
     const double c1 = std::min(double(m_columns), std::ceil(std::max(x0, x1) + reach - m_left));
+    if (!m_fullInRow.empty()) {
+      if (!(c0 < c1)) return true;
+      const RowMask wanted = maskOf(static_cast<std::size_t>(c0), static_cast<std::size_t>(c1));
+      return (m_fullInRow[row] & wanted) == wanted;
+    }
     for (double c = c0; c < c1; ++c)
       if (m_pixels[row * m_columns + static_cast<std::size_t>(c)] != kFullPixel) return false;
     return true;
+  }
+
+  /// Whether the pixels of rows [r0, r1] in columns [from, to] are all held wholly (by the rows'
+  /// masks).
+  bool boxHeldWhole(std::size_t r0, std::size_t r1, std::size_t from, std::size_t to) const {
+    const RowMask wanted = maskOf(from, to + 1);
+    for (std::size_t r = r0; r <= r1; ++r)
+      if ((m_fullInRow[r] & wanted) != wanted) return false;
+    return true;
+  }
+
+  /// Columns [from, to) of a row's mask of pixels held wholly.
+  static RowMask maskOf(std::size_t from, std::size_t to) {
+    const RowMask below = to == kMaskedColumns ? ~RowMask{0} : (RowMask{1} << to) - 1u;
+    return below & ~((RowMask{1} << from) - 1u);
   }
 
   bool cover(std::size_t band, double l, double r) {
@@ -452,7 +486,13 @@ class CoveredPixels {
   bool take(PixelBits& pixel, PixelBits taken) {
     if ((pixel & taken) == taken) return false;
     pixel |= taken;
-    if (pixel == kFullPixel) ++m_fullPixels;
+    if (pixel == kFullPixel) {
+      ++m_fullPixels;
+      if (!m_fullInRow.empty()) {
+        const auto at = static_cast<std::size_t>(&pixel - m_pixels.data());
+        m_fullInRow[at / m_columns] |= RowMask{1} << (at % m_columns);
+      }
+    }
     return true;
   }
 
@@ -461,6 +501,9 @@ class CoveredPixels {
   /// By row and pixel column, the cells covered (PixelBits).
   std::vector<PixelBits> m_pixels;
   std::size_t m_fullPixels = 0;
+  /// By row, a bit for each pixel column held wholly, where the box is no wider than a mask: the
+  /// rows a dense line's segment crosses are asked of most of its adds.
+  std::vector<RowMask> m_fullInRow;
   /// By row and column from the box's corner, the pixels not held wholly before them (a sum over
   /// the rectangle), from finish.
   std::vector<uint32_t> m_openBefore;
@@ -1154,6 +1197,45 @@ void strokeSegmentsInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox
   cairo_restore(cr);
 }
 
+/// Pixel rows of a band of strokeKeptInBands (RadarLine, 1,000,000 points, classic route: the
+/// pieces' strokes 1.22 s whole, 0.92 s in bands of 8 rows, 0.80 s of 4, 0.79 s of 2).
+constexpr int kKeptBandHeight = 4;
+
+/// Set while a PiecesKeptStrokedWhole lives on the thread.
+thread_local bool piecesKeptStrokedWhole = false;
+
+/// Strokes the segments a piece drawn under its box alone keeps (keepUncoveredSegments) band by
+/// band of its rows, each band clipped to its box: those whose stroke can reach the band, fewer
+/// where they are more than its pixels (keepUncoveredSegments again, in the band). A band takes
+/// its pixels from the same outline as the piece does there, as a piece does from the whole
+/// path's, and its rows are measured from the same edges; the dense teeth along a radar's edge
+/// that the piece keeps each change a row or two of its sixteen, but Cairo's scan converter
+/// sorts them at every sub-row of the box. Not under miter joins (bandsMayBreakJoins).
+void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
+                       const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                       const StrokeCore& core, const uint32_t* kept, std::size_t count) {
+  const double bottom = box.top + box.height;
+  std::vector<uint32_t> reaching, fewer;
+  for (double top = box.top; top < bottom; top += kKeptBandHeight) {
+    const PieceBox band{box.left, top, box.width, std::min(double(kKeptBandHeight), bottom - top)};
+    // As segmentsByPiece hands segments to the pieces.
+    reaching.clear();
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::size_t i = kept[k];
+      if (std::max(nodes.ys[i - 1], nodes.ys[i]) + core.reach >= band.top &&
+          std::min(nodes.ys[i - 1], nodes.ys[i]) - core.reach < band.top + band.height)
+        reaching.push_back(kept[k]);
+    }
+    if (reaching.empty()) continue;
+    const std::vector<uint32_t>* drawn = &reaching;
+    if (double(reaching.size()) > band.width * band.height) {
+      keepUncoveredSegments(band, verbs, nodes, core, reaching.data(), reaching.size(), fewer);
+      drawn = &fewer;
+    }
+    strokeSegmentsInBox(cr, user, band, true, verbs, nodes, drawn->data(), drawn->size());
+  }
+}
+
 }  // namespace
 
 void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
@@ -1172,7 +1254,12 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
       strokeSampledBands(cr, user, box, alone, verbs, nodes, bands);
       return;
     case PieceRoute::Whole:
-      strokeSegmentsInBox(cr, user, box, alone, verbs, nodes, drawn, drawnCount);
+      // A piece under its box alone (along a curved clip) that left segments out.
+      if (alone && !overdrawn && drawn != segments && box.height > kKeptBandHeight &&
+          bandsMayBreakJoins(core) && !piecesKeptStrokedWhole)
+        strokeKeptInBands(cr, user, box, verbs, nodes, core, drawn, drawnCount);
+      else
+        strokeSegmentsInBox(cr, user, box, alone, verbs, nodes, drawn, drawnCount);
       return;
   }
 }
@@ -1331,6 +1418,12 @@ PieceCoverByWholePixels::PieceCoverByWholePixels() : m_before(pieceCoverByWholeP
 }
 
 PieceCoverByWholePixels::~PieceCoverByWholePixels() { pieceCoverByWholePixels = m_before; }
+
+PiecesKeptStrokedWhole::PiecesKeptStrokedWhole() : m_before(piecesKeptStrokedWhole) {
+  piecesKeptStrokedWhole = true;
+}
+
+PiecesKeptStrokedWhole::~PiecesKeptStrokedWhole() { piecesKeptStrokedWhole = m_before; }
 
 StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
   strokesUnderMarginsAlone = true;

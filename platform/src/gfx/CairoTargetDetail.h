@@ -206,6 +206,18 @@ class PieceCoverByWholePixels {
  private:
   bool m_before;
 };
+/// While one lives on a thread, the pieces along a curved clip there stroke the segments they
+/// keep whole, not band by band of their rows: the tests draw both ways and compare every pixel.
+class PiecesKeptStrokedWhole {
+ public:
+  PiecesKeptStrokedWhole();
+  ~PiecesKeptStrokedWhole();
+  PiecesKeptStrokedWhole(const PiecesKeptStrokedWhole&) = delete;
+  PiecesKeptStrokedWhole& operator=(const PiecesKeptStrokedWhole&) = delete;
+
+ private:
+  bool m_before;
+};
 /// While one lives on a thread, the strips of a long closed outline's stroke there keep the
 /// segments that the cover with margins on every side keeps, not the fewer that a cover held to
 /// the sides of whole pixels leaves: the tests draw both ways and compare every pixel.

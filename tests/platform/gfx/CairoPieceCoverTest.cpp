@@ -218,6 +218,39 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutOnCoveredCellsStrokeAsOnPixelsHeldWholl
   }
 }
 
+TEST(CairoPieceCoverTest, PiecesStrokingTheirKeptSegmentsBandByBandStrokeAsWhole) {
+  // Along a dense radar's edges the pieces inside the circle keep thousands of teeth, each
+  // changing a row or two of the piece: stroked band by band of rows, each band with the kept
+  // teeth that reach it (and fewer where they are more than its pixels), no pixel may differ.
+  // Under miter joins the pieces stroke them whole both ways.
+  const struct {
+    const char* name;
+    Stroke stroke;
+  } cases[] = {
+      {"a band, pen 1, round joins", {ring(60000, bandRadius), 1.0f, kJoinRound, true, false}},
+      {"a band, pen 2, bevel joins, round caps",
+       {ring(60000, bandRadius), 2.0f, kJoinBevel, true, false, kCapRound}},
+      {"lobes, pen 1, round joins, square caps (a radar's line)",
+       {ring(60000, lobesRadius), 1.0f, kJoinRound, true, false, kCapSquare}},
+      {"lobes, pen 3, round joins", {ring(60000, lobesRadius), 3.0f, kJoinRound, true, false}},
+      {"lobes filled and framed, round joins",
+       {ring(60000, lobesRadius), 1.0f, kJoinRound, true, true}},
+      {"a band filled and framed in another colour, pen 2, round joins",
+       {ring(60000, bandRadius), 2.0f, kJoinRound, true, true, kCapFlat, 0xFF803020u}},
+      {"teeth across the circle, pen 2, round joins",
+       {ring(40000, teethRadius), 2.0f, kJoinRound, true, false, kCapSquare}},
+      {"a wide band, pen 1, round joins",
+       {ring(50000, spreadRadius), 1.0f, kJoinRound, true, false}},
+      {"lobes, pen 1, miter joins", {ring(60000, lobesRadius), 1.0f, kJoinMiter, true, false}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Compared drawn = drawnBothWays<cairopaint::PiecesKeptStrokedWhole>(c.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.partly, 500) << "the strokes have partly covered edges";
+  }
+}
+
 TEST(CairoPieceCoverTest, FillsUnderAnOpaqueFrameDrawAsWithEveryPieceFilledWhole) {
   // A dense radar area's frame holds most of the band its teeth sweep: the fill's pieces there
   // draw only the pixels the frame leaves showing. Its own colour under the frame shows where
