@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
 #include "paint/HitRecord.h"
 #include "paint/PixelRounding.h"
+#include "render_model/PlotSeriesHost.h"
 #include "render_model/ScaleMapping.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ViewContext.h"
@@ -111,7 +113,7 @@ void ColumnPointView::collectElements(const RenderTransform& context,
 void ColumnPointView::layout(const RenderTransform& context) {
   rememberContext(context);
   const ViewContext* views = PointViewBase::context();
-  if (m_columns.choose(mayPaintColumns() && !(views && views->animates()), owner()->pointCount()))
+  if (m_columns.choose(mayPaintColumns() && !(views && views->animates()), plotColumnCount()))
     // Columns that were held are let go; columns to be held are made by the layout.
     std::vector<std::shared_ptr<ShapeElement>>().swap(m_elements);
   if (!owner()->isShown()) {
@@ -125,6 +127,14 @@ void ColumnPointView::layout(const RenderTransform& context) {
   if (!layoutColumns(context, *points, *values)) return;
   syncTrendLines();
   setLaidOut();
+}
+
+int32_t ColumnPointView::plotColumnCount() const {
+  const int64_t points = owner()->pointCount();
+  const PlotSeriesHost* plot = owner()->owner();
+  const int64_t series =
+      plot ? std::max<int64_t>(static_cast<int64_t>(plot->seriesViews().size()), 1) : 1;
+  return static_cast<int32_t>(std::min<int64_t>(points * series, INT32_MAX));
 }
 
 bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleMapping& points,

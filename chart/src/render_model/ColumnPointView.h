@@ -40,7 +40,8 @@ class ColumnLabelView final : public PointLabelView {
 /// while their point is edited). Without a value range or either scale nothing is placed and the
 /// view stays not laid out. A point that leaves the range keeps its column, invisible and plain.
 ///
-/// A view that animates nothing and has at least paintedColumnsFrom points holds no columns: it
+/// A view that animates nothing and has at least paintedColumnsFrom points, or whose plot would
+/// hold that many columns at as many points a series (many short series), holds no columns: it
 /// keeps a record per column (ColumnRecord, a seventh of a column element) and draws the columns
 /// from them when painted, by runs of one z value (ColumnRunShape), in the order held columns
 /// would take. Such columns paint, hit, publish their hit shapes and stand in the markup as held
@@ -78,7 +79,8 @@ class ColumnPointView : public PointViewBase {
 
   static constexpr int32_t kColumnZ = 8000;
   static constexpr int32_t kConnectorZ = 8500;
-  /// From this many points a view that animates nothing draws its columns from records.
+  /// From this many points (of the view, or of the plot at the view's count a series) a view
+  /// that animates nothing draws its columns from records.
   static constexpr int32_t kPaintedColumnsFrom = 2048;
 
  protected:
@@ -111,6 +113,9 @@ class ColumnPointView : public PointViewBase {
   static void resetShape(ShapeElement& shape);
 
  private:
+  /// The columns the plot would hold at the view's number of points a series: a plot of many
+  /// short series holds as many as one long series does.
+  int32_t plotColumnCount() const;
   bool layoutColumns(const RenderTransform& context, const ScaleMapping& points,
                      const ScaleMapping& values);
   /// The rounded rectangle where point i's column ends its animation; empty for a point out of

@@ -21,9 +21,7 @@ void PlacedColumn::place(const ColumnRecord& record, const DrawStyle& style,
   setZValue(z);
 }
 
-ColumnRunShape::ColumnRunShape(ColumnPointView& view, int32_t z) : m_view(view), m_part(view) {
-  setZValue(z);
-}
+ColumnRunShape::ColumnRunShape(ColumnPointView& view, int32_t z) : m_view(view) { setZValue(z); }
 
 void ColumnRunShape::reset(int32_t z) {
   m_spans.clear();
@@ -47,11 +45,17 @@ int32_t ColumnRunShape::pointOf(std::size_t k) const {
   return s.first + static_cast<int32_t>(k - s.before);
 }
 
+ColumnRunShape::Part& ColumnRunShape::sharedPart() {
+  thread_local Part part;
+  return part;
+}
+
 ShapeElement* ColumnRunShape::part(std::size_t k) const {
   const int32_t point = pointOf(k);
-  m_view.placeColumn(point, m_part);
-  m_part.setPoint(point);
-  return &m_part;
+  Part& part = sharedPart();
+  m_view.placeColumn(point, part);
+  part.setPoint(m_view, point);
+  return &part;
 }
 
 void ColumnRunShape::paint(const RenderTransform& context) {
@@ -60,7 +64,7 @@ void ColumnRunShape::paint(const RenderTransform& context) {
 
 void ColumnRunShape::Part::paint(const RenderTransform& context) {
   PlacedColumn::paint(context);
-  m_view.keepPaintedBounds(m_point, bounds());
+  if (m_view) m_view->keepPaintedBounds(m_point, bounds());
 }
 
 }  // namespace chart

@@ -40,8 +40,9 @@ class PlacedColumn : public ColumnShape {
 
 /// The columns of one z value of a view, in the order of their points. Each column is a part, so
 /// that hits, hit shapes and the markup's groups go column by column; part k is valid until the
-/// next call of part. Painting a part gives its record the bounds. Borrows the view, which owns
-/// the run; the run itself stands for nothing.
+/// next call of part on any run of the thread (the runs of a thread share one part: a plot of many
+/// short series holds a run a series). Painting a part gives its record the bounds. Borrows the
+/// view, which owns the run; the run itself stands for nothing.
 class ColumnRunShape final : public ColumnShape {
  public:
   ColumnRunShape(ColumnPointView& view, int32_t z);
@@ -60,14 +61,18 @@ class ColumnRunShape final : public ColumnShape {
   /// The column of a run's part: painting it keeps its bounds in its record.
   class Part final : public PlacedColumn {
    public:
-    explicit Part(ColumnPointView& view) : m_view(view) {}
-    void setPoint(int32_t point) { m_point = point; }
+    void setPoint(ColumnPointView& view, int32_t point) {
+      m_view = &view;
+      m_point = point;
+    }
     void paint(const RenderTransform& context) override;
 
    private:
-    ColumnPointView& m_view;
+    ColumnPointView* m_view = nullptr;
     int32_t m_point = -1;
   };
+  /// The thread's part.
+  static Part& sharedPart();
   /// Points first to first + count - 1, after `before` points of the run.
   struct Span {
     int32_t first = 0;
@@ -79,7 +84,6 @@ class ColumnRunShape final : public ColumnShape {
   ColumnPointView& m_view;
   std::vector<Span> m_spans;
   std::size_t m_count = 0;
-  mutable Part m_part;
 };
 
 }  // namespace chart

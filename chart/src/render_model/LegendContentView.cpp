@@ -81,9 +81,13 @@ void LegendContentView::rebuildItems(
     item->setZValue(m_z);
     items.push_back(std::move(item));
   }
-  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+  const auto byOrder = [](const auto& a, const auto& b) {
     return a->entry().order < b->entry().order;
-  });
+  };
+  // Entries mostly come in order: a legend of many series is not sorted through a buffer of its
+  // own for nothing.
+  if (!std::is_sorted(items.begin(), items.end(), byOrder))
+    std::stable_sort(items.begin(), items.end(), byOrder);
   m_items = std::move(items);
 }
 

@@ -33,6 +33,23 @@ void orderTopmostFirst(std::vector<ShapeElement*>& elements) {
       [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() > b->zValue(); });
 }
 
+/// Holds the new layout of the elements' series while the plot's margins settle, and lets each
+/// element's series lay out anew once at the end when its plot rectangle changed.
+class SeriesLayoutHold {
+ public:
+  explicit SeriesLayoutHold(const std::vector<ScaleElement*>& elements) : m_elements(elements) {
+    for (ScaleElement* element : m_elements) element->holdSeriesLayout();
+  }
+  SeriesLayoutHold(const SeriesLayoutHold&) = delete;
+  SeriesLayoutHold& operator=(const SeriesLayoutHold&) = delete;
+  ~SeriesLayoutHold() {
+    for (ScaleElement* element : m_elements) element->releaseSeriesLayout();
+  }
+
+ private:
+  const std::vector<ScaleElement*>& m_elements;
+};
+
 }  // namespace
 
 PlotContentView::PlotContentView(PlotContentHost* plot, AreaView* style)
@@ -83,6 +100,7 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
   for (const auto& scale : plotArea()->scaleViews())
     if (auto* element = dynamic_cast<ScaleElement*>(scale->drawElement().get()))
       elements.push_back(element);
+  const SeriesLayoutHold hold(elements);
   if (!plotArea()->showScale()) {
     releaseTable();
     for (ScaleElement* element : elements) element->setPlotRect(plotRect());

@@ -12,8 +12,18 @@ void ScaleDrawElement::setAreaRect(const core::Rect& rect) {
 void ScaleDrawElement::setPlotRect(const core::Rect& rect) {
   if (rect == m_plotRect) return;
   m_plotRect = rect;
-  for (const SeriesPair& pair : m_owner.seriesPairs()) pair.first->invalidatePointView();
+  if (m_seriesHeld)
+    m_seriesStale = true;
+  else
+    for (const SeriesPair& pair : m_owner.seriesPairs()) pair.first->invalidatePointView();
   m_prepared = false;
+}
+
+void ScaleDrawElement::releaseSeriesLayout() {
+  m_seriesHeld = false;
+  if (!m_seriesStale) return;
+  m_seriesStale = false;
+  for (const SeriesPair& pair : m_owner.seriesPairs()) pair.first->invalidatePointView();
 }
 
 bool ScaleDrawElement::labelsVisible() const { return m_owner.labelsVisible(); }

@@ -41,6 +41,11 @@ class ScaleDrawElement {
   /// element prepares itself anew.
   void setPlotRect(const core::Rect& rect);
   const core::Rect& plotRect() const { return m_plotRect; }
+  /// While held, a change of the plot rectangle leaves the point views as they are; the release
+  /// has them lay out anew, once, when the rectangle changed meanwhile. The plot's margins settle
+  /// over a few rectangles, and each pass over a chart's many series costs as much as the last.
+  void holdSeriesLayout() { m_seriesHeld = true; }
+  void releaseSeriesLayout();
 
   /// Scale value to pixels along the scale; a scale without a range, with an empty range or an
   /// empty plot maps every value to the plot's middle.
@@ -77,6 +82,8 @@ class ScaleDrawElement {
   core::Rect m_areaRect;
   core::Rect m_plotRect;
   bool m_prepared = false;
+  bool m_seriesHeld = false;
+  bool m_seriesStale = false;
   double m_tickLength = 4.0;
 };
 

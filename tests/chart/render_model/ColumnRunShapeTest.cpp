@@ -223,6 +223,56 @@ TEST(ColumnRunShapeTest, ColumnsDrawnFromRecordsPaintHitAndStandAsHeldColumns) {
   }
 }
 
+/// A plot of `count` series of three points each (some without a value, one cut at the top, one
+/// highlighted series and an emphasised point), each view holding its columns from paintedFrom
+/// points on (its own default otherwise); painted and marked up in z order.
+struct ShortSeriesScene {
+  std::vector<bool> paintsColumns;
+  std::vector<uint8_t> png;
+  std::string markup;
+};
+
+ShortSeriesScene shortSeriesScene(int32_t count, std::optional<int32_t> paintedFrom) {
+  FakePlot plot;
+  std::vector<ColumnPointView*> views;
+  for (int32_t s = 0; s < count; ++s) {
+    const std::vector<std::optional<double>> values = {
+        s % 7 == 0 ? std::nullopt : std::optional<double>(5.0 + (s * 13) % 90), 0.0,
+        s % 11 == 0 ? 130.0 : 20.0 + s % 50};
+    SeriesView& series = plot.addSeries(10 + s, s, SeriesView::Column, values);
+    series.setDefaultPointStyle(
+        DrawStyle(grphcs::PenSpec(0xFF202020u, 1), 0xFF000000u | (0x3366CCu + 0x010203u * s)));
+    views.push_back(&dynamic_cast<ColumnPointView&>(*series.pointView()));
+    if (paintedFrom) views.back()->setPaintedColumnsFrom(*paintedFrom);
+  }
+  views[count / 2]->setHighlighted(true);
+  views[1]->addToSet2(2);
+  test::RecordingContext paint{core::Size(600, 400)};
+  paint.context.area = core::Rect(0, 0, 600, 400);
+  std::vector<ShapeElement*> elements;
+  for (ColumnPointView* view : views) view->collectElements(paint.context, elements, false);
+  sortByZValue(elements);
+  ShortSeriesScene out;
+  for (const ColumnPointView* view : views) out.paintsColumns.push_back(view->paintsColumns());
+  std::vector<grphcs::RectF> bounds;
+  out.png = test::paintedPng(paint.context, elements, core::Size(600, 400), bounds);
+  out.markup = taggedDocument(paint.context, elements, core::Size(600, 400));
+  return out;
+}
+
+TEST(ColumnRunShapeTest, APlotOfManyShortSeriesDrawsFromRecordsAsItsHeldColumnsStand) {
+  // 700 series of three points are 2,100 columns: as many as one long series draws from records.
+  const ShortSeriesScene held = shortSeriesScene(700, std::numeric_limits<int32_t>::max());
+  const ShortSeriesScene painted = shortSeriesScene(700, std::nullopt);
+  EXPECT_EQ(held.paintsColumns, std::vector<bool>(700, false));
+  EXPECT_EQ(painted.paintsColumns, std::vector<bool>(700, true));
+  EXPECT_TRUE(painted.png == held.png) << "the pictures differ";
+  EXPECT_EQ(painted.markup, held.markup);
+  EXPECT_NE(held.markup.find("<g class=\"chv_-2_2 "), std::string::npos);
+  // A few short series hold their columns.
+  EXPECT_EQ(shortSeriesScene(40, std::nullopt).paintsColumns, std::vector<bool>(40, false));
+}
+
 TEST(ColumnRunShapeTest, AColumnOutOfTheRangeStaysPlainWhenItsPointIsEmphasised) {
   // Restyled, the column would show where its point stood before it lost its value.
   for (const int32_t paintedFrom : {std::numeric_limits<int32_t>::max(), 0}) {

@@ -28,6 +28,7 @@
 #include "render_model/PointViewBase.h"
 #include "render_model/PolylineShape.h"
 #include "render_model/QuadShape.h"
+#include "render_model/ScaleDrawElement.h"
 #include "render_model/ScaleElement.h"
 #include "render_model/SceneOrder.h"
 #include "render_model/TextElement.h"
@@ -313,6 +314,56 @@ TEST_F(PlotContentViewTest, ThePlotAreaViewMakesTheSeriesViewsAndTheContentOfAxi
   EXPECT_EQ(content->itemsAt(second, true),
             (std::vector<ChartItemRef>{{ChartItemRef::Value, series->key(), 1}}));
   EXPECT_EQ(host.labelBounds(), content->contentBounds());
+}
+
+TEST_F(PlotContentViewTest, WhileTheMarginsSettleTheSeriesAreLaidOutAnewOnceAScale) {
+  FakePlot plot;
+  SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, {50.0, 80.0});
+  test::FakeArea style;
+  PlotContentView content(&plot, &style);
+  plot.content = &content;
+  PointViewBase& view = *series.pointView();
+  ScaleDrawElement& points = *plot.points().drawElement();
+  ScaleDrawElement& values = *plot.values().drawElement();
+  struct Case {
+    const char* name;
+    bool held;
+    core::Rect rect;
+    bool laidOutBeforeRelease;
+    bool laidOutAfter;
+    int resets;
+  };
+  const core::Rect same = points.plotRect();
+  const Case cases[] = {
+      {"held, changed", true, core::Rect(60, 90, 500, 310), true, false, 2},
+      {"held, unchanged", true, same, true, true, 0},
+      {"not held", false, core::Rect(60, 90, 500, 310), false, false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    plot.setPlotRect(same);
+    paintScene(content);
+    ASSERT_TRUE(view.isLaidOut());
+    const int before = plot.resets;
+    if (c.held) {
+      points.holdSeriesLayout();
+      values.holdSeriesLayout();
+    }
+    plot.setPlotRect(c.rect);
+    EXPECT_EQ(view.isLaidOut(), c.laidOutBeforeRelease);
+    points.releaseSeriesLayout();
+    values.releaseSeriesLayout();
+    EXPECT_EQ(view.isLaidOut(), c.laidOutAfter);
+    EXPECT_EQ(plot.resets - before, c.resets) << "once a scale";
+  }
+  // The content's layout settles its margins over a few plot rectangles; the series are laid
+  // out anew once for each scale whose rectangle changed, then laid out again.
+  content.setBounds(core::Rect(0, 0, 500, 300));
+  const int before = plot.resets;
+  std::vector<ShapeElement*> elements;
+  content.collectElements(m_paint.context, elements);
+  EXPECT_TRUE(view.isLaidOut());
+  EXPECT_EQ(plot.resets - before, 2);
 }
 
 }  // namespace
