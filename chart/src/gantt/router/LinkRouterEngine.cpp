@@ -60,7 +60,11 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
   if (lastPass && hasInputOf(*lastPass)) {
     placeAllPorts();
     m_statistics = lastPass->statistics;
-    if (keepRecords) {
+    if (!lastPass->routedPieceCounts.empty()) {
+      // The collected records are the routed ones but for their pieces.
+      takeRoutedPieces(*lastPass);
+      if (keepRecords) m_lastPass = std::move(lastPass);
+    } else if (keepRecords) {
       m_records = lastPass->routed;
       m_lastPass = std::move(lastPass);
     } else {
@@ -74,7 +78,7 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
     routePieces();
     // A pass that the budget cut short could find more another time: only a whole one is kept.
     if (!m_budgetSpent) {
-      memo.routed = m_records;
+      keepRoutedPieces(memo);
       memo.statistics = m_statistics;
       m_lastPass = std::move(memo);
     }
@@ -115,6 +119,39 @@ LinkRouterEngine::PassMemo LinkRouterEngine::memoOfInput() const {
   return memo;
 }
 
+void LinkRouterEngine::keepRoutedPieces(PassMemo& memo) const {
+  const bool onlyPieces = std::all_of(m_records.begin(), m_records.end(),
+                                      [](const LinkRecord& r) { return r.polylines.empty(); });
+  if (!onlyPieces || !recordsHoldInputOf(memo)) {
+    memo.routed = m_records;
+    return;
+  }
+  std::size_t count = 0;
+  for (const LinkRecord& record : m_records)
+    count += record.horizontals.size() + record.verticals.size();
+  memo.routedPieceCounts.reserve(2 * m_records.size());
+  memo.routedPieces.reserve(count);
+  for (const LinkRecord& record : m_records) {
+    memo.routedPieceCounts.push_back(static_cast<uint32_t>(record.horizontals.size()));
+    memo.routedPieceCounts.push_back(static_cast<uint32_t>(record.verticals.size()));
+    memo.routedPieces.insert(memo.routedPieces.end(), record.horizontals.begin(),
+                             record.horizontals.end());
+    memo.routedPieces.insert(memo.routedPieces.end(), record.verticals.begin(),
+                             record.verticals.end());
+  }
+}
+
+void LinkRouterEngine::takeRoutedPieces(const PassMemo& memo) {
+  auto piece = memo.routedPieces.begin();
+  auto count = memo.routedPieceCounts.begin();
+  for (LinkRecord& record : m_records) {
+    record.horizontals.assign(piece, piece + *count);
+    piece += *count++;
+    record.verticals.assign(piece, piece + *count);
+    piece += *count++;
+  }
+}
+
 bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
   LinkRouterSettings settings = m_settings;
   settings.buildPolylines = memo.settings.buildPolylines;
@@ -123,6 +160,10 @@ bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
           m_bars.begin(), m_bars.end(), memo.bars.begin(), memo.bars.end(),
           [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; }))
     return false;
+  return recordsHoldInputOf(memo);
+}
+
+bool LinkRouterEngine::recordsHoldInputOf(const PassMemo& memo) const {
   if (m_records.size() != memo.recordSizes.size()) return false;
   auto anchor = memo.anchors.begin();
   auto link = memo.links.begin();
