@@ -189,7 +189,9 @@ void LinkRouterEngine::collectRecords() {
   m_recordIndexValid = false;
   if (!m_source) return;
   std::set<AnchorKey> seen;
-  for (com::ComPtr<IGanttChartLink>& link : m_source->links()) {
+  std::vector<com::ComPtr<IGanttChartLink>> links = m_source->links();
+  m_records.reserve(links.size());
+  for (com::ComPtr<IGanttChartLink>& link : links) {
     const uint64_t begin = link->getBegin();
     const uint64_t end = link->getEnd();
     if (!m_bars.contains(begin) || !m_bars.contains(end)) continue;
@@ -217,24 +219,24 @@ void LinkRouterEngine::mergeRecords(bool byStart) {
     std::unordered_set<const IGanttChartLink*> links;
     std::set<LinkAnchor> anchors;
   };
-  // Keyed by the anchors of the first record itself: merged never grows past its reserve, so
-  // they stay where they are, and no key is copied.
+  // The records that stay are moved down over the ones absorbed, in order, within the list
+  // itself (no second list of them all). Keyed by the anchors of the first record itself: a
+  // record that stays is not moved again, so they stay where they are, and no key is copied.
   auto less = [](const LinkAnchors* a, const LinkAnchors* b) { return *a < *b; };
   std::map<const LinkAnchors*, std::size_t, decltype(less)> firstOf(less);
   std::unordered_map<std::size_t, Held> held;
-  std::vector<LinkRecord> merged;
-  merged.reserve(m_records.size());
-  for (LinkRecord& record : m_records) {
+  std::size_t kept = 0;
+  for (std::size_t index = 0; index < m_records.size(); ++index) {
+    LinkRecord& record = m_records[index];
     const LinkAnchors& key = byStart ? record.fromAnchors : record.toAnchors;
     auto entry = firstOf.lower_bound(&key);
     if (entry == firstOf.end() || key < *entry->first) {
-      merged.push_back(std::move(record));
-      const LinkRecord& first = merged.back();
-      firstOf.emplace_hint(entry, byStart ? &first.fromAnchors : &first.toAnchors,
-                           merged.size() - 1);
+      if (kept != index) m_records[kept] = std::move(record);
+      const LinkRecord& first = m_records[kept++];
+      firstOf.emplace_hint(entry, byStart ? &first.fromAnchors : &first.toAnchors, kept - 1);
       continue;
     }
-    LinkRecord& target = merged[entry->second];
+    LinkRecord& target = m_records[entry->second];
     LinkAnchors& targetAnchors = byStart ? target.toAnchors : target.fromAnchors;
     auto [sets, isFirstMerge] = held.try_emplace(entry->second);
     if (isFirstMerge) {
@@ -246,7 +248,7 @@ void LinkRouterEngine::mergeRecords(bool byStart) {
     for (const LinkAnchor& anchor : byStart ? record.toAnchors : record.fromAnchors)
       if (sets->second.anchors.insert(anchor).second) targetAnchors.push_back(anchor);
   }
-  m_records = std::move(merged);
+  m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end());
   m_recordIndexValid = false;
 }
 
