@@ -88,8 +88,12 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
     out.insert(out.end(), m_records.begin(), m_records.end());
     return;
   }
-  out.insert(out.end(), std::make_move_iterator(m_records.begin()),
-             std::make_move_iterator(m_records.end()));
+  // Into an empty list the whole block moves: no second list of every record.
+  if (out.empty())
+    out = std::move(m_records);
+  else
+    out.insert(out.end(), std::make_move_iterator(m_records.begin()),
+               std::make_move_iterator(m_records.end()));
   m_records.clear();
   m_recordIndexValid = false;
 }
