@@ -135,25 +135,55 @@ void LinkRouterEngine::keepRoutedPieces(PassMemo& memo) const {
     count += record.horizontals.size() + record.verticals.size();
   memo.routedPieceCounts.reserve(2 * m_records.size());
   memo.routedPieces.reserve(count);
+  auto keep = [&](const RouteEntries& pieces) {
+    memo.routedPieceCounts.push_back(static_cast<uint32_t>(pieces.size()));
+    for (const RouteEntry& piece : pieces) memo.routedPieces.push_back(PassMemo::Piece::of(piece));
+  };
   for (const LinkRecord& record : m_records) {
-    memo.routedPieceCounts.push_back(static_cast<uint32_t>(record.horizontals.size()));
-    memo.routedPieceCounts.push_back(static_cast<uint32_t>(record.verticals.size()));
-    memo.routedPieces.insert(memo.routedPieces.end(), record.horizontals.begin(),
-                             record.horizontals.end());
-    memo.routedPieces.insert(memo.routedPieces.end(), record.verticals.begin(),
-                             record.verticals.end());
+    keep(record.horizontals);
+    keep(record.verticals);
   }
 }
 
 void LinkRouterEngine::takeRoutedPieces(const PassMemo& memo) {
   auto piece = memo.routedPieces.begin();
   auto count = memo.routedPieceCounts.begin();
+  auto take = [&](RouteEntries& pieces) {
+    pieces.clear();
+    pieces.reserve(*count);
+    for (uint32_t i = 0; i < *count; ++i) pieces.push_back((piece++)->entry());
+    ++count;
+  };
   for (LinkRecord& record : m_records) {
-    record.horizontals.assign(piece, piece + *count);
-    piece += *count++;
-    record.verticals.assign(piece, piece + *count);
-    piece += *count++;
+    take(record.horizontals);
+    take(record.verticals);
   }
+}
+
+LinkRouterEngine::PassMemo::Piece LinkRouterEngine::PassMemo::Piece::of(const RouteEntry& entry) {
+  Piece piece;
+  piece.key1 = entry.key1;
+  piece.rowKey = entry.rowKey;
+  piece.x1 = entry.x1.value_or(0);
+  piece.x2 = entry.x2.value_or(0);
+  piece.y1 = entry.y1.value_or(0);
+  piece.y2 = entry.y2.value_or(0);
+  piece.flags = entry.flags;
+  piece.present = static_cast<uint8_t>((entry.x1 ? 1 : 0) | (entry.x2 ? 2 : 0) |
+                                       (entry.y1 ? 4 : 0) | (entry.y2 ? 8 : 0));
+  return piece;
+}
+
+RouteEntry LinkRouterEngine::PassMemo::Piece::entry() const {
+  RouteEntry entry;
+  entry.key1 = key1;
+  entry.rowKey = rowKey;
+  entry.flags = flags;
+  if (present & 1) entry.x1 = x1;
+  if (present & 2) entry.x2 = x2;
+  if (present & 4) entry.y1 = y1;
+  if (present & 8) entry.y2 = y2;
+  return entry;
 }
 
 bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {

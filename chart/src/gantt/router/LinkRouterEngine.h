@@ -197,7 +197,23 @@ class LinkRouterEngine {
     /// and links as collected, so that a pass of the same input needs only these (a copy of the
     /// records costs blocks and references for each).
     std::vector<uint32_t> routedPieceCounts;
-    RouteEntries routedPieces;
+    /// A piece as the memo keeps it: two thirds of a RouteEntry, whose absent coordinates each
+    /// take a whole word of their own.
+    struct Piece {
+      uint64_t key1;
+      uint64_t rowKey;
+      uint64_t x1;
+      uint64_t x2;
+      int32_t y1;
+      int32_t y2;
+      uint32_t flags;
+      /// Which of x1, x2, y1, y2 are present: bits 1, 2, 4, 8.
+      uint8_t present;
+
+      static Piece of(const RouteEntry& entry);
+      RouteEntry entry() const;
+    };
+    std::vector<Piece> routedPieces;
     /// Otherwise the records with their pieces, before any polyline.
     std::vector<LinkRecord> routed;
     RoutingStatistics statistics;

@@ -421,8 +421,16 @@ TEST_F(LinkRouterTest, APassOfTheSameInputGivesTheRecordsThePassBeforeRouted) {
       // Without polylines, so that what routing left is what comes out.
       router.settings().buildPolylines = false;
       router.setStrategies(recordingTable(calls, [&](LinkRecord& record, const RouteContext&) {
-        record.horizontals.push_back(RouteEntry(7, 8, 9, 8));
+        record.horizontals.push_back(RouteEntry(7, 8, 9, 8, 11, 12, 0x13));
         record.verticals.push_back(RouteEntry(9, 8, 9, 20));
+        // Pieces with absent coordinates come back with the same ones absent.
+        RouteEntry open(4, -3, 6, -3);
+        open.x2.reset();
+        record.horizontals.push_back(open);
+        open = RouteEntry(5, 40, 5, 60);
+        open.x1.reset();
+        open.y2.reset();
+        record.verticals.push_back(open);
         c.change(record);
         return true;
       }));
