@@ -18,7 +18,10 @@ void GanttLinkRouter::computeRoutes(std::vector<LinkRecord>* out) {
     m_engine.records().clear();
     return;
   }
-  if (out)
+  if (!out) return;
+  if (out->empty())
+    *out = std::move(routed);
+  else
     out->insert(out->end(), std::make_move_iterator(routed.begin()),
                 std::make_move_iterator(routed.end()));
 }

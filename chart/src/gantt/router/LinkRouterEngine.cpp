@@ -60,7 +60,11 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
   if (lastPass && hasInputOf(*lastPass)) {
     placeAllPorts();
     m_statistics = lastPass->statistics;
-    if (keepRecords) {
+    if (!lastPass->routedPieceCounts.empty()) {
+      // The collected records are the routed ones but for their pieces.
+      takeRoutedPieces(*lastPass);
+      if (keepRecords) m_lastPass = std::move(lastPass);
+    } else if (keepRecords) {
       m_records = lastPass->routed;
       m_lastPass = std::move(lastPass);
     } else {
@@ -74,7 +78,7 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
     routePieces();
     // A pass that the budget cut short could find more another time: only a whole one is kept.
     if (!m_budgetSpent) {
-      memo.routed = m_records;
+      keepRoutedPieces(memo);
       memo.statistics = m_statistics;
       m_lastPass = std::move(memo);
     }
@@ -84,8 +88,12 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
     out.insert(out.end(), m_records.begin(), m_records.end());
     return;
   }
-  out.insert(out.end(), std::make_move_iterator(m_records.begin()),
-             std::make_move_iterator(m_records.end()));
+  // Into an empty list the whole block moves: no second list of every record.
+  if (out.empty())
+    out = std::move(m_records);
+  else
+    out.insert(out.end(), std::make_move_iterator(m_records.begin()),
+               std::make_move_iterator(m_records.end()));
   m_records.clear();
   m_recordIndexValid = false;
 }
@@ -115,6 +123,69 @@ LinkRouterEngine::PassMemo LinkRouterEngine::memoOfInput() const {
   return memo;
 }
 
+void LinkRouterEngine::keepRoutedPieces(PassMemo& memo) const {
+  const bool onlyPieces = std::all_of(m_records.begin(), m_records.end(),
+                                      [](const LinkRecord& r) { return r.polylines.empty(); });
+  if (!onlyPieces || !recordsHoldInputOf(memo)) {
+    memo.routed = m_records;
+    return;
+  }
+  std::size_t count = 0;
+  for (const LinkRecord& record : m_records)
+    count += record.horizontals.size() + record.verticals.size();
+  memo.routedPieceCounts.reserve(2 * m_records.size());
+  memo.routedPieces.reserve(count);
+  auto keep = [&](const RouteEntries& pieces) {
+    memo.routedPieceCounts.push_back(static_cast<uint32_t>(pieces.size()));
+    for (const RouteEntry& piece : pieces) memo.routedPieces.push_back(PassMemo::Piece::of(piece));
+  };
+  for (const LinkRecord& record : m_records) {
+    keep(record.horizontals);
+    keep(record.verticals);
+  }
+}
+
+void LinkRouterEngine::takeRoutedPieces(const PassMemo& memo) {
+  auto piece = memo.routedPieces.begin();
+  auto count = memo.routedPieceCounts.begin();
+  auto take = [&](RouteEntries& pieces) {
+    pieces.clear();
+    pieces.reserve(*count);
+    for (uint32_t i = 0; i < *count; ++i) pieces.push_back((piece++)->entry());
+    ++count;
+  };
+  for (LinkRecord& record : m_records) {
+    take(record.horizontals);
+    take(record.verticals);
+  }
+}
+
+LinkRouterEngine::PassMemo::Piece LinkRouterEngine::PassMemo::Piece::of(const RouteEntry& entry) {
+  Piece piece;
+  piece.key1 = entry.key1;
+  piece.rowKey = entry.rowKey;
+  piece.x1 = entry.x1.value_or(0);
+  piece.x2 = entry.x2.value_or(0);
+  piece.y1 = entry.y1.value_or(0);
+  piece.y2 = entry.y2.value_or(0);
+  piece.flags = entry.flags;
+  piece.present = static_cast<uint8_t>((entry.x1 ? 1 : 0) | (entry.x2 ? 2 : 0) |
+                                       (entry.y1 ? 4 : 0) | (entry.y2 ? 8 : 0));
+  return piece;
+}
+
+RouteEntry LinkRouterEngine::PassMemo::Piece::entry() const {
+  RouteEntry entry;
+  entry.key1 = key1;
+  entry.rowKey = rowKey;
+  entry.flags = flags;
+  if (present & 1) entry.x1 = x1;
+  if (present & 2) entry.x2 = x2;
+  if (present & 4) entry.y1 = y1;
+  if (present & 8) entry.y2 = y2;
+  return entry;
+}
+
 bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
   LinkRouterSettings settings = m_settings;
   settings.buildPolylines = memo.settings.buildPolylines;
@@ -123,6 +194,10 @@ bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
           m_bars.begin(), m_bars.end(), memo.bars.begin(), memo.bars.end(),
           [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; }))
     return false;
+  return recordsHoldInputOf(memo);
+}
+
+bool LinkRouterEngine::recordsHoldInputOf(const PassMemo& memo) const {
   if (m_records.size() != memo.recordSizes.size()) return false;
   auto anchor = memo.anchors.begin();
   auto link = memo.links.begin();
@@ -148,7 +223,9 @@ void LinkRouterEngine::collectRecords() {
   m_recordIndexValid = false;
   if (!m_source) return;
   std::set<AnchorKey> seen;
-  for (com::ComPtr<IGanttChartLink>& link : m_source->links()) {
+  std::vector<com::ComPtr<IGanttChartLink>> links = m_source->links();
+  m_records.reserve(links.size());
+  for (com::ComPtr<IGanttChartLink>& link : links) {
     const uint64_t begin = link->getBegin();
     const uint64_t end = link->getEnd();
     if (!m_bars.contains(begin) || !m_bars.contains(end)) continue;
@@ -176,24 +253,24 @@ void LinkRouterEngine::mergeRecords(bool byStart) {
     std::unordered_set<const IGanttChartLink*> links;
     std::set<LinkAnchor> anchors;
   };
-  // Keyed by the anchors of the first record itself: merged never grows past its reserve, so
-  // they stay where they are, and no key is copied.
+  // The records that stay are moved down over the ones absorbed, in order, within the list
+  // itself (no second list of them all). Keyed by the anchors of the first record itself: a
+  // record that stays is not moved again, so they stay where they are, and no key is copied.
   auto less = [](const LinkAnchors* a, const LinkAnchors* b) { return *a < *b; };
   std::map<const LinkAnchors*, std::size_t, decltype(less)> firstOf(less);
   std::unordered_map<std::size_t, Held> held;
-  std::vector<LinkRecord> merged;
-  merged.reserve(m_records.size());
-  for (LinkRecord& record : m_records) {
+  std::size_t kept = 0;
+  for (std::size_t index = 0; index < m_records.size(); ++index) {
+    LinkRecord& record = m_records[index];
     const LinkAnchors& key = byStart ? record.fromAnchors : record.toAnchors;
     auto entry = firstOf.lower_bound(&key);
     if (entry == firstOf.end() || key < *entry->first) {
-      merged.push_back(std::move(record));
-      const LinkRecord& first = merged.back();
-      firstOf.emplace_hint(entry, byStart ? &first.fromAnchors : &first.toAnchors,
-                           merged.size() - 1);
+      if (kept != index) m_records[kept] = std::move(record);
+      const LinkRecord& first = m_records[kept++];
+      firstOf.emplace_hint(entry, byStart ? &first.fromAnchors : &first.toAnchors, kept - 1);
       continue;
     }
-    LinkRecord& target = merged[entry->second];
+    LinkRecord& target = m_records[entry->second];
     LinkAnchors& targetAnchors = byStart ? target.toAnchors : target.fromAnchors;
     auto [sets, isFirstMerge] = held.try_emplace(entry->second);
     if (isFirstMerge) {
@@ -205,7 +282,7 @@ void LinkRouterEngine::mergeRecords(bool byStart) {
     for (const LinkAnchor& anchor : byStart ? record.toAnchors : record.fromAnchors)
       if (sets->second.anchors.insert(anchor).second) targetAnchors.push_back(anchor);
   }
-  m_records = std::move(merged);
+  m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(kept), m_records.end());
   m_recordIndexValid = false;
 }
 

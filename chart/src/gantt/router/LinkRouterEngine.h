@@ -192,7 +192,29 @@ class LinkRouterEngine {
     /// The links of the collected records, in order. The routed records hold them all, so no
     /// other link can be made at one of these addresses while the memo lives.
     std::vector<const IGanttChartLink*> links;
-    /// The records with their pieces, before any polyline.
+    /// The pieces of the routed records, flat: per record the numbers of its horizontals and of
+    /// its verticals, and the pieces in that order. Kept when routing left every record's anchors
+    /// and links as collected, so that a pass of the same input needs only these (a copy of the
+    /// records costs blocks and references for each).
+    std::vector<uint32_t> routedPieceCounts;
+    /// A piece as the memo keeps it: two thirds of a RouteEntry, whose absent coordinates each
+    /// take a whole word of their own.
+    struct Piece {
+      uint64_t key1;
+      uint64_t rowKey;
+      uint64_t x1;
+      uint64_t x2;
+      int32_t y1;
+      int32_t y2;
+      uint32_t flags;
+      /// Which of x1, x2, y1, y2 are present: bits 1, 2, 4, 8.
+      uint8_t present;
+
+      static Piece of(const RouteEntry& entry);
+      RouteEntry entry() const;
+    };
+    std::vector<Piece> routedPieces;
+    /// Otherwise the records with their pieces, before any polyline.
     std::vector<LinkRecord> routed;
     RoutingStatistics statistics;
   };
@@ -200,6 +222,12 @@ class LinkRouterEngine {
   PassMemo memoOfInput() const;
   /// Whether the bars, row keys, collected records and settings (polylines aside) are memo's.
   bool hasInputOf(const PassMemo& memo) const;
+  /// Whether the records hold the anchors and links of memo's input, in its order.
+  bool recordsHoldInputOf(const PassMemo& memo) const;
+  /// Keeps the routed records in memo: their pieces alone when that is enough.
+  void keepRoutedPieces(PassMemo& memo) const;
+  /// Gives the records of this pass, memo's input, the pieces memo kept for them.
+  void takeRoutedPieces(const PassMemo& memo);
   void placePorts(uint64_t intervalId, bool beginEdge);
   /// A record that names an interval, with the edges of the interval its anchors hold.
   struct RecordOfInterval {

@@ -390,6 +390,70 @@ TEST_F(LinkRouterTest, TakenRecordsAreTheCopiesAPassWouldGive) {
   }
 }
 
+// A pass of the same input gives what the pass before it gave, also where routing changed more of
+// a record than its pieces, whether the records are copied out or taken.
+TEST_F(LinkRouterTest, APassOfTheSameInputGivesTheRecordsThePassBeforeRouted) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}, {4, 20, 60}});
+  source.addRow({{3, 150, 250}});
+  source.addLink(1, 2, kEndBegin);
+  source.addLink(1, 3, kEndBegin);
+  source.addLink(4, 3, kBeginEnd);
+  struct Case {
+    const char* name;
+    std::function<void(LinkRecord&)> change;
+  };
+  const Case cases[] = {
+      {"pieces alone", [](LinkRecord&) {}},
+      {"an anchor more",
+       [](LinkRecord& record) { record.toAnchors.push_back(record.fromAnchors.front()); }},
+      {"a link dropped", [](LinkRecord& record) { record.links.clear(); }},
+      {"a polyline",
+       [](LinkRecord& record) {
+         record.polylines.push_back({{5, 6}});
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool keepRecords : {true, false}) {
+      SCOPED_TRACE(testing::Message() << c.name << (keepRecords ? ", copied" : ", taken"));
+      LinkRouterEngine router;
+      setUpEngine(router, source, clock);
+      // Without polylines, so that what routing left is what comes out.
+      router.settings().buildPolylines = false;
+      router.setStrategies(recordingTable(calls, [&](LinkRecord& record, const RouteContext&) {
+        record.horizontals.push_back(RouteEntry(7, 8, 9, 8, 11, 12, 0x13));
+        record.verticals.push_back(RouteEntry(9, 8, 9, 20));
+        // Pieces with absent coordinates come back with the same ones absent.
+        RouteEntry open(4, -3, 6, -3);
+        open.x2.reset();
+        record.horizontals.push_back(open);
+        open = RouteEntry(5, 40, 5, 60);
+        open.x1.reset();
+        open.y2.reset();
+        record.verticals.push_back(open);
+        c.change(record);
+        return true;
+      }));
+      std::vector<LinkRecord> first;
+      router.computeRoutes(first, keepRecords);
+      std::vector<LinkRecord> second;
+      const uint64_t reads = clock.reads;
+      router.computeRoutes(second, keepRecords);
+      EXPECT_EQ(clock.reads, reads);  // no search: the memo's pieces
+      ASSERT_EQ(second.size(), first.size());
+      for (std::size_t i = 0; i < first.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(second[i].fromAnchors, first[i].fromAnchors);
+        EXPECT_EQ(second[i].toAnchors, first[i].toAnchors);
+        EXPECT_EQ(second[i].horizontals, first[i].horizontals);
+        EXPECT_EQ(second[i].verticals, first[i].verticals);
+        EXPECT_EQ(second[i].polylines, first[i].polylines);
+        EXPECT_EQ(second[i].links, first[i].links);
+      }
+    }
+  }
+}
+
 TEST_F(LinkRouterTest, PolylinesRunThroughSplitPiecesAndEndOnAHorizontal) {
   source.addRow({{1, 0, 100}});
   source.addRow({{2, 150, 300}});
