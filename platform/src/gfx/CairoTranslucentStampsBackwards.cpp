@@ -1,0 +1,165 @@
+// A dense run of translucent stamps of one colour written from the last one back: under a bubble
+// series of a million points each pixel lies under a thousand stamps of a batch, but what it
+// ends as depends on its last few blends only.
+#include "CairoTranslucentStamps.h"
+
+#include "PixelLanes.h"
+
+#include <algorithm>
+
+namespace grphcs {
+
+namespace {
+
+/// Stamps whose pixels together are fewer than this many times their bounds are written
+/// forwards: going back pays where each pixel lies under many of them.
+constexpr int64_t kDenseCover = 16;
+/// The most blends kept per batch, 8 bytes each; more are written forwards.
+constexpr std::size_t kMostKept = std::size_t{1} << 21;
+
+/// Set while a TranslucentStampsForwards lives on the thread.
+thread_local bool forwardsOnly = false;
+
+}  // namespace
+
+bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Size size,
+                                       const std::vector<Placed>& placed, uint32_t premultiplied) {
+  settle(data, stride);
+  if (placed.size() < kMinBackwards || size.isEmpty() ||
+      stride < size.width * static_cast<int>(sizeof(uint32_t)))
+    return false;
+  const core::Rect image(0, 0, size.width, size.height);
+  core::Rect bounds;
+  int64_t covered = 0;
+  for (const Placed& p : placed) {
+    if (p.within.isEmpty()) continue;
+    if (!p.stamp || p.stamp->coverage.empty() ||
+        p.stamp->rows.size() != static_cast<std::size_t>(p.stamp->height) ||
+        !image.contains(p.within))
+      return false;
+    bounds.unite(p.within);
+    covered += int64_t{p.within.width()} * p.within.height();
+  }
+  if (bounds.isEmpty() || covered < kDenseCover * bounds.width() * int64_t{bounds.height()})
+    return false;
+  const Powers& powers = powersOf(premultiplied);
+  if (powers.settledCount <= 0 || powers.settledCount > 255) return false;
+  const auto settledCount = static_cast<uint8_t>(powers.settledCount);
+
+  const std::size_t width = static_cast<std::size_t>(size.width);
+  const std::size_t pixels = width * static_cast<std::size_t>(size.height);
+  if (m_first.size() != pixels) {
+    m_first.assign(pixels, -1);
+    m_wholeAhead.assign(pixels, 0);
+  }
+  if (m_settledSpans.size() != static_cast<std::size_t>(size.height))
+    m_settledSpans.assign(static_cast<std::size_t>(size.height), Span{});
+  m_kept.clear();
+  const auto forget = [&] {
+    for (int32_t y = bounds.top; y < bounds.bottom; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * width;
+      std::fill(m_first.begin() + static_cast<std::ptrdiff_t>(row + bounds.left),
+                m_first.begin() + static_cast<std::ptrdiff_t>(row + bounds.right), -1);
+      std::fill(m_wholeAhead.begin() + static_cast<std::ptrdiff_t>(row + bounds.left),
+                m_wholeAhead.begin() + static_cast<std::ptrdiff_t>(row + bounds.right), 0);
+      m_settledSpans[static_cast<std::size_t>(y)] = Span{};
+    }
+  };
+
+  // One blend more before those kept, the stamps taken from the last one back.
+  bool settledMore = false;
+  const auto keep = [&](std::size_t at, int32_t x, uint8_t coverage, Span& span) {
+    uint8_t& ahead = m_wholeAhead[at];
+    if (ahead == settledCount) return;
+    int32_t& first = m_first[at];
+    if (coverage == 255 && ahead > 0) {
+      ++m_kept[static_cast<std::size_t>(first)].repeat;
+    } else {
+      m_kept.push_back(Kept{first, coverage, 1});
+      first = static_cast<int32_t>(m_kept.size() - 1);
+    }
+    ahead = coverage == 255 ? static_cast<uint8_t>(ahead + 1) : 0;
+    if (ahead != settledCount) return;
+    settledMore = true;
+    if (span.left >= span.right) span = Span{x, x + 1};
+  };
+  for (std::size_t i = placed.size(); i-- > 0;) {
+    const Placed& p = placed[i];
+    if (p.within.isEmpty()) continue;
+    const FillStamp& stamp = *p.stamp;
+    const int32_t rowEnd = std::min(stamp.height, p.within.bottom - p.corner.y);
+    for (int32_t r = std::max(0, p.within.top - p.corner.y); r < rowEnd; ++r) {
+      const FillStamp::Row& extent = stamp.rows[static_cast<std::size_t>(r)];
+      const int32_t y = p.corner.y + r;
+      Span& span = m_settledSpans[static_cast<std::size_t>(y)];
+      // Most rows of a dense series lie within pixels settled already.
+      if (p.corner.x + extent.from >= span.left && p.corner.x + extent.to <= span.right) continue;
+      const std::size_t row = static_cast<std::size_t>(y) * width;
+      const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(r) * stamp.width;
+      const uint32_t lastRun = static_cast<std::size_t>(r) + 1 < stamp.rows.size()
+                                   ? stamp.rows[static_cast<std::size_t>(r) + 1].firstRun
+                                   : static_cast<uint32_t>(stamp.runs.size());
+      for (uint32_t k = extent.firstRun; k < lastRun; ++k) {
+        const FillStamp::Run& run = stamp.runs[k];
+        const int32_t from = std::max(p.corner.x + run.x, p.within.left);
+        const int32_t to = std::min(p.corner.x + run.x + run.length, p.within.right);
+        if (from >= to || (from >= span.left && to <= span.right)) continue;
+        const auto coverageAt = [&](int32_t x) {
+          return run.isFull ? uint8_t{255} : coverage[x - p.corner.x];
+        };
+        settledMore = false;
+        // Left of the settled span, then right of it: it may grow as the pixels are kept.
+        const int32_t leftEnd = std::min(to, span.left < span.right ? span.left : to);
+        for (int32_t x = from; x < leftEnd; ++x)
+          keep(row + static_cast<std::size_t>(x), x, coverageAt(x), span);
+        for (int32_t x = std::max({from, leftEnd, span.right}); x < to; ++x)
+          keep(row + static_cast<std::size_t>(x), x, coverageAt(x), span);
+        if (!settledMore) continue;
+        while (span.right < size.width &&
+               m_wholeAhead[row + static_cast<std::size_t>(span.right)] == settledCount)
+          ++span.right;
+        while (span.left > 0 &&
+               m_wholeAhead[row + static_cast<std::size_t>(span.left) - 1] == settledCount)
+          --span.left;
+      }
+    }
+    if (m_kept.size() > kMostKept) {
+      forget();
+      return false;
+    }
+  }
+
+  // Each pixel takes its kept blends, the earliest first.
+  const uint8_t* tables = powers.tables.data();
+  for (int32_t y = bounds.top; y < bounds.bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * width;
+    uint32_t* line = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    for (int32_t x = bounds.left; x < bounds.right; ++x) {
+      int32_t at = m_first[row + static_cast<std::size_t>(x)];
+      if (at < 0) continue;
+      uint32_t pixel = line[x];
+      for (; at >= 0; at = m_kept[static_cast<std::size_t>(at)].next) {
+        const Kept& blend = m_kept[static_cast<std::size_t>(at)];
+        pixel = blend.coverage == 255 ? poweredPixel(tables, powers.count, pixel, blend.repeat)
+                                      : lanes::layOver(powers.scaled[blend.coverage],
+                                                       powers.rest[blend.coverage], pixel);
+      }
+      line[x] = pixel;
+    }
+  }
+  forget();
+  m_writtenBackwards += static_cast<int64_t>(placed.size());
+  return true;
+}
+
+namespace cairopaint {
+
+TranslucentStampsForwards::TranslucentStampsForwards() : m_before(forwardsOnly) {
+  forwardsOnly = true;
+}
+TranslucentStampsForwards::~TranslucentStampsForwards() { forwardsOnly = m_before; }
+bool TranslucentStampsForwards::active() { return forwardsOnly; }
+
+}  // namespace cairopaint
+
+}  // namespace grphcs
