@@ -66,23 +66,26 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
     }
   };
 
-  // One blend more before those kept, the stamps taken from the last one back.
-  bool settledMore = false;
-  const auto keep = [&](std::size_t at, int32_t x, uint8_t coverage, Span& span) {
+  // The whole blends before a pixel's kept ones are counted, not kept, until a blend that
+  // covers it in part comes before them.
+  const auto keepPart = [&](std::size_t at, uint8_t coverage) {
     uint8_t& ahead = m_wholeAhead[at];
     if (ahead == settledCount) return;
     int32_t& first = m_first[at];
-    if (coverage == 255 && ahead > 0) {
-      ++m_kept[static_cast<std::size_t>(first)].repeat;
-    } else {
-      m_kept.push_back(Kept{first, coverage, 1});
+    if (ahead > 0) {
+      m_kept.push_back(Kept{first, 255, ahead});
       first = static_cast<int32_t>(m_kept.size() - 1);
+      ahead = 0;
     }
-    ahead = coverage == 255 ? static_cast<uint8_t>(ahead + 1) : 0;
-    if (ahead != settledCount) return;
-    settledMore = true;
-    if (span.left >= span.right) span = Span{x, x + 1};
+    m_kept.push_back(Kept{first, coverage, 0});
+    first = static_cast<int32_t>(m_kept.size() - 1);
   };
+  // In this form the compiler counts many pixels at once.
+  const auto keepWhole = [&](uint8_t* ahead, int32_t from, int32_t to) {
+    for (int32_t x = from; x < to; ++x)
+      ahead[x] = static_cast<uint8_t>(ahead[x] + (ahead[x] != settledCount));
+  };
+  // The stamps taken from the last one back.
   for (std::size_t i = placed.size(); i-- > 0;) {
     const Placed& p = placed[i];
     if (p.within.isEmpty()) continue;
@@ -95,6 +98,7 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
       // Most rows of a dense series lie within pixels settled already.
       if (p.corner.x + extent.from >= span.left && p.corner.x + extent.to <= span.right) continue;
       const std::size_t row = static_cast<std::size_t>(y) * width;
+      uint8_t* ahead = m_wholeAhead.data() + row;
       const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(r) * stamp.width;
       const uint32_t lastRun = static_cast<std::size_t>(r) + 1 < stamp.rows.size()
                                    ? stamp.rows[static_cast<std::size_t>(r) + 1].firstRun
@@ -104,23 +108,27 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
         const int32_t from = std::max(p.corner.x + run.x, p.within.left);
         const int32_t to = std::min(p.corner.x + run.x + run.length, p.within.right);
         if (from >= to || (from >= span.left && to <= span.right)) continue;
-        const auto coverageAt = [&](int32_t x) {
-          return run.isFull ? uint8_t{255} : coverage[x - p.corner.x];
-        };
-        settledMore = false;
-        // Left of the settled span, then right of it: it may grow as the pixels are kept.
-        const int32_t leftEnd = std::min(to, span.left < span.right ? span.left : to);
-        for (int32_t x = from; x < leftEnd; ++x)
-          keep(row + static_cast<std::size_t>(x), x, coverageAt(x), span);
-        for (int32_t x = std::max({from, leftEnd, span.right}); x < to; ++x)
-          keep(row + static_cast<std::size_t>(x), x, coverageAt(x), span);
-        if (!settledMore) continue;
-        while (span.right < size.width &&
-               m_wholeAhead[row + static_cast<std::size_t>(span.right)] == settledCount)
-          ++span.right;
-        while (span.left > 0 &&
-               m_wholeAhead[row + static_cast<std::size_t>(span.left) - 1] == settledCount)
-          --span.left;
+        // Left of the settled span, then right of it.
+        const bool hasSpan = span.left < span.right;
+        const int32_t leftEnd = hasSpan ? std::min(to, span.left) : to;
+        const int32_t rightFrom = hasSpan ? std::max(from, span.right) : to;
+        if (!run.isFull) {
+          for (int32_t x = from; x < leftEnd; ++x)
+            keepPart(row + static_cast<std::size_t>(x), coverage[x - p.corner.x]);
+          for (int32_t x = rightFrom; x < to; ++x)
+            keepPart(row + static_cast<std::size_t>(x), coverage[x - p.corner.x]);
+          continue;
+        }
+        keepWhole(ahead, from, leftEnd);
+        keepWhole(ahead, rightFrom, to);
+        if (!hasSpan) {
+          const uint8_t* settled = std::find(ahead + from, ahead + to, settledCount);
+          if (settled == ahead + to) continue;
+          span.left = static_cast<int32_t>(settled - ahead);
+          span.right = span.left + 1;
+        }
+        while (span.right < size.width && ahead[span.right] == settledCount) ++span.right;
+        while (span.left > 0 && ahead[span.left - 1] == settledCount) --span.left;
       }
     }
     if (m_kept.size() > kMostKept) {
@@ -129,15 +137,17 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
     }
   }
 
-  // Each pixel takes its kept blends, the earliest first.
+  // Each pixel takes its counted whole blends, then its kept ones, the earliest first.
   const uint8_t* tables = powers.tables.data();
   for (int32_t y = bounds.top; y < bounds.bottom; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * width;
     uint32_t* line = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     for (int32_t x = bounds.left; x < bounds.right; ++x) {
+      const uint8_t ahead = m_wholeAhead[row + static_cast<std::size_t>(x)];
       int32_t at = m_first[row + static_cast<std::size_t>(x)];
-      if (at < 0) continue;
-      uint32_t pixel = line[x];
+      if (ahead == 0 && at < 0) continue;
+      uint32_t pixel = ahead == settledCount ? powers.settledPixel
+                                             : poweredPixel(tables, powers.count, line[x], ahead);
       for (; at >= 0; at = m_kept[static_cast<std::size_t>(at)].next) {
         const Kept& blend = m_kept[static_cast<std::size_t>(at)];
         pixel = blend.coverage == 255 ? poweredPixel(tables, powers.count, pixel, blend.repeat)
