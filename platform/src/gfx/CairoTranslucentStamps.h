@@ -106,10 +106,13 @@ class TranslucentStamps {
   struct Kept {
     int32_t next = -1;
     uint8_t coverage = 0;
-    uint8_t repeat = 0;  // of a whole blend
+    /// Of a whole blend (coverage 255); none where the entry is the pixel that it and every
+    /// blend after it make of any, held in next, and the list ends.
+    uint8_t repeat = 0;
   };
   std::vector<int32_t> m_first;  // per pixel, the earliest blend kept, or -1
   std::vector<uint8_t> m_wholeAhead;
+  std::vector<uint16_t> m_keptCount;  // per pixel, its kept blends, held at 0xFFFF
   struct Span {
     int32_t left = 0;
     int32_t right = 0;

@@ -16,6 +16,8 @@ namespace {
 constexpr int64_t kDenseCover = 16;
 /// The most blends kept per batch, 8 bytes each; more are written forwards.
 constexpr std::size_t kMostKept = std::size_t{1} << 21;
+/// A pixel's kept blends are first tried for making one pixel of any when they are this many.
+constexpr uint32_t kFirstOneTest = 16;
 
 /// Set while a TranslucentStampsForwards lives on the thread.
 thread_local bool forwardsOnly = false;
@@ -51,6 +53,7 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
   if (m_first.size() != pixels) {
     m_first.assign(pixels, -1);
     m_wholeAhead.assign(pixels, 0);
+    m_keptCount.assign(pixels, 0);
   }
   if (m_settledSpans.size() != static_cast<std::size_t>(size.height))
     m_settledSpans.assign(static_cast<std::size_t>(size.height), Span{});
@@ -62,23 +65,58 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
                 m_first.begin() + static_cast<std::ptrdiff_t>(row + bounds.right), -1);
       std::fill(m_wholeAhead.begin() + static_cast<std::ptrdiff_t>(row + bounds.left),
                 m_wholeAhead.begin() + static_cast<std::ptrdiff_t>(row + bounds.right), 0);
+      std::fill(m_keptCount.begin() + static_cast<std::ptrdiff_t>(row + bounds.left),
+                m_keptCount.begin() + static_cast<std::ptrdiff_t>(row + bounds.right), 0);
       m_settledSpans[static_cast<std::size_t>(y)] = Span{};
     }
   };
 
+  const uint8_t* tables = powers.tables.data();
+  // One kept blend, or the one pixel its blends and the earlier ones make of any.
+  const auto blendKept = [&](uint32_t pixel, const Kept& blend) {
+    if (blend.coverage != 255)
+      return lanes::layOver(powers.scaled[blend.coverage], powers.rest[blend.coverage], pixel);
+    return blend.repeat > 0 ? poweredPixel(tables, powers.count, pixel, blend.repeat)
+                            : static_cast<uint32_t>(blend.next);
+  };
+  // Where the counted whole blends and the kept ones make one pixel of the lowest and the
+  // highest of every channel (each blend keeps the order of a channel's values), they make it
+  // of any: that pixel is kept instead, and no earlier blend. The first time for a pixel that
+  // takes many rims and seldom the settled count of whole blends, again as its list doubles.
+  const auto keepIfOne = [&](uint8_t& ahead, int32_t& first) {
+    uint32_t low = poweredPixel(tables, powers.count, 0u, ahead);
+    uint32_t high = poweredPixel(tables, powers.count, 0xFFFFFFFFu, ahead);
+    for (int32_t at = first; at >= 0;) {
+      const Kept& blend = m_kept[static_cast<std::size_t>(at)];
+      low = blendKept(low, blend);
+      high = blendKept(high, blend);
+      at = blend.coverage == 255 && blend.repeat == 0 ? -1 : blend.next;
+    }
+    if (low != high) return;
+    m_kept.push_back(Kept{static_cast<int32_t>(low), 255, 0});
+    first = static_cast<int32_t>(m_kept.size() - 1);
+    ahead = settledCount;
+  };
   // The whole blends before a pixel's kept ones are counted, not kept, until a blend that
   // covers it in part comes before them.
   const auto keepPart = [&](std::size_t at, uint8_t coverage) {
     uint8_t& ahead = m_wholeAhead[at];
     if (ahead == settledCount) return;
     int32_t& first = m_first[at];
+    uint16_t& count = m_keptCount[at];
+    const uint32_t before = count;
+    uint32_t now = before + 1;
     if (ahead > 0) {
       m_kept.push_back(Kept{first, 255, ahead});
       first = static_cast<int32_t>(m_kept.size() - 1);
       ahead = 0;
+      ++now;
     }
     m_kept.push_back(Kept{first, coverage, 0});
     first = static_cast<int32_t>(m_kept.size() - 1);
+    count = static_cast<uint16_t>(std::min(now, uint32_t{0xFFFF}));
+    // Tried as the count reaches the next power of two.
+    if (now >= kFirstOneTest && now <= 0xFFFF && (before ^ now) > before) keepIfOne(ahead, first);
   };
   // In this form the compiler counts many pixels at once.
   const auto keepWhole = [&](uint8_t* ahead, int32_t from, int32_t to) {
@@ -90,23 +128,29 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
     const Placed& p = placed[i];
     if (p.within.isEmpty()) continue;
     const FillStamp& stamp = *p.stamp;
+    const int32_t cornerX = p.corner.x;
+    const FillStamp::Row* rows = stamp.rows.data();
+    const FillStamp::Run* runs = stamp.runs.data();
+    Span* spans = m_settledSpans.data() + p.corner.y;  // by row of the stamp
     const int32_t rowEnd = std::min(stamp.height, p.within.bottom - p.corner.y);
     for (int32_t r = std::max(0, p.within.top - p.corner.y); r < rowEnd; ++r) {
-      const FillStamp::Row& extent = stamp.rows[static_cast<std::size_t>(r)];
-      const int32_t y = p.corner.y + r;
-      Span& span = m_settledSpans[static_cast<std::size_t>(y)];
       // Most rows of a dense series lie within pixels settled already.
-      if (p.corner.x + extent.from >= span.left && p.corner.x + extent.to <= span.right) continue;
+      while (r < rowEnd && cornerX + rows[r].from >= spans[r].left &&
+             cornerX + rows[r].to <= spans[r].right)
+        ++r;
+      if (r == rowEnd) break;
+      const FillStamp::Row& extent = rows[r];
+      const int32_t y = p.corner.y + r;
+      Span& span = spans[r];
       const std::size_t row = static_cast<std::size_t>(y) * width;
       uint8_t* ahead = m_wholeAhead.data() + row;
       const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(r) * stamp.width;
-      const uint32_t lastRun = static_cast<std::size_t>(r) + 1 < stamp.rows.size()
-                                   ? stamp.rows[static_cast<std::size_t>(r) + 1].firstRun
-                                   : static_cast<uint32_t>(stamp.runs.size());
+      const uint32_t lastRun =
+          r + 1 < stamp.height ? rows[r + 1].firstRun : static_cast<uint32_t>(stamp.runs.size());
       for (uint32_t k = extent.firstRun; k < lastRun; ++k) {
-        const FillStamp::Run& run = stamp.runs[k];
-        const int32_t from = std::max(p.corner.x + run.x, p.within.left);
-        const int32_t to = std::min(p.corner.x + run.x + run.length, p.within.right);
+        const FillStamp::Run& run = runs[k];
+        const int32_t from = std::max(cornerX + run.x, p.within.left);
+        const int32_t to = std::min(cornerX + run.x + run.length, p.within.right);
         if (from >= to || (from >= span.left && to <= span.right)) continue;
         // Left of the settled span, then right of it.
         const bool hasSpan = span.left < span.right;
@@ -114,9 +158,9 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
         const int32_t rightFrom = hasSpan ? std::max(from, span.right) : to;
         if (!run.isFull) {
           for (int32_t x = from; x < leftEnd; ++x)
-            keepPart(row + static_cast<std::size_t>(x), coverage[x - p.corner.x]);
+            keepPart(row + static_cast<std::size_t>(x), coverage[x - cornerX]);
           for (int32_t x = rightFrom; x < to; ++x)
-            keepPart(row + static_cast<std::size_t>(x), coverage[x - p.corner.x]);
+            keepPart(row + static_cast<std::size_t>(x), coverage[x - cornerX]);
           continue;
         }
         keepWhole(ahead, from, leftEnd);
@@ -138,7 +182,6 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
   }
 
   // Each pixel takes its counted whole blends, then its kept ones, the earliest first.
-  const uint8_t* tables = powers.tables.data();
   for (int32_t y = bounds.top; y < bounds.bottom; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * width;
     uint32_t* line = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
@@ -148,11 +191,10 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
       if (ahead == 0 && at < 0) continue;
       uint32_t pixel = ahead == settledCount ? powers.settledPixel
                                              : poweredPixel(tables, powers.count, line[x], ahead);
-      for (; at >= 0; at = m_kept[static_cast<std::size_t>(at)].next) {
+      while (at >= 0) {
         const Kept& blend = m_kept[static_cast<std::size_t>(at)];
-        pixel = blend.coverage == 255 ? poweredPixel(tables, powers.count, pixel, blend.repeat)
-                                      : lanes::layOver(powers.scaled[blend.coverage],
-                                                       powers.rest[blend.coverage], pixel);
+        pixel = blendKept(pixel, blend);
+        at = blend.coverage == 255 && blend.repeat == 0 ? -1 : blend.next;
       }
       line[x] = pixel;
     }
