@@ -119,6 +119,11 @@ class TranslucentStamps {
   };
   std::vector<Span> m_settledSpans;  // per row
   std::vector<Kept> m_kept;
+  /// The pixel after a kept blend.
+  static uint32_t blendKept(const Powers& powers, uint32_t pixel, const Kept& blend);
+  /// Where the counted whole blends and the kept ones of a pixel make one pixel of any, keeps
+  /// that pixel instead, and no earlier blend.
+  void keepIfOne(const Powers& powers, uint8_t& ahead, int32_t& first);
   int64_t m_writtenBackwards = 0;
 };
 

@@ -24,6 +24,32 @@ thread_local bool forwardsOnly = false;
 
 }  // namespace
 
+[[gnu::always_inline]] inline uint32_t TranslucentStamps::blendKept(const Powers& powers,
+                                                                    uint32_t pixel,
+                                                                    const Kept& blend) {
+  if (blend.coverage != 255)
+    return lanes::layOver(powers.scaled[blend.coverage], powers.rest[blend.coverage], pixel);
+  return blend.repeat > 0 ? poweredPixel(powers.tables.data(), powers.count, pixel, blend.repeat)
+                          : static_cast<uint32_t>(blend.next);
+}
+
+// Each blend keeps the order of a channel's values: blends that make one pixel of the lowest
+// and the highest of every channel make it of any.
+void TranslucentStamps::keepIfOne(const Powers& powers, uint8_t& ahead, int32_t& first) {
+  uint32_t low = poweredPixel(powers.tables.data(), powers.count, 0u, ahead);
+  uint32_t high = poweredPixel(powers.tables.data(), powers.count, 0xFFFFFFFFu, ahead);
+  for (int32_t at = first; at >= 0;) {
+    const Kept& blend = m_kept[static_cast<std::size_t>(at)];
+    low = blendKept(powers, low, blend);
+    high = blendKept(powers, high, blend);
+    at = blend.coverage == 255 && blend.repeat == 0 ? -1 : blend.next;
+  }
+  if (low != high) return;
+  m_kept.push_back(Kept{static_cast<int32_t>(low), 255, 0});
+  first = static_cast<int32_t>(m_kept.size() - 1);
+  ahead = static_cast<uint8_t>(powers.settledCount);
+}
+
 bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Size size,
                                        const std::vector<Placed>& placed, uint32_t premultiplied) {
   settle(data, stride);
@@ -72,31 +98,6 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
   };
 
   const uint8_t* tables = powers.tables.data();
-  // One kept blend, or the one pixel its blends and the earlier ones make of any.
-  const auto blendKept = [&](uint32_t pixel, const Kept& blend) {
-    if (blend.coverage != 255)
-      return lanes::layOver(powers.scaled[blend.coverage], powers.rest[blend.coverage], pixel);
-    return blend.repeat > 0 ? poweredPixel(tables, powers.count, pixel, blend.repeat)
-                            : static_cast<uint32_t>(blend.next);
-  };
-  // Where the counted whole blends and the kept ones make one pixel of the lowest and the
-  // highest of every channel (each blend keeps the order of a channel's values), they make it
-  // of any: that pixel is kept instead, and no earlier blend. The first time for a pixel that
-  // takes many rims and seldom the settled count of whole blends, again as its list doubles.
-  const auto keepIfOne = [&](uint8_t& ahead, int32_t& first) {
-    uint32_t low = poweredPixel(tables, powers.count, 0u, ahead);
-    uint32_t high = poweredPixel(tables, powers.count, 0xFFFFFFFFu, ahead);
-    for (int32_t at = first; at >= 0;) {
-      const Kept& blend = m_kept[static_cast<std::size_t>(at)];
-      low = blendKept(low, blend);
-      high = blendKept(high, blend);
-      at = blend.coverage == 255 && blend.repeat == 0 ? -1 : blend.next;
-    }
-    if (low != high) return;
-    m_kept.push_back(Kept{static_cast<int32_t>(low), 255, 0});
-    first = static_cast<int32_t>(m_kept.size() - 1);
-    ahead = settledCount;
-  };
   // The whole blends before a pixel's kept ones are counted, not kept, until a blend that
   // covers it in part comes before them.
   const auto keepPart = [&](std::size_t at, uint8_t coverage) {
@@ -115,8 +116,10 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
     m_kept.push_back(Kept{first, coverage, 0});
     first = static_cast<int32_t>(m_kept.size() - 1);
     count = static_cast<uint16_t>(std::min(now, uint32_t{0xFFFF}));
-    // Tried as the count reaches the next power of two.
-    if (now >= kFirstOneTest && now <= 0xFFFF && (before ^ now) > before) keepIfOne(ahead, first);
+    // The first time for a pixel that takes many rims and seldom the settled count of whole
+    // blends, again as its list doubles.
+    if (now >= kFirstOneTest && now <= 0xFFFF && (before ^ now) > before)
+      keepIfOne(powers, ahead, first);
   };
   // In this form the compiler counts many pixels at once.
   const auto keepWhole = [&](uint8_t* ahead, int32_t from, int32_t to) {
@@ -193,7 +196,7 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
                                              : poweredPixel(tables, powers.count, line[x], ahead);
       while (at >= 0) {
         const Kept& blend = m_kept[static_cast<std::size_t>(at)];
-        pixel = blendKept(pixel, blend);
+        pixel = blendKept(powers, pixel, blend);
         at = blend.coverage == 255 && blend.repeat == 0 ? -1 : blend.next;
       }
       line[x] = pixel;
