@@ -134,17 +134,18 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
     const int32_t cornerX = p.corner.x;
     const FillStamp::Row* rows = stamp.rows.data();
     const FillStamp::Run* runs = stamp.runs.data();
-    Span* spans = m_settledSpans.data() + p.corner.y;  // by row of the stamp
+    Span* spans = m_settledSpans.data();
+    const int32_t top = p.corner.y;
     const int32_t rowEnd = std::min(stamp.height, p.within.bottom - p.corner.y);
     for (int32_t r = std::max(0, p.within.top - p.corner.y); r < rowEnd; ++r) {
       // Most rows of a dense series lie within pixels settled already.
-      while (r < rowEnd && cornerX + rows[r].from >= spans[r].left &&
-             cornerX + rows[r].to <= spans[r].right)
+      while (r < rowEnd && cornerX + rows[r].from >= spans[top + r].left &&
+             cornerX + rows[r].to <= spans[top + r].right)
         ++r;
       if (r == rowEnd) break;
       const FillStamp::Row& extent = rows[r];
       const int32_t y = p.corner.y + r;
-      Span& span = spans[r];
+      Span& span = spans[top + r];
       const std::size_t row = static_cast<std::size_t>(y) * width;
       uint8_t* ahead = m_wholeAhead.data() + row;
       const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(r) * stamp.width;
