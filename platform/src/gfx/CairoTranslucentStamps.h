@@ -101,8 +101,8 @@ class TranslucentStamps {
   core::Rect m_dirty;             // where counts may be non-zero
 
   /// What writeBackwards keeps: per pixel, the blends it still takes as a list in m_kept, the
-  /// earliest in time first, and how many whole blends in a row begin it (at the settled count,
-  /// no earlier blend is kept); per row, a span of pixels at the settled count.
+  /// earliest in time first, and how many whole blends come before those (at the settled count
+  /// the pixel is closed: no earlier blend is kept); per row, a span of closed pixels.
   struct Kept {
     int32_t next = -1;
     uint8_t coverage = 0;
