@@ -25,7 +25,10 @@ uint32_t blend(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
 void setRunsAndRims(FillStamp& stamp) {
   stamp.runs.clear();
   stamp.rims.clear();
+  stamp.rows.assign(static_cast<std::size_t>(std::max(stamp.height, 0)), FillStamp::Row{});
   for (int32_t y = 0; y < stamp.height; ++y) {
+    FillStamp::Row& extent = stamp.rows[static_cast<std::size_t>(y)];
+    extent.firstRun = static_cast<uint32_t>(stamp.runs.size());
     const uint8_t* row = stamp.coverage.data() + static_cast<std::size_t>(y) * stamp.width;
     for (int32_t x = 0; x < stamp.width;) {
       if (row[x] == 0) {
@@ -42,6 +45,10 @@ void setRunsAndRims(FillStamp& stamp) {
           stamp.rims.push_back(
               FillStamp::Rim{static_cast<int16_t>(r), static_cast<int16_t>(y), row[r]});
       x = end;
+    }
+    if (extent.firstRun < stamp.runs.size()) {
+      extent.from = stamp.runs[extent.firstRun].x;
+      extent.to = static_cast<int16_t>(stamp.runs.back().x + stamp.runs.back().length);
     }
   }
 }
@@ -176,6 +183,8 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
       stamp->coverage.swap(m_scratch);
       stamp->runs.shrink_to_fit();
       stamp->rims.shrink_to_fit();
+      // Only writes through the coverage pass over rows.
+      stamp->rows = {};
     }
   }
   cairo_surface_destroy(surface);
@@ -183,6 +192,7 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   const FillStamp* found = stamp.get();
   m_stamps.emplace(key, std::move(stamp));
   m_bytes += bytes + found->rims.size() * sizeof(FillStamp::Rim) +
+             found->rows.size() * sizeof(FillStamp::Row) +
              (m_keepsCoverage ? 0 : found->runs.size() * sizeof(FillStamp::Run));
   return remember(found);
 }

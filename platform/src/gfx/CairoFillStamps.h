@@ -39,6 +39,15 @@ struct FillStamp {
     uint8_t coverage = 0;
   };
   std::vector<Rim> rims;
+  /// Per row, where its runs begin in runs (those of the next row end them) and the columns
+  /// from its first covered pixel to past its last, so that a write may pass over a row at once;
+  /// empty unless setRunsAndRims made the runs.
+  struct Row {
+    uint32_t firstRun = 0;
+    int16_t from = 0;
+    int16_t to = 0;
+  };
+  std::vector<Row> rows;
 };
 
 /// Sets a stamp's runs and rims from its coverage: a write reads both, so every stamp is made

@@ -224,7 +224,8 @@ void CairoGraphics::flushBoxes() const {
   cairo_surface_flush(m_surface);
   unsigned char* data = cairo_image_surface_get_data(m_surface);
   const int stride = cairo_image_surface_get_stride(m_surface);
-  for (const Box& box : m_boxes) {
+  for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+    const Box& box = m_boxes[i];
     if (box.rect.isEmpty()) continue;
     if (box.isTranslucent && !box.stamp) {
       m_detail->translucent.settle(data, stride);
@@ -232,6 +233,10 @@ void CairoGraphics::flushBoxes() const {
       continue;
     }
     if (box.isTranslucent) {
+      if (const std::size_t written = writeTranslucentRun(data, stride, i)) {
+        i += written - 1;
+        continue;
+      }
       m_detail->translucent.write(data, stride, m_size, *box.stamp, box.rect.topLeft(), box.within,
                                   box.color);
       continue;

@@ -65,6 +65,31 @@ bool CairoGraphics::batchTranslucentFill(const PathData& outline, uint32_t color
   return true;
 }
 
+std::size_t CairoGraphics::writeTranslucentRun(unsigned char* data, int stride,
+                                               std::size_t first) const {
+  const uint32_t color = m_boxes[first].color;
+  // Worth gathering only where the forward writes have not begun the run already.
+  if (m_boxes.size() - first < TranslucentStamps::kMinBackwards ||
+      cairopaint::TranslucentStampsForwards::active() ||
+      (first > 0 && m_boxes[first - 1].isTranslucent && m_boxes[first - 1].stamp &&
+       m_boxes[first - 1].color == color))
+    return 0;
+  thread_local std::vector<TranslucentStamps::Placed> placed;
+  placed.clear();
+  for (std::size_t i = first; i < m_boxes.size(); ++i) {
+    const Box& box = m_boxes[i];
+    if (!box.isTranslucent || !box.stamp || box.color != color) break;
+    placed.push_back(TranslucentStamps::Placed{box.stamp, box.rect.topLeft(),
+                                               box.rect.isEmpty() ? core::Rect() : box.within});
+  }
+  if (!m_detail->translucent.writeBackwards(data, stride, m_size, placed, color)) return 0;
+  return placed.size();
+}
+
+int64_t CairoGraphics::translucentStampsWrittenBackwards() const {
+  return m_detail->translucent.stampsWrittenBackwards();
+}
+
 bool CairoGraphics::batchTranslucentBox(const core::Rect& box, uint32_t color) {
   if ((color >> 24) == 0 || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
       cairo_get_group_target(m_cr) != m_surface)

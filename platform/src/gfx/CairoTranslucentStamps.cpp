@@ -18,15 +18,6 @@ inline uint32_t blendLanes(uint64_t sourceLanes, uint32_t coverage, uint32_t des
   return lanes::layOver(in, 255u - static_cast<uint32_t>(in >> 48), destination);
 }
 
-/// The pixel after count whole blends, from tables of powers 0 to powers (the last standing for
-/// every higher one), 256 entries a channel each.
-inline uint32_t poweredPixel(const uint8_t* tables, int32_t powers, uint32_t pixel, int32_t count) {
-  const uint8_t* table = tables + static_cast<std::size_t>(std::min(count, powers)) * 1024;
-  return uint32_t{table[pixel & 0xFFu]} | uint32_t{table[256 + ((pixel >> 8) & 0xFFu)]} << 8 |
-         uint32_t{table[512 + ((pixel >> 16) & 0xFFu)]} << 16 |
-         uint32_t{table[768 + (pixel >> 24)]} << 24;
-}
-
 /// One more whole blend of each pixel, held at kMaxCount; in this form the compiler counts many
 /// pixels at once.
 inline void countWhole(uint8_t* counts, int32_t length) {

@@ -32,6 +32,26 @@ class TranslucentStamps {
   /// Applies the counted blends: the image is then as Cairo's fills, one after another, leave it.
   void settle(unsigned char* data, int stride);
 
+  /// A stamp to write, its corner and the pixels of it to blend, as write takes them.
+  struct Placed {
+    const FillStamp* stamp = nullptr;
+    core::Point corner;
+    core::Rect within;
+  };
+  /// Fewer stamps than this are written forwards.
+  static constexpr std::size_t kMinBackwards = 256;
+  /// Blends the colour through each placed stamp in turn, as write would one after another (and
+  /// settles first), but from the last stamp back: a pixel under kept whole blends in a row
+  /// (those of the colour's settled pixel) holds that pixel whatever came before them, so the
+  /// stamps before them leave it out, and in a dense series most pixels take only their last few
+  /// blends. False with the image as it was (but settled) where that cannot be or would not pay:
+  /// the whole blends settle no single pixel, the stamps lie too thinly, too many blends would be
+  /// kept, or the stamps keep no coverage.
+  bool writeBackwards(unsigned char* data, int stride, core::Size size,
+                      const std::vector<Placed>& placed, uint32_t premultiplied);
+  /// The stamps written backwards so far.
+  int64_t stampsWrittenBackwards() const { return m_writtenBackwards; }
+
   /// One blend of a premultiplied colour with 8-bit coverage over a premultiplied pixel, as
   /// Cairo's fill of a translucent colour composes it: the source scaled by the coverage, then
   /// laid over the pixel, each product rounded to nearest.
@@ -59,6 +79,16 @@ class TranslucentStamps {
   /// A few colours are kept: series draw one after another.
   static constexpr std::size_t kKeptColors = 16;
 
+  /// The pixel after count whole blends, from tables of powers 0 to powers (the last standing
+  /// for every higher one), 256 entries a channel each.
+  static uint32_t poweredPixel(const uint8_t* tables, int32_t powers, uint32_t pixel,
+                               int32_t count) {
+    const uint8_t* table =
+        tables + static_cast<std::size_t>(count < powers ? count : powers) * 1024;
+    return uint32_t{table[pixel & 0xFFu]} | uint32_t{table[256 + ((pixel >> 8) & 0xFFu)]} << 8 |
+           uint32_t{table[512 + ((pixel >> 16) & 0xFFu)]} << 16 |
+           uint32_t{table[768 + (pixel >> 24)]} << 24;
+  }
   const Powers& powersOf(uint32_t premultiplied);
   /// Fills the settled part of powers whose tables and scaled colours are made.
   static void findSettledPixel(Powers& powers);
@@ -69,6 +99,50 @@ class TranslucentStamps {
   core::Size m_size;
   std::vector<uint8_t> m_counts;  // per pixel of the image, rows of m_size.width
   core::Rect m_dirty;             // where counts may be non-zero
+
+  /// What writeBackwards keeps: per pixel, the blends it still takes as a list in m_kept, the
+  /// earliest in time first, and how many whole blends come before those (at the settled count
+  /// the pixel is closed: no earlier blend is kept); per row, a span of closed pixels.
+  struct Kept {
+    int32_t next = -1;
+    uint8_t coverage = 0;
+    /// Of a whole blend (coverage 255); none where the entry is the pixel that it and every
+    /// blend after it make of any, held in next, and the list ends.
+    uint8_t repeat = 0;
+  };
+  std::vector<int32_t> m_first;  // per pixel, the earliest blend kept, or -1
+  std::vector<uint8_t> m_wholeAhead;
+  std::vector<uint16_t> m_keptCount;  // per pixel, its kept blends, held at 0xFFFF
+  struct Span {
+    int32_t left = 0;
+    int32_t right = 0;
+  };
+  std::vector<Span> m_settledSpans;  // per row
+  std::vector<Kept> m_kept;
+  /// The pixel after a kept blend.
+  static uint32_t blendKept(const Powers& powers, uint32_t pixel, const Kept& blend);
+  /// Where the counted whole blends and the kept ones of a pixel make one pixel of any, keeps
+  /// that pixel instead, and no earlier blend.
+  void keepIfOne(const Powers& powers, uint8_t& ahead, int32_t& first);
+  int64_t m_writtenBackwards = 0;
 };
+
+namespace cairopaint {
+
+/// While one lives on a thread, translucent stamps there are written forwards only, not through
+/// TranslucentStamps::writeBackwards: the tests draw both ways and compare every pixel.
+class TranslucentStampsForwards {
+ public:
+  TranslucentStampsForwards();
+  ~TranslucentStampsForwards();
+  TranslucentStampsForwards(const TranslucentStampsForwards&) = delete;
+  TranslucentStampsForwards& operator=(const TranslucentStampsForwards&) = delete;
+  static bool active();
+
+ private:
+  bool m_before;
+};
+
+}  // namespace cairopaint
 
 }  // namespace grphcs

@@ -199,6 +199,86 @@ TEST(CairoTranslucentStampsTest, DenseTranslucentDiscsLeaveThePixelsOfCairosFill
   }
 }
 
+// Runs of hundreds of discs of one colour over one place, as a bubble series of a million
+// points lays them, are written from the last disc back; written forwards, or filled as paths by
+// Cairo, they leave the same premultiplied pixels: over dark, light, empty and translucent
+// ground, cut by the clip and the image's edge, aliased, with a disc of another colour and an
+// opaque marker now and then between the runs.
+TEST(CairoTranslucentStampsTest, DenseRunsWrittenBackwardsLeaveThePixelsOfCairosFills) {
+  const struct {
+    const char* name;
+    uint32_t color;
+    int32_t radius;
+    core::Rect centres;
+    bool clipped;
+    bool aliased;
+    bool backwards;  // whether the colour's whole blends settle every pixel on one
+  } cases[] = {
+      {"bubble blue", 0xB42DB4FFu, 14, core::Rect(70, 80, 130, 120), false, false, true},
+      {"small, spread", 0xB42DB4FFu, 9, core::Rect(60, 60, 140, 110), false, false, true},
+      {"cut by the clip", 0xB42DB4FFu, 14, core::Rect(70, 80, 130, 110), true, false, true},
+      {"past the top edge", 0xB42DB4FFu, 9, core::Rect(60, -8, 140, 12), false, false, true},
+      {"aliased", 0xB42DB4FFu, 12, core::Rect(70, 80, 130, 120), false, true, true},
+      {"white, cut by the clip", 0xB4FFFFFFu, 16, core::Rect(170, 30, 195, 70), true, false, true},
+      // Their whole blends settle pixels on more than one value (black keeps alpha 254 and 255
+      // both): written forwards.
+      {"red, half alpha", 0x80E03C31u, 11, core::Rect(80, 90, 120, 110), false, false, false},
+      {"black, half alpha", 0x7F000000u, 20, core::Rect(80, 90, 120, 110), false, false, false},
+  };
+  constexpr int32_t kWidth = 240;
+  constexpr int32_t kHeight = 160;
+  const BrushSpec white(0xFFFFFFFFu);
+  const BrushSpec other(0x80E03C31u);
+  const BrushSpec opaque(0xFF1E90FFu);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Stamped backwards where the runs allow, stamped forwards only, filled by Cairo.
+    Canvas backwards(kWidth, kHeight);
+    Canvas forwards(kWidth, kHeight);
+    Canvas filled(kWidth, kHeight);
+    const auto draw = [&](const Canvas& canvas, bool asPath) {
+      layGround(canvas, kWidth, kHeight);
+      ASSERT_EQ(canvas->fillRectangle(&white, core::Rect(170, 0, kWidth, kHeight), nullptr), S_OK);
+      // Under the middle rows, every level of every channel, some translucent.
+      for (int32_t x = 0; x < kWidth; ++x) {
+        const auto v = static_cast<uint32_t>(x);
+        const BrushSpec level(((v * 37 + 64) & 0xFFu) << 24 | v << 16 | (255 - v) << 8 |
+                              ((v * 3) & 0xFFu));
+        ASSERT_EQ(canvas->fillRectangle(&level, core::Rect(x, 70, x + 1, 95), nullptr), S_OK);
+      }
+      if (c.clipped) {
+        ASSERT_EQ(canvas->setClip(core::Rect(10, 0, 200, 100)), S_OK);
+      }
+      if (c.aliased) {
+        ASSERT_EQ(canvas->setDrawingMode(kDrawingModeAliased), S_OK);
+      }
+      Draws next{5};
+      const BrushSpec brush(c.color);
+      // Three runs, each moved right of the one before, so that part of each is left as its
+      // own blends over the ground made it.
+      for (int i = 0; i < 1800; ++i) {
+        const int32_t x =
+            c.centres.left + 24 * (i / 600) - 24 + next(static_cast<uint32_t>(c.centres.width()));
+        const int32_t y = c.centres.top + next(static_cast<uint32_t>(c.centres.height()));
+        fillDisc(canvas.graphics.get(), i % 600 == 599 ? other : brush, x, y, c.radius, asPath);
+        if (i % 600 == 599) {
+          ASSERT_EQ(canvas->fillEllipse(&opaque, x - 3, y - 3, 6, 6, nullptr), S_OK);
+        }
+      }
+    };
+    draw(backwards, false);
+    draw(filled, true);
+    {
+      const cairopaint::TranslucentStampsForwards forwardsOnly;
+      draw(forwards, false);
+      EXPECT_EQ(pixelsApart(forwards, filled, kWidth, kHeight), 0) << "no pixel may change";
+      EXPECT_EQ(forwards.cairo->translucentStampsWrittenBackwards(), 0);
+    }
+    EXPECT_EQ(pixelsApart(backwards, filled, kWidth, kHeight), 0) << "no pixel may change";
+    EXPECT_EQ(backwards.cairo->translucentStampsWrittenBackwards() > 0, c.backwards);
+  }
+}
+
 // Translucent boxes on whole pixels are blended as they come; filled as paths they go to
 // Cairo. Over opaque, translucent and empty pixels, cut by the image's edges and a clip of
 // whole pixels, hundreds over one place, stamped fills and opaque boxes among them, and widths

@@ -86,6 +86,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   uint32_t pixel(int32_t x, int32_t y) const;
   /// The wholly covered pixels that large translucent fills left out as settled so far.
   int64_t settledPixelsLeftOut() const;
+  /// The translucent stamps written from the last one of a run back (TranslucentStamps).
+  int64_t translucentStampsWrittenBackwards() const;
   /// The image as PNG bytes with the settings of pictures, or with settings; raises
   /// core::Exception when encoding fails.
   std::vector<uint8_t> encodePng() const;
@@ -245,6 +247,10 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// Enough for a run to pay off, few enough that a batch holds 224 KB and not megabytes: a
   /// flush writes the same pixels in the same order whenever it comes.
   static constexpr std::size_t kMaxBatchedBoxes = 1 << 12;
+  /// Writes the run of translucent stamps of one colour that begins at m_boxes[first] through
+  /// TranslucentStamps::writeBackwards; the boxes written, none where they are left to the
+  /// forward writes.
+  std::size_t writeTranslucentRun(unsigned char* data, int stride, std::size_t first) const;
   /// Adds a box without a stamp. The batched boxes without a stamp that it contains are emptied
   /// first: it replaces every pixel they would write, whatever was blended into those in between.
   void batchPlainBox(const core::Rect& rect, uint32_t color);
