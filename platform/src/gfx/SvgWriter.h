@@ -150,12 +150,13 @@ class DocumentText {
   static constexpr std::size_t kReservedRoomFrom = std::size_t{4} << 20;
   /// The address space reserved for it: only the pages the text reaches take memory.
   static constexpr std::size_t kReservedRoom = std::size_t{2} << 30;
-  /// The block of the expected length, which take hands over as it is.
+  /// The block of the expected length, or the reserved room, which take hands over as it is.
   std::vector<uint8_t> m_text;
   /// The block the text moves to once it outgrows the expected one (or from the start, when
-  /// none is expected): a mapped block grows by remapping its pages, so the text written is
-  /// never copied as it grows, only once as it is handed over. A first document of 290 MB
-  /// copied 512 MB through the doubling blocks and faulted their pages in, a fifth of its time.
+  /// none is expected), until it is large enough for reserved room or where there is none: a
+  /// mapped block grows by remapping its pages, so the text written is never copied as it
+  /// grows, only once as it is handed over. A first document of 290 MB copied 512 MB through
+  /// the doubling blocks and faulted their pages in, a fifth of its time.
   char* m_grown = nullptr;
   /// Where the text is written and how many chars it has room for there.
   char* m_data = nullptr;
