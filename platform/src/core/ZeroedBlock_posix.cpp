@@ -33,15 +33,18 @@ void* resizeZeroedBlock(void* block, std::size_t bytes, std::size_t newBytes) {
   }
   if (bytes >= kMappedZeroedBlockBytes && newBytes >= kMappedZeroedBlockBytes) {
     void* moved = ::mremap(block, bytes, newBytes, MREMAP_MAYMOVE);
-    if (moved == MAP_FAILED) throw std::bad_alloc();
-    // The mapping keeps its last page whole: what was written past the new end in that page
-    // would read again if the block grew over it.
-    if (newBytes < bytes) {
-      const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
-      const std::size_t pageEnd = std::min(bytes, (newBytes + page - 1) / page * page);
-      std::memset(static_cast<uint8_t*>(moved) + newBytes, 0, pageEnd - newBytes);
+    if (moved != MAP_FAILED) {
+      // The mapping keeps its last page whole: what was written past the new end in that page
+      // would read again if the block grew over it.
+      if (newBytes < bytes) {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        const std::size_t pageEnd = std::min(bytes, (newBytes + page - 1) / page * page);
+        std::memset(static_cast<uint8_t*>(moved) + newBytes, 0, pageEnd - newBytes);
+      }
+      return moved;
     }
-    return moved;
+    // The system remaps one mapping only: a block whose pages were given advice in part is
+    // several, and is copied below instead.
   }
   // Into the heap or out of it: a new block, made before the old one is let go.
   void* resized = allocateZeroedBlock(newBytes);

@@ -10,12 +10,14 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace grphcs {
@@ -309,6 +311,7 @@ void DocumentText::grow(std::size_t n) {
     return;
   }
   const std::size_t larger = std::max({needed, 2 * std::max(m_room, m_text.capacity()), kRoomStep});
+  if (!m_reservedRoom && larger >= kReservedRoomFrom && moveToReservedRoom(needed)) return;
   if (m_grown) {
     m_grown = static_cast<char*>(core::resizeZeroedBlock(m_grown, m_room, larger));
   } else {
@@ -323,8 +326,46 @@ void DocumentText::grow(std::size_t n) {
   m_data = m_grown;
   m_room = larger;
   // The large pages past the text cost nothing until it reaches them (the last one it stops in
-  // is resident whole, 2 MB at most, given back at the end).
-  adviseLargePages(m_data, m_room);
+  // is resident whole, 2 MB at most, given back at the end). A mapped block is advised whole:
+  // advice to part of it would split its mapping, which then could not grow without a copy.
+  if (m_room >= core::kMappedZeroedBlockBytes)
+    ::madvise(m_grown, m_room, MADV_HUGEPAGE);
+  else
+    adviseLargePages(m_data, m_room);
+}
+
+bool DocumentText::reservesRoom() {
+  static const bool overcommits = [] {
+    std::FILE* file = std::fopen("/proc/sys/vm/overcommit_memory", "r");
+    if (!file) return false;
+    int mode = 2;
+    const bool read = std::fscanf(file, "%d", &mode) == 1;
+    std::fclose(file);
+    return read && mode != 2;
+  }();
+  rlimit limit{};
+  return overcommits && ::getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur == RLIM_INFINITY;
+}
+
+bool DocumentText::moveToReservedRoom(std::size_t needed) {
+  m_reservedRoom = true;
+  if (!reservesRoom() || needed > kReservedRoom / 2) return false;
+  std::vector<uint8_t> reserved;
+  try {
+    reserved.reserve(kReservedRoom);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  adviseLargePages(reserved.data(), reserved.capacity());
+  handOverGivingBack(m_data, 0, m_length, [&reserved](const char* piece, std::size_t size) {
+    reserved.insert(reserved.end(), piece, piece + size);
+  });
+  releaseGrown();
+  // Zeroed a step at a time, as the expected block is past its expected length.
+  reserved.resize(std::max(needed, m_length + kRoomStep));
+  m_text = std::move(reserved);
+  useText();
+  return true;
 }
 
 std::vector<uint8_t> DocumentText::take(std::size_t from) {

@@ -54,6 +54,9 @@ class DocumentText {
   void start(std::size_t expected) {
     releaseGrown();
     m_text.clear();
+    // Reserved room is not kept for the next document: its pages would all be made resident.
+    if (m_reservedRoom) std::vector<uint8_t>().swap(m_text);
+    m_reservedRoom = false;
     // The expected room is zeroed at once: the text is about to fill it, and zeroing it a step at
     // a time measured slower.
     if (expected != 0) {
@@ -109,6 +112,10 @@ class DocumentText {
   /// The text after its first `from` chars; the text is left empty. The room past the text is
   /// given back to the system: the bytes keep their block for as long as the picture is kept.
   std::vector<uint8_t> take(std::size_t from);
+  /// Whether a large document is written into reserved room, and so handed over without a copy:
+  /// not where the system charges address space as memory it commits to, nor where the
+  /// process's address space is limited (a reservation would take it from everything else).
+  static bool reservesRoom();
 
  private:
   static void adviseLargePages(void* data, std::size_t size) {
@@ -125,6 +132,11 @@ class DocumentText {
   /// Room for n more chars: more zeroed room in the expected block while it has some, past it a
   /// grown block. Out of line: it is the rare path of room().
   void grow(std::size_t n);
+  /// Moves the text into a block of address space reserved far past needed, in which it grows
+  /// without moving and which take hands over as it is: a large document is then never copied
+  /// at its end. Tried once per document; answers false, the text left where it was, where the
+  /// system charges address space as memory or has none to spare.
+  bool moveToReservedRoom(std::size_t needed);
   /// Writes into the expected block.
   void useText() {
     m_data = reinterpret_cast<char*>(m_text.data());
@@ -134,17 +146,24 @@ class DocumentText {
 
   static constexpr std::size_t kRoomAfterExpected = 16 * 1024;
   static constexpr std::size_t kRoomStep = 64 * 1024;
-  /// The block of the expected length, which take hands over as it is.
+  /// A text that needs this much is a large document, moved once into reserved room.
+  static constexpr std::size_t kReservedRoomFrom = std::size_t{4} << 20;
+  /// The address space reserved for it: only the pages the text reaches take memory.
+  static constexpr std::size_t kReservedRoom = std::size_t{2} << 30;
+  /// The block of the expected length, or the reserved room, which take hands over as it is.
   std::vector<uint8_t> m_text;
   /// The block the text moves to once it outgrows the expected one (or from the start, when
-  /// none is expected): a mapped block grows by remapping its pages, so the text written is
-  /// never copied as it grows, only once as it is handed over. A first document of 290 MB
-  /// copied 512 MB through the doubling blocks and faulted their pages in, a fifth of its time.
+  /// none is expected), until it is large enough for reserved room or where there is none: a
+  /// mapped block grows by remapping its pages, so the text written is never copied as it
+  /// grows, only once as it is handed over. A first document of 290 MB copied 512 MB through
+  /// the doubling blocks and faulted their pages in, a fifth of its time.
   char* m_grown = nullptr;
   /// Where the text is written and how many chars it has room for there.
   char* m_data = nullptr;
   std::size_t m_room = 0;
   std::size_t m_length = 0;
+  /// The move into reserved room was made or tried.
+  bool m_reservedRoom = false;
 };
 
 class SvgWriter {

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace core {
 namespace {
 
@@ -41,6 +44,9 @@ TEST(ZeroedBlockTest, AResizedBlockKeepsItsBytesAndReadsZeroPastThem) {
   struct Case {
     const char* name;
     std::size_t sizes[4];
+    /// Advice given to a few pages inside the block before each resize, as a caller asks large
+    /// pages for the part of a block they fit in: the block's mapping is split there.
+    bool advisedInPart = false;
   };
   const Case cases[] = {
       {"in the heap", {1, 100, 24, 5000}},
@@ -49,6 +55,9 @@ TEST(ZeroedBlockTest, AResizedBlockKeepsItsBytesAndReadsZeroPastThem) {
       {"mapped, grown", {kMapped, 2 * kMapped + 11, 64 * kMapped - 1, 64 * kMapped + 4097}},
       {"mapped, shrunk and grown over",
        {5 * kMapped + 3, kMapped + 1001, kMapped + 5, 5 * kMapped}},
+      {"mapped, advised in part, grown and shrunk",
+       {3 * kMapped + 9, 17 * kMapped + 2, 40 * kMapped + 1, 2 * kMapped},
+       true},
   };
   auto byteAt = [](std::size_t i) { return static_cast<uint8_t>(1 + i % 251); };
   for (const Case& c : cases) {
@@ -57,6 +66,10 @@ TEST(ZeroedBlockTest, AResizedBlockKeepsItsBytesAndReadsZeroPastThem) {
     std::size_t size = 0;
     for (const std::size_t newSize : c.sizes) {
       SCOPED_TRACE(newSize);
+      if (c.advisedInPart && size >= kMapped) {
+        const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+        ASSERT_EQ(::madvise(static_cast<uint8_t*>(block) + page, page, MADV_HUGEPAGE), 0);
+      }
       block = resizeZeroedBlock(block, size, newSize);
       auto* bytes = static_cast<uint8_t*>(block);
       ASSERT_EQ(bytes == nullptr, newSize == 0);

@@ -1114,6 +1114,39 @@ TEST(DocumentTextTest, ALargeDocumentReadsAsWrittenAfterEveryMoveToALargerBlock)
   EXPECT_EQ(firstWrongHandedOver, kLength);
 }
 
+// A large document, expected or not (or expected far too short), is handed over in the block
+// it was written in, its bytes as written: copying hundreds of megabytes at the end was a
+// part of every large markup picture's time, and of its peak.
+TEST(DocumentTextTest, ALargeDocumentIsHandedOverInTheBlockItWasWrittenIn) {
+  if (!DocumentText::reservesRoom()) GTEST_SKIP() << "the system charges reserved room";
+  constexpr std::size_t kLength = 9u << 20;
+  auto byteAt = [](std::size_t i) { return static_cast<char>('!' + (i * 37 + i / 4091) % 90); };
+  struct Case {
+    std::size_t expect;
+    std::size_t from;
+  };
+  for (const Case& c : {Case{0, 0}, Case{0, 38}, Case{1u << 20, 0}, Case{kLength, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.expect << " expected, from " << c.from);
+    DocumentText text;
+    text.start(c.expect);
+    for (std::size_t written = 0, piece = 1; written < kLength; piece = piece * 5 % 9973 + 1) {
+      const std::size_t n = std::min(piece, kLength - written);
+      char* out = text.room(n + 32);
+      for (std::size_t i = 0; i < n; ++i) out[i] = byteAt(written + i);
+      text.commit(out + n);
+      written += n;
+    }
+    const void* const block = text.view().data();
+    const std::vector<uint8_t> bytes = text.take(c.from);
+    EXPECT_EQ(static_cast<const void*>(bytes.data()), block) << "the bytes were copied";
+    ASSERT_EQ(bytes.size(), kLength - c.from);
+    std::size_t firstWrong = bytes.size();
+    for (std::size_t i = 0; i < bytes.size() && firstWrong == bytes.size(); ++i)
+      if (static_cast<char>(bytes[i]) != byteAt(c.from + i)) firstWrong = i;
+    EXPECT_EQ(firstWrong, bytes.size()) << "the first byte that reads otherwise than written";
+  }
+}
+
 // Room past what any block can hold is refused with an error, and the text stays as it was and
 // goes on taking pieces: in the expected block, and in the block it grew into.
 TEST(DocumentTextTest, RoomPastAnyBlockIsRefusedAndLeavesTheText) {

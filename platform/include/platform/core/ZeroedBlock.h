@@ -13,9 +13,11 @@ namespace core {
 PLATFORM_API void* allocateZeroedBlock(std::size_t bytes);
 /// The block of bytes bytes made newBytes long: its first bytes as they were, the bytes past them
 /// zero. A mapped block grows or shrinks where it lies, or moves, without its bytes being copied
-/// (a block that only grows, a document's text, never copies what it holds). Null is the empty
-/// block, and 0 new bytes give it back and answer null. Raises std::bad_alloc, the block left as
-/// it was, when the system has no memory for it; answers the block's address, which may change.
+/// (a block that only grows, a document's text, never copies what it holds), unless advice to
+/// the system on part of its pages (madvise) split its mapping: it is copied then. Null is the
+/// empty block, and 0 new bytes give it back and answer null. Raises std::bad_alloc, the block
+/// left as it was, when the system has no memory for it; answers the block's address, which may
+/// change.
 PLATFORM_API void* resizeZeroedBlock(void* block, std::size_t bytes, std::size_t newBytes);
 /// Gives back a block of allocateZeroedBlock; null does nothing.
 PLATFORM_API void releaseZeroedBlock(void* block, std::size_t bytes) noexcept;
