@@ -97,6 +97,9 @@ class PLATFORM_API ListOutStream {
   int depth() const { return m_depth; }
 
   const std::vector<uint8_t>& bytes() const { return m_bytes; }
+  /// Makes room for bytes more bytes at once, so that a writer that knows roughly how much it
+  /// will write spares the buffer its copies as it grows.
+  void reserve(std::size_t bytes) { m_bytes.reserve(m_bytes.size() + bytes); }
   /// Moves the written bytes out and leaves the stream empty.
   std::vector<uint8_t> takeBytes();
 
