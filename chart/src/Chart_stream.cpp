@@ -1,5 +1,6 @@
 // The chart's binary stream form: the BinarySerializable and PersistentObject entries, the views
 // the writer and reader work on, and the commit of a read content.
+#include <utility>
 #include <variant>
 
 #include "Chart.h"
@@ -160,6 +161,8 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
 
   // The staged cells are applied once: by the point count or, failing that, by their own item.
   bool cellsApplied = false;
+  // The record a series record of the stream is applied through; only the stream's fields vary.
+  SeriesData record;
   using namespace stream_item;
   const auto apply = Overloaded{
       [&](const LegacyFrame& frame) {
@@ -198,8 +201,16 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         setPointCount(count.count, cellsTaken ? options.takingCells(&content.cells) : options);
         cellsApplied = cellsApplied || cellsTaken;
       },
-      [&](const SeriesRecord& item) {
-        setSeriesData(item.index, item.record, false);
+      [&](SeriesRecord& item) {
+        // The fields no stream record carries stay as a default record has them.
+        record.Color = item.color;
+        record.Line = item.line;
+        record.Marker = item.marker;
+        record.Text = std::move(item.text);
+        record.TextGiven = item.textGiven;
+        record.Separate = item.separate;
+        record.GraphicalRepresentationType = item.graphicalRepresentationType;
+        setSeriesData(item.index, record, false);
         SeriesData& own = ownSeries(item.index);
         own.Id = item.id;
         if (item.version >= 20) own.Details = item.details;
@@ -272,22 +283,21 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         for (std::size_t j = 0; j < item.colors.size(); ++j)
           editDataSets().editOwn().Points.edit(static_cast<int32_t>(j)).setColor(item.colors[j]);
       },
-      [&](const LateSeries& item) {
-        for (const LateSeries::Record& record : item.records) {
-          SeriesData& own = ownSeries(record.index);
-          const SeriesData& late = record.late;
-          own.Color = late.Color;
-          own.Marker = late.Marker;
+      [&](LateSeries& item) {
+        for (LateSeries::Record& late : item.records) {
+          SeriesData& own = ownSeries(late.index);
+          own.Color = late.color;
+          own.Marker = late.marker;
           if (item.version >= 72) {
-            own.StackType = late.StackType;
-            own.GraphicalRepresentationType = late.GraphicalRepresentationType;
-            own.UsedValueAxis = late.UsedValueAxis;
-            own.StackGroup = late.StackGroup;
-            own.LabelValueFormat = late.LabelValueFormat;
-            own.LabelPercentFormat = late.LabelPercentFormat;
-            own.DataTableFormat = late.DataTableFormat;
+            own.StackType = late.stackType;
+            own.GraphicalRepresentationType = late.graphicalRepresentationType;
+            own.UsedValueAxis = late.usedValueAxis;
+            own.StackGroup = std::move(late.stackGroup);
+            own.LabelValueFormat = std::move(late.labelValueFormat);
+            own.LabelPercentFormat = std::move(late.labelPercentFormat);
+            own.DataTableFormat = std::move(late.dataTableFormat);
           }
-          if (item.version >= 73) own.ValuesEditMode = late.ValuesEditMode;
+          if (item.version >= 73) own.ValuesEditMode = late.valuesEditMode;
         }
       },
       [&](const ValueCells&) {
@@ -305,7 +315,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         }
       },
   };
-  for (const ChartStreamItem& item : content.items) std::visit(apply, item);
+  for (ChartStreamItem& item : content.items) std::visit(apply, item);
 
   // Sub-objects take their staged state after the chart's own items, as their loads come late in
   // the stream and win; the fix-ups then see the committed palette.

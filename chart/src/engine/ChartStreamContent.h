@@ -47,12 +47,20 @@ struct Count {
   int32_t count = 0;
 };
 /// A series record (index -1: the summary series) with the items of version version: details from
-/// version 20, value and colour priority from version 22.
+/// version 20, value and colour priority from version 22. Only the fields the stream carries are
+/// held, not a whole series record: every series stages one, and the chart's series take the
+/// other fields from a default record at the commit.
 struct SeriesRecord {
   int32_t index = 0;
   int32_t version = 0;
   int64_t id = 0;
-  SeriesData record;
+  core::Color color{0u};
+  core::KyLine line;
+  int32_t marker = kMarkerAuto;
+  core::LocalWString text;
+  bool textGiven = false;
+  bool separate = false;
+  int32_t graphicalRepresentationType = 0;
   core::Value details;
   core::Value value;
   bool colorPriority = false;
@@ -120,11 +128,21 @@ struct LatePointColors {
   std::vector<core::Color> colors;
 };
 /// The exact late items of the series records of version version, in stream order: one item for
-/// all, so that the records' small items do not each take the room of the largest item.
+/// all, so that the records' small items do not each take the room of the largest item. A record
+/// holds those items only (the formats from version 72, the edit mode from version 73).
 struct LateSeries {
   struct Record {
     int32_t index = 0;
-    SeriesData late;
+    core::Color color{0u};
+    int32_t marker = kMarkerAuto;
+    int32_t stackType = 0;
+    int32_t graphicalRepresentationType = 0;
+    int32_t usedValueAxis = 0;
+    int32_t valuesEditMode = 0;
+    tql::WString stackGroup;
+    core::LocalWString labelValueFormat;
+    core::LocalWString labelPercentFormat;
+    core::LocalWString dataTableFormat;
   };
   int32_t version = 0;
   std::vector<Record> records;

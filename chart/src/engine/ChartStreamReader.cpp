@@ -275,18 +275,17 @@ void ChartStreamReader::readSeriesRecord(int32_t index) {
   stream_item::SeriesRecord item;
   item.index = index;
   item.version = v;
-  SeriesData& record = item.record;
-  core::from_stream(m_stream, record.Color);
-  core::from_stream(m_stream, record.Line);
-  record.Marker = readEnumerationItem(ids::kTYPE_ChartMarkerType);
-  record.Text.deserialize(m_stream);
+  core::from_stream(m_stream, item.color);
+  core::from_stream(m_stream, item.line);
+  item.marker = readEnumerationItem(ids::kTYPE_ChartMarkerType);
+  item.text.deserialize(m_stream);
   if (v < 2) {
     core::Rect ignored;
     core::from_stream(m_stream, ignored);
   }
-  record.TextGiven = m_stream.getBool();
-  if (v >= 8) record.Separate = m_stream.getBool();
-  if (v >= 13) record.GraphicalRepresentationType = m_stream.getBool() ? 1 : 0;
+  item.textGiven = m_stream.getBool();
+  if (v >= 8) item.separate = m_stream.getBool();
+  if (v >= 13) item.graphicalRepresentationType = m_stream.getBool() ? 1 : 0;
 
   if (v >= 1)
     item.id = m_stream.getInt64();

@@ -399,21 +399,21 @@ void ChartStreamReader::readLateRecords() {
     for (int32_t k = 0; k <= m_seriesCount; ++k) {
       stream_item::LateSeries::Record& record = item.records.emplace_back();
       record.index = k == m_seriesCount ? kSummarySeriesIndex : k;
-      SeriesData& late = record.late;
       s.getBeginOfList();
-      core::from_stream(s, late.Color);
-      late.Marker = readEnumerationItem(ids::kTYPE_ChartMarkerType);
+      core::from_stream(s, record.color);
+      record.marker = readEnumerationItem(ids::kTYPE_ChartMarkerType);
       if (v >= 72) {
-        late.StackType = readEnumerationItem(ids::kTYPE_ChartSeriesStackType, true);
-        late.GraphicalRepresentationType =
+        record.stackType = readEnumerationItem(ids::kTYPE_ChartSeriesStackType, true);
+        record.graphicalRepresentationType =
             readEnumerationItem(ids::kTYPE_ChartSeriesGraphicalRepresentationType, true);
-        late.UsedValueAxis = readEnumerationItem(ids::kTYPE_UsedChartValuesAxis, true);
-        late.StackGroup = s.getWString();
-        late.LabelValueFormat = readLocal(s);
-        late.LabelPercentFormat = readLocal(s);
-        late.DataTableFormat = readLocal(s);
+        record.usedValueAxis = readEnumerationItem(ids::kTYPE_UsedChartValuesAxis, true);
+        record.stackGroup = s.getWString();
+        record.labelValueFormat = readLocal(s);
+        record.labelPercentFormat = readLocal(s);
+        record.dataTableFormat = readLocal(s);
       }
-      if (v >= 73) late.ValuesEditMode = readEnumerationItem(ids::kTYPE_ChartValuesEditMode, true);
+      if (v >= 73)
+        record.valuesEditMode = readEnumerationItem(ids::kTYPE_ChartValuesEditMode, true);
       s.skipListContent();
       s.getEndOfList();
     }

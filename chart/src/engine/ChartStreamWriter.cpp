@@ -1,5 +1,7 @@
 #include "engine/ChartStreamWriter.h"
 
+#include <algorithm>
+
 #include "engine/ChartStreamFormat.h"
 #include "engine/ChartStreamParts.h"
 #include "engine/IChartAxis.h"
@@ -104,16 +106,39 @@ void ChartStreamWriter::write() {
   m_stream.put(a.NextPointId);
   m_stream.put(a.SeriesDesign);
   m_stream.put(seriesCount);
+  // The first record tells what the records take: room for all of them is made then, while the
+  // stream is still short, rather than the stream being copied each time it outgrows its room.
+  const auto records = static_cast<std::size_t>(seriesCount) + static_cast<std::size_t>(pointCount);
   if (a.SeriesDesign) {
-    for (int32_t i = 0; i < seriesCount; ++i) writeSeriesRecord(m_parts.series[i], i);
+    for (int32_t i = 0; i < seriesCount; ++i) {
+      const std::size_t start = m_stream.bytes().size();
+      writeSeriesRecord(m_parts.series[i], i);
+      if (i == 0) reserveRecords(m_stream.bytes().size() - start, records);
+    }
     writeSeriesRecord(m_parts.summary, kSummarySeriesIndex);
   }
   m_stream.put(a.PointsDesign);
   m_stream.put(pointCount);
-  if (a.PointsDesign)
-    for (int32_t j = 0; j < pointCount; ++j) writePointRecord(m_parts.points[j], j);
+  if (a.PointsDesign) {
+    for (int32_t j = 0; j < pointCount; ++j) {
+      const std::size_t start = m_stream.bytes().size();
+      writePointRecord(m_parts.points[j], j);
+      if (j == 0)
+        reserveRecords(m_stream.bytes().size() - start, static_cast<std::size_t>(pointCount));
+    }
+  }
   writeSettings();
   m_stream.putEndOfList();
+}
+
+void ChartStreamWriter::reserveRecords(std::size_t recordBytes, std::size_t records) {
+  // An item stands in the stream with its record, its late items and its value cells: four
+  // times its record is ample for the usual items, and room not written to costs no memory. The
+  // estimate is capped, so that an unusually long first record asks for no more than a large
+  // stream takes; past the room the stream grows as before.
+  constexpr std::size_t kMaxReservedBytes = std::size_t{256} << 20;
+  const std::size_t perRecord = std::min(4 * recordBytes, kMaxReservedBytes);
+  m_stream.reserve(std::min(perRecord * records, kMaxReservedBytes));
 }
 
 void ChartStreamWriter::writeSeriesRecord(const SeriesData& record, int32_t index) {

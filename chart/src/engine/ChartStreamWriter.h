@@ -1,6 +1,7 @@
 #pragma once
 // Writes a chart in its binary stream form.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/ChartAttributes.h"
@@ -33,6 +34,8 @@ class ChartStreamWriter {
   template <class Row>
   void writeRow(Row row);
 
+  /// Room in the stream for records more records of about recordBytes bytes each.
+  void reserveRecords(std::size_t recordBytes, std::size_t records);
   void writeSeriesRecord(const SeriesData& record, int32_t index);
   void writePointRecord(const PointData& record, int32_t index);
   void writeSettings();

@@ -250,6 +250,12 @@ void ListOutStream::putEndOfList() {
   --m_depth;
 }
 
+void ListOutStream::reserve(std::size_t bytes) {
+  const std::size_t wanted = m_bytes.size() + std::min(bytes, m_bytes.max_size() - m_bytes.size());
+  if (wanted > m_bytes.capacity())
+    m_bytes.reserve(std::max(wanted, std::min(2 * m_bytes.capacity(), m_bytes.max_size())));
+}
+
 std::vector<uint8_t> ListOutStream::takeBytes() {
   std::vector<uint8_t> out = std::move(m_bytes);
   m_bytes.clear();

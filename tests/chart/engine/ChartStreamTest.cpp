@@ -220,6 +220,40 @@ TEST_F(ChartStreamTest, RoundTripKeepsEveryAttributeAndRewritesTheSameBytes) {
   }
 }
 
+// The writer makes room for the records from the first record's length: a first record far
+// shorter or far longer than the others, among the series or the points, reads back as written.
+TEST_F(ChartStreamTest, RecordsLongerOrShorterThanTheFirstRoundTrip) {
+  const std::u16string longText(3000, u'x');
+  struct Case {
+    const char* name;
+    const char16_t* firstSeries;
+    const char16_t* otherSeries;
+    const char16_t* firstPoint;
+    const char16_t* otherPoints;
+  };
+  const Case cases[] = {
+      {"first series record shorter", u"a", longText.c_str(), u"p", u"p"},
+      {"first series record longer", longText.c_str(), u"a", u"p", u"p"},
+      {"first point record shorter", u"s", u"s", u"a", longText.c_str()},
+      {"first point record longer", u"s", u"s", longText.c_str(), u"a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> source = createChart();
+    test::ChartBuilder(body(source)).data(40, 30);
+    for (int32_t i = 0; i < 40; ++i)
+      source->setSeriesTextAt(i, localText(i == 0 ? c.firstSeries : c.otherSeries, u"-"));
+    for (int32_t j = 0; j < 30; ++j)
+      source->setPointTextAt(j, localText(j == 0 ? c.firstPoint : c.otherPoints, u"-"));
+    const std::vector<uint8_t> bytes = writeChartBytes(body(source));
+
+    com::ComPtr<IChart> target = createChart();
+    readChartBytes(body(target), bytes);
+    expectSameCharts(body(source), body(target));
+    EXPECT_EQ(writeChartBytes(body(target)), bytes);
+  }
+}
+
 // The read cells take the place of the series' cells whole, whatever cells the chart held before.
 TEST_F(ChartStreamTest, ReadCellsReplaceTheCellsOfAChartThatHeldOthers) {
   struct Case {

@@ -553,6 +553,36 @@ TEST(ListStream, WriterRejectsUnbalancedAndTooDeepLists) {
   EXPECT_EQ(out.depth(), 0);
 }
 
+// Room made ahead changes no byte written, and it at least doubles when it grows, so that writers
+// that each reserve a little more in one stream do not copy it each time.
+TEST(ListStream, ReservedRoomChangesNoByteAndGrowsGeometrically) {
+  ListOutStream plain;
+  ListOutStream reserved;
+  reserved.reserve(1000);
+  EXPECT_TRUE(reserved.bytes().empty());
+  EXPECT_GE(reserved.bytes().capacity(), 1000u);
+  for (int32_t i = 0; i < 300; ++i) {
+    for (ListOutStream* out : {&plain, &reserved}) {
+      out->putBeginOfList();
+      out->put(i);
+      out->put(std::u16string_view(u"text"));
+      out->putEndOfList();
+    }
+  }
+  EXPECT_EQ(reserved.bytes(), plain.bytes());
+
+  for (int round = 0; round < 4; ++round) {
+    const std::size_t capacity = reserved.bytes().capacity();
+    reserved.reserve(capacity - reserved.bytes().size() + 1);
+    EXPECT_GE(reserved.bytes().capacity(), 2 * capacity) << round;
+  }
+  // Room that is there already is kept as it is.
+  const std::size_t capacity = reserved.bytes().capacity();
+  reserved.reserve(1);
+  EXPECT_EQ(reserved.bytes().capacity(), capacity);
+  EXPECT_EQ(reserved.bytes(), plain.bytes());
+}
+
 TEST(ListStream, NullDataIsRejected) {
   ListOutStream out;
   EXPECT_THROW(out.putBytes(nullptr, 3), core::Exception);

@@ -97,6 +97,11 @@ class PLATFORM_API ListOutStream {
   int depth() const { return m_depth; }
 
   const std::vector<uint8_t>& bytes() const { return m_bytes; }
+  /// Makes room for bytes more bytes at once, so that a writer that knows roughly how much it
+  /// will write spares the buffer its copies as it grows. The room at least doubles when it
+  /// grows, so that writers reserving one after another in one stream copy it no more often
+  /// than growth item by item would.
+  void reserve(std::size_t bytes);
   /// Moves the written bytes out and leaves the stream empty.
   std::vector<uint8_t> takeBytes();
 
