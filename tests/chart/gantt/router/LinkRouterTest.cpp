@@ -261,6 +261,20 @@ TEST_F(LinkRouterTest, PassRoutesEachRecordAndTracesItsPolylines) {
   EXPECT_TRUE(compute()[0].polylines.empty());
 }
 
+/// Every field of every record of a equal to b's.
+void expectSameRecords(const std::vector<LinkRecord>& a, const std::vector<LinkRecord>& b) {
+  ASSERT_EQ(a.size(), b.size());
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(a[i].fromAnchors, b[i].fromAnchors);
+    EXPECT_EQ(a[i].toAnchors, b[i].toAnchors);
+    EXPECT_EQ(a[i].horizontals, b[i].horizontals);
+    EXPECT_EQ(a[i].verticals, b[i].verticals);
+    EXPECT_EQ(a[i].polylines, b[i].polylines);
+    EXPECT_EQ(a[i].links, b[i].links);
+  }
+}
+
 TEST_F(LinkRouterTest, APassGivenWhatThePassBeforeWasGivenTakesItsPiecesWithoutSearching) {
   source.addRow({{1, 0, 100}});
   source.addRow({{2, 200, 300}, {4, 20, 60}});
@@ -355,18 +369,6 @@ TEST_F(LinkRouterTest, TakenRecordsAreTheCopiesAPassWouldGive) {
   engine.setStrategies(buildRouteStrategyTable());
   LinkRouterEngine taker;
   setUpEngine(taker, source, clock);
-  auto same = [](const std::vector<LinkRecord>& a, const std::vector<LinkRecord>& b) {
-    ASSERT_EQ(a.size(), b.size());
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      SCOPED_TRACE(i);
-      EXPECT_EQ(a[i].fromAnchors, b[i].fromAnchors);
-      EXPECT_EQ(a[i].toAnchors, b[i].toAnchors);
-      EXPECT_EQ(a[i].horizontals, b[i].horizontals);
-      EXPECT_EQ(a[i].verticals, b[i].verticals);
-      EXPECT_EQ(a[i].polylines, b[i].polylines);
-      EXPECT_EQ(a[i].links, b[i].links);
-    }
-  };
   struct Pass {
     const char* name;
     bool polylines;
@@ -384,7 +386,7 @@ TEST_F(LinkRouterTest, TakenRecordsAreTheCopiesAPassWouldGive) {
     const uint64_t reads = clock.reads;
     taker.computeRoutes(taken, false);
     EXPECT_EQ(clock.reads > reads, pass.searches);
-    same(taken, copies);
+    expectSameRecords(taken, copies);
     EXPECT_TRUE(taker.records().empty());
     EXPECT_EQ(taker.statistics().routed, engine.statistics().routed);
   }
@@ -440,16 +442,7 @@ TEST_F(LinkRouterTest, APassOfTheSameInputGivesTheRecordsThePassBeforeRouted) {
       const uint64_t reads = clock.reads;
       router.computeRoutes(second, keepRecords);
       EXPECT_EQ(clock.reads, reads);  // no search: the memo's pieces
-      ASSERT_EQ(second.size(), first.size());
-      for (std::size_t i = 0; i < first.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(second[i].fromAnchors, first[i].fromAnchors);
-        EXPECT_EQ(second[i].toAnchors, first[i].toAnchors);
-        EXPECT_EQ(second[i].horizontals, first[i].horizontals);
-        EXPECT_EQ(second[i].verticals, first[i].verticals);
-        EXPECT_EQ(second[i].polylines, first[i].polylines);
-        EXPECT_EQ(second[i].links, first[i].links);
-      }
+      expectSameRecords(second, first);
     }
   }
 }
