@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/IChartScale.h"
+#include "paint/LabelStepChoice.h"
 #include "paint/PixelRounding.h"
 #include "render_model/PointScale.h"
 #include "render_model/ScaleView.h"
@@ -251,7 +253,9 @@ int32_t ScaleElement::labelStep(grphcs::IGraphics* target) {
                                    : (m_labelAngle == 0.0 || m_labelAngle == 180.0);
   const double radians = m_labelAngle * 3.141592653589793 / 180.0;
   const double factor = vertical ? std::fabs(std::cos(radians)) : std::fabs(std::sin(radians));
-  auto collides = [&](Entry& previousEntry, Entry& nextEntry) {
+  auto collides = [&](int32_t previousIndex, int32_t nextIndex) {
+    Entry& previousEntry = entries[static_cast<std::size_t>(previousIndex)];
+    Entry& nextEntry = entries[static_cast<std::size_t>(nextIndex)];
     const core::Size& next = sizeOf(nextEntry);
     if (rectangles) {
       const core::Size& previous = sizeOf(previousEntry);
@@ -268,18 +272,9 @@ int32_t ScaleElement::labelStep(grphcs::IGraphics* target) {
     const double distance = std::fabs(nextEntry.along - previousEntry.along);
     return distance * factor < next.height && distance < next.height / 2 + next.width;
   };
-  const std::size_t count = entries.size();
-  for (std::size_t step = 1; step < count; ++step) {
-    Entry* previous = nullptr;
-    bool collided = false;
-    for (std::size_t i = 0; i < count && !collided; i += step) {
-      if (!entries[i].hasText) continue;
-      if (previous && collides(*previous, entries[i])) collided = true;
-      previous = &entries[i];
-    }
-    if (!collided) return static_cast<int32_t>(step);
-  }
-  return static_cast<int32_t>(count);
+  const auto count = static_cast<int32_t>(std::min<std::size_t>(entries.size(), INT32_MAX));
+  return smallestFreeLabelStep(
+      count, [&](int32_t i) { return entries[static_cast<std::size_t>(i)].hasText; }, collides);
 }
 
 }  // namespace chart

@@ -18,17 +18,19 @@
 namespace chart {
 namespace {
 
-/// A RadarLine chart of one series over four points titled "Point", laid out on (0, 0, 600, 400).
+/// A RadarLine chart of one series over four (or count) points titled "Point", laid out on
+/// (0, 0, 600, 400).
 class RadarAxisElementTest : public test::ChartEngineTest {
  protected:
-  Chart& makeRadar(const core::Rect& bounds = core::Rect(0, 0, 600, 400)) {
-    setCompatibilityVersion(80315);
+  Chart& makeRadar(const core::Rect& bounds = core::Rect(0, 0, 600, 400), int32_t count = 4,
+                   int32_t version = 80315) {
+    setCompatibilityVersion(version);
     m_charts.push_back(createChart());
     Chart& chart = body(m_charts.back());
-    test::ChartBuilder(chart).data(1, 4);
+    test::ChartBuilder(chart).data(1, count);
     chart.setChartType(chartTypeNumber(ChartType::RadarLine), SetOptions::silent());
     const tql::WString language = chart.currentLanguage();
-    for (int32_t p = 0; p < 4; ++p) {
+    for (int32_t p = 0; p < count; ++p) {
       test::editSeries(chart, 0, [&](SeriesData& record) {
         record.Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1));
       });
@@ -42,6 +44,17 @@ class RadarAxisElementTest : public test::ChartEngineTest {
   }
   static RadarAxisElement* element(Chart& chart) {
     return dynamic_cast<RadarAxisElement*>(chart.calculator().isometricElements[0].get());
+  }
+  /// The boxes of the drawn texts, in drawing order.
+  std::vector<core::Rect> textBoxes() const {
+    static const std::regex box(R"(rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\))");
+    std::vector<core::Rect> boxes;
+    for (const std::string& line : lines("drawText")) {
+      std::smatch m;
+      if (std::regex_search(line, m, box))
+        boxes.emplace_back(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]));
+    }
+    return boxes;
   }
   std::vector<std::string> lines(const std::string& operation) const {
     std::vector<std::string> found;
@@ -119,6 +132,53 @@ TEST_F(RadarAxisElementTest, APlotTooLowForFourTextHeightsShowsNoLabelsButItsSpo
   EXPECT_TRUE(lines("drawText").empty());
   points->drawAxis(*m_target, c.plotRect, false, 1.0, 1.0);
   EXPECT_EQ(lines("drawLine").size(), 4u);
+}
+
+TEST_F(RadarAxisElementTest, LabelsTooManyForTheCircleAreThinnedUntilNoneRunsIntoTheNext) {
+  // A hundred labels round a circle of a little over a hundred pixels: at its sides they would
+  // stand one above the other closer than a text line, and near the top they would overlap.
+  for (const int32_t version : {80315, 80324}) {
+    SCOPED_TRACE(version);
+    Chart& chart = makeRadar(core::Rect(0, 0, 400, 300), 100, version);
+    RadarAxisElement* points = element(chart);
+    ASSERT_NE(points, nullptr);
+    const ChartCalculator& c = chart.calculator();
+    ASSERT_TRUE(c.radarAngles);
+    ASSERT_EQ(points->generator()->labelCount(), 100);
+    grphcs::RecordingGraphics::from(m_target.get())->clearLog();
+    std::vector<TextQuadRecord> regions;
+    points->drawLabels(*m_target, c.plotRect, false, 1.0, 0, &regions);
+    const std::vector<std::string> texts = lines("drawText");
+    const std::vector<core::Rect> boxes = textBoxes();
+    ASSERT_EQ(boxes.size(), texts.size());
+    ASSERT_GT(boxes.size(), 4u);
+    ASSERT_LT(boxes.size(), 50u);
+    // Every k-th label is drawn, from the top one on.
+    ASSERT_EQ(regions.size(), boxes.size());
+    const int32_t k = regions[1].itemIndex - regions[0].itemIndex;
+    EXPECT_EQ(regions[0].itemIndex, 0);
+    for (std::size_t i = 0; i < regions.size(); ++i)
+      EXPECT_EQ(regions[i].itemIndex, static_cast<int32_t>(i) * k);
+    // A box holds its text and one line height beside it; the text begins at the box's left
+    // (anchor 0) or ends at its right (anchor 2). No two texts overlap, the last and the first
+    // (neighbours round the circle) included.
+    auto text = [&](std::size_t i) {
+      core::Rect t = boxes[i];
+      const int32_t h = t.bottom - t.top;
+      if (texts[i].find("opts(2,") != std::string::npos)
+        t.left += h;
+      else
+        t.right -= h;
+      return t;
+    };
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const core::Rect a = text(i);
+        const core::Rect b = text(j);
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            << texts[i] << " / " << texts[j];
+      }
+  }
 }
 
 }  // namespace

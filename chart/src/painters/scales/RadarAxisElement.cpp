@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "paint/ChartCalculator.h"
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/LabelStepChoice.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
@@ -119,7 +121,8 @@ core::Rect RadarAxisElement::placeLabels(grphcs::IGraphics* target, const core::
   const float square[4] = {
       static_cast<float>(roundPixel(fcx - r)), static_cast<float>(roundPixel(fcy - r)),
       static_cast<float>(roundPixel(fcx + r)), static_cast<float>(roundPixel(fcy + r))};
-  for (int32_t i = 0; i < n; ++i) {
+  // Where label i stands untrimmed: its box, and whether it ends at its anchor (left half).
+  auto place = [&](int32_t i, core::Rect& box, bool trim, bool& isCut) {
     const float phi = static_cast<float>(kPi / 2 - i * step);
     float theta = static_cast<float>(std::fmod(static_cast<double>(phi) - a, kTurn));
     if (theta < 0) theta += static_cast<float>(kTurn);
@@ -143,19 +146,18 @@ core::Rect RadarAxisElement::placeLabels(grphcs::IGraphics* target, const core::
     const float xt = isLeft ? x - sinA * h / 2 : x + sinA * h / 2;
     const float yt = isLeft ? y - cosA * h / 2 : y + cosA * h / 2;
     const int32_t height = static_cast<int32_t>(h);
-    core::Rect box;
     box.left = roundPixel(xt);
     box.top = roundPixel(yt);
     box.right = roundPixel(static_cast<double>(box.left) + w + h);
     box.bottom = addPixels(box.top, height);
-    bool isCut = false;
+    isCut = false;
     if (!isLeft) {
       options.anchorMode = kAnchorStart;
-      if (target) isCut = trimRotatedLabel(box, a, area);
+      if (trim) isCut = trimRotatedLabel(box, a, area);
     } else {
       options.anchorMode = kAnchorEnd;
       double length = static_cast<double>(w) + h;
-      if (target) {
+      if (trim) {
         isCut = trimRotatedLabel(box, a - static_cast<float>(kPi), area);
         length = static_cast<double>(box.right) - box.left;
       }
@@ -165,6 +167,41 @@ core::Rect RadarAxisElement::placeLabels(grphcs::IGraphics* target, const core::
       box.right = roundPixel(box.left + length);
       box.bottom = addPixels(box.top, height);
     }
+    return isLeft;
+  };
+  // More labels than the circle has room for run into each other: only every k-th one is
+  // shown, with the smallest k at which none runs into the next one round the circle. The texts
+  // are compared where they stand in their own (turned) frame, without the trimming.
+  struct Span {
+    double left, right, top, bottom;
+  };
+  std::vector<Span> spans(static_cast<std::size_t>(n));
+  const double turnCos = std::cos(static_cast<double>(a));
+  const double turnSin = std::sin(static_cast<double>(a));
+  for (int32_t i = 0; i < n; ++i) {
+    core::Rect box;
+    bool isCut = false;
+    const bool isLeft = place(i, box, false, isCut);
+    const double u = turnCos * box.left - turnSin * box.top;
+    const double v = turnSin * box.left + turnCos * box.top;
+    const double w = m_generator->labelWidth(i);
+    const double length = static_cast<double>(box.right) - box.left;
+    const double start = isLeft ? u + length - w : u;
+    spans[static_cast<std::size_t>(i)] =
+        Span{start, start + w, v, v + (static_cast<double>(box.bottom) - box.top)};
+  }
+  const int32_t every = smallestFreeLabelStep(
+      n, [&](int32_t i) { return !m_generator->label(i).empty(); },
+      [&](int32_t previous, int32_t next) {
+        const Span& p = spans[static_cast<std::size_t>(previous)];
+        const Span& q = spans[static_cast<std::size_t>(next)];
+        return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
+      },
+      true);
+  for (int32_t i = 0; i < n; i += every) {
+    core::Rect box;
+    bool isCut = false;
+    place(i, box, target != nullptr, isCut);
     if (target) {
       const tql::WString& text = m_generator->label(i);
       target->drawText(text.data(),
