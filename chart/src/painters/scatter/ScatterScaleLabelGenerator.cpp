@@ -11,8 +11,10 @@ namespace chart {
 
 namespace {
 
-// A given step far finer than its range would ask for billions of labels; no axis shows more.
+// No axis shows more labels than this; a scale with more steps (a points axis of titles over
+// many points, or a given step far finer than its range) is labelled every few steps instead.
 constexpr int64_t kMaxLabels = 10000;
+constexpr int32_t kLabelsNone = 1;
 
 /// The larger number of decimal places of the range's minimum and step.
 int32_t placesOf(const ScatterValueRange& range) {
@@ -24,16 +26,35 @@ int32_t placesOf(const ScatterValueRange& range) {
   return std::max(minimumPlaces, stepPlaces);
 }
 
-/// Calls label(value) for minimum + i * step, i = 0..stepCount, rounded to the range's places;
-/// a range that was never computed, or has too many steps, gives no labels.
+/// The steps between two labels: 1 while every step fits in kMaxLabels labels, else the first of
+/// 2, 5, 10, 20, 50, ... that does, so that the labels stay on round multiples of the step.
+int64_t labelStride(int64_t stepCount) {
+  static constexpr int64_t kMantissas[3] = {1, 2, 5};
+  for (int64_t decade = 1;; decade *= 10)
+    for (const int64_t mantissa : kMantissas)
+      if (stepCount / (mantissa * decade) + 1 <= kMaxLabels) return mantissa * decade;
+}
+
+/// Calls label(value) for minimum + i * stride * step, i = 0..stepCount / stride, rounded to the
+/// range's places, and gives the stride in stride; a range that was never computed gives no
+/// labels. A scale whose labels are hidden keeps a stride of 1 (its ticks and grid lines follow
+/// the stride) and, past kMaxLabels steps, no labels.
 template <class Label>
-void walkScale(const ScatterValueRange& range, std::vector<tql::WString>& labels, Label&& label) {
+void walkScale(const ScatterValueRange& range, bool labelsShown, std::vector<tql::WString>& labels,
+               int32_t& stride, Label&& label) {
   labels.clear();
-  if (range.stepCount < 0 || int64_t{range.stepCount} + 1 > kMaxLabels) return;
+  stride = 1;
+  if (range.stepCount < 0) return;
+  const int64_t every = labelStride(range.stepCount);
+  if (every > 1 && !labelsShown) return;
+  const int64_t count = range.stepCount / every + 1;
+  stride = static_cast<int32_t>(every);
   const int32_t places = placesOf(range);
-  labels.reserve(static_cast<std::size_t>(range.stepCount) + 1);
-  for (int32_t i = 0; i <= range.stepCount; ++i)
-    labels.push_back(label((range.minimum + core::Numeric(i) * range.step).round(places)));
+  const core::Numeric step = every == 1 ? range.step : core::Numeric(stride) * range.step;
+  labels.reserve(static_cast<std::size_t>(count));
+  for (int64_t i = 0; i < count; ++i)
+    labels.push_back(
+        label((range.minimum + core::Numeric(static_cast<int32_t>(i)) * step).round(places)));
 }
 
 }  // namespace
@@ -62,17 +83,22 @@ void ScatterScaleLabelGenerator::generate(const ChartSource& chart, ChartCalcula
 void ScatterScaleLabelGenerator::makeXLabels() {
   const tql::WString format =
       m_scale->getLabelFormat().getString(m_chart->currentLanguage().view());
-  walkScale(m_axes->x.scaleRange, m_labels, [&](const core::Numeric& value) {
-    tql::WString text;
-    m_model->formatPointsAxisValue(text, value, format);
-    return text;
-  });
+  walkScale(m_axes->x.scaleRange, labelsShown(), m_labels, m_labelStep,
+            [&](const core::Numeric& value) {
+              tql::WString text;
+              m_model->formatPointsAxisValue(text, value, format);
+              return text;
+            });
 }
 
 void ScatterScaleLabelGenerator::makeYLabels() {
   const core::LocalWString& format = m_scale->getLabelFormat();
-  walkScale(m_axes->y.scaleRange, m_labels,
+  walkScale(m_axes->y.scaleRange, labelsShown(), m_labels, m_labelStep,
             [&](const core::Numeric& value) { return m_chart->formatScaleNumber(format, value); });
+}
+
+bool ScatterScaleLabelGenerator::labelsShown() const {
+  return m_scale && m_scale->getScaleLabelLocation() != kLabelsNone;
 }
 
 bool ScatterScaleLabelGenerator::pointsAxisIsDateOrNumber() const {

@@ -11,8 +11,10 @@ class ScatterDataModel;
 
 /// The data model is the chart's, taken at every generate; the axes are the scatter plot's that
 /// lays the scale out, borrowed. Without them, or for a scale kind other than points (the x axis)
-/// and values (the y axis), the labels stay empty. No label step is computed: the scatter scales
-/// have one label per scale step. Coarsening moves the plot's own scale along 1, 2, 5, 10.
+/// and values (the y axis), the labels stay empty. The scatter scales have one label per scale
+/// step, the label step staying 1, unless the scale has more steps than any axis could label
+/// (thousands of point titles): then the label step is the first of 2, 5, 10, 20, ... that keeps
+/// the labels to a few thousand. Coarsening moves the plot's own scale along 1, 2, 5, 10.
 class ScatterScaleLabelGenerator final : public ScaleLabelGenerator {
  public:
   explicit ScatterScaleLabelGenerator(ScatterAxes* axes) : m_axes(axes) {}
@@ -26,6 +28,8 @@ class ScatterScaleLabelGenerator final : public ScaleLabelGenerator {
   void makeXLabels();
   void makeYLabels();
   bool pointsAxisIsDateOrNumber() const;
+  /// The scale's "ScaleLabelLocation" is not None.
+  bool labelsShown() const;
 
   const ScatterDataModel* m_model = nullptr;
   ScatterAxes* m_axes = nullptr;
