@@ -9,11 +9,12 @@ namespace chart {
 /// collides with the last label walked before it. Labels for which isShown is false are stepped
 /// over (they neither collide nor end a run). With closed the labels stand round a circle, so the
 /// last one walked must also be free of the first. count when no smaller step is free.
-/// collides(previous, next) takes the two indexes in walking order.
+/// collides(previous, next) takes the two indexes in walking order. Steps below firstStep are
+/// not tried.
 template <class IsShown, class Collides>
 int32_t smallestFreeLabelStep(int32_t count, IsShown&& isShown, Collides&& collides,
-                              bool closed = false) {
-  for (int32_t step = 1; step < count; ++step) {
+                              bool closed = false, int32_t firstStep = 1) {
+  for (int32_t step = firstStep < 1 ? 1 : firstStep; step < count; ++step) {
     int32_t first = -1;
     int32_t previous = -1;
     bool collided = false;

@@ -159,6 +159,11 @@ TEST_F(RadarAxisElementTest, LabelsTooManyForTheCircleAreThinnedUntilNoneRunsInt
     EXPECT_EQ(regions[0].itemIndex, 0);
     for (std::size_t i = 0; i < regions.size(); ++i)
       EXPECT_EQ(regions[i].itemIndex, static_cast<int32_t>(i) * k);
+    // The layout made room for the labels it measured, which are the ones drawn.
+    for (const core::Rect& b : boxes) {
+      EXPECT_GE(b.top, c.plotRect.top);
+      EXPECT_LE(b.bottom, c.plotRect.bottom);
+    }
     // A box holds its text and one line height beside it; the text begins at the box's left
     // (anchor 0) or ends at its right (anchor 2). No two texts overlap, the last and the first
     // (neighbours round the circle) included.

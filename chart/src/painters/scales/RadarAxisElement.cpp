@@ -60,7 +60,8 @@ core::Rect RadarAxisElement::measure(const core::Rect& area, int32_t axisLength,
   }
   const double cx = area.left + rectWidth(area) / 2;
   const double cy = area.top + rectHeight(area) / 2;
-  return placeLabels(nullptr, area, cx, cy, axisLength, false, nullptr);
+  m_labelMultiplier = 1;
+  return placeLabels(nullptr, area, cx, cy, axisLength, false, nullptr, m_labelMultiplier);
 }
 
 void RadarAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome,
@@ -86,13 +87,16 @@ void RadarAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect& p
                                   bool monochrome, double, int32_t,
                                   std::vector<TextQuadRecord>* regions) {
   if (!m_calculation) return;
+  // The labels that the layout measured, unless the circle it settled on is too small for them.
+  int32_t step = std::max(m_labelMultiplier, 1);
   placeLabels(&target, plot, m_calculation->originX, m_calculation->originY,
-              m_calculation->radarRadius, monochrome, regions);
+              m_calculation->radarRadius, monochrome, regions, step);
 }
 
 core::Rect RadarAxisElement::placeLabels(grphcs::IGraphics* target, const core::Rect& area,
                                          double cx, double cy, double radius, bool monochrome,
-                                         std::vector<TextQuadRecord>* regions) const {
+                                         std::vector<TextQuadRecord>* regions,
+                                         int32_t& every) const {
   core::Rect margins;
   if (!m_chart || !m_calculation || !m_generator || !m_calculation->radarAngles || !m_labelsFit)
     return margins;
@@ -190,14 +194,21 @@ core::Rect RadarAxisElement::placeLabels(grphcs::IGraphics* target, const core::
     spans[static_cast<std::size_t>(i)] =
         Span{start, start + w, v, v + (static_cast<double>(box.bottom) - box.top)};
   }
-  const int32_t every = smallestFreeLabelStep(
-      n, [&](int32_t i) { return !m_generator->label(i).empty(); },
-      [&](int32_t previous, int32_t next) {
-        const Span& p = spans[static_cast<std::size_t>(previous)];
-        const Span& q = spans[static_cast<std::size_t>(next)];
-        return p.left < q.right && q.left < p.right && p.top < q.bottom && q.top < p.bottom;
-      },
-      true);
+  auto freeStep = [&](int32_t from, double gap) {
+    return smallestFreeLabelStep(
+        n, [&](int32_t i) { return !m_generator->label(i).empty(); },
+        [&](int32_t previous, int32_t next) {
+          const Span& p = spans[static_cast<std::size_t>(previous)];
+          const Span& q = spans[static_cast<std::size_t>(next)];
+          return p.left < q.right + gap && q.left < p.right + gap && p.top < q.bottom + gap &&
+                 q.top < p.bottom + gap;
+        },
+        true, from);
+  };
+  every = freeStep(every, 0.0);
+  // The layout still shrinks the circle a little after its last measure; thinned labels keep a
+  // quarter line apart, so that the same labels, the ones measured, still fit when drawn.
+  if (!target && every > 1) every = freeStep(every, h / 4.0);
   for (int32_t i = 0; i < n; i += every) {
     core::Rect box;
     bool isCut = false;

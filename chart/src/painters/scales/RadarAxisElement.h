@@ -7,7 +7,9 @@
 namespace chart {
 
 /// Spokes and labels are spaced by the generator's label count. Nothing is drawn while the
-/// calculation has no radar laid out, and no label while the last measure found no room.
+/// calculation has no radar laid out, and no label while the last measure found no room. When
+/// the labels do not all fit round the circle, only every k-th one is measured and drawn (the
+/// label multiplier).
 class RadarAxisElement : public ScaleElementBase {
  public:
   /// The margins by which the labels reach beyond the square around a circle of radius
@@ -30,11 +32,12 @@ class RadarAxisElement : public ScaleElementBase {
   int32_t axisLength(const core::Rect& plot) const override;
 
  private:
-  /// Places (and with a target draws) the labels about (cx, cy) at radius; the margins beyond
-  /// the circle's square when measuring.
+  /// Places (and with a target draws) every every-th label about (cx, cy) at radius; the margins
+  /// beyond the circle's square when measuring. every comes in as the smallest step to try and
+  /// goes out as the smallest from there at which no label runs into the next round the circle.
   core::Rect placeLabels(grphcs::IGraphics* target, const core::Rect& area, double cx, double cy,
-                         double radius, bool monochrome,
-                         std::vector<TextQuadRecord>* regions) const;
+                         double radius, bool monochrome, std::vector<TextQuadRecord>* regions,
+                         int32_t& every) const;
 
   bool m_labelsFit = false;
 };
