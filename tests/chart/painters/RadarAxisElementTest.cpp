@@ -135,16 +135,16 @@ TEST_F(RadarAxisElementTest, APlotTooLowForFourTextHeightsShowsNoLabelsButItsSpo
 }
 
 TEST_F(RadarAxisElementTest, LabelsTooManyForTheCircleAreThinnedUntilNoneRunsIntoTheNext) {
-  // A hundred labels round a circle of a little over a hundred pixels: at its sides they would
-  // stand one above the other closer than a text line, and near the top they would overlap.
+  // Twenty labels round the circle of a 400 x 300 chart (from 19 on they do not all fit): near
+  // the top and the bottom they would overlap.
   for (const int32_t version : {80315, 80324}) {
     SCOPED_TRACE(version);
-    Chart& chart = makeRadar(core::Rect(0, 0, 400, 300), 100, version);
+    Chart& chart = makeRadar(core::Rect(0, 0, 400, 300), 20, version);
     RadarAxisElement* points = element(chart);
     ASSERT_NE(points, nullptr);
     const ChartCalculator& c = chart.calculator();
     ASSERT_TRUE(c.radarAngles);
-    ASSERT_EQ(points->generator()->labelCount(), 100);
+    ASSERT_EQ(points->generator()->labelCount(), 20);
     grphcs::RecordingGraphics::from(m_target.get())->clearLog();
     std::vector<TextQuadRecord> regions;
     points->drawLabels(*m_target, c.plotRect, false, 1.0, 0, &regions);
@@ -152,7 +152,7 @@ TEST_F(RadarAxisElementTest, LabelsTooManyForTheCircleAreThinnedUntilNoneRunsInt
     const std::vector<core::Rect> boxes = textBoxes();
     ASSERT_EQ(boxes.size(), texts.size());
     ASSERT_GT(boxes.size(), 4u);
-    ASSERT_LT(boxes.size(), 50u);
+    ASSERT_LT(boxes.size(), 20u);
     // Every k-th label is drawn, from the top one on.
     ASSERT_EQ(regions.size(), boxes.size());
     const int32_t k = regions[1].itemIndex - regions[0].itemIndex;
