@@ -30,8 +30,7 @@ bool LegendAreaView::update() {
     // One entry a series as a rule; trend lines that show in the legend grow the list.
     m_entries.reserve(series.size());
     AreaStyleBlock prefilled;
-    prefilled.font = font();
-    prefilled.textStyle = fillStyle(textColor());
+    prefilled.setTextLook(fillStyle(textColor()), font());
     // A series' entries are made in a list of its own, then each block is shared with its item.
     std::vector<AreaStyleBlock> ofSeries;
     auto visit = [&](const std::shared_ptr<PlotSeries>& view) {

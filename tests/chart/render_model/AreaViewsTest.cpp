@@ -315,7 +315,7 @@ TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {
   legend.update();
   EXPECT_EQ(keys(),
             (std::vector<std::pair<int32_t, int64_t>>{{0, 3}, {3, 3}, {0, 2}, {0, 1}, {3, 1}}));
-  EXPECT_EQ(legend.legendEntries()[0]->textStyle.brush().color, legend.textColor());
+  EXPECT_EQ(legend.legendEntries()[0]->textStyle().brush().color, legend.textColor());
   EXPECT_EQ(legend.content().background().zValue(), 17000.0f);
   // Each item shares its entry's block with the area: one block an entry.
   legend.content().rebuildItems(legend.legendEntries());
