@@ -215,7 +215,8 @@ TEST_F(TrendLineViewTest, LegendEntriesShareTheirTextLookUnlessTheStateRecolours
       EXPECT_EQ(entry.font(), prefilled.font());
     }
   }
-  EXPECT_EQ(prefilled.textStyle().brush().color, 0xFF405060u) << "the shared look is left as it was";
+  EXPECT_EQ(prefilled.textStyle().brush().color, 0xFF405060u)
+      << "the shared look is left as it was";
 }
 
 }  // namespace
