@@ -1,6 +1,7 @@
 #pragma once
 // One legend entry: its sample, its text and the chart item it stands for.
 #include <cstdint>
+#include <memory>
 
 #include "paint/ChartItemRef.h"
 #include "paint/DrawStyle.h"
@@ -8,6 +9,14 @@
 #include "platform/tql/BasicString.h"
 
 namespace chart {
+
+/// The font and text style of legend entries: one legend's entries share one, so that a legend
+/// of many series keeps them once.
+struct LegendTextLook {
+  /// Its brush colour is the text colour.
+  DrawStyle style;
+  core::Font font;
+};
 
 /// The legend area gives a new block the legend's font and text colour; the series' point view
 /// (or a trend-line view) fills the rest. Blocks stand for the same entry when their items are
@@ -22,12 +31,17 @@ struct AreaStyleBlock {
   /// Marker size in pixels before scaling, used with a line.
   double markerSize = 0.0;
   tql::WString text;
-  /// Its brush colour is the text colour.
-  DrawStyle textStyle;
-  core::Font font;
+  /// Shared with the legend's other entries; null stands for the default style and font.
+  std::shared_ptr<const LegendTextLook> textLook;
   ChartItemRef item;
   /// Entries are sorted by it, ascending, equal values keeping their order.
   int32_t order = 0;
+
+  /// The text's style; its brush colour is the text colour.
+  const DrawStyle& textStyle() const;
+  const core::Font& font() const;
+  /// Gives the entry a look of its own.
+  void setTextLook(const DrawStyle& style, const core::Font& font);
 };
 
 }  // namespace chart

@@ -27,24 +27,21 @@ bool LegendAreaView::update() {
   // Shown again, the presenter builds its views anew and the entries are made then.
   if (m_plot && placement() != kLegendPlacementNone) {
     const auto& series = m_plot->seriesViews();
-    // One entry a series as a rule; trend lines that show in the legend grow the list.
-    m_entries.reserve(series.size());
+    // The blocks lie in one list that each entry shares: a legend of many series makes no block
+    // of its own an entry. One entry a series as a rule; trend lines grow the list.
+    const auto blocks = std::make_shared<std::vector<AreaStyleBlock>>();
+    blocks->reserve(series.size());
     AreaStyleBlock prefilled;
-    prefilled.font = font();
-    prefilled.textStyle = fillStyle(textColor());
-    // A series' entries are made in a list of its own, then each block is shared with its item.
-    std::vector<AreaStyleBlock> ofSeries;
+    prefilled.setTextLook(fillStyle(textColor()), font());
     auto visit = [&](const std::shared_ptr<PlotSeries>& view) {
-      if (!view) return;
-      ofSeries.clear();
-      view->appendLegendEntries(prefilled, ofSeries);
-      for (AreaStyleBlock& block : ofSeries)
-        m_entries.push_back(std::make_shared<AreaStyleBlock>(std::move(block)));
+      if (view) view->appendLegendEntries(prefilled, *blocks);
     };
     if (m_reverseOrder)
       for (auto it = series.rbegin(); it != series.rend(); ++it) visit(*it);
     else
       for (const auto& view : series) visit(view);
+    m_entries.reserve(blocks->size());
+    for (const AreaStyleBlock& block : *blocks) m_entries.emplace_back(blocks, &block);
   }
   m_content->forgetMeasuredMetrics();
   m_content->invalidate();

@@ -120,7 +120,7 @@ LegendItemMetrics LegendContentView::itemMetrics(const RenderTransform& context)
   if (metrics.lineHeight == 0 && !m_items.empty() && context.target) {
     core::KyLogFont font;
     if (ViewContext* presenter = this->context())
-      presenter->makeElementLogicalFont(context, m_items.front()->entry().font, font);
+      presenter->makeElementLogicalFont(context, m_items.front()->entry().font(), font);
     core::Rect box;
     context.target->measureText(u"X", 1, 0, 0, font, 1, &box);
     metrics.lineHeight = rectHeight(box);

@@ -83,7 +83,7 @@ core::Size LegendItemView::measureText(const RenderTransform& context) {
     // Measures what the text element would hold once styled, without making it.
     if (!context.target) return core::Size();
     core::KyLogFont font;
-    if (m_context) m_context->makeElementLogicalFont(context, m_block->font, font);
+    if (m_context) m_context->makeElementLogicalFont(context, m_block->font(), font);
     return measureWith(context, m_block->text, font);
   }
   if (!m_styled || !m_laidOut)
@@ -146,8 +146,8 @@ void LegendItemView::applyTextStyle(const RenderTransform& context) {
   Elements& e = elements();
   bindAnimations(e.text);
   e.text.setText(m_block->text);
-  e.text.animateDrawStyleTo(m_block->textStyle);
-  if (m_context) m_context->makeElementLogicalFont(context, m_block->font, e.font);
+  e.text.animateDrawStyleTo(m_block->textStyle());
+  if (m_context) m_context->makeElementLogicalFont(context, m_block->font(), e.font);
   e.text.setFont(e.font);
 }
 

@@ -105,7 +105,7 @@ void PointViewBase::fillLegendEntry(AreaStyleBlock& block) const {
     block.markerStyle.pen().width = kEmphasisPenWidth;
   }
   block.hasLine = false;
-  applyStateToStyle(block.textStyle);
+  applyStateToText(block);
 }
 
 bool PointViewBase::nearestPoint(const PointF&, PointF&, ChartItemRef&) const { return false; }
@@ -257,6 +257,18 @@ uint32_t PointViewBase::applyStateToColour(uint32_t colour) const {
 void PointViewBase::applyStateToStyle(DrawStyle& style) const {
   style.pen().color = applyStateToColour(style.pen().color);
   style.brush().color = applyStateToColour(style.brush().color);
+}
+
+void PointViewBase::applyStateToText(AreaStyleBlock& block) const {
+  // The shared look stays shared unless the state recolours it.
+  const DrawStyle& shared = block.textStyle();
+  const uint32_t pen = applyStateToColour(shared.pen().color);
+  const uint32_t brush = applyStateToColour(shared.brush().color);
+  if (pen == shared.pen().color && brush == shared.brush().color) return;
+  DrawStyle own = shared;
+  own.pen().color = pen;
+  own.brush().color = brush;
+  block.setTextLook(own, block.font());
 }
 
 DrawStyle PointViewBase::buildPointStyle(int32_t index, bool inSet1, bool inSet2) const {

@@ -128,6 +128,9 @@ class PointViewBase {
   /// The series state on a colour: dimmed mixes 60 % towards white, greyed gives grey 200.
   uint32_t applyStateToColour(uint32_t colour) const;
   void applyStateToStyle(DrawStyle& style) const;
+  /// The series state on the entry's text style; the entry keeps sharing its look when the state
+  /// leaves the colours as they are.
+  void applyStateToText(AreaStyleBlock& block) const;
   DrawStyle pointStyle(int32_t index) const {
     return buildPointStyle(index, inSet1(index), inSet2(index));
   }

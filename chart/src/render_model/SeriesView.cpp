@@ -73,14 +73,14 @@ void SeriesView::appendLegendEntries(const AreaStyleBlock& prefilled,
   if (m_shownInLegend) {
     AreaStyleBlock block = prefilled;
     points->fillLegendEntry(block);
-    out.push_back(block);
+    out.push_back(std::move(block));
   }
   points->syncTrendLines();
   for (const auto& trend : points->trendLines()) {
     if (!trend->isShown()) continue;
     AreaStyleBlock block = prefilled;
     trend->legendEntry(block);
-    out.push_back(block);
+    out.push_back(std::move(block));
   }
 }
 

@@ -100,7 +100,7 @@ void TrendLineView::legendEntry(AreaStyleBlock& block) const {
   block.hasLine = true;
   block.markerKind = markerKind();
   block.markerStyle.brush().color = argb;
-  if (PointViewBase* points = m_owner->pointView()) points->applyStateToStyle(block.textStyle);
+  if (PointViewBase* points = m_owner->pointView()) points->applyStateToText(block);
 }
 
 void TrendLineView::collectElements(const RenderTransform& context,

@@ -284,15 +284,24 @@ TEST_F(AreaViewsTest, AHiddenLegendHoldsNoEntriesAndListsThemAgainWhenShown) {
   legend.setPlotArea(&plot);
   const auto keys = [&legend] { return entryKeys(legend); };
   const std::vector<std::pair<int32_t, int64_t>> listed{{0, 1}, {3, 1}, {0, 2}, {0, 3}, {3, 3}};
+  // Entries kept from the first listing outlive the updates that let the legend's go.
+  std::vector<std::shared_ptr<const AreaStyleBlock>> kept;
   for (const bool shown : {true, false, true}) {
     SCOPED_TRACE(shown);
     m_chart->setShowLegendNotify(shown);
     legend.update();
+    if (kept.empty()) kept = legend.legendEntries();
     legend.content().rebuildItems(legend.legendEntries());
     const std::vector<std::pair<int32_t, int64_t>> none;
     EXPECT_EQ(keys(), shown ? listed : none);
     EXPECT_EQ(legend.isEmpty(), !shown);
     EXPECT_EQ(legend.content().items().size(), shown ? listed.size() : 0u);
+  }
+  ASSERT_EQ(kept.size(), listed.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(std::make_pair(int32_t(kept[i]->item.kind), kept[i]->item.first), listed[i]);
+    EXPECT_EQ(kept[i]->textStyle().brush().color, legend.textColor());
   }
 }
 
@@ -315,7 +324,7 @@ TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {
   legend.update();
   EXPECT_EQ(keys(),
             (std::vector<std::pair<int32_t, int64_t>>{{0, 3}, {3, 3}, {0, 2}, {0, 1}, {3, 1}}));
-  EXPECT_EQ(legend.legendEntries()[0]->textStyle.brush().color, legend.textColor());
+  EXPECT_EQ(legend.legendEntries()[0]->textStyle().brush().color, legend.textColor());
   EXPECT_EQ(legend.content().background().zValue(), 17000.0f);
   // Each item shares its entry's block with the area: one block an entry.
   legend.content().rebuildItems(legend.legendEntries());

@@ -36,8 +36,7 @@ AreaStyleBlock block(int64_t series, const char16_t* text, int32_t order = 0) {
   AreaStyleBlock entry;
   entry.item.setSeries(series);
   entry.text = tql::WString(text);
-  entry.textStyle = fillStyle(0xFF000000u);
-  entry.font = core::Font(core::FontKind::Style, -31);
+  entry.setTextLook(fillStyle(0xFF000000u), core::Font(core::FontKind::Style, -31));
   entry.order = order;
   return entry;
 }
@@ -110,7 +109,7 @@ TEST_F(LegendContentViewTest, WithoutTextsTheLineHeightIsThatOfX) {
   m_area.entries = {block(1, u""), block(2, u"")};
   m_view.rebuildItems(m_area.entries);
   core::KyLogFont font;
-  m_context.makeElementLogicalFont(m_paint.context, m_area.entries[0].font, font);
+  m_context.makeElementLogicalFont(m_paint.context, m_area.entries[0].font(), font);
   core::Rect x;
   m_paint.target->measureText(u"X", 1, 0, 0, font, 1, &x);
   EXPECT_EQ(m_view.itemMetrics(m_paint.context).lineHeight, x.bottom - x.top);

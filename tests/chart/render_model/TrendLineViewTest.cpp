@@ -181,5 +181,43 @@ TEST_F(TrendLineViewTest, TheLegendListsTheSeriesLineAndItsTrendLine) {
   EXPECT_EQ(entries[0].lineStyle.pen().color, 0xFFC8C8C8u) << "a greyed series is listed grey";
 }
 
+TEST_F(TrendLineViewTest, LegendEntriesShareTheirTextLookUnlessTheStateRecoloursIt) {
+  m_series->setShownInLegend(true);
+  m_line->setShowInLegend(true);
+  AreaStyleBlock prefilled;
+  prefilled.setTextLook(DrawStyle(grphcs::PenSpec(0x80102030u, 1), 0xFF405060u),
+                        core::Font(core::FontKind::Style, -31));
+  struct Case {
+    const char* name;
+    int32_t state;
+    bool highlighted;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"normal", PointViewBase::Normal, false, true},
+      {"highlighted", PointViewBase::Normal, true, true},
+      {"dimmed", PointViewBase::Dimmed, false, false},
+      {"greyed", PointViewBase::Greyed, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PointViewBase& points = *m_series->pointView();
+    points.setState(c.state);
+    points.setHighlighted(c.highlighted);
+    std::vector<AreaStyleBlock> entries;
+    m_series->appendLegendEntries(prefilled, entries);
+    ASSERT_EQ(entries.size(), 2u) << "the series and its trend line";
+    DrawStyle expected = prefilled.textStyle();
+    points.applyStateToStyle(expected);
+    for (const AreaStyleBlock& entry : entries) {
+      EXPECT_EQ(entry.textLook == prefilled.textLook, c.shared);
+      EXPECT_EQ(entry.textStyle(), expected);
+      EXPECT_EQ(entry.font(), prefilled.font());
+    }
+  }
+  EXPECT_EQ(prefilled.textStyle().brush().color, 0xFF405060u)
+      << "the shared look is left as it was";
+}
+
 }  // namespace
 }  // namespace chart
