@@ -975,7 +975,11 @@ bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, const Matrix& tr
   const cairo_antialias_t antialias = cairo_get_antialias(cr);
   if (antialias == CAIRO_ANTIALIAS_NONE || antialias == CAIRO_ANTIALIAS_FAST) return false;
   cairo_rectangle_t box{};
-  if (!wholePixelClipBox(cr, box) || box.width > 16384 || box.height > 16384 || !(box.width > 0.0))
+  // Within these bounds the cells' products stay well inside 64 bits, and the counts by
+  // column and row within tens of megabytes.
+  if (!wholePixelClipBox(cr, box) || !(box.width > 0.0) || box.x < -16384.0 || box.y < -16384.0 ||
+      box.x + box.width > 32768.0 || box.y + box.height > 32768.0 ||
+      (box.width + 1.0) * (box.height + 1.0) > double(1 << 22))
     return false;
   DeviceNodes nodes;
   if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
