@@ -45,8 +45,7 @@ struct Outline {
   bool leaping = false;  // every other column's values far above the rest: long sloped edges
   bool twice = false;    // a second figure over the first, lower down
   int32_t top = 60;      // the wave's middle
-  int32_t dips = 0;      // where set, level values, each column's last few dipping this far
-                         // and back, the next column's first far below
+  int32_t dips = 0;      // where set, level values, a column's last dipping this far
 };
 
 void addOutline(PathData& path, const Outline& o, int32_t shift) {
@@ -62,12 +61,14 @@ void addOutline(PathData& path, const Outline& o, int32_t shift) {
     if (o.noise) y += noise.next(o.noise + 1) - o.noise / 2;
     if (o.leaping && x % 2 == 0) y -= 45;
     if (o.dips) {
+      // Level values; a column's last one dips on every other point, the next column's first
+      // lies far below.
       const int32_t next = left + static_cast<int32_t>(int64_t{i + 1} * o.columns / o.points);
-      const int32_t first =
+      const int32_t before =
           left + static_cast<int32_t>(int64_t{std::max(i - 1, 0)} * o.columns / o.points);
       y = o.top + (x % 3) * 2;
-      if (next != x && i % 2 == 0) y += o.dips;    // the column's last but one
-      if (first != x && i > 0) y += 30 + (x % 5);  // the column's first
+      if (next != x && i % 2 == 0) y += o.dips;
+      if (before != x && i > 0) y += 30 + (x % 5);
     }
     path.lineTo(PointF(static_cast<float>(x), static_cast<float>(std::clamp(y, 2, base))));
   }
