@@ -974,6 +974,9 @@ bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, const Matrix& tr
   // Cairo's other scan converters (for no or fast antialiasing) measure rows otherwise.
   const cairo_antialias_t antialias = cairo_get_antialias(cr);
   if (antialias == CAIRO_ANTIALIAS_NONE || antialias == CAIRO_ANTIALIAS_FAST) return false;
+  // The edges that keep rows sampled widen the fill's extents to the box's right side, which
+  // only an operator bounded by what it draws leaves unseen.
+  if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return false;
   cairo_rectangle_t box{};
   // Within these bounds the cells' products stay well inside 64 bits, and the counts by
   // column and row within tens of megabytes.
