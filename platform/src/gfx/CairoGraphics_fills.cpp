@@ -5,6 +5,8 @@
 #include "CairoTargetDetail.h"
 
 #include <algorithm>
+#include <array>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -472,6 +474,17 @@ std::vector<FillEdge> withUprightRunsJoined(const std::vector<FillEdge>& edges,
   return out;
 }
 
+/// Whether the clip is one box of whole pixels (at least one pixel high), found in box.
+bool wholePixelClipBox(cairo_t* cr, cairo_rectangle_t& box) {
+  cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+  const bool oneBox = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1;
+  box = oneBox ? clip->rectangles[0] : cairo_rectangle_t{};
+  cairo_rectangle_list_destroy(clip);
+  return oneBox && std::floor(box.x) == box.x && std::floor(box.y) == box.y &&
+         std::floor(box.width) == box.width && std::floor(box.height) == box.height &&
+         box.height > 0.0;
+}
+
 /// Pixel columns per strip of fillInStripsOfBox: a fill's strip is drawn with few edges beside
 /// its own, and the scan converter keeps a row's edges sorted along it, which costs less the
 /// fewer cross in a strip (a million-point area under the default route: 7.5 s at 16, 5.6 at 2,
@@ -492,13 +505,8 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transfor
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
-  cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-  const bool oneBox = clip->status == CAIRO_STATUS_SUCCESS && clip->num_rectangles == 1;
-  const cairo_rectangle_t box = oneBox ? clip->rectangles[0] : cairo_rectangle_t{};
-  cairo_rectangle_list_destroy(clip);
-  if (!oneBox || std::floor(box.x) != box.x || std::floor(box.y) != box.y ||
-      std::floor(box.width) != box.width || std::floor(box.height) != box.height ||
-      !(box.width > 2 * kFillStripWidth) || box.width > 1e5 || !(box.height > 0.0) ||
+  cairo_rectangle_t box{};
+  if (!wholePixelClipBox(cr, box) || !(box.width > 2 * kFillStripWidth) || box.width > 1e5 ||
       box.height > 1e5)
     return false;
   DeviceNodes nodes;
@@ -580,7 +588,478 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transfor
   return true;
 }
 
+/// Floor of a / b for b > 0.
+int64_t floorDivide(int64_t a, int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+
+/// Where Cairo's scan converter has the edge from top (x0, y0) to bottom (x1, y1) (fixed point)
+/// in sub-row s: at the sub-row's middle, to the nearest fixed-point column, halves up (its
+/// cell). The converter steps an edge by exact fractions, so this holds at every sub-row, and
+/// beyond the edge's bottom for the row after its last.
+int64_t cellInSubRow(int64_t x0, int64_t y0, int64_t x1, int64_t y1, int64_t s) {
+  const int64_t across = (x1 - x0) * 256, down = (y1 - y0) * kSubRows * 512;
+  const int64_t offset = ((2 * s + 1) * 256 - 2 * kSubRows * y0) * across;
+  return x0 + floorDivide(2 * offset + down, 2 * down);
+}
+
+/// The edges Cairo's fill makes of figures of nodes (each a move and lines, closed where
+/// closed is set), in the order it adds them: a line to the current point is dropped, and one
+/// along the line before, in its direction, lengthens it; a close leads back to the start and
+/// drops the last line, the closing edge standing in for it.
+void addCairoFigureEdges(const std::vector<uint32_t>& figure, bool closed, const DeviceNodes& nodes,
+                         std::vector<uint32_t>& ops, std::vector<FillEdge>& edges) {
+  const auto same = [&](uint32_t a, uint32_t b) {
+    return cairoFixed(nodes.xs[a]) == cairoFixed(nodes.xs[b]) &&
+           cairoFixed(nodes.ys[a]) == cairoFixed(nodes.ys[b]);
+  };
+  const auto lineTo = [&](uint32_t p) {
+    const uint32_t current = ops.back();
+    if (ops.size() > 1 && same(p, current)) return;
+    if (ops.size() > 1) {
+      const uint32_t before = ops[ops.size() - 2];
+      const int64_t dx1 = cairoFixed(nodes.xs[current]) - cairoFixed(nodes.xs[before]);
+      const int64_t dy1 = cairoFixed(nodes.ys[current]) - cairoFixed(nodes.ys[before]);
+      const int64_t dx2 = cairoFixed(nodes.xs[p]) - cairoFixed(nodes.xs[current]);
+      const int64_t dy2 = cairoFixed(nodes.ys[p]) - cairoFixed(nodes.ys[current]);
+      if (same(before, current) || (dy1 * dx2 == dy2 * dx1 && dx1 * dx2 + dy1 * dy2 >= 0))
+        ops.pop_back();
+    }
+    ops.push_back(p);
+  };
+  ops.assign(1, figure.front());
+  for (std::size_t i = 1; i < figure.size(); ++i) lineTo(figure[i]);
+  if (closed) {
+    lineTo(figure.front());
+    if (ops.size() > 1) ops.pop_back();
+  }
+  for (std::size_t i = 1; i < ops.size(); ++i) edges.push_back({ops[i - 1], ops[i]});
+  edges.push_back({ops.back(), ops.front()});
+}
+
+/// How Cairo's scan converter takes a pixel row of a polygon on whole pixels, where no edge
+/// starts or ends within a row: whole, by area, where no edge passes the one before it in its
+/// list along the row (by their cells at the top sub-rows of this row and the next); else sub-row
+/// by sub-row. Unknown where the order of edges at one cell is not known.
+enum class RowTaking : uint8_t { Whole, Sampled, Unknown };
+
+/// A row taken whole is drawn span by span, each bounded by the first edge of its first cell
+/// and the last of its last: by cell holding a sloped edge, those two (upright ones at one
+/// column alike, marked by a flat edge there).
+struct SpanBound {
+  int64_t cell;
+  std::array<int64_t, 4> first, last;
+  bool operator==(const SpanBound&) const = default;
+};
+
+struct RowTakings {
+  std::vector<RowTaking> takings;
+  std::vector<std::vector<SpanBound>> bounds;
+};
+
+/// The list order of Cairo's sort of a row's new edges (a merge sort of its own, ties not
+/// always first come first), by cell, of the edges in the order they were added.
+void cairoMergeInto(const std::vector<int64_t>& cell, std::vector<uint32_t>& a,
+                    std::vector<uint32_t>& b, std::vector<uint32_t>& out) {
+  out.clear();
+  std::size_t i = 0, j = 0;
+  bool takingA = cell[a[0]] <= cell[b[0]];
+  while (true) {
+    if (takingA) {
+      while (i < a.size() && cell[a[i]] <= cell[b[j]]) out.push_back(a[i++]);
+      if (i == a.size()) {
+        out.insert(out.end(), b.begin() + static_cast<std::ptrdiff_t>(j), b.end());
+        return;
+      }
+    } else {
+      while (j < b.size() && cell[b[j]] <= cell[a[i]]) out.push_back(b[j++]);
+      if (j == b.size()) {
+        out.insert(out.end(), a.begin() + static_cast<std::ptrdiff_t>(i), a.end());
+        return;
+      }
+    }
+    takingA = !takingA;
+  }
+}
+
+std::size_t cairoSortEdges(const std::vector<int64_t>& cell, const std::vector<uint32_t>& list,
+                           std::size_t at, unsigned level, std::vector<uint32_t>& head) {
+  if (at + 1 >= list.size()) {
+    head.assign(1, list[at]);
+    return list.size();
+  }
+  if (cell[list[at]] <= cell[list[at + 1]])
+    head = {list[at], list[at + 1]};
+  else
+    head = {list[at + 1], list[at]};
+  std::size_t remaining = at + 2;
+  std::vector<uint32_t> other, merged;
+  for (unsigned i = 0; i < level && remaining < list.size(); ++i) {
+    remaining = cairoSortEdges(cell, list, remaining, i, other);
+    cairoMergeInto(cell, head, other, merged);
+    head.swap(merged);
+  }
+  return remaining;
+}
+
+/// By pixel row of the box, how Cairo takes the polygon of edges (in the order it adds them,
+/// nodes on whole pixels within the box) filled whole. Rows that no sloped edge crosses are taken
+/// whole. A row's order can change only where a sloped edge passes another or an upright one;
+/// upright edges at one column are alike, so it is enough to know whether one crosses the row
+/// there, and which of them came before the row and which start at it: the converter merges a
+/// row's new edges (sorted as cairoSortEdges) into its list, at a cell shared by both taking
+/// first those of the list that gave the cell before.
+RowTakings rowTakingsOf(const std::vector<FillEdge>& edges, const DeviceNodes& nodes,
+                        const cairo_rectangle_t& box, bool evenOdd) {
+  const auto left = static_cast<int64_t>(box.x), top = static_cast<int64_t>(box.y);
+  const auto columns = static_cast<std::size_t>(box.width) + 1;
+  const auto rows = static_cast<std::size_t>(box.height);
+  const std::size_t stride = rows + 1;
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  const auto rowOf = [&](double y) { return static_cast<std::size_t>(y - double(top)); };
+  const auto columnOf = [&](double x) { return static_cast<std::size_t>(x - double(left)); };
+  // By column and row, the upright edges that cross the row there, and those that start at it.
+  std::vector<int32_t> upright(columns * stride, 0), starting(columns * stride, 0);
+  // By column and row, the winding that the upright edges there add.
+  std::vector<int32_t> turning(columns * stride, 0);
+  std::vector<std::size_t> slopedStarts(rows + 1, 0), newStarts(rows + 1, 0);
+  for (const FillEdge& edge : edges) {
+    const double y0 = std::min(ys[edge.from], ys[edge.to]);
+    const double y1 = std::max(ys[edge.from], ys[edge.to]);
+    if (y0 == y1) continue;
+    ++newStarts[rowOf(y0) + 1];
+    if (xs[edge.from] == xs[edge.to]) {
+      const std::size_t column = columnOf(xs[edge.from]) * stride;
+      ++upright[column + rowOf(y0)];
+      --upright[column + rowOf(y1)];
+      ++starting[column + rowOf(y0)];
+      const int32_t direction = ys[edge.to] > ys[edge.from] ? 1 : -1;
+      turning[column + rowOf(y0)] += direction;
+      turning[column + rowOf(y1)] -= direction;
+      continue;
+    }
+    for (std::size_t r = rowOf(y0); r < rowOf(y1); ++r) ++slopedStarts[r + 1];
+  }
+  for (std::size_t c = 0; c < columns; ++c)
+    for (std::size_t r = 0; r < rows; ++r) {
+      upright[c * stride + r + 1] += upright[c * stride + r];
+      turning[c * stride + r + 1] += turning[c * stride + r];
+    }
+  for (std::size_t r = 0; r < rows; ++r) {
+    slopedStarts[r + 1] += slopedStarts[r];
+    newStarts[r + 1] += newStarts[r];
+  }
+  std::vector<uint32_t> sloped(slopedStarts.back()), newAt(newStarts.back());
+  {
+    std::vector<std::size_t> fill(slopedStarts.begin(), slopedStarts.end() - 1);
+    std::vector<std::size_t> fillNew(newStarts.begin(), newStarts.end() - 1);
+    for (std::size_t e = 0; e < edges.size(); ++e) {
+      const FillEdge& edge = edges[e];
+      const double y0 = std::min(ys[edge.from], ys[edge.to]);
+      const double y1 = std::max(ys[edge.from], ys[edge.to]);
+      if (y0 == y1) continue;
+      newAt[fillNew[rowOf(y0)]++] = static_cast<uint32_t>(e);
+      if (xs[edge.from] == xs[edge.to]) continue;
+      for (std::size_t r = rowOf(y0); r < rowOf(y1); ++r)
+        sloped[fill[r]++] = static_cast<uint32_t>(e);
+    }
+  }
+  // An edge's ends in fixed point, top first.
+  const auto endsOf = [&](uint32_t e) {
+    const FillEdge& edge = edges[e];
+    const bool down = ys[edge.to] > ys[edge.from];
+    const uint32_t a = down ? edge.from : edge.to, b = down ? edge.to : edge.from;
+    return std::array<int64_t, 4>{cairoFixed(xs[a]), cairoFixed(ys[a]), cairoFixed(xs[b]),
+                                  cairoFixed(ys[b])};
+  };
+  const auto cellOf = [&](uint32_t e, int64_t s) {
+    const std::array<int64_t, 4> p = endsOf(e);
+    return p[0] == p[2] ? p[0] : cellInSubRow(p[0], p[1], p[2], p[3], s);
+  };
+  constexpr uint32_t kUpright = UINT32_MAX;
+  struct Place {
+    int64_t now, after;
+    uint32_t edge;  // kUpright for the upright edges at the column
+    bool isNew;     // starting at this row
+  };
+  RowTakings out;
+  out.takings.assign(rows, RowTaking::Whole);
+  out.bounds.resize(rows);
+  std::vector<Place> places;
+  std::vector<int64_t> newCell(edges.size(), 0);
+  std::vector<uint32_t> newSorted, rowNew;
+  std::vector<std::pair<int64_t, uint8_t>> cells;
+  std::vector<int64_t> afters;
+  for (std::size_t r = 0; r < rows; ++r) {
+    if (slopedStarts[r] == slopedStarts[r + 1]) continue;
+    places.clear();
+    const int64_t s = (top + static_cast<int64_t>(r)) * kSubRows;
+    for (std::size_t j = slopedStarts[r]; j < slopedStarts[r + 1]; ++j) {
+      const uint32_t e = sloped[j];
+      const int64_t now = cellOf(e, s), after = cellOf(e, s + kSubRows);
+      places.push_back({now, after, e, endsOf(e)[1] == s / kSubRows * 256});
+      const int64_t from = std::max(-floorDivide(-std::min(now, after), 256), left);
+      const int64_t to = std::min(floorDivide(std::max(now, after), 256),
+                                  left + static_cast<int64_t>(columns) - 1);
+      for (int64_t x = from; x <= to; ++x) {
+        const std::size_t at = static_cast<std::size_t>(x - left) * stride + r;
+        if (upright[at] - starting[at] > 0) places.push_back({x * 256, x * 256, kUpright, false});
+        if (starting[at] > 0) places.push_back({x * 256, x * 256, kUpright, true});
+      }
+    }
+    std::sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+      return std::tie(a.now, a.edge, a.isNew) < std::tie(b.now, b.edge, b.isNew);
+    });
+    places.erase(std::unique(places.begin(), places.end(),
+                             [](const Place& a, const Place& b) {
+                               return a.now == b.now && a.edge == b.edge && a.isNew == b.isNew;
+                             }),
+                 places.end());
+    // Whether a cell's new edges come before the list's (filled in when first needed).
+    bool merged = false, sortedNew = false;
+    std::vector<std::pair<int64_t, bool>> newFirst;
+    const auto ensureMerge = [&]() {
+      if (merged) return;
+      merged = true;
+      cells.clear();
+      for (std::size_t c = 0; c < columns; ++c) {
+        const std::size_t at = c * stride + r;
+        const int64_t x = (left + static_cast<int64_t>(c)) * 256;
+        if (upright[at] - starting[at] > 0) cells.emplace_back(x, 1);
+        if (starting[at] > 0) cells.emplace_back(x, 2);
+      }
+      for (std::size_t j = slopedStarts[r]; j < slopedStarts[r + 1]; ++j) {
+        const uint32_t e = sloped[j];
+        cells.emplace_back(cellOf(e, s), endsOf(e)[1] == s / kSubRows * 256 ? 2 : 1);
+      }
+      std::sort(cells.begin(), cells.end());
+      // The merge takes from the list it took from last; at a shared cell first from that one.
+      bool fromNew = false;
+      for (std::size_t i = 0; i < cells.size();) {
+        uint8_t held = 0;
+        const int64_t cell = cells[i].first;
+        for (; i < cells.size() && cells[i].first == cell; ++i) held |= cells[i].second;
+        if (held == 3) {
+          newFirst.emplace_back(cell, fromNew);
+          fromNew = !fromNew;
+        } else {
+          fromNew = held == 2;
+        }
+      }
+    };
+    const auto ensureSorted = [&]() {
+      if (sortedNew) return;
+      sortedNew = true;
+      rowNew.assign(newAt.begin() + static_cast<std::ptrdiff_t>(newStarts[r]),
+                    newAt.begin() + static_cast<std::ptrdiff_t>(newStarts[r + 1]));
+      for (uint32_t e : rowNew) newCell[e] = cellOf(e, s);
+      std::vector<uint32_t> head;
+      cairoSortEdges(newCell, rowNew, 0, UINT_MAX, head);
+      newSorted.swap(head);
+    };
+    afters.clear();
+    bool unknown = false;
+    std::vector<SpanBound> bounds;
+    for (std::size_t i = 0; i < places.size() && !unknown;) {
+      std::size_t end = i + 1;
+      while (end < places.size() && places[end].now == places[i].now) ++end;
+      bool anySloped = false;
+      for (std::size_t k = i; k < end; ++k) anySloped = anySloped || places[k].edge != kUpright;
+      if (end - i == 1 || !anySloped) {
+        afters.push_back(places[i].after);
+        if (anySloped)
+          bounds.push_back({places[i].now, endsOf(places[i].edge), endsOf(places[i].edge)});
+        i = end;
+        continue;
+      }
+      // The cell's edges in list order: those that were there, then or first the new ones.
+      const int64_t cell = places[i].now;
+      std::vector<const Place*> old, fresh;
+      for (std::size_t k = i; k < end; ++k) (places[k].isNew ? fresh : old).push_back(&places[k]);
+      for (const Place* p : old)
+        if (p->after != old.front()->after || (p->edge != kUpright && old.size() > 1))
+          unknown = true;
+      if (unknown) break;
+      std::vector<std::pair<int64_t, std::array<int64_t, 4>>> order;
+      const auto mark = [&](const Place& p) {
+        return p.edge == kUpright ? std::array<int64_t, 4>{p.now, INT64_MIN, p.now, INT64_MIN}
+                                  : endsOf(p.edge);
+      };
+      const auto addOld = [&]() {
+        for (const Place* p : old) order.emplace_back(p->after, mark(*p));
+      };
+      const auto addNew = [&]() {
+        if (fresh.empty()) return;
+        ensureSorted();
+        for (uint32_t e : newSorted) {
+          if (newCell[e] != cell) continue;
+          const bool isUpright = xs[edges[e].from] == xs[edges[e].to];
+          const Place p{cell, isUpright ? cell : cellOf(e, s + kSubRows), isUpright ? kUpright : e,
+                        true};
+          order.emplace_back(p.after, mark(p));
+        }
+      };
+      bool newBefore = false;
+      if (!old.empty() && !fresh.empty()) {
+        ensureMerge();
+        const auto at = std::lower_bound(newFirst.begin(), newFirst.end(),
+                                         std::pair<int64_t, bool>(cell, false));
+        if (at == newFirst.end() || at->first != cell) {
+          unknown = true;
+          break;
+        }
+        newBefore = at->second;
+      }
+      if (newBefore) {
+        addNew();
+        addOld();
+      } else {
+        addOld();
+        addNew();
+      }
+      for (const auto& [after, m] : order) afters.push_back(after);
+      bounds.push_back({cell, order.front().second, order.back().second});
+      i = end;
+    }
+    if (unknown) {
+      out.takings[r] = RowTaking::Unknown;
+      continue;
+    }
+    bool passed = false;
+    for (std::size_t k = 1; k < afters.size(); ++k) passed = passed || afters[k] < afters[k - 1];
+    out.takings[r] = passed ? RowTaking::Sampled : RowTaking::Whole;
+    if (passed) continue;
+    // The winding up to each cell: a span of a row taken whole ends after the last edge of a
+    // cell where it leaves none, and the next starts at the following cell's first.
+    std::vector<std::pair<int64_t, int64_t>> windings;
+    for (std::size_t c = 0; c < columns; ++c)
+      if (const int32_t w = turning[c * stride + r]; w != 0)
+        windings.emplace_back((left + static_cast<int64_t>(c)) * 256, w);
+    for (std::size_t j = slopedStarts[r]; j < slopedStarts[r + 1]; ++j) {
+      const FillEdge& edge = edges[sloped[j]];
+      windings.emplace_back(cellOf(sloped[j], s), ys[edge.to] > ys[edge.from] ? 1 : -1);
+    }
+    std::sort(windings.begin(), windings.end());
+    for (std::size_t k = 1; k < windings.size(); ++k) windings[k].second += windings[k - 1].second;
+    const auto windingBefore = [&](int64_t cell, bool through) {
+      const auto at = through ? std::upper_bound(windings.begin(), windings.end(),
+                                                 std::pair<int64_t, int64_t>(cell, INT64_MAX))
+                              : std::lower_bound(windings.begin(), windings.end(),
+                                                 std::pair<int64_t, int64_t>(cell, INT64_MIN));
+      const int64_t w = at == windings.begin() ? 0 : (at - 1)->second;
+      return evenOdd ? (w & 1) : w;
+    };
+    for (SpanBound& bound : bounds) {
+      if (windingBefore(bound.cell, false) != 0) bound.first = {};
+      if (windingBefore(bound.cell, true) != 0) bound.last = {};
+    }
+    out.bounds[r] = std::move(bounds);
+  }
+  return out;
+}
+
 }  // namespace
+
+/// Fills a long polygon with its nodes on whole pixels inside a clip of one box of whole pixels
+/// (the values of a dense area on whole pixels, hundreds a pixel column) whole, with each run of
+/// edges along one upright line joined: Cairo's scan converter walks every edge that crosses a
+/// row at each of its sub-rows, hundreds of thousands of upright ones. A sampled row's coverage
+/// is that of the spans its winding leaves, the same from either form. A row taken whole is
+/// the same where both forms take it whole with the same edges bounding its spans
+/// (rowTakingsOf); the rows Cairo samples in the whole polygon are kept sampled by a short edge
+/// that ends within the row, beyond the box's right side, where it adds nothing. False, having
+/// drawn nothing, where the path or the clip does not qualify or the forms could differ.
+bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, const Matrix& transform) {
+  const std::vector<PathVerb>& verbs = path.verbs();
+  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  // Cairo's other scan converters (for no or fast antialiasing) measure rows otherwise.
+  const cairo_antialias_t antialias = cairo_get_antialias(cr);
+  if (antialias == CAIRO_ANTIALIAS_NONE || antialias == CAIRO_ANTIALIAS_FAST) return false;
+  // The edges that keep rows sampled widen the fill's extents to the box's right side, which
+  // only an operator bounded by what it draws leaves unseen.
+  if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER) return false;
+  cairo_rectangle_t box{};
+  // Within these bounds the cells' products stay well inside 64 bits, and the counts by
+  // column and row within tens of megabytes.
+  if (!wholePixelClipBox(cr, box) || !(box.width > 0.0) || box.x < -16384.0 || box.y < -16384.0 ||
+      box.x + box.width > 32768.0 || box.y + box.height > 32768.0 ||
+      (box.width + 1.0) * (box.height + 1.0) > double(1 << 22))
+    return false;
+  DeviceNodes nodes;
+  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
+  const double right = box.x + box.width, bottom = box.y + box.height;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    const double x = nodes.xs[i], y = nodes.ys[i];
+    // Short of the right side, where the edges that keep rows sampled stand.
+    if (!(x >= box.x && x < right && y >= box.y && y <= bottom) || std::floor(x) != x ||
+        std::floor(y) != y)
+      return false;
+  }
+  // Figures of a move, lines and at most one close.
+  std::vector<std::pair<std::vector<uint32_t>, bool>> figures;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Move) {
+      figures.push_back({{static_cast<uint32_t>(i)}, false});
+      continue;
+    }
+    if (figures.empty() || figures.back().second || verbs[i] == PathVerb::Cubic) return false;
+    if (verbs[i] == PathVerb::Close)
+      figures.back().second = true;
+    else
+      figures.back().first.push_back(static_cast<uint32_t>(i));
+  }
+  std::vector<uint32_t> ops;
+  std::vector<FillEdge> whole, joined;
+  std::vector<std::pair<std::vector<uint32_t>, bool>> joinedFigures;
+  for (const auto& [figure, closed] : figures) {
+    const std::size_t first = whole.size();
+    addCairoFigureEdges(figure, closed, nodes, ops, whole);
+    // The figure again with each run of edges along one upright line as one edge: a row's
+    // winding there is the sum of the run's edges that cross it, the joined edge's.
+    std::vector<uint32_t> shorter{whole[first].from};
+    for (std::size_t e = first; e < whole.size(); ++e) {
+      const FillEdge& edge = whole[e];
+      const bool upright = nodes.xs[edge.from] == nodes.xs[edge.to];
+      if (upright && shorter.size() > 1 &&
+          nodes.xs[shorter[shorter.size() - 2]] == nodes.xs[edge.from] && e > first &&
+          nodes.xs[whole[e - 1].from] == nodes.xs[whole[e - 1].to])
+        shorter.back() = edge.to;
+      else
+        shorter.push_back(edge.to);
+    }
+    joinedFigures.push_back({shorter, true});
+    addCairoFigureEdges(shorter, true, nodes, ops, joined);
+  }
+  if (isRectilinearOnFixedPoint(whole, nodes)) return false;
+  const bool evenOdd = cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD;
+  const RowTakings before = rowTakingsOf(whole, nodes, box, evenOdd);
+  std::vector<FillEdge>().swap(whole);
+  const RowTakings after = rowTakingsOf(joined, nodes, box, evenOdd);
+  for (std::size_t r = 0; r < before.takings.size(); ++r) {
+    if (before.takings[r] == RowTaking::Sampled) continue;
+    if (before.takings[r] == RowTaking::Unknown || after.takings[r] != RowTaking::Whole ||
+        before.bounds[r] != after.bounds[r])
+      return false;
+  }
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  for (const auto& [figure, closed] : joinedFigures) {
+    cairo_move_to(cr, xs[figure[0]], ys[figure[0]]);
+    for (std::size_t i = 1; i < figure.size(); ++i) cairo_line_to(cr, xs[figure[i]], ys[figure[i]]);
+    cairo_close_path(cr);
+  }
+  const double beyond = right + 1.0;
+  for (std::size_t r = 0; r < before.takings.size(); ++r) {
+    if (before.takings[r] != RowTaking::Sampled) continue;
+    const double y = box.y + double(r);
+    cairo_move_to(cr, beyond, y);
+    cairo_line_to(cr, beyond, y + 0.5);
+    cairo_line_to(cr, beyond + 1.0, y + 0.5);
+    cairo_line_to(cr, beyond + 1.0, y);
+    cairo_close_path(cr);
+  }
+  cairo_fill(cr);
+  return true;
+}
 
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
           const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform,
@@ -595,7 +1074,7 @@ void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
         cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
     const PenSpec* frame = framePen && *framePen ? &**framePen : nullptr;
     if ((!clips || !fillAlongCurvedClip(cr, path, transform, *clips, frame, framedClosed)) &&
-        !fillInStripsOfBox(cr, path, transform)) {
+        !fillInStripsOfBox(cr, path, transform) && !fillOnWholePixelsJoined(cr, path, transform)) {
       buildDevicePath(cr, path, transform, 0.0);
       cairo_fill(cr);
     }

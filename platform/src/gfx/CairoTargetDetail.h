@@ -122,6 +122,10 @@ constexpr std::size_t kColumnRunMinimumNodes = 8192;
 /// open line's rows were otherwise seen sampled apart, a level off on a few pixels.
 bool withColumnRunsReduced(const PathData& path, const Matrix& transform,
                            const std::optional<PenSpec>& pen, PathData& out, bool sweeps = false);
+/// Fills a long polygon of nodes on whole pixels under a clip of one box of whole pixels as
+/// Cairo fills it whole, from far fewer edges (each upright run as one); false, having drawn
+/// nothing, where it cannot be sure of every pixel. The source and fill rule are cr's.
+bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, const Matrix& transform);
 /// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
 /// is drawn in cells of the clip (as the stroke is).
 /// Given the pen of the frame stroked right after it (framePen, of a closed shape where
