@@ -3,6 +3,7 @@
 // look only at what lies near a candidate instead of at every piece of the chart.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "gantt/router/BarRecord.h"
@@ -26,6 +27,11 @@ struct PieceBox {
     return {bar.left(), bar.right(), bar.upper(), bar.lower()};
   }
 };
+
+/// A pixel row as an unsigned key in the same order.
+inline uint64_t rowKeyOf(int32_t y) {
+  return static_cast<uint64_t>(int64_t{y} - int64_t{std::numeric_limits<int32_t>::min()});
+}
 
 // The collision predicates, shared by the index and the plain scan so that both answer alike.
 /// Whether a candidate horizontal properly crosses a placed vertical.
@@ -67,9 +73,13 @@ inline bool entersBarZone(const PieceBox& bar, uint64_t x, int32_t ymin, int32_t
 /// is in order and no taller than the limit (see takesBand).
 class SortedBoxes {
  public:
-  using KeyOf = uint64_t (*)(const PieceBox&);
-  SortedBoxes(KeyOf key, KeyOf keyEnd, bool banded = false)
-      : m_key(key), m_keyEnd(keyEnd), m_banded(banded) {}
+  /// The coordinate range a list orders its boxes by.
+  enum class Range : uint8_t {
+    kRows,   // upper..lower
+    kTimes,  // left..right
+  };
+  explicit SortedBoxes(Range range, bool banded = false)
+      : m_byRows(range == Range::kRows), m_banded(banded) {}
 
   /// Whether a box's band is in order and short enough for banded boxes.
   static bool takesBand(const PieceBox& box);
@@ -86,24 +96,34 @@ class SortedBoxes {
   std::size_t size() const { return m_sorted.size() + m_pending.size() + m_aside.size(); }
 
  private:
-  struct Item {
-    uint64_t key;
-    uint64_t band;
-    PieceBox box;
-  };
-  static bool before(const Item& a, const Item& b) {
-    return a.key != b.key ? a.key < b.key : a.band < b.band;
+  // The order's key and band are read from the box itself rather than kept beside it: a list of
+  // a large chart then takes 24 bytes a box instead of 40, in the cache and as fresh pages.
+  uint64_t keyOf(const PieceBox& box) const {
+    return m_byRows ? rowKeyOf(box.upper) : box.left;
+  }
+  uint64_t keyEndOf(const PieceBox& box) const {
+    return m_byRows ? rowKeyOf(box.lower) : box.right;
+  }
+  uint64_t bandOf(const PieceBox& box) const { return m_banded ? rowKeyOf(box.upper) : 0; }
+  bool before(const PieceBox& a, const PieceBox& b) const {
+    const uint64_t keyA = keyOf(a);
+    const uint64_t keyB = keyOf(b);
+    return keyA != keyB ? keyA < keyB : bandOf(a) < bandOf(b);
+  }
+  /// Whether box comes before the place of key and band.
+  bool before(const PieceBox& box, uint64_t key, uint64_t band) const {
+    const uint64_t boxKey = keyOf(box);
+    return boxKey != key ? boxKey < key : bandOf(box) < band;
   }
   void mergePending();
 
   /// Ranges wider than this are kept aside, so that one odd box cannot widen every query.
   static constexpr uint64_t kWideRange = 4096;
-  KeyOf m_key;
-  KeyOf m_keyEnd;
+  bool m_byRows;
   bool m_banded;
-  std::vector<Item> m_sorted;
+  std::vector<PieceBox> m_sorted;
   /// Added since the last merge, in key order; merged once they are many.
-  std::vector<Item> m_pending;
+  std::vector<PieceBox> m_pending;
   std::vector<PieceBox> m_aside;
   uint64_t m_maxRange = 0;
   uint64_t m_maxHeight = 0;
@@ -126,13 +146,16 @@ class BarEdgeBoxes {
   bool anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const;
 
  private:
-  struct Item {
-    uint64_t edge;
-    uint64_t band;
-    PieceBox box;
-  };
+  uint64_t edgeOf(const PieceBox& bar) const { return m_beginEdge ? bar.left : bar.right; }
+  /// Whether bar comes before the place of edge and band, by edge and then by band.
+  bool before(const PieceBox& bar, uint64_t edge, uint64_t band) const {
+    const uint64_t barEdge = edgeOf(bar);
+    return barEdge != edge ? barEdge < edge : rowKeyOf(bar.upper) < band;
+  }
+
   bool m_beginEdge;
-  std::vector<Item> m_sorted;
+  /// Read as SortedBoxes reads its boxes: the edge and band from the bar itself.
+  std::vector<PieceBox> m_sorted;
   std::vector<PieceBox> m_unsorted;
   uint64_t m_maxHeight = 0;
 };
