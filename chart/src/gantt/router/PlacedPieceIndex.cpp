@@ -49,13 +49,14 @@ constexpr uint64_t kWideBand = 4096;
 
 }  // namespace
 
-bool SortedBoxes::takesBand(const PieceBox& box) {
+bool takesBand(const PieceBox& box) {
   const uint64_t band = upperKey(box);
   const uint64_t bandEnd = lowerKey(box);
   return band <= bandEnd && bandEnd - band <= kWideBand;
 }
 
-void SortedBoxes::clear() {
+template <BoxRange range, bool banded>
+void SortedBoxes<range, banded>::clear() {
   m_sorted.clear();
   m_pending.clear();
   m_aside.clear();
@@ -63,18 +64,19 @@ void SortedBoxes::clear() {
   m_maxHeight = 0;
 }
 
-void SortedBoxes::add(const PieceBox& box) {
+template <BoxRange range, bool banded>
+void SortedBoxes<range, banded>::add(const PieceBox& box) {
   const uint64_t key = keyOf(box);
   const uint64_t keyEnd = keyEndOf(box);
   if (keyEnd < key || keyEnd - key > kWideRange) {
     m_aside.push_back(box);
     return;
   }
-  assert((!m_banded || takesBand(box)) && "a banded list takes boxes of ordered, short bands");
+  assert((!banded || takesBand(box)) && "a banded list takes boxes of ordered, short bands");
   m_maxRange = std::max(m_maxRange, keyEnd - key);
-  if (m_banded) m_maxHeight = std::max(m_maxHeight, lowerKey(box) - upperKey(box));
+  if (banded) m_maxHeight = std::max(m_maxHeight, lowerKey(box) - upperKey(box));
   // Kept in order, so that a query finds its part of it as it does in the sorted part.
-  auto later = [this](const PieceBox& a, const PieceBox& b) { return before(a, b); };
+  auto later = [](const PieceBox& a, const PieceBox& b) { return before(a, b); };
   m_pending.insert(std::upper_bound(m_pending.begin(), m_pending.end(), box, later), box);
   // Each addition moves half the pending part on average and each merge moves the whole list, so
   // a pending part of about the square root of the list keeps both near n^1.5 items moved over n
@@ -83,23 +85,25 @@ void SortedBoxes::add(const PieceBox& box) {
   if (static_cast<double>(m_pending.size()) > 32 + 2 * std::sqrt(sortedSize)) mergePending();
 }
 
-void SortedBoxes::mergePending() {
+template <BoxRange range, bool banded>
+void SortedBoxes<range, banded>::mergePending() {
   const auto middle = m_sorted.insert(m_sorted.end(), m_pending.begin(), m_pending.end());
   std::inplace_merge(m_sorted.begin(), middle, m_sorted.end(),
-                     [this](const PieceBox& a, const PieceBox& b) { return before(a, b); });
+                     [](const PieceBox& a, const PieceBox& b) { return before(a, b); });
   m_pending.clear();
 }
 
+template <BoxRange range, bool banded>
 template <class Visit>
-bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
-                          Visit&& visit) const {
-  assert(m_banded && "rows are asked of banded boxes only");
+bool SortedBoxes<range, banded>::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
+                                         Visit&& visit) const {
+  static_assert(banded, "rows are asked of banded boxes only");
   const uint64_t first = saturatedSub(lo, m_maxRange);
   // A band overlapping ymin..ymax has upper <= ymax and upper >= ymin - the tallest height.
   const uint64_t firstBand = saturatedSub(rowKey(ymin), m_maxHeight);
   const uint64_t lastBand = rowKey(ymax);
   using Place = std::pair<uint64_t, uint64_t>;
-  auto below = [this](const PieceBox& box, Place place) {
+  auto below = [](const PieceBox& box, Place place) {
     return before(box, place.first, place.second);
   };
   for (const std::vector<PieceBox>* items : {&m_sorted, &m_pending}) {
@@ -119,11 +123,12 @@ bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
   return false;
 }
 
+template <BoxRange range, bool banded>
 template <class Visit>
-bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, Visit&& visit) const {
+bool SortedBoxes<range, banded>::anyNear(uint64_t lo, uint64_t hi, Visit&& visit) const {
   // A box meets [lo, hi] when key <= hi and keyEnd >= lo, so its key is at least lo - m_maxRange.
   const uint64_t first = saturatedSub(lo, m_maxRange);
-  auto below = [this](const PieceBox& box, uint64_t key) { return keyOf(box) < key; };
+  auto below = [](const PieceBox& box, uint64_t key) { return keyOf(box) < key; };
   for (const std::vector<PieceBox>* items : {&m_sorted, &m_pending})
     for (auto it = std::lower_bound(items->begin(), items->end(), first, below);
          it != items->end() && keyOf(*it) <= hi; ++it)
@@ -133,15 +138,20 @@ bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, Visit&& visit) const {
   return false;
 }
 
-void BarEdgeBoxes::clear() {
+template <bool beginEdge>
+void BarEdgeBoxes<beginEdge>::clear() {
   m_sorted.clear();
   m_unsorted.clear();
   m_maxHeight = 0;
 }
 
-void BarEdgeBoxes::add(const PieceBox& bar) { m_unsorted.push_back(bar); }
+template <bool beginEdge>
+void BarEdgeBoxes<beginEdge>::add(const PieceBox& bar) {
+  m_unsorted.push_back(bar);
+}
 
-void BarEdgeBoxes::seal() {
+template <bool beginEdge>
+void BarEdgeBoxes<beginEdge>::seal() {
   std::vector<PieceBox> odd;
   for (const PieceBox& bar : m_unsorted) {
     const uint64_t band = upperKey(bar);
@@ -153,19 +163,20 @@ void BarEdgeBoxes::seal() {
     m_maxHeight = std::max(m_maxHeight, bandEnd - band);
     m_sorted.push_back(bar);
   }
-  std::sort(m_sorted.begin(), m_sorted.end(), [this](const PieceBox& a, const PieceBox& b) {
+  std::sort(m_sorted.begin(), m_sorted.end(), [](const PieceBox& a, const PieceBox& b) {
     return before(a, edgeOf(b), upperKey(b));
   });
   m_unsorted = std::move(odd);
 }
 
+template <bool beginEdge>
 template <class Visit>
-bool BarEdgeBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
-                           Visit&& visit) const {
+bool BarEdgeBoxes<beginEdge>::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
+                                      Visit&& visit) const {
   // A bar overlapping ymin..ymax has upper < ymax and upper > ymin - its height.
   const uint64_t firstBand = saturatedSub(rowKey(ymin), m_maxHeight);
   const uint64_t lastBand = rowKey(ymax);
-  auto below = [this](const PieceBox& bar, std::pair<uint64_t, uint64_t> place) {
+  auto below = [](const PieceBox& bar, std::pair<uint64_t, uint64_t> place) {
     return before(bar, place.first, place.second);
   };
   auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), std::pair{lo, firstBand}, below);
@@ -183,17 +194,17 @@ bool BarEdgeBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
   return false;
 }
 
-PlacedPieceIndex::PlacedPieceIndex()
-    : m_horizontals(SortedBoxes::Range::kRows),
-      m_verticals(SortedBoxes::Range::kTimes, true),
-      m_tallVerticals(SortedBoxes::Range::kTimes),
-      m_barsByBand(SortedBoxes::Range::kRows),
-      m_barsByBegin(true),
-      m_barsByEnd(false) {}
+template class SortedBoxes<BoxRange::kRows>;
+template class SortedBoxes<BoxRange::kTimes, true>;
+template class SortedBoxes<BoxRange::kTimes>;
+template class BarEdgeBoxes<true>;
+template class BarEdgeBoxes<false>;
 
 void PlacedPieceIndex::clear() {
-  for (SortedBoxes* boxes : {&m_horizontals, &m_verticals, &m_tallVerticals, &m_barsByBand})
-    boxes->clear();
+  m_horizontals.clear();
+  m_verticals.clear();
+  m_tallVerticals.clear();
+  m_barsByBand.clear();
   m_barsByBegin.clear();
   m_barsByEnd.clear();
 }
@@ -214,7 +225,10 @@ void PlacedPieceIndex::addRecord(const LinkRecord& record) {
   for (const RouteEntry& piece : record.horizontals) m_horizontals.add(PieceBox::of(piece));
   for (const RouteEntry& piece : record.verticals) {
     const PieceBox box = PieceBox::of(piece);
-    (SortedBoxes::takesBand(box) ? m_verticals : m_tallVerticals).add(box);
+    if (takesBand(box))
+      m_verticals.add(box);
+    else
+      m_tallVerticals.add(box);
   }
 }
 

@@ -65,25 +65,25 @@ inline bool entersBarZone(const PieceBox& bar, uint64_t x, int32_t ymin, int32_t
          (bar.right - rightMargin < x && x < bar.right);
 }
 
+/// The coordinate range a list of boxes orders them by.
+enum class BoxRange : uint8_t {
+  kRows,   // upper..lower
+  kTimes,  // left..right
+};
+
+/// Whether a box's band is in order and short enough for banded boxes.
+bool takesBand(const PieceBox& box);
+
 /// Boxes ordered by one coordinate range [key, keyEnd], and among equal keys by their band (the
 /// rows from upper to lower): a query visits every box whose range meets the asked one, and may
 /// visit a few more; a query that also names rows skips, at each key, the boxes whose band lies
 /// wholly above or below them. Boxes whose range is reversed (an absent coordinate) or wider than
 /// the limit are kept aside and visited by every query. Banded boxes take only boxes whose band
-/// is in order and no taller than the limit (see takesBand).
+/// is in order and no taller than the limit (see takesBand). The range and the banding are
+/// fixed by the type, so that the comparisons of the searches read no flag.
+template <BoxRange range, bool banded = false>
 class SortedBoxes {
  public:
-  /// The coordinate range a list orders its boxes by.
-  enum class Range : uint8_t {
-    kRows,   // upper..lower
-    kTimes,  // left..right
-  };
-  explicit SortedBoxes(Range range, bool banded = false)
-      : m_byRows(range == Range::kRows), m_banded(banded) {}
-
-  /// Whether a box's band is in order and short enough for banded boxes.
-  static bool takesBand(const PieceBox& box);
-
   void clear();
   void add(const PieceBox& box);
   /// Calls visit on the boxes that may meet [lo, hi] until it returns true; whether it did.
@@ -98,20 +98,20 @@ class SortedBoxes {
  private:
   // The order's key and band are read from the box itself rather than kept beside it: a list of
   // a large chart then takes 24 bytes a box instead of 40, in the cache and as fresh pages.
-  uint64_t keyOf(const PieceBox& box) const {
-    return m_byRows ? rowKeyOf(box.upper) : box.left;
+  static uint64_t keyOf(const PieceBox& box) {
+    return range == BoxRange::kRows ? rowKeyOf(box.upper) : box.left;
   }
-  uint64_t keyEndOf(const PieceBox& box) const {
-    return m_byRows ? rowKeyOf(box.lower) : box.right;
+  static uint64_t keyEndOf(const PieceBox& box) {
+    return range == BoxRange::kRows ? rowKeyOf(box.lower) : box.right;
   }
-  uint64_t bandOf(const PieceBox& box) const { return m_banded ? rowKeyOf(box.upper) : 0; }
-  bool before(const PieceBox& a, const PieceBox& b) const {
+  static uint64_t bandOf(const PieceBox& box) { return banded ? rowKeyOf(box.upper) : 0; }
+  static bool before(const PieceBox& a, const PieceBox& b) {
     const uint64_t keyA = keyOf(a);
     const uint64_t keyB = keyOf(b);
     return keyA != keyB ? keyA < keyB : bandOf(a) < bandOf(b);
   }
   /// Whether box comes before the place of key and band.
-  bool before(const PieceBox& box, uint64_t key, uint64_t band) const {
+  static bool before(const PieceBox& box, uint64_t key, uint64_t band) {
     const uint64_t boxKey = keyOf(box);
     return boxKey != key ? boxKey < key : bandOf(box) < band;
   }
@@ -119,8 +119,6 @@ class SortedBoxes {
 
   /// Ranges wider than this are kept aside, so that one odd box cannot widen every query.
   static constexpr uint64_t kWideRange = 4096;
-  bool m_byRows;
-  bool m_banded;
   std::vector<PieceBox> m_sorted;
   /// Added since the last merge, in key order; merged once they are many.
   std::vector<PieceBox> m_pending;
@@ -132,9 +130,9 @@ class SortedBoxes {
 /// Bars ordered by one edge's time and then by band, so that a query for a time window and a band
 /// skips the bars of other rows at the same times. Bars whose band is reversed or wider than the
 /// limit, and those added since the last seal, are visited by every query.
+template <bool beginEdge>
 class BarEdgeBoxes {
  public:
-  explicit BarEdgeBoxes(bool beginEdge) : m_beginEdge(beginEdge) {}
 
   void clear();
   void add(const PieceBox& bar);
@@ -146,14 +144,13 @@ class BarEdgeBoxes {
   bool anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const;
 
  private:
-  uint64_t edgeOf(const PieceBox& bar) const { return m_beginEdge ? bar.left : bar.right; }
+  static uint64_t edgeOf(const PieceBox& bar) { return beginEdge ? bar.left : bar.right; }
   /// Whether bar comes before the place of edge and band, by edge and then by band.
-  bool before(const PieceBox& bar, uint64_t edge, uint64_t band) const {
+  static bool before(const PieceBox& bar, uint64_t edge, uint64_t band) {
     const uint64_t barEdge = edgeOf(bar);
     return barEdge != edge ? barEdge < edge : rowKeyOf(bar.upper) < band;
   }
 
-  bool m_beginEdge;
   /// Read as SortedBoxes reads its boxes: the edge and band from the bar itself.
   std::vector<PieceBox> m_sorted;
   std::vector<PieceBox> m_unsorted;
@@ -164,7 +161,6 @@ class BarEdgeBoxes {
 /// collision tests over them exactly as a scan over the same bars and pieces would.
 class PlacedPieceIndex {
  public:
-  PlacedPieceIndex();
 
   /// Drops every bar and piece.
   void clear();
@@ -195,13 +191,14 @@ class PlacedPieceIndex {
   template <class Visit>
   bool anyVerticalNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const;
 
-  SortedBoxes m_horizontals;  // by upper..lower
-  SortedBoxes m_verticals;    // by left..right, then by band
+  SortedBoxes<BoxRange::kRows> m_horizontals;
+  /// Then by band.
+  SortedBoxes<BoxRange::kTimes, true> m_verticals;
   /// Verticals whose band is reversed or tall, by left..right alone.
-  SortedBoxes m_tallVerticals;
-  SortedBoxes m_barsByBand;  // by upper..lower
-  BarEdgeBoxes m_barsByBegin;
-  BarEdgeBoxes m_barsByEnd;
+  SortedBoxes<BoxRange::kTimes> m_tallVerticals;
+  SortedBoxes<BoxRange::kRows> m_barsByBand;
+  BarEdgeBoxes<true> m_barsByBegin;
+  BarEdgeBoxes<false> m_barsByEnd;
 };
 
 }  // namespace chart
