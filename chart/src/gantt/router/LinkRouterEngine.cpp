@@ -180,8 +180,8 @@ std::optional<LinkRouterEngine::PassMemo::Bar> LinkRouterEngine::PassMemo::Bar::
   kept.end = bar.end.value_or(0);
   kept.top = bar.top.value_or(0);
   kept.bottom = bar.bottom.value_or(0);
-  kept.present = static_cast<uint8_t>((bar.begin ? 1 : 0) | (bar.end ? 2 : 0) |
-                                      (bar.top ? 4 : 0) | (bar.bottom ? 8 : 0));
+  kept.present = static_cast<uint8_t>((bar.begin ? 1 : 0) | (bar.end ? 2 : 0) | (bar.top ? 4 : 0) |
+                                      (bar.bottom ? 8 : 0));
   return kept;
 }
 

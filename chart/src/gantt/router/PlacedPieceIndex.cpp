@@ -163,9 +163,8 @@ void BarEdgeBoxes<beginEdge>::seal() {
     m_maxHeight = std::max(m_maxHeight, bandEnd - band);
     m_sorted.push_back(bar);
   }
-  std::sort(m_sorted.begin(), m_sorted.end(), [](const PieceBox& a, const PieceBox& b) {
-    return before(a, edgeOf(b), upperKey(b));
-  });
+  std::sort(m_sorted.begin(), m_sorted.end(),
+            [](const PieceBox& a, const PieceBox& b) { return before(a, edgeOf(b), upperKey(b)); });
   m_unsorted = std::move(odd);
 }
 

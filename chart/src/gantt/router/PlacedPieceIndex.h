@@ -133,7 +133,6 @@ class SortedBoxes {
 template <bool beginEdge>
 class BarEdgeBoxes {
  public:
-
   void clear();
   void add(const PieceBox& bar);
   /// Orders what was added; queries stay exact without it, only slower.
@@ -161,7 +160,6 @@ class BarEdgeBoxes {
 /// collision tests over them exactly as a scan over the same bars and pieces would.
 class PlacedPieceIndex {
  public:
-
   /// Drops every bar and piece.
   void clear();
   void addBar(const BarRecord& bar);
