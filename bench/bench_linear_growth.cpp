@@ -30,8 +30,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -493,12 +491,6 @@ void BM_GanttLinkedRows(benchmark::State& state) {
       object->getChart()->getPicture(picture, 640, 420, core::kPictureFormatPng, false, nullptr,
                                      nullptr, nullptr);
       if (picture.data().empty()) state.SkipWithError("no picture");
-      if (const char* dir = std::getenv("GANTT_PICTURE_OUT")) {
-        std::string name = std::string(dir) + "/linked_" + std::to_string(rows) + ".png";
-        FILE* f = std::fopen(name.c_str(), "wb");
-        std::fwrite(picture.data().data(), 1, picture.data().size(), f);
-        std::fclose(f);
-      }
     }
     state.PauseTiming();
     gantt = nullptr;
