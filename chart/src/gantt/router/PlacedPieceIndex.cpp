@@ -153,6 +153,7 @@ void BarEdgeBoxes<beginEdge>::add(const PieceBox& bar) {
 template <bool beginEdge>
 void BarEdgeBoxes<beginEdge>::seal() {
   std::vector<PieceBox> odd;
+  if (m_sorted.empty()) m_sorted.reserve(m_unsorted.size());
   for (const PieceBox& bar : m_unsorted) {
     const uint64_t band = upperKey(bar);
     const uint64_t bandEnd = lowerKey(bar);
@@ -206,6 +207,12 @@ void PlacedPieceIndex::clear() {
   m_barsByBand.clear();
   m_barsByBegin.clear();
   m_barsByEnd.clear();
+}
+
+void PlacedPieceIndex::reserveBars(std::size_t count) {
+  m_barsByBand.reserve(count);
+  m_barsByBegin.reserve(count);
+  m_barsByEnd.reserve(count);
 }
 
 void PlacedPieceIndex::sealBars() {

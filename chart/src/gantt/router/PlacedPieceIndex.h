@@ -85,6 +85,9 @@ template <BoxRange range, bool banded = false>
 class SortedBoxes {
  public:
   void clear();
+  /// Room for count boxes in the sorted part, so that merging them into it moves none from block
+  /// to block.
+  void reserve(std::size_t count) { m_sorted.reserve(count); }
   void add(const PieceBox& box);
   /// Calls visit on the boxes that may meet [lo, hi] until it returns true; whether it did.
   template <class Visit>
@@ -134,6 +137,8 @@ template <bool beginEdge>
 class BarEdgeBoxes {
  public:
   void clear();
+  /// Room for count bars, so that adding them moves none from block to block.
+  void reserve(std::size_t count) { m_unsorted.reserve(count); }
   void add(const PieceBox& bar);
   /// Orders what was added; queries stay exact without it, only slower.
   void seal();
@@ -162,6 +167,8 @@ class PlacedPieceIndex {
  public:
   /// Drops every bar and piece.
   void clear();
+  /// Room for count bars in the lists that take every bar.
+  void reserveBars(std::size_t count);
   void addBar(const BarRecord& bar);
   /// Orders the bars added so far for quick queries.
   void sealBars();
