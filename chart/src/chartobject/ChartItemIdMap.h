@@ -50,15 +50,15 @@ class ChartItemIdMap {
   /// The item filed under id; null when there is none (or the entry holds null).
   IChartItem* get(uint32_t id) const {
     if (id < m_slots.size()) {
-      const mapped_type* slot = m_slots[id];
-      return slot ? slot->get() : nullptr;
+      const const_iterator slot = m_slots[id];
+      return slot != tree().end() ? slot->second.get() : nullptr;
     }
     return getBeyondSlots(id);
   }
   iterator find(uint32_t id) { return tree().find(id); }
   const_iterator find(uint32_t id) const { return tree().find(id); }
   size_type count(uint32_t id) const {
-    if (id < m_slots.size()) return m_slots[id] ? 1 : 0;
+    if (id < m_slots.size()) return m_slots[id] != tree().end() ? 1 : 0;
     return tree().count(id);
   }
   iterator upper_bound(uint32_t id) { return tree().upper_bound(id); }
@@ -75,7 +75,7 @@ class ChartItemIdMap {
  private:
   IChartItem* getBeyondSlots(uint32_t id) const;
   /// Points the slot of a new entry at it, growing the slots when id is near enough.
-  void index(uint32_t id, mapped_type& entry);
+  void index(uint32_t id, iterator entry);
 
   // The tree and its pool move and swap together, by pointer: a pool's nodes never pass to
   // another pool.
@@ -87,9 +87,10 @@ class ChartItemIdMap {
   const Tree& tree() const { return m_storage->tree; }
 
   std::unique_ptr<Storage> m_storage;
-  // m_slots[id] is the entry of id in the tree, or null when the tree has none; ids from
-  // m_slots.size() on are not indexed, and m_beyond counts their entries.
-  std::vector<mapped_type*> m_slots;
+  // m_slots[id] is the entry of id in the tree, or the tree's end when it has none; ids from
+  // m_slots.size() on are not indexed, and m_beyond counts their entries. An erase by id then
+  // takes the entry where it stands rather than searching the tree for it.
+  std::vector<iterator> m_slots;
   size_type m_beyond = 0;
 };
 

@@ -79,7 +79,11 @@ void GanttLayoutEngine::layoutCaptionColumn(grphcs::IGraphics& target) {
   int32_t needed = 0;
   bool hasPrevious = false;
   uint32_t previousPoint = 0;
-  for (const GanttValuePosition& position : valuePositions()) {
+  const std::vector<GanttValuePosition> positions = valuePositions();
+  // A row a point at most: the rows of a large chart are then made in place once, not moved from
+  // block to block as the list grows.
+  column.rows.reserve(positions.size());
+  for (const GanttValuePosition& position : positions) {
     if (hasPrevious && position.pointId == previousPoint) continue;
     hasPrevious = true;
     previousPoint = position.pointId;

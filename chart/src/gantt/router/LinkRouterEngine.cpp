@@ -101,7 +101,16 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
 LinkRouterEngine::PassMemo LinkRouterEngine::memoOfInput() const {
   PassMemo memo;
   memo.settings = m_settings;
-  memo.bars.assign(m_bars.begin(), m_bars.end());
+  memo.bars.reserve(m_bars.size());
+  for (const auto& [key, bar] : m_bars) {
+    const std::optional<PassMemo::Bar> kept = PassMemo::Bar::of(key, bar);
+    if (!kept) {
+      memo.bars.clear();
+      memo.barsKept = false;
+      break;
+    }
+    memo.bars.push_back(*kept);
+  }
   memo.rowKeys = m_rowKeys;
   memo.recordSizes.reserve(m_records.size());
   std::size_t anchorCount = 0;
@@ -160,6 +169,22 @@ void LinkRouterEngine::takeRoutedPieces(const PassMemo& memo) {
   }
 }
 
+std::optional<LinkRouterEngine::PassMemo::Bar> LinkRouterEngine::PassMemo::Bar::of(
+    uint64_t key, const BarRecord& bar) {
+  if (bar.beginIn || bar.beginOut || bar.endIn || bar.endOut) return std::nullopt;
+  Bar kept;
+  kept.key = key;
+  kept.id = bar.id;
+  kept.rowKey = bar.rowKey;
+  kept.begin = bar.begin.value_or(0);
+  kept.end = bar.end.value_or(0);
+  kept.top = bar.top.value_or(0);
+  kept.bottom = bar.bottom.value_or(0);
+  kept.present = static_cast<uint8_t>((bar.begin ? 1 : 0) | (bar.end ? 2 : 0) | (bar.top ? 4 : 0) |
+                                      (bar.bottom ? 8 : 0));
+  return kept;
+}
+
 LinkRouterEngine::PassMemo::Piece LinkRouterEngine::PassMemo::Piece::of(const RouteEntry& entry) {
   Piece piece;
   piece.key1 = entry.key1;
@@ -190,9 +215,11 @@ bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
   LinkRouterSettings settings = m_settings;
   settings.buildPolylines = memo.settings.buildPolylines;
   if (!(settings == memo.settings) || m_rowKeys != memo.rowKeys) return false;
-  if (!std::equal(
-          m_bars.begin(), m_bars.end(), memo.bars.begin(), memo.bars.end(),
-          [](const auto& a, const auto& b) { return a.first == b.first && a.second == b.second; }))
+  if (!memo.barsKept ||
+      !std::equal(m_bars.begin(), m_bars.end(), memo.bars.begin(), memo.bars.end(),
+                  [](const auto& bar, const PassMemo::Bar& kept) {
+                    return PassMemo::Bar::of(bar.first, bar.second) == kept;
+                  }))
     return false;
   return recordsHoldInputOf(memo);
 }

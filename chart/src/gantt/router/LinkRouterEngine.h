@@ -182,8 +182,25 @@ class LinkRouterEngine {
   /// the memo of a large chart is made, compared and freed once each, mostly outside the cache.
   struct PassMemo {
     LinkRouterSettings settings;
-    /// The bars as collected, in key order.
-    std::vector<std::pair<uint64_t, BarRecord>> bars;
+    /// A bar as collected, which holds no port yet: a third of a BarRecord with its key.
+    struct Bar {
+      uint64_t key;
+      uint64_t id;
+      uint64_t rowKey;
+      uint64_t begin;
+      uint64_t end;
+      int32_t top;
+      int32_t bottom;
+      /// Which of begin, end, top, bottom are present: bits 1, 2, 4, 8.
+      uint8_t present;
+
+      /// The bar filed under key; none when it holds a port.
+      static std::optional<Bar> of(uint64_t key, const BarRecord& bar);
+      friend bool operator==(const Bar&, const Bar&) = default;
+    };
+    /// The bars as collected, in key order; empty, with barsKept unset, when one held a port.
+    std::vector<Bar> bars;
+    bool barsKept = true;
     std::vector<uint64_t> rowKeys;
     /// Per collected record, its numbers of start anchors, arrival anchors and links.
     std::vector<std::array<uint32_t, 3>> recordSizes;

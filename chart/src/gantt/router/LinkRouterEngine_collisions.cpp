@@ -13,6 +13,7 @@ void LinkRouterEngine::startPieceIndex() {
   m_indexedRecords = 0;
   m_pieceIndexActive = m_records.size() >= m_pieceIndexThreshold;
   if (!m_pieceIndexActive) return;
+  m_pieceIndex.reserveBars(m_bars.size());
   for (const auto& [id, bar] : m_bars) m_pieceIndex.addBar(bar);
   m_pieceIndex.sealBars();
   m_piecesBeforePassEnd = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <utility>
 
@@ -24,23 +25,38 @@ uint64_t rowKey(int64_t y) {
 uint64_t saturatedAdd(uint64_t a, uint64_t b) { return b > kMax - a ? kMax : a + b; }
 uint64_t saturatedSub(uint64_t a, uint64_t b) { return b > a ? 0 : a - b; }
 
-uint64_t upperKey(const PieceBox& box) { return rowKey(box.upper); }
-uint64_t lowerKey(const PieceBox& box) { return rowKey(box.lower); }
-uint64_t leftKey(const PieceBox& box) { return box.left; }
-uint64_t rightKey(const PieceBox& box) { return box.right; }
+uint64_t upperKey(const PieceBox& box) { return rowKeyOf(box.upper); }
+uint64_t lowerKey(const PieceBox& box) { return rowKeyOf(box.lower); }
+
+/// The first element from first on that is not below value, as std::lower_bound finds it, found
+/// by steps that double from first: the walks over one key's boxes look for a place just after
+/// where they stand, and a search over the whole rest of a large list would read cold lines far
+/// away for it.
+template <class It, class T, class Below>
+It lowerBoundNear(It first, It last, const T& value, Below below) {
+  if (first == last || !below(*first, value)) return first;
+  It known = first;  // below value, as is every element before it
+  for (std::ptrdiff_t step = 1;; step *= 2) {
+    if (step >= last - known) return std::lower_bound(known + 1, last, value, below);
+    const It probe = known + step;
+    if (!below(*probe, value)) return std::lower_bound(known + 1, probe, value, below);
+    known = probe;
+  }
+}
 
 /// Bands taller than this are kept aside, so that one odd bar cannot widen every query.
 constexpr uint64_t kWideBand = 4096;
 
 }  // namespace
 
-bool SortedBoxes::takesBand(const PieceBox& box) {
+bool takesBand(const PieceBox& box) {
   const uint64_t band = upperKey(box);
   const uint64_t bandEnd = lowerKey(box);
   return band <= bandEnd && bandEnd - band <= kWideBand;
 }
 
-void SortedBoxes::clear() {
+template <BoxRange range, bool banded>
+void SortedBoxes<range, banded>::clear() {
   m_sorted.clear();
   m_pending.clear();
   m_aside.clear();
@@ -48,19 +64,20 @@ void SortedBoxes::clear() {
   m_maxHeight = 0;
 }
 
-void SortedBoxes::add(const PieceBox& box) {
-  const uint64_t key = m_key(box);
-  const uint64_t keyEnd = m_keyEnd(box);
+template <BoxRange range, bool banded>
+void SortedBoxes<range, banded>::add(const PieceBox& box) {
+  const uint64_t key = keyOf(box);
+  const uint64_t keyEnd = keyEndOf(box);
   if (keyEnd < key || keyEnd - key > kWideRange) {
     m_aside.push_back(box);
     return;
   }
-  assert((!m_banded || takesBand(box)) && "a banded list takes boxes of ordered, short bands");
+  assert((!banded || takesBand(box)) && "a banded list takes boxes of ordered, short bands");
   m_maxRange = std::max(m_maxRange, keyEnd - key);
-  const Item item{key, m_banded ? upperKey(box) : 0, box};
-  if (m_banded) m_maxHeight = std::max(m_maxHeight, lowerKey(box) - item.band);
+  if (banded) m_maxHeight = std::max(m_maxHeight, lowerKey(box) - upperKey(box));
   // Kept in order, so that a query finds its part of it as it does in the sorted part.
-  m_pending.insert(std::upper_bound(m_pending.begin(), m_pending.end(), item, before), item);
+  auto later = [](const PieceBox& a, const PieceBox& b) { return before(a, b); };
+  m_pending.insert(std::upper_bound(m_pending.begin(), m_pending.end(), box, later), box);
   // Each addition moves half the pending part on average and each merge moves the whole list, so
   // a pending part of about the square root of the list keeps both near n^1.5 items moved over n
   // additions; a part that grew with the list (an eighth of it) made the additions quadratic.
@@ -68,30 +85,37 @@ void SortedBoxes::add(const PieceBox& box) {
   if (static_cast<double>(m_pending.size()) > 32 + 2 * std::sqrt(sortedSize)) mergePending();
 }
 
-void SortedBoxes::mergePending() {
+template <BoxRange range, bool banded>
+void SortedBoxes<range, banded>::mergePending() {
   const auto middle = m_sorted.insert(m_sorted.end(), m_pending.begin(), m_pending.end());
-  std::inplace_merge(m_sorted.begin(), middle, m_sorted.end(), before);
+  std::inplace_merge(m_sorted.begin(), middle, m_sorted.end(),
+                     [](const PieceBox& a, const PieceBox& b) { return before(a, b); });
   m_pending.clear();
 }
 
+template <BoxRange range, bool banded>
 template <class Visit>
-bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
-                          Visit&& visit) const {
-  assert(m_banded && "rows are asked of banded boxes only");
+bool SortedBoxes<range, banded>::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
+                                         Visit&& visit) const {
+  static_assert(banded, "rows are asked of banded boxes only");
   const uint64_t first = saturatedSub(lo, m_maxRange);
   // A band overlapping ymin..ymax has upper <= ymax and upper >= ymin - the tallest height.
   const uint64_t firstBand = saturatedSub(rowKey(ymin), m_maxHeight);
   const uint64_t lastBand = rowKey(ymax);
-  for (const std::vector<Item>* items : {&m_sorted, &m_pending}) {
-    auto it = std::lower_bound(items->begin(), items->end(), Item{first, firstBand, {}}, before);
-    while (it != items->end() && it->key <= hi) {
+  using Place = std::pair<uint64_t, uint64_t>;
+  auto below = [](const PieceBox& box, Place place) {
+    return before(box, place.first, place.second);
+  };
+  for (const std::vector<PieceBox>* items : {&m_sorted, &m_pending}) {
+    auto it = std::lower_bound(items->begin(), items->end(), Place{first, firstBand}, below);
+    while (it != items->end() && keyOf(*it) <= hi) {
       // At each key, from the first band that may overlap to the last.
-      const uint64_t key = it->key;
-      it = std::lower_bound(it, items->end(), Item{key, firstBand, {}}, before);
-      for (; it != items->end() && it->key == key && it->band <= lastBand; ++it)
-        if (visit(it->box)) return true;
+      const uint64_t key = keyOf(*it);
+      it = lowerBoundNear(it, items->end(), Place{key, firstBand}, below);
+      for (; it != items->end() && keyOf(*it) == key && bandOf(*it) <= lastBand; ++it)
+        if (visit(*it)) return true;
       if (key == kMax) break;
-      it = std::lower_bound(it, items->end(), Item{key + 1, 0, {}}, before);
+      it = lowerBoundNear(it, items->end(), Place{key + 1, 0}, below);
     }
   }
   for (const PieceBox& box : m_aside)
@@ -99,30 +123,37 @@ bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
   return false;
 }
 
+template <BoxRange range, bool banded>
 template <class Visit>
-bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, Visit&& visit) const {
+bool SortedBoxes<range, banded>::anyNear(uint64_t lo, uint64_t hi, Visit&& visit) const {
   // A box meets [lo, hi] when key <= hi and keyEnd >= lo, so its key is at least lo - m_maxRange.
   const uint64_t first = saturatedSub(lo, m_maxRange);
-  auto below = [](const Item& item, uint64_t key) { return item.key < key; };
-  for (const std::vector<Item>* items : {&m_sorted, &m_pending})
+  auto below = [](const PieceBox& box, uint64_t key) { return keyOf(box) < key; };
+  for (const std::vector<PieceBox>* items : {&m_sorted, &m_pending})
     for (auto it = std::lower_bound(items->begin(), items->end(), first, below);
-         it != items->end() && it->key <= hi; ++it)
-      if (visit(it->box)) return true;
+         it != items->end() && keyOf(*it) <= hi; ++it)
+      if (visit(*it)) return true;
   for (const PieceBox& box : m_aside)
     if (visit(box)) return true;
   return false;
 }
 
-void BarEdgeBoxes::clear() {
+template <bool beginEdge>
+void BarEdgeBoxes<beginEdge>::clear() {
   m_sorted.clear();
   m_unsorted.clear();
   m_maxHeight = 0;
 }
 
-void BarEdgeBoxes::add(const PieceBox& bar) { m_unsorted.push_back(bar); }
+template <bool beginEdge>
+void BarEdgeBoxes<beginEdge>::add(const PieceBox& bar) {
+  m_unsorted.push_back(bar);
+}
 
-void BarEdgeBoxes::seal() {
+template <bool beginEdge>
+void BarEdgeBoxes<beginEdge>::seal() {
   std::vector<PieceBox> odd;
+  if (m_sorted.empty()) m_sorted.reserve(m_unsorted.size());
   for (const PieceBox& bar : m_unsorted) {
     const uint64_t band = upperKey(bar);
     const uint64_t bandEnd = lowerKey(bar);
@@ -131,51 +162,57 @@ void BarEdgeBoxes::seal() {
       continue;
     }
     m_maxHeight = std::max(m_maxHeight, bandEnd - band);
-    m_sorted.push_back({m_beginEdge ? bar.left : bar.right, band, bar});
+    m_sorted.push_back(bar);
   }
-  std::sort(m_sorted.begin(), m_sorted.end(), [](const Item& a, const Item& b) {
-    return a.edge != b.edge ? a.edge < b.edge : a.band < b.band;
-  });
+  std::sort(m_sorted.begin(), m_sorted.end(),
+            [](const PieceBox& a, const PieceBox& b) { return before(a, edgeOf(b), upperKey(b)); });
   m_unsorted = std::move(odd);
 }
 
+template <bool beginEdge>
 template <class Visit>
-bool BarEdgeBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
-                           Visit&& visit) const {
+bool BarEdgeBoxes<beginEdge>::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
+                                      Visit&& visit) const {
   // A bar overlapping ymin..ymax has upper < ymax and upper > ymin - its height.
   const uint64_t firstBand = saturatedSub(rowKey(ymin), m_maxHeight);
   const uint64_t lastBand = rowKey(ymax);
-  auto before = [](const Item& item, std::pair<uint64_t, uint64_t> key) {
-    return item.edge != key.first ? item.edge < key.first : item.band < key.second;
+  auto below = [](const PieceBox& bar, std::pair<uint64_t, uint64_t> place) {
+    return before(bar, place.first, place.second);
   };
-  auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), std::pair{lo, firstBand}, before);
-  while (it != m_sorted.end() && it->edge <= hi) {
+  auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), std::pair{lo, firstBand}, below);
+  while (it != m_sorted.end() && edgeOf(*it) <= hi) {
     // At each edge time in the window, from the first band that may overlap to the last.
-    const uint64_t edge = it->edge;
-    it = std::lower_bound(it, m_sorted.end(), std::pair{edge, firstBand}, before);
-    for (; it != m_sorted.end() && it->edge == edge && it->band <= lastBand; ++it)
-      if (visit(it->box)) return true;
+    const uint64_t edge = edgeOf(*it);
+    it = lowerBoundNear(it, m_sorted.end(), std::pair{edge, firstBand}, below);
+    for (; it != m_sorted.end() && edgeOf(*it) == edge && upperKey(*it) <= lastBand; ++it)
+      if (visit(*it)) return true;
     if (edge == kMax) break;
-    it = std::lower_bound(it, m_sorted.end(), std::pair{edge + 1, uint64_t{0}}, before);
+    it = lowerBoundNear(it, m_sorted.end(), std::pair{edge + 1, uint64_t{0}}, below);
   }
   for (const PieceBox& bar : m_unsorted)
     if (visit(bar)) return true;
   return false;
 }
 
-PlacedPieceIndex::PlacedPieceIndex()
-    : m_horizontals(upperKey, lowerKey),
-      m_verticals(leftKey, rightKey, true),
-      m_tallVerticals(leftKey, rightKey),
-      m_barsByBand(upperKey, lowerKey),
-      m_barsByBegin(true),
-      m_barsByEnd(false) {}
+template class SortedBoxes<BoxRange::kRows>;
+template class SortedBoxes<BoxRange::kTimes, true>;
+template class SortedBoxes<BoxRange::kTimes>;
+template class BarEdgeBoxes<true>;
+template class BarEdgeBoxes<false>;
 
 void PlacedPieceIndex::clear() {
-  for (SortedBoxes* boxes : {&m_horizontals, &m_verticals, &m_tallVerticals, &m_barsByBand})
-    boxes->clear();
+  m_horizontals.clear();
+  m_verticals.clear();
+  m_tallVerticals.clear();
+  m_barsByBand.clear();
   m_barsByBegin.clear();
   m_barsByEnd.clear();
+}
+
+void PlacedPieceIndex::reserveBars(std::size_t count) {
+  m_barsByBand.reserve(count);
+  m_barsByBegin.reserve(count);
+  m_barsByEnd.reserve(count);
 }
 
 void PlacedPieceIndex::sealBars() {
@@ -194,7 +231,10 @@ void PlacedPieceIndex::addRecord(const LinkRecord& record) {
   for (const RouteEntry& piece : record.horizontals) m_horizontals.add(PieceBox::of(piece));
   for (const RouteEntry& piece : record.verticals) {
     const PieceBox box = PieceBox::of(piece);
-    (SortedBoxes::takesBand(box) ? m_verticals : m_tallVerticals).add(box);
+    if (takesBand(box))
+      m_verticals.add(box);
+    else
+      m_tallVerticals.add(box);
   }
 }
 

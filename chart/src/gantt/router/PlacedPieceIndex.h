@@ -3,6 +3,7 @@
 // look only at what lies near a candidate instead of at every piece of the chart.
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "gantt/router/BarRecord.h"
@@ -26,6 +27,11 @@ struct PieceBox {
     return {bar.left(), bar.right(), bar.upper(), bar.lower()};
   }
 };
+
+/// A pixel row as an unsigned key in the same order.
+inline uint64_t rowKeyOf(int32_t y) {
+  return static_cast<uint64_t>(int64_t{y} - int64_t{std::numeric_limits<int32_t>::min()});
+}
 
 // The collision predicates, shared by the index and the plain scan so that both answer alike.
 /// Whether a candidate horizontal properly crosses a placed vertical.
@@ -59,22 +65,29 @@ inline bool entersBarZone(const PieceBox& bar, uint64_t x, int32_t ymin, int32_t
          (bar.right - rightMargin < x && x < bar.right);
 }
 
+/// The coordinate range a list of boxes orders them by.
+enum class BoxRange : uint8_t {
+  kRows,   // upper..lower
+  kTimes,  // left..right
+};
+
+/// Whether a box's band is in order and short enough for banded boxes.
+bool takesBand(const PieceBox& box);
+
 /// Boxes ordered by one coordinate range [key, keyEnd], and among equal keys by their band (the
 /// rows from upper to lower): a query visits every box whose range meets the asked one, and may
 /// visit a few more; a query that also names rows skips, at each key, the boxes whose band lies
 /// wholly above or below them. Boxes whose range is reversed (an absent coordinate) or wider than
 /// the limit are kept aside and visited by every query. Banded boxes take only boxes whose band
-/// is in order and no taller than the limit (see takesBand).
+/// is in order and no taller than the limit (see takesBand). The range and the banding are
+/// fixed by the type, so that the comparisons of the searches read no flag.
+template <BoxRange range, bool banded = false>
 class SortedBoxes {
  public:
-  using KeyOf = uint64_t (*)(const PieceBox&);
-  SortedBoxes(KeyOf key, KeyOf keyEnd, bool banded = false)
-      : m_key(key), m_keyEnd(keyEnd), m_banded(banded) {}
-
-  /// Whether a box's band is in order and short enough for banded boxes.
-  static bool takesBand(const PieceBox& box);
-
   void clear();
+  /// Room for count boxes in the sorted part, so that merging them into it moves none from block
+  /// to block.
+  void reserve(std::size_t count) { m_sorted.reserve(count); }
   void add(const PieceBox& box);
   /// Calls visit on the boxes that may meet [lo, hi] until it returns true; whether it did.
   template <class Visit>
@@ -86,24 +99,32 @@ class SortedBoxes {
   std::size_t size() const { return m_sorted.size() + m_pending.size() + m_aside.size(); }
 
  private:
-  struct Item {
-    uint64_t key;
-    uint64_t band;
-    PieceBox box;
-  };
-  static bool before(const Item& a, const Item& b) {
-    return a.key != b.key ? a.key < b.key : a.band < b.band;
+  // The order's key and band are read from the box itself rather than kept beside it: a list of
+  // a large chart then takes 24 bytes a box instead of 40, in the cache and as fresh pages.
+  static uint64_t keyOf(const PieceBox& box) {
+    return range == BoxRange::kRows ? rowKeyOf(box.upper) : box.left;
+  }
+  static uint64_t keyEndOf(const PieceBox& box) {
+    return range == BoxRange::kRows ? rowKeyOf(box.lower) : box.right;
+  }
+  static uint64_t bandOf(const PieceBox& box) { return banded ? rowKeyOf(box.upper) : 0; }
+  static bool before(const PieceBox& a, const PieceBox& b) {
+    const uint64_t keyA = keyOf(a);
+    const uint64_t keyB = keyOf(b);
+    return keyA != keyB ? keyA < keyB : bandOf(a) < bandOf(b);
+  }
+  /// Whether box comes before the place of key and band.
+  static bool before(const PieceBox& box, uint64_t key, uint64_t band) {
+    const uint64_t boxKey = keyOf(box);
+    return boxKey != key ? boxKey < key : bandOf(box) < band;
   }
   void mergePending();
 
   /// Ranges wider than this are kept aside, so that one odd box cannot widen every query.
   static constexpr uint64_t kWideRange = 4096;
-  KeyOf m_key;
-  KeyOf m_keyEnd;
-  bool m_banded;
-  std::vector<Item> m_sorted;
+  std::vector<PieceBox> m_sorted;
   /// Added since the last merge, in key order; merged once they are many.
-  std::vector<Item> m_pending;
+  std::vector<PieceBox> m_pending;
   std::vector<PieceBox> m_aside;
   uint64_t m_maxRange = 0;
   uint64_t m_maxHeight = 0;
@@ -112,11 +133,12 @@ class SortedBoxes {
 /// Bars ordered by one edge's time and then by band, so that a query for a time window and a band
 /// skips the bars of other rows at the same times. Bars whose band is reversed or wider than the
 /// limit, and those added since the last seal, are visited by every query.
+template <bool beginEdge>
 class BarEdgeBoxes {
  public:
-  explicit BarEdgeBoxes(bool beginEdge) : m_beginEdge(beginEdge) {}
-
   void clear();
+  /// Room for count bars, so that adding them moves none from block to block.
+  void reserve(std::size_t count) { m_unsorted.reserve(count); }
   void add(const PieceBox& bar);
   /// Orders what was added; queries stay exact without it, only slower.
   void seal();
@@ -126,13 +148,15 @@ class BarEdgeBoxes {
   bool anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const;
 
  private:
-  struct Item {
-    uint64_t edge;
-    uint64_t band;
-    PieceBox box;
-  };
-  bool m_beginEdge;
-  std::vector<Item> m_sorted;
+  static uint64_t edgeOf(const PieceBox& bar) { return beginEdge ? bar.left : bar.right; }
+  /// Whether bar comes before the place of edge and band, by edge and then by band.
+  static bool before(const PieceBox& bar, uint64_t edge, uint64_t band) {
+    const uint64_t barEdge = edgeOf(bar);
+    return barEdge != edge ? barEdge < edge : rowKeyOf(bar.upper) < band;
+  }
+
+  /// Read as SortedBoxes reads its boxes: the edge and band from the bar itself.
+  std::vector<PieceBox> m_sorted;
   std::vector<PieceBox> m_unsorted;
   uint64_t m_maxHeight = 0;
 };
@@ -141,10 +165,10 @@ class BarEdgeBoxes {
 /// collision tests over them exactly as a scan over the same bars and pieces would.
 class PlacedPieceIndex {
  public:
-  PlacedPieceIndex();
-
   /// Drops every bar and piece.
   void clear();
+  /// Room for count bars in the lists that take every bar.
+  void reserveBars(std::size_t count);
   void addBar(const BarRecord& bar);
   /// Orders the bars added so far for quick queries.
   void sealBars();
@@ -172,13 +196,14 @@ class PlacedPieceIndex {
   template <class Visit>
   bool anyVerticalNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const;
 
-  SortedBoxes m_horizontals;  // by upper..lower
-  SortedBoxes m_verticals;    // by left..right, then by band
+  SortedBoxes<BoxRange::kRows> m_horizontals;
+  /// Then by band.
+  SortedBoxes<BoxRange::kTimes, true> m_verticals;
   /// Verticals whose band is reversed or tall, by left..right alone.
-  SortedBoxes m_tallVerticals;
-  SortedBoxes m_barsByBand;  // by upper..lower
-  BarEdgeBoxes m_barsByBegin;
-  BarEdgeBoxes m_barsByEnd;
+  SortedBoxes<BoxRange::kTimes> m_tallVerticals;
+  SortedBoxes<BoxRange::kRows> m_barsByBand;
+  BarEdgeBoxes<true> m_barsByBegin;
+  BarEdgeBoxes<false> m_barsByEnd;
 };
 
 }  // namespace chart

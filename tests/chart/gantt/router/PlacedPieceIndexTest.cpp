@@ -76,17 +76,19 @@ TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
     uint32_t seed;
     int records;
     bool sealedBars;
+    uint64_t bars = 60;
   };
   // Bars alone as well, so that their answers are not hidden behind blocking pieces; and many
-  // records, so that the queries meet a long sorted part beside a pending part of many pieces.
-  const Case cases[] = {
-      {1, 100, true}, {2, 100, false}, {3, 0, true}, {4, 0, false}, {5, 1500, true}};
+  // records, so that the queries meet a long sorted part beside a pending part of many pieces;
+  // and many bars, so that many share an edge time and the walks over them step far.
+  const Case cases[] = {{1, 100, true}, {2, 100, false}, {3, 0, true},
+                        {4, 0, false},  {5, 1500, true}, {6, 0, true, 3000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "seed " << c.seed);
     Scatter scatter(c.seed);
     LinkRouterEngine engine;  // outside a pass: every test scans
     PlacedPieceIndex index;
-    for (uint64_t id = 1; id <= 60; ++id) {
+    for (uint64_t id = 1; id <= c.bars; ++id) {
       const BarRecord bar = scatter.bar(id);
       engine.bars().emplace(id, bar);
       index.addBar(bar);
