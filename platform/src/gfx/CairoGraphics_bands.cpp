@@ -784,11 +784,11 @@ class PieceCover {
       if (m_covering[s]) continue;
       const double reach = std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
                                     nodeReach(m_verbs, m_nodes, m_core, i));
-      const bool onHeld = m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1],
-                                                m_nodes.xs[i], m_nodes.ys[i], reach);
+      const bool onHeld = m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1], m_nodes.xs[i],
+                                                m_nodes.ys[i], reach);
       if (along) (*along)[k] = onHeld ? 1 : 0;
-      removable[k] = onHeld ||
-                     (byCells && strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i));
+      removable[k] =
+          onHeld || (byCells && strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i));
     }
     keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, removable, fewer);
   }
