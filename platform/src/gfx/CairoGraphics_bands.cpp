@@ -771,10 +771,12 @@ class PieceCover {
   /// Of the segments keepInRows keeps over all rows (kept), those whose reach along the segment
   /// (CoveredPixels::coversAlong, as far as its farther end's join or cap reaches) falls on
   /// pixels not held wholly, and those keepNeighboursOfMitres keeps, in order.
-  /// With byCells, those whose stroke falls on cells covered (strokeOnCoveredCells) too.
+  /// With byCells, those whose stroke falls on cells covered (strokeOnCoveredCells) too; along,
+  /// when given, then gets what keepAlong without byCells finds removable, for keepAlongFrom.
   void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer,
-                 bool byCells = false) const {
+                 bool byCells = false, std::vector<uint8_t>* along = nullptr) const {
     std::vector<uint8_t> removable(kept.size(), 0);
+    if (along) along->assign(kept.size(), 0);
     std::size_t s = 0;
     for (std::size_t k = 0; k < kept.size(); ++k) {
       const uint32_t i = kept[k];
@@ -782,11 +784,19 @@ class PieceCover {
       if (m_covering[s]) continue;
       const double reach = std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
                                     nodeReach(m_verbs, m_nodes, m_core, i));
-      removable[k] = m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1], m_nodes.xs[i],
-                                           m_nodes.ys[i], reach) ||
-                     (byCells && strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i));
+      const bool onHeld = m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1], m_nodes.xs[i],
+                                                m_nodes.ys[i], reach);
+      if (along) (*along)[k] = onHeld ? 1 : 0;
+      removable[k] =
+          onHeld || (byCells && strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i));
     }
     keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, removable, fewer);
+  }
+
+  /// keepAlong without byCells over the same kept, from the along a keepAlong with byCells gave.
+  void keepAlongFrom(const std::vector<uint32_t>& kept, const std::vector<uint8_t>& along,
+                     std::vector<uint32_t>& fewer) const {
+    keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, along, fewer);
   }
 
   /// What the cover holds: which segments cover a cell first, and the pixels held wholly.
@@ -1117,6 +1127,10 @@ PieceCoverFindings findPieceCover(const PieceBox& box, const std::vector<PathVer
   cover.findings(out);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, out.kept);
   cover.keepAlong(out.kept, out.along);
+  std::vector<uint32_t> byCells;
+  std::vector<uint8_t> along;
+  cover.keepAlong(out.kept, byCells, true, &along);
+  cover.keepAlongFrom(out.kept, along, out.alongFromCells);
   return out;
 }
 

@@ -379,10 +379,11 @@ void strokeReducedPieceInBox(cairo_t* cr, const cairo_matrix_t& user, const Piec
 /// What the cover of a piece's segments that strokePieceInBox leaves segments out by finds, for
 /// the tests that find it both ways (PieceCoverCellByCell): by segment, whether it covers a
 /// cell before any other; by row and column of the box, whether the pixel is held wholly; the
-/// segments kept over all rows, and of those the ones kept by their reach along them.
+/// segments kept over all rows, and of those the ones kept by their reach along them (along,
+/// and alongFromCells as the pass that keeps by cells too finds them on the way).
 struct PieceCoverFindings {
   std::vector<uint8_t> covering, held;
-  std::vector<uint32_t> kept, along;
+  std::vector<uint32_t> kept, along, alongFromCells;
 };
 PieceCoverFindings findPieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                   const DeviceNodes& nodes, const StrokeCore& core,

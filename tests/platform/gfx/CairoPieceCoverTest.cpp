@@ -410,6 +410,8 @@ TEST(CairoPieceCoverTest, TheCoverFoundByWholeRowsHoldsWhatItHoldsFoundBandByBan
       EXPECT_EQ(rows.held, bands.held);
       EXPECT_EQ(rows.kept, bands.kept);
       EXPECT_EQ(rows.along, bands.along);
+      EXPECT_EQ(rows.alongFromCells, rows.along);
+      EXPECT_EQ(bands.alongFromCells, bands.along);
       held = std::max<std::size_t>(
           held, static_cast<std::size_t>(std::count(rows.held.begin(), rows.held.end(), 1)));
       EXPECT_LT(rows.kept.size(), segments.size()) << "some segments are left out";

@@ -123,6 +123,8 @@ class RadarPaint {
   /// The height of the stack at point i with value put on it: built from offsets mapped in
   /// doubles while each stack's bound on its distance from the decimal one keeps its vertex on
   /// the same pixels, else rebuilt by the decimal mapping.
+  /// A normalized radar's percent of the sum at point i that value is, the offset it maps.
+  double percentAt(std::size_t k, double value) const;
   double stackedOffset(const ValuePixelMapping& mapping, const AnimationTransform& transform,
                        int32_t i, double value);
   void clipSeries(GraphicsClipGuard& guard, const AnimationTransform& transform) const;
@@ -213,19 +215,26 @@ void RadarPaint::exactStacksAt(int32_t i) {
     if (!transform.visible) continue;
     const ChartValueData* cell = m_calculation.getPointRecord(s, i);
     const double value = cell && cell->hasNumber() ? cell->NumberCache : 0.0;
-    stackOn(m_calculation.recordValueToCoordinate(transform.factor3, nullptr, value), value, k,
+    const double mapped = isNormalized() ? percentAt(k, value) : value;
+    stackOn(m_calculation.recordValueToCoordinate(transform.factor3, nullptr, mapped), value, k,
             m_positiveStack, m_negativeStack);
   }
   m_positiveError[k] = 0.0;
   if (m_version >= kSignedStacksFrom) m_negativeError[k] = 0.0;
 }
 
+double RadarPaint::percentAt(std::size_t k, double value) const {
+  const double sum = m_columnSums[k];
+  return sum != 0.0 ? std::fabs(value) * 100.0 / sum : 0.0;
+}
+
 double RadarPaint::stackedOffset(const ValuePixelMapping& mapping,
                                  const AnimationTransform& transform, int32_t i, double value) {
   const std::size_t k = static_cast<std::size_t>(i);
+  const double mapped = isNormalized() ? percentAt(k, value) : value;
   double r = 0.0, error = 0.0;
-  if (!mapping.approximateOffset(transform.factor3, value, r, error))
-    r = m_calculation.recordValueToCoordinate(transform.factor3, nullptr, value);
+  if (!mapping.approximateOffset(transform.factor3, mapped, r, error))
+    r = m_calculation.recordValueToCoordinate(transform.factor3, nullptr, mapped);
   const bool negative = m_version >= kSignedStacksFrom && value < 0;
   std::vector<double>& stack = negative ? m_negativeStack : m_positiveStack;
   std::vector<double>& errors = negative ? m_negativeError : m_positiveError;
@@ -266,13 +275,9 @@ void RadarPaint::computeVertices(int32_t s) {
     }
     double r = 0.0;
     bool placed = false;
-    if (isNormalized()) {
-      const double sum = m_columnSums[k];
-      const double percent = sum != 0.0 ? std::fabs(value) * 100.0 / sum : 0.0;
-      r = stackOn(m_version < kScaledPercentFrom
-                      ? m_calculation.stepLength * percent * transform.factor3
-                      : m_calculation.recordValueToCoordinate(transform.factor3, nullptr, percent),
-                  value, k, m_positiveStack, m_negativeStack);
+    if (isNormalized() && m_version < kScaledPercentFrom) {
+      r = stackOn(m_calculation.stepLength * percentAt(k, value) * transform.factor3, value, k,
+                  m_positiveStack, m_negativeStack);
     } else if (isStacked()) {
       r = stackedOffset(mapping, transform, i, value);
     } else {
@@ -472,10 +477,8 @@ void RadarPaint::paint() {
   if (isStacked()) {
     m_positiveStack.assign(n, m_version >= kSignedStacksFrom ? m_base : 0.0);
     if (m_version >= kSignedStacksFrom) m_negativeStack.assign(n, m_base);
-    if (!isNormalized()) {
-      m_positiveError.assign(n, 0.0);
-      if (m_version >= kSignedStacksFrom) m_negativeError.assign(n, 0.0);
-    }
+    m_positiveError.assign(n, 0.0);
+    if (m_version >= kSignedStacksFrom) m_negativeError.assign(n, 0.0);
   }
   if (isNormalized()) {
     m_columnSums.assign(n, 0.0);

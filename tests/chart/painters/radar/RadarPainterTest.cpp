@@ -265,6 +265,65 @@ TEST_F(RadarPainterTest, StackedVerticesMappedInDoublesLieOnThePixelsOfTheExactM
         }
 }
 
+TEST_F(RadarPainterTest, NormalizedVerticesMappedInDoublesLieOnThePixelsOfTheExactMapping) {
+  // Radars of four points, on the spokes, of three series whose values at each point add up to
+  // 100: one of them a percentage whose offset the decimal mapping puts on a half pixel exactly
+  // where doubles put it just short of one (a scale from -0.3, stacked from the position of 0),
+  // the others 30 and the rest. Each vertex must be the one the decimal mapping of its percentage
+  // gives, stacked as the painter stacks (from the position of 0 on signed stacks).
+  const double halfPixelPercents[] = {0.35, 2.05, 2.15, 2.55, 2.65, 4.35};
+  constexpr int32_t kCharts = 6;
+  constexpr int32_t kPoints = 4;
+  for (const int32_t version : {kVersion8_3_11, kVersion8_3_15, kVersion8_3_24})
+    for (int32_t j = 0; j < kCharts; ++j) {
+      SCOPED_TRACE(::testing::Message() << "version " << version << ", chart " << j);
+      std::vector<std::vector<double>> values(3, std::vector<double>(kPoints));
+      for (int32_t i = 0; i < kPoints; ++i) {
+        const double percent = halfPixelPercents[(j * kPoints + i) % 6];
+        const auto at = [&](int32_t s) -> double& {
+          return values[static_cast<std::size_t>((i + j + s) % 3)][static_cast<std::size_t>(i)];
+        };
+        at(0) = percent;
+        at(1) = 100.0 - percent - 30.0;
+        at(2) = 30.0;
+      }
+      const bool signedStacks = version >= kVersion8_3_12;
+      Chart& chart = makeRadar(ChartType::RadarNormalizedArea, values);
+      setCompatibilityVersion(version);
+      layOut(chart);
+      ChartCalculator& c = chart.calculator();
+      c.scaleMin = core::Numeric(-3) / core::Numeric(10);
+      chart.refreshPaintState();
+      draw(chart);
+      const std::vector<DrawnPoint>& points = chart.paintRecords().drawnPoints();
+      ASSERT_EQ(points.size(), static_cast<std::size_t>(3 * kPoints));
+      std::vector<double> sums(kPoints, 0.0);
+      for (int32_t s = 0; s < 3; ++s)
+        for (std::size_t k = 0; k < sums.size(); ++k)
+          sums[k] += values[static_cast<std::size_t>(s)][k];
+      const double base = c.valueToCoordinate(nullptr, 0.0);
+      std::vector<double> positive(kPoints, signedStacks ? base : 0.0), negative(kPoints, base);
+      // In the order drawn, which is the order stacked.
+      for (const DrawnPoint& p : points) {
+        const std::size_t k = static_cast<std::size_t>(p.point);
+        const double value = values[static_cast<std::size_t>(p.series)][k];
+        const double percent = sums[k] != 0.0 ? std::fabs(value) * 100.0 / sums[k] : 0.0;
+        double r = c.recordValueToCoordinate(1.0, nullptr, percent);
+        double* stack = &positive[k];
+        if (signedStacks) {
+          r -= base;
+          if (value < 0) stack = &negative[k];
+        }
+        r += *stack;
+        *stack = r;
+        const double theta = p.point * c.radarAngleStep;
+        ASSERT_EQ(p.position, core::Point(200 + roundPixel(std::sin(theta) * r),
+                                          150 - roundPixel(std::cos(theta) * r)))
+            << "series " << p.series << ", point " << p.point;
+      }
+    }
+}
+
 /// A ring some 12 pixels wide at 60 pixels out, thousands of values round it, with a run of
 /// values out by the rim and, for a line, a run of absent values.
 std::vector<double> denseRing(int32_t count) {
