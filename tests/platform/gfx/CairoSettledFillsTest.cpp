@@ -165,4 +165,44 @@ TEST(CairoSettledFillsTest, WritesBlendEveryPixelThatMayChange) {
   EXPECT_GT(fills.pixelsLeftOut(), 0);
 }
 
+// A stamp's rim blends pixels that an earlier stamp covered wholly and found settled, in the
+// middle of a row: what it leaves there is no longer settled, and the next whole blend must
+// reach it. Against a blend of every covered pixel each time.
+TEST(CairoSettledFillsTest, RimsOverSettledPixelsAreBlendedAgain) {
+  constexpr int32_t kWidth = 48;
+  constexpr int32_t kHeight = 8;
+  const auto stampOf = [](uint8_t rim) {
+    FillStamp stamp;
+    stamp.width = 30;
+    stamp.height = 4;
+    stamp.coverage.assign(30 * 4, 255);
+    // A rim across the middle of each row.
+    for (int32_t y = 0; y < 4; ++y) stamp.coverage[static_cast<std::size_t>(y * 30 + 15)] = rim;
+    setRunsAndRims(stamp);
+    return stamp;
+  };
+  const FillStamp whole = stampOf(255);
+  const FillStamp rimmed = stampOf(103);
+  const uint32_t color = 0x965A2D96u;  // premultiplied; a blend of 103 unsettles its red
+  std::vector<uint32_t> image(kWidth * kHeight, 0xFF102030u);
+  std::vector<uint32_t> expected = image;
+  SettledFills fills;
+  for (int32_t round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    const FillStamp& stamp = round % 8 == 7 ? rimmed : whole;
+    const core::Point corner(9, 2);
+    fills.write(reinterpret_cast<unsigned char*>(image.data()), kWidth * 4,
+                core::Size(kWidth, kHeight), stamp, corner, color);
+    for (int32_t y = 0; y < stamp.height; ++y)
+      for (int32_t x = 0; x < stamp.width; ++x) {
+        uint32_t& pixel =
+            expected[static_cast<std::size_t>((corner.y + y) * kWidth + corner.x + x)];
+        pixel = TranslucentStamps::blendOver(
+            color, stamp.coverage[static_cast<std::size_t>(y * stamp.width + x)], pixel);
+      }
+    ASSERT_EQ(image, expected);
+  }
+  EXPECT_GT(fills.pixelsLeftOut(), 0);
+}
+
 }  // namespace
