@@ -326,8 +326,9 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   if (fills && !written)
     cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips, &c.framePen, true);
-  cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM,
-                     &m_detail->state.state().clips);
+  if (!c.framePen || !writeStampedStroke(c.points, *c.framePen))
+    cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM,
+                       &m_detail->state.state().clips);
   forgetUnderPolygon(c, stamped || (fills && !written));
   return statusOf(m_cr);
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CairoStrokeStamps.h"
 #include "CairoTranslucentStamps.h"
 #include "GraphicsTestSupport.h"
 #include "platform/grphcs/CairoGraphics.h"
@@ -27,6 +28,7 @@ struct Draws {
 struct PyramidCase {
   const char* name;
   uint32_t color;
+  /// Translucent frames are written through their stroke stamps.
   PenSpec pen;
   /// How far the footprint moves along its diagonal every few solids, and how wide it is.
   int32_t width;
@@ -79,7 +81,8 @@ void drawPyramids(IGraphics* target, const PyramidCase& c, int32_t count) {
 }
 
 // Dense pyramids lay their large translucent faces over one another: written through
-// SettledFills, the pixels already settled under a face are left out; filled by Cairo each
+// SettledFills, the pixels already settled under a face are left out, and translucent frames
+// that come again are blended through their stroke stamps; filled and stroked by Cairo each
 // time, every pixel is blended. Both must leave the same premultiplied pixels.
 TEST(CairoSettledFillsTest, DensePyramidsLeaveThePixelsOfCairosFills) {
   const PyramidCase cases[] = {
@@ -88,6 +91,9 @@ TEST(CairoSettledFillsTest, DensePyramidsLeaveThePixelsOfCairosFills) {
       {"faint, wide pen", 0x3C2E8B57u, PenSpec(0xFF203040u, 3), 320, false, false},
       {"other drawing among them", 0xB42DB4FFu, PenSpec(0xFF000000u, 1), 300, true, false},
       {"clip of whole pixels", 0x964CC8FFu, PenSpec(0xFF000000u, 1), 300, false, true},
+      {"translucent frames under a clip", 0x964CC8FFu, PenSpec(0x964CC8FFu, 1), 300, false, true},
+      {"translucent frames among other drawing", 0xB42DB4FFu, PenSpec(0xB42D80C0u, 1), 300, true,
+       false},
   };
   for (const PyramidCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,6 +102,7 @@ TEST(CairoSettledFillsTest, DensePyramidsLeaveThePixelsOfCairosFills) {
     drawPyramids(settled.get(), c, 240);
     {
       const cairopaint::FillsSettledByCairo whole;
+      const cairopaint::StrokesByCairo stroked;
       drawPyramids(byCairo.get(), c, 240);
     }
     CairoGraphics* written = CairoGraphics::from(settled.get());
@@ -104,6 +111,8 @@ TEST(CairoSettledFillsTest, DensePyramidsLeaveThePixelsOfCairosFills) {
         << "no pixel may change";
     EXPECT_GT(written->settledPixelsLeftOut(), 0) << "the faces settle";
     EXPECT_EQ(filled->settledPixelsLeftOut(), 0);
+    EXPECT_EQ(written->stampedStrokes() > 0, (c.pen.color >> 24) != 0xFFu);
+    EXPECT_EQ(filled->stampedStrokes(), 0);
   }
 }
 

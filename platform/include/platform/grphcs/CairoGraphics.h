@@ -85,6 +85,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// image.
   uint32_t pixel(int32_t x, int32_t y) const;
   /// The wholly covered pixels that large translucent fills left out as settled so far.
+  /// The strokes written through their stamps so far.
+  int64_t stampedStrokes() const;
   int64_t settledPixelsLeftOut() const;
   /// The translucent stamps written from the last one of a run back (TranslucentStamps).
   int64_t translucentStampsWrittenBackwards() const;
@@ -193,6 +195,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// inside a clip of whole pixels and nothing but the surface itself is drawn on; false when
   /// Cairo has to fill it.
   bool writeSettledFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule);
+  /// The frame of a polygon among settled fills written through its stroke stamp; false,
+  /// having drawn nothing, where Cairo is to stroke it.
+  bool writeStampedStroke(const std::vector<core::Point>& corners, const PenSpec& pen);
   /// Tells SettledFills that anything may have been drawn.
   void forgetSettledPixels();
   /// Tells SettledFills what fillPolygon drew: its fill's box (where filled) or its frame.
