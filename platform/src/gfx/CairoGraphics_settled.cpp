@@ -106,6 +106,8 @@ bool CairoGraphics::writeStampedStroke(const std::vector<core::Point>& corners,
   detail.strokeBlends.write(cairo_image_surface_get_data(m_surface),
                             cairo_image_surface_get_stride(m_surface), *stamp, corner, pixel);
   cairo_surface_mark_dirty_rectangle(m_surface, corner.x, corner.y, stamp->width, stamp->height);
+  // The pixels the stroke covers, no wider band about its outline.
+  detail.settledFills.forgetRuns(*stamp, corner);
   return true;
 }
 
@@ -120,10 +122,11 @@ void CairoGraphics::forgetSettledPixels() {
   m_detail->settledFills.forgetAll();
 }
 
-void CairoGraphics::forgetUnderPolygon(const ops::FillPolygon& polygon, bool filled) {
+void CairoGraphics::forgetUnderPolygon(const ops::FillPolygon& polygon, bool filled,
+                                       bool strokeForgotten) {
   SettledFills& settled = m_detail->settledFills;
   settled.drew();
-  if (!settled.knowsAny() || polygon.points.empty()) return;
+  if (!settled.knowsAny() || polygon.points.empty() || (strokeForgotten && !filled)) return;
   const StrokeReach pen = polygon.framePen ? strokeReach(*polygon.framePen) : StrokeReach{};
   const int32_t reach = pen.corner;
   if (reach < 0) {

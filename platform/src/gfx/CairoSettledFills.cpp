@@ -271,6 +271,14 @@ void SettledFills::forgetStroke(const PointF* points, std::size_t count, bool cl
   }
 }
 
+void SettledFills::forgetRuns(const FillStamp& stamp, const core::Point& corner) {
+  if (!stillKnown()) return;
+  for (const FillStamp::Run& run : stamp.runs) {
+    const int64_t left = int64_t{corner.x} + run.x;
+    forgetRow(corner.y + run.y, left, left + run.length);
+  }
+}
+
 void SettledFills::forgetAll() {
   // Bytes of the epoch left behind are known no more; with nothing known there is nothing to
   // leave.

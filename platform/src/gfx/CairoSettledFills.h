@@ -49,6 +49,8 @@ class SettledFills {
   /// nor any beyond corner pixels from its corners (where joins and caps stick out).
   void forgetStroke(const PointF* points, std::size_t count, bool closed, double along,
                     int32_t corner);
+  /// Something else drew the pixels of the stamp's runs, its corner at corner.
+  void forgetRuns(const FillStamp& stamp, const core::Point& corner);
   /// Something else drew anywhere.
   void forgetAll();
   /// Whether any pixel is known settled.
