@@ -133,10 +133,9 @@ int64_t SettledFills::blendRun(uint32_t* pixels, int32_t y, int32_t from, int32_
       continue;
     }
     const uint32_t pixel = pixels[x];
-    const uint32_t blended = uint32_t{m_whole[0][pixel & 0xFFu]} |
-                             uint32_t{m_whole[1][(pixel >> 8) & 0xFFu]} << 8 |
-                             uint32_t{m_whole[2][(pixel >> 16) & 0xFFu]} << 16 |
-                             uint32_t{m_whole[3][pixel >> 24]} << 24;
+    const uint32_t blended =
+        uint32_t{m_whole[0][pixel & 0xFFu]} | uint32_t{m_whole[1][(pixel >> 8) & 0xFFu]} << 8 |
+        uint32_t{m_whole[2][(pixel >> 16) & 0xFFu]} << 16 | uint32_t{m_whole[3][pixel >> 24]} << 24;
     if (blended == pixel)
       settled[x] = epoch;
     else
@@ -283,7 +282,8 @@ void SettledFills::forgetAll() {
   // Bytes of the epoch left behind are known no more; with nothing known there is nothing to
   // leave.
   if (m_known.isEmpty()) return;
-  for (int32_t y = m_known.top; y < m_known.bottom; ++y) m_spans[static_cast<std::size_t>(y)] = Span{};
+  for (int32_t y = m_known.top; y < m_known.bottom; ++y)
+    m_spans[static_cast<std::size_t>(y)] = Span{};
   m_known = core::Rect();
   if (++m_epoch != 0) return;
   std::fill(m_settled.begin(), m_settled.end(), uint8_t{0});

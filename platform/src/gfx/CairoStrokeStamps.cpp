@@ -40,8 +40,8 @@ std::size_t StrokeStamps::KeyHash::operator()(const std::vector<double>& key) co
 }
 
 const FillStamp* StrokeStamps::find(const std::vector<core::Point>& corners, const PenSpec& pen,
-                                    cairo_antialias_t antialias, double tolerance,
-                                    core::Size size, core::Point& corner) {
+                                    cairo_antialias_t antialias, double tolerance, core::Size size,
+                                    core::Point& corner) {
   if (corners.size() < 2 || !takes(pen) || size.isEmpty()) return nullptr;
   int64_t left = corners[0].x, right = left, top = corners[0].y, bottom = top;
   for (const core::Point& p : corners) {
@@ -102,54 +102,56 @@ const FillStamp* StrokeStamps::find(const std::vector<core::Point>& corners, con
   unsigned char* data = cairo_image_surface_get_data(m_scratch);
   const int stride = cairo_image_surface_get_stride(m_scratch);
   std::unique_ptr<FillStamp> stamp;
-  // A stroke reaching the margin's edge might have gone further: left to Cairo.
-  const auto at = [&](int32_t x, int32_t y) {
-    return data[static_cast<std::ptrdiff_t>(corner.y + y) * stride + corner.x + x];
-  };
+  // The runs and rims straight from the mask, its blank stretches passed over 32 pixels at a
+  // time, each row cleared for the next stamp once read. A stroke reaching the margin's edge
+  // might have gone further: it is left to Cairo.
   bool reachesEdge = !ok;
-  for (int32_t x = 0; x < width && !reachesEdge; ++x)
-    reachesEdge = at(x, 0) != 0 || at(x, height - 1) != 0;
-  for (int32_t y = 0; y < height && !reachesEdge; ++y)
-    reachesEdge = at(0, y) != 0 || at(width - 1, y) != 0;
   if (!reachesEdge) {
     stamp = std::make_unique<FillStamp>();
     stamp->width = width;
     stamp->height = height;
-    // The runs and rims straight from the mask, its blank stretches passed over eight at a time.
-    for (int32_t y = 1; y + 1 < height; ++y) {
-      const unsigned char* row = data + static_cast<std::ptrdiff_t>(corner.y + y) * stride + corner.x;
-      for (int32_t x = 1; x + 1 < width;) {
-        if (x + 8 < width) {
-          uint64_t eight;
-          std::memcpy(&eight, row + x, sizeof eight);
-          if (eight == 0) {
-            x += 8;
-            continue;
-          }
-        }
-        if (row[x] == 0) {
-          ++x;
+  }
+  for (int32_t y = 0; y < height; ++y) {
+    unsigned char* row = data + static_cast<std::ptrdiff_t>(corner.y + y) * stride + corner.x;
+    for (int32_t x = 0; x < width && !reachesEdge;) {
+      if (x + 32 <= width) {
+        uint64_t a, b, c, d;
+        std::memcpy(&a, row + x, 8);
+        std::memcpy(&b, row + x + 8, 8);
+        std::memcpy(&c, row + x + 16, 8);
+        std::memcpy(&d, row + x + 24, 8);
+        if ((a | b | c | d) == 0) {
+          x += 32;
           continue;
         }
-        const bool isFull = row[x] == 255;
-        int32_t end = x + 1;
-        while (end + 1 < width && row[end] != 0 && (row[end] == 255) == isFull) ++end;
-        stamp->runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y),
-                                             static_cast<int16_t>(end - x), isFull});
-        if (!isFull)
-          for (int32_t r = x; r < end; ++r)
-            stamp->rims.push_back(
-                FillStamp::Rim{static_cast<int16_t>(r), static_cast<int16_t>(y), row[r]});
-        x = end;
       }
+      if (row[x] == 0) {
+        ++x;
+        continue;
+      }
+      const bool isFull = row[x] == 255;
+      int32_t end = x + 1;
+      while (end < width && row[end] != 0 && (row[end] == 255) == isFull) ++end;
+      if (y == 0 || y + 1 == height || x == 0 || end == width) {
+        reachesEdge = true;
+        break;
+      }
+      stamp->runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                           static_cast<int16_t>(end - x), isFull});
+      if (!isFull)
+        for (int32_t r = x; r < end; ++r)
+          stamp->rims.push_back(
+              FillStamp::Rim{static_cast<int16_t>(r), static_cast<int16_t>(y), row[r]});
+      x = end;
     }
+    std::memset(row, 0, static_cast<std::size_t>(width));
+  }
+  if (reachesEdge) {
+    stamp.reset();
+  } else {
     stamp->runs.shrink_to_fit();
     stamp->rims.shrink_to_fit();
   }
-  // The scratch mask is blank again for the next stamp.
-  for (int32_t y = 0; y < height; ++y)
-    std::memset(data + static_cast<std::ptrdiff_t>(corner.y + y) * stride + corner.x, 0,
-                static_cast<std::size_t>(width));
   cairo_surface_mark_dirty(m_scratch);
   if (!stamp) return nullptr;
   m_bytes += bytesOf(*stamp, key);
