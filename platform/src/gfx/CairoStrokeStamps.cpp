@@ -25,8 +25,8 @@ constexpr int32_t kMargin = 24;
 
 bool StrokeStamps::takes(const PenSpec& pen) {
   const uint32_t alpha = pen.color >> 24;
-  return alpha != 0 && alpha != 0xFFu && pen.width > 0.0f && pen.width <= kMaxWidth &&
-         pen.alignment == kPenCenter && pen.dashStyle == kDashSolid && pen.dashPattern.empty();
+  return alpha != 0 && pen.width > 0.0f && pen.width <= kMaxWidth && pen.alignment == kPenCenter &&
+         pen.dashStyle == kDashSolid && pen.dashPattern.empty();
 }
 
 std::size_t StrokeStamps::KeyHash::operator()(const std::vector<double>& key) const {
@@ -187,11 +187,25 @@ const StampedStrokeBlends::Colour& StampedStrokeBlends::colourOf(uint32_t premul
 
 void StampedStrokeBlends::write(unsigned char* data, int stride, const FillStamp& stamp,
                                 const core::Point& corner, uint32_t premultiplied) {
-  const Colour& colour = colourOf(premultiplied);
   ++m_written;
   const std::ptrdiff_t pixelStride = stride / static_cast<int>(sizeof(uint32_t));
   uint32_t* origin =
       reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y) * stride) + corner.x;
+  if ((premultiplied >> 24) == 0xFFu) {
+    // An opaque colour replaces what it covers wholly and is weighed against the rest.
+    const uint64_t colorLanes = lanes::spread(premultiplied);
+    for (const FillStamp::Run& run : stamp.runs)
+      if (run.isFull) {
+        uint32_t* pixel = origin + run.y * pixelStride + run.x;
+        std::fill(pixel, pixel + run.length, premultiplied);
+      }
+    for (const FillStamp::Rim& rim : stamp.rims) {
+      uint32_t& pixel = origin[rim.y * pixelStride + rim.x];
+      pixel = lanes::lerpAsSpans(colorLanes, rim.coverage, pixel);
+    }
+    return;
+  }
+  const Colour& colour = colourOf(premultiplied);
   const uint64_t wholeScaled = colour.scaled[255];
   const uint32_t wholeRest = colour.rest[255];
   for (const FillStamp::Run& run : stamp.runs) {

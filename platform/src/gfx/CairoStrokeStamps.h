@@ -1,5 +1,5 @@
 #pragma once
-// The coverage of translucent strokes, found by Cairo once and blended again where the same
+// The coverage of strokes, found by Cairo once and blended again where the same
 // outline comes back: the frames of a dense pyramid graph's faces, a thousand of them on each
 // footprint, on a hundred outlines.
 #include <cairo.h>
@@ -39,7 +39,7 @@ class StrokeStamps {
   const FillStamp* find(const std::vector<core::Point>& corners, const PenSpec& pen,
                         cairo_antialias_t antialias, double tolerance, core::Size size,
                         core::Point& corner);
-  /// Whether a stroke by pen can be stamped at all: solid, centred, translucent, of a width
+  /// Whether a stroke by pen can be stamped at all: solid, centred, not transparent, of a width
   /// whose mitres the stamp's margin holds.
   static bool takes(const PenSpec& pen);
 
@@ -62,9 +62,10 @@ class StrokeStamps {
   std::size_t m_bytes = 0;
 };
 
-/// Blends a translucent premultiplied colour through a stamp, kept in runs and rims, into an
-/// ARGB32 image as Cairo's stroke of that colour composes each pixel it covers
-/// (TranslucentStamps::blendOver); every pixel of the stamp lies in the image.
+/// Blends a premultiplied colour through a stamp, kept in runs and rims, into an ARGB32 image as
+/// Cairo's stroke of that colour composes each pixel it covers (a translucent one as
+/// TranslucentStamps::blendOver, an opaque one as its spans); every pixel of the stamp lies in
+/// the image.
 class StampedStrokeBlends {
  public:
   void write(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner,

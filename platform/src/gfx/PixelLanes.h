@@ -45,4 +45,11 @@ inline uint32_t layOver(uint64_t scaled, uint32_t rest, uint32_t destination) {
   return gather(saturatedSum(scaled, scaleToNearest(spread(destination), rest)));
 }
 
+/// An opaque colour (in lanes) laid over destination with weight of 255, as Cairo's spans of an
+/// opaque colour blend a partly covered pixel.
+inline uint32_t lerpAsSpans(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
+  return gather(saturatedSum(scaleAsSpans(sourceLanes, weight),
+                             scaleAsSpans(spread(destination), 255u - weight)));
+}
+
 }  // namespace grphcs::lanes

@@ -28,7 +28,6 @@ struct Draws {
 struct PyramidCase {
   const char* name;
   uint32_t color;
-  /// Translucent frames are written through their stroke stamps.
   PenSpec pen;
   /// How far the footprint moves along its diagonal every few solids, and how wide it is.
   int32_t width;
@@ -81,7 +80,7 @@ void drawPyramids(IGraphics* target, const PyramidCase& c, int32_t count) {
 }
 
 // Dense pyramids lay their large translucent faces over one another: written through
-// SettledFills, the pixels already settled under a face are left out, and translucent frames
+// SettledFills, the pixels already settled under a face are left out, and frames
 // that come again are blended through their stroke stamps; filled and stroked by Cairo each
 // time, every pixel is blended. Both must leave the same premultiplied pixels.
 TEST(CairoSettledFillsTest, DensePyramidsLeaveThePixelsOfCairosFills) {
@@ -111,7 +110,7 @@ TEST(CairoSettledFillsTest, DensePyramidsLeaveThePixelsOfCairosFills) {
         << "no pixel may change";
     EXPECT_GT(written->settledPixelsLeftOut(), 0) << "the faces settle";
     EXPECT_EQ(filled->settledPixelsLeftOut(), 0);
-    EXPECT_EQ(written->stampedStrokes() > 0, (c.pen.color >> 24) != 0xFFu);
+    EXPECT_GT(written->stampedStrokes(), 0) << "the frames come again";
     EXPECT_EQ(filled->stampedStrokes(), 0);
   }
 }
