@@ -57,11 +57,7 @@ void SettledFills::write(unsigned char* data, int stride, core::Size size, const
       const uint32_t blended = TranslucentStamps::blendOver(premultiplied, 255u, v * 0x01010101u);
       for (std::size_t k = 0; k < 4; ++k) m_whole[k][v] = static_cast<uint8_t>(blended >> (8 * k));
     }
-    const uint64_t source = lanes::spread(premultiplied);
-    for (uint32_t c = 0; c < 256; ++c) {
-      m_scaled[c] = lanes::scaleToNearest(source, c);
-      m_rest[c] = static_cast<uint8_t>(255u - (m_scaled[c] >> 48));
-    }
+    lanes::setCoverageBlends(premultiplied, m_scaled, m_rest);
   }
   ++m_fills;
   m_forgets = 0;

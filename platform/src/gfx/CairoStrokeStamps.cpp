@@ -177,11 +177,7 @@ const StampedStrokeBlends::Colour& StampedStrokeBlends::colourOf(uint32_t premul
   m_next = (m_next + 1) % m_colours.size();
   m_count = std::min(m_count + 1, m_colours.size());
   made.color = premultiplied;
-  const uint64_t source = lanes::spread(premultiplied);
-  for (uint32_t c = 0; c < 256; ++c) {
-    made.scaled[c] = lanes::scaleToNearest(source, c);
-    made.rest[c] = static_cast<uint8_t>(255u - (made.scaled[c] >> 48));
-  }
+  lanes::setCoverageBlends(premultiplied, made.scaled, made.rest);
   return made;
 }
 
