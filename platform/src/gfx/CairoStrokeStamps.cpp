@@ -6,8 +6,10 @@
 #include "platform/grphcs/Pen.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace grphcs {
 
@@ -20,6 +22,8 @@ thread_local bool strokesByCairo = false;
 /// and smoothing.
 constexpr float kMaxWidth = 4.0f;
 constexpr int32_t kMargin = 24;
+/// Outlines of more corners are stroked by Cairo: a frame has four.
+constexpr std::size_t kMostScannedCorners = 8;
 
 }  // namespace
 
@@ -42,7 +46,8 @@ std::size_t StrokeStamps::KeyHash::operator()(const std::vector<double>& key) co
 const FillStamp* StrokeStamps::find(const std::vector<core::Point>& corners, const PenSpec& pen,
                                     cairo_antialias_t antialias, double tolerance, core::Size size,
                                     core::Point& corner) {
-  if (corners.size() < 2 || !takes(pen) || size.isEmpty()) return nullptr;
+  if (corners.size() < 2 || corners.size() > kMostScannedCorners || !takes(pen) || size.isEmpty())
+    return nullptr;
   int64_t left = corners[0].x, right = left, top = corners[0].y, bottom = top;
   for (const core::Point& p : corners) {
     left = std::min<int64_t>(left, p.x);
@@ -111,38 +116,74 @@ const FillStamp* StrokeStamps::find(const std::vector<core::Point>& corners, con
     stamp->width = width;
     stamp->height = height;
   }
+  // Only where the stroke may reach is read: within its reach across each segment (half the
+  // width and smoothing, the half pixel an odd width is moved by, a pixel's diagonal) and about
+  // each corner, where the joins stick out (mitres up to half the limit of ten widths).
+  const double along = pen.width * 0.5 + 3.0;
+  const int32_t aboutCorner = static_cast<int32_t>(std::ceil(pen.width * 5.0f)) + 4;
+  const std::size_t count = corners.size();
+  std::array<std::pair<int32_t, int32_t>, 2 * kMostScannedCorners> spans{};
   for (int32_t y = 0; y < height; ++y) {
     unsigned char* row = data + static_cast<std::ptrdiff_t>(corner.y + y) * stride + corner.x;
-    for (int32_t x = 0; x < width && !reachesEdge;) {
-      if (x + 32 <= width) {
-        uint64_t a, b, c, d;
-        std::memcpy(&a, row + x, 8);
-        std::memcpy(&b, row + x + 8, 8);
-        std::memcpy(&c, row + x + 16, 8);
-        std::memcpy(&d, row + x + 24, 8);
-        if ((a | b | c | d) == 0) {
-          x += 32;
-          continue;
-        }
-      }
-      if (row[x] == 0) {
-        ++x;
+    std::size_t found = 0;
+    const double top = y - along, bottom = y + 1.0 + along;
+    for (std::size_t k = 0; k < count; ++k) {
+      const double ax = corners[k].x - corner.x, ay = corners[k].y - corner.y;
+      const double bx = corners[(k + 1) % count].x - corner.x;
+      const double by = corners[(k + 1) % count].y - corner.y;
+      if (std::abs(ay + 0.5 - (y + 0.5)) <= aboutCorner + 0.5)
+        spans[found++] = {static_cast<int32_t>(ax) - aboutCorner,
+                          static_cast<int32_t>(ax) + aboutCorner + 1};
+      // The segment's part between the rows along above and below the row.
+      double low = 0.0, high = 1.0;
+      if (ay != by) {
+        const double t0 = (top - ay) / (by - ay), t1 = (bottom - ay) / (by - ay);
+        low = std::max(low, std::min(t0, t1));
+        high = std::min(high, std::max(t0, t1));
+      } else if (ay < top || ay > bottom) {
         continue;
       }
-      const bool isFull = row[x] == 255;
-      int32_t end = x + 1;
-      while (end < width && row[end] != 0 && (row[end] == 255) == isFull) ++end;
-      if (y == 0 || y + 1 == height || x == 0 || end == width) {
-        reachesEdge = true;
-        break;
+      if (low > high) continue;
+      const double x0 = ax + low * (bx - ax), x1 = ax + high * (bx - ax);
+      spans[found++] = {static_cast<int32_t>(std::floor(std::min(x0, x1) - along)),
+                        static_cast<int32_t>(std::ceil(std::max(x0, x1) + along)) + 1};
+    }
+    std::sort(spans.begin(), spans.begin() + static_cast<std::ptrdiff_t>(found));
+    int32_t x = 0;
+    for (std::size_t k = 0; k < found && !reachesEdge; ++k) {
+      x = std::max(x, spans[k].first);
+      const int32_t to = std::min(width, spans[k].second);
+      for (; x < to && !reachesEdge;) {
+        if (x + 32 <= to) {
+          uint64_t a, b, c, d;
+          std::memcpy(&a, row + x, 8);
+          std::memcpy(&b, row + x + 8, 8);
+          std::memcpy(&c, row + x + 16, 8);
+          std::memcpy(&d, row + x + 24, 8);
+          if ((a | b | c | d) == 0) {
+            x += 32;
+            continue;
+          }
+        }
+        if (row[x] == 0) {
+          ++x;
+          continue;
+        }
+        const bool isFull = row[x] == 255;
+        int32_t end = x + 1;
+        while (end < width && row[end] != 0 && (row[end] == 255) == isFull) ++end;
+        if (y == 0 || y + 1 == height || x == 0 || end == width) {
+          reachesEdge = true;
+          break;
+        }
+        stamp->runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                             static_cast<int16_t>(end - x), isFull});
+        if (!isFull)
+          for (int32_t r = x; r < end; ++r)
+            stamp->rims.push_back(
+                FillStamp::Rim{static_cast<int16_t>(r), static_cast<int16_t>(y), row[r]});
+        x = end;
       }
-      stamp->runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y),
-                                           static_cast<int16_t>(end - x), isFull});
-      if (!isFull)
-        for (int32_t r = x; r < end; ++r)
-          stamp->rims.push_back(
-              FillStamp::Rim{static_cast<int16_t>(r), static_cast<int16_t>(y), row[r]});
-      x = end;
     }
     std::memset(row, 0, static_cast<std::size_t>(width));
   }
