@@ -1,7 +1,7 @@
 #pragma once
-// The coverage of strokes, found by Cairo once and blended again where the same
-// outline comes back: the frames of a dense pyramid graph's faces, a thousand of them on each
-// footprint, on a hundred outlines.
+// The coverage of strokes, found by Cairo once and blended again where the same outline comes
+// back: the frames of a dense pyramid graph's faces, a thousand of them on each footprint, on a
+// hundred outlines.
 #include <cairo.h>
 
 #include <array>
@@ -35,7 +35,9 @@ class StrokeStamps {
   static constexpr int32_t kMaxExtent = 2048;
 
   /// The stamp of the stroke of the closed polygon through corners (device pixels) by pen, and
-  /// the stamp's corner; null where the pen or outline does not qualify or no room is left.
+  /// the stamp's corner; null where the pen or outline does not qualify (the stamp with its
+  /// margin must lie in the image of size, and the stroke within the margin) or the outline comes
+  /// for the first time. The oldest stamps make room for new ones.
   const FillStamp* find(const std::vector<core::Point>& corners, const PenSpec& pen,
                         cairo_antialias_t antialias, double tolerance, core::Size size,
                         core::Point& corner);

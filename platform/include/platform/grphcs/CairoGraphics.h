@@ -85,9 +85,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// image.
   uint32_t pixel(int32_t x, int32_t y) const;
   /// The wholly covered pixels that large translucent fills left out as settled so far.
+  int64_t settledPixelsLeftOut() const;
   /// The strokes written through their stamps so far.
   int64_t stampedStrokes() const;
-  int64_t settledPixelsLeftOut() const;
   /// The translucent stamps written from the last one of a run back (TranslucentStamps).
   int64_t translucentStampsWrittenBackwards() const;
   /// The image as PNG bytes with the settings of pictures, or with settings; raises
