@@ -14,11 +14,6 @@ namespace {
 constexpr int32_t kMargin = 2;
 
 // Cairo's blend of two pixels with 8-bit weights and its rounding, all four channels at once.
-uint32_t blend(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
-  return lanes::gather(
-      lanes::saturatedSum(lanes::scaleAsSpans(sourceLanes, weight),
-                          lanes::scaleAsSpans(lanes::spread(destination), 255u - weight)));
-}
 
 }  // namespace
 
@@ -218,7 +213,8 @@ void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const c
     }
     const uint8_t* coverage =
         stamp.coverage.data() + static_cast<std::size_t>(run.y) * stamp.width + run.x;
-    for (int32_t i = 0; i < run.length; ++i) pixels[i] = blend(colorLanes, coverage[i], pixels[i]);
+    for (int32_t i = 0; i < run.length; ++i)
+      pixels[i] = lanes::lerpAsSpans(colorLanes, coverage[i], pixels[i]);
   }
 }
 

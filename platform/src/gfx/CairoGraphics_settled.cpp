@@ -81,6 +81,38 @@ bool CairoGraphics::writeSettledFill(const PathData& outline, const ops::BrushVa
   return true;
 }
 
+bool CairoGraphics::writeStampedStroke(const std::vector<core::Point>& corners,
+                                       const PenSpec& pen) {
+  CairoTargetDetail& detail = *m_detail;
+  // Only among settled fills, where the same frames come back by the thousand.
+  if (cairopaint::StrokesByCairo::active() || !detail.settledFills.knowsAny() ||
+      !StrokeStamps::takes(pen) || !detail.state.transform().isIdentity())
+    return false;
+  if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER || cairo_get_group_target(m_cr) != m_surface)
+    return false;
+  core::Rect clip;
+  if (!pixelClip(clip)) return false;
+  core::Point corner;
+  const FillStamp* stamp = detail.strokeStamps.find(corners, pen, cairo_get_antialias(m_cr),
+                                                    cairo_get_tolerance(m_cr), m_size, corner);
+  // Cairo's stroke of an outline that reaches the clip's edge is cut there; leave it to Cairo.
+  if (!stamp || corner.x < clip.left || corner.y < clip.top ||
+      int64_t{corner.x} + stamp->width > clip.right ||
+      int64_t{corner.y} + stamp->height > clip.bottom)
+    return false;
+  const uint32_t pixel = cairopaint::translucentPixelOf(detail, pen.color);
+  if (pixel == 0) return false;
+  cairo_surface_flush(m_surface);
+  detail.strokeBlends.write(cairo_image_surface_get_data(m_surface),
+                            cairo_image_surface_get_stride(m_surface), *stamp, corner, pixel);
+  cairo_surface_mark_dirty_rectangle(m_surface, corner.x, corner.y, stamp->width, stamp->height);
+  // The pixels the stroke covers, no wider band about its outline.
+  detail.settledFills.forgetRuns(*stamp, corner);
+  return true;
+}
+
+int64_t CairoGraphics::stampedStrokes() const { return m_detail->strokeBlends.written(); }
+
 int64_t CairoGraphics::settledPixelsLeftOut() const {
   return m_detail->settledFills.pixelsLeftOut();
 }
@@ -90,10 +122,11 @@ void CairoGraphics::forgetSettledPixels() {
   m_detail->settledFills.forgetAll();
 }
 
-void CairoGraphics::forgetUnderPolygon(const ops::FillPolygon& polygon, bool filled) {
+void CairoGraphics::forgetUnderPolygon(const ops::FillPolygon& polygon, bool filled,
+                                       bool strokeForgotten) {
   SettledFills& settled = m_detail->settledFills;
   settled.drew();
-  if (!settled.knowsAny() || polygon.points.empty()) return;
+  if (!settled.knowsAny() || polygon.points.empty() || (strokeForgotten && !filled)) return;
   const StrokeReach pen = polygon.framePen ? strokeReach(*polygon.framePen) : StrokeReach{};
   const int32_t reach = pen.corner;
   if (reach < 0) {

@@ -326,9 +326,11 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   if (fills && !written)
     cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips, &c.framePen, true);
-  cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM,
-                     &m_detail->state.state().clips);
-  forgetUnderPolygon(c, stamped || (fills && !written));
+  const bool strokeStamped = c.framePen && writeStampedStroke(c.points, *c.framePen);
+  if (!strokeStamped)
+    cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM,
+                       &m_detail->state.state().clips);
+  forgetUnderPolygon(c, stamped || (fills && !written), strokeStamped);
   return statusOf(m_cr);
 }
 

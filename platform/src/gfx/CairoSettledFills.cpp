@@ -43,6 +43,7 @@ void SettledFills::write(unsigned char* data, int stride, core::Size size, const
     m_size = size;
     m_settled.assign(static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height),
                      0);
+    m_spans.assign(static_cast<std::size_t>(size.height), Span{});
     m_epoch = 1;
     m_known = core::Rect();
   }
@@ -56,53 +57,32 @@ void SettledFills::write(unsigned char* data, int stride, core::Size size, const
       const uint32_t blended = TranslucentStamps::blendOver(premultiplied, 255u, v * 0x01010101u);
       for (std::size_t k = 0; k < 4; ++k) m_whole[k][v] = static_cast<uint8_t>(blended >> (8 * k));
     }
-    const uint64_t source = lanes::spread(premultiplied);
-    for (uint32_t c = 0; c < 256; ++c) {
-      m_scaled[c] = lanes::scaleToNearest(source, c);
-      m_rest[c] = static_cast<uint8_t>(255u - (m_scaled[c] >> 48));
-    }
+    lanes::setCoverageBlends(premultiplied, m_scaled, m_rest);
   }
   ++m_fills;
   m_forgets = 0;
   const std::size_t width = static_cast<std::size_t>(size.width);
-  const uint8_t epoch = m_epoch;
-  const uint64_t allSettled = kEightBytes * epoch;
   int64_t skipped = 0;
   for (const FillStamp::Run& run : stamp.runs) {
     if (!run.isFull) continue;
-    const std::size_t y = static_cast<std::size_t>(corner.y + run.y);
+    const int32_t y = corner.y + run.y;
     const int32_t from = corner.x + run.x;
     const int32_t to = from + run.length;
-    uint8_t* settled = m_settled.data() + y * width;
     uint32_t* pixels = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     m_wholePixels += run.length;
-    for (int32_t x = from; x < to;) {
-      // Inside a face most pixels are settled: eight at a time are passed over.
-      if (x + 8 <= to) {
-        uint64_t eight;
-        std::memcpy(&eight, settled + x, sizeof eight);
-        if (eight == allSettled) {
-          x += 8;
-          skipped += 8;
-          continue;
-        }
-      }
-      if (settled[x] == epoch) {
-        ++skipped;
-        ++x;
-        continue;
-      }
-      const uint32_t pixel = pixels[x];
-      const uint32_t blended = uint32_t{m_whole[0][pixel & 0xFFu]} |
-                               uint32_t{m_whole[1][(pixel >> 8) & 0xFFu]} << 8 |
-                               uint32_t{m_whole[2][(pixel >> 16) & 0xFFu]} << 16 |
-                               uint32_t{m_whole[3][pixel >> 24]} << 24;
-      if (blended == pixel)
-        settled[x] = epoch;
-      else
-        pixels[x] = blended;
-      ++x;
+    Span& span = m_spans[static_cast<std::size_t>(y)];
+    if (from >= span.left && to <= span.right) {
+      skipped += run.length;
+      continue;
     }
+    // Left of the span, then right of it.
+    const bool hasSpan = span.left < span.right;
+    const int32_t leftEnd = hasSpan ? std::clamp(span.left, from, to) : to;
+    const int32_t rightFrom = hasSpan ? std::clamp(span.right, leftEnd, to) : to;
+    skipped += int64_t{rightFrom} - leftEnd;
+    skipped += blendRun(pixels, y, from, leftEnd);
+    skipped += blendRun(pixels, y, rightFrom, to);
+    growSpan(y, from, to);
   }
   m_skipped += skipped;
   m_leftOut += skipped;
@@ -117,9 +97,88 @@ void SettledFills::write(unsigned char* data, int stride, core::Size size, const
     const uint32_t blended = lanes::layOver(m_scaled[rim.coverage], m_rest[rim.coverage], pixel);
     if (blended == pixel) continue;
     pixel = blended;
-    settledOrigin[static_cast<std::size_t>(rim.y) * width + static_cast<std::size_t>(rim.x)] = 0;
+    uint8_t& settled =
+        settledOrigin[static_cast<std::size_t>(rim.y) * width + static_cast<std::size_t>(rim.x)];
+    if (settled != m_epoch) continue;
+    settled = 0;
+    const int32_t x = corner.x + rim.x;
+    cutSpan(m_spans[static_cast<std::size_t>(corner.y + rim.y)], x, int64_t{x} + 1);
   }
   m_known.unite(core::Rect(corner.x, corner.y, corner.x + stamp.width, corner.y + stamp.height));
+}
+
+int64_t SettledFills::blendRun(uint32_t* pixels, int32_t y, int32_t from, int32_t to) {
+  uint8_t* settled = m_settled.data() + static_cast<std::size_t>(y) * m_size.width;
+  const uint8_t epoch = m_epoch;
+  const uint64_t allSettled = kEightBytes * epoch;
+  int64_t skipped = 0;
+  for (int32_t x = from; x < to;) {
+    // Inside a face most pixels are settled: eight at a time are passed over.
+    if (x + 8 <= to) {
+      uint64_t eight;
+      std::memcpy(&eight, settled + x, sizeof eight);
+      if (eight == allSettled) {
+        x += 8;
+        skipped += 8;
+        continue;
+      }
+    }
+    if (settled[x] == epoch) {
+      ++skipped;
+      ++x;
+      continue;
+    }
+    const uint32_t pixel = pixels[x];
+    const uint32_t blended =
+        uint32_t{m_whole[0][pixel & 0xFFu]} | uint32_t{m_whole[1][(pixel >> 8) & 0xFFu]} << 8 |
+        uint32_t{m_whole[2][(pixel >> 16) & 0xFFu]} << 16 | uint32_t{m_whole[3][pixel >> 24]} << 24;
+    if (blended == pixel)
+      settled[x] = epoch;
+    else
+      pixels[x] = blended;
+    ++x;
+  }
+  return skipped;
+}
+
+void SettledFills::growSpan(int32_t y, int32_t from, int32_t to) {
+  const uint8_t* settled = m_settled.data() + static_cast<std::size_t>(y) * m_size.width;
+  const uint8_t epoch = m_epoch;
+  Span& span = m_spans[static_cast<std::size_t>(y)];
+  if (span.left >= span.right) {
+    const uint8_t* found = std::find(settled + from, settled + to, epoch);
+    if (found == settled + to) return;
+    span.left = static_cast<int32_t>(found - settled);
+    span.right = span.left + 1;
+  }
+  const uint64_t allSettled = kEightBytes * epoch;
+  while (span.right + 8 <= m_size.width) {
+    uint64_t eight;
+    std::memcpy(&eight, settled + span.right, sizeof eight);
+    if (eight != allSettled) break;
+    span.right += 8;
+  }
+  while (span.right < m_size.width && settled[span.right] == epoch) ++span.right;
+  while (span.left >= 8) {
+    uint64_t eight;
+    std::memcpy(&eight, settled + span.left - 8, sizeof eight);
+    if (eight != allSettled) break;
+    span.left -= 8;
+  }
+  while (span.left > 0 && settled[span.left - 1] == epoch) --span.left;
+}
+
+void SettledFills::cutSpan(Span& span, int64_t left, int64_t right) {
+  if (right <= span.left || left >= span.right) return;
+  // The longer piece left stays known as a span; the other's pixels stay known one by one.
+  const int64_t before = left - span.left;
+  const int64_t after = span.right - right;
+  if (before <= 0 && after <= 0)
+    span = Span{};
+  else if (before >= after)
+    span.right = static_cast<int32_t>(left);
+  else
+    span.left = static_cast<int32_t>(right);
 }
 
 void SettledFills::forgetRow(int32_t y, int64_t left, int64_t right) {
@@ -127,10 +186,17 @@ void SettledFills::forgetRow(int32_t y, int64_t left, int64_t right) {
   left = std::max<int64_t>(left, m_known.left);
   right = std::min<int64_t>(right, m_known.right);
   if (left >= right) return;
-  std::memset(m_settled.data() +
-                  static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size.width) +
-                  static_cast<std::size_t>(left),
-              0, static_cast<std::size_t>(right - left));
+  cutSpan(m_spans[static_cast<std::size_t>(y)], left, right);
+  uint8_t* settled = m_settled.data() +
+                     static_cast<std::size_t>(y) * static_cast<std::size_t>(m_size.width) +
+                     static_cast<std::size_t>(left);
+  const auto count = static_cast<std::size_t>(right - left);
+  // A stroke crosses a row in a few pixels: a call to memset costs more than they.
+  if (count <= 8) {
+    for (std::size_t k = 0; k < count; ++k) settled[k] = 0;
+    return;
+  }
+  std::memset(settled, 0, count);
 }
 
 bool SettledFills::stillKnown() {
@@ -200,10 +266,20 @@ void SettledFills::forgetStroke(const PointF* points, std::size_t count, bool cl
   }
 }
 
+void SettledFills::forgetRuns(const FillStamp& stamp, const core::Point& corner) {
+  if (!stillKnown()) return;
+  for (const FillStamp::Run& run : stamp.runs) {
+    const int64_t left = int64_t{corner.x} + run.x;
+    forgetRow(corner.y + run.y, left, left + run.length);
+  }
+}
+
 void SettledFills::forgetAll() {
   // Bytes of the epoch left behind are known no more; with nothing known there is nothing to
   // leave.
   if (m_known.isEmpty()) return;
+  for (int32_t y = m_known.top; y < m_known.bottom; ++y)
+    m_spans[static_cast<std::size_t>(y)] = Span{};
   m_known = core::Rect();
   if (++m_epoch != 0) return;
   std::fill(m_settled.begin(), m_settled.end(), uint8_t{0});

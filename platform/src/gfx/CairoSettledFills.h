@@ -49,6 +49,8 @@ class SettledFills {
   /// nor any beyond corner pixels from its corners (where joins and caps stick out).
   void forgetStroke(const PointF* points, std::size_t count, bool closed, double along,
                     int32_t corner);
+  /// Something else drew the pixels of the stamp's runs, its corner at corner.
+  void forgetRuns(const FillStamp& stamp, const core::Point& corner);
   /// Something else drew anywhere.
   void forgetAll();
   /// Whether any pixel is known settled.
@@ -60,6 +62,10 @@ class SettledFills {
   /// Whether the colour's fills are still on trial or leave out enough to pay for the stamps.
   bool stillPays() const { return m_fills < kTrialFills || m_skipped * 4 >= m_wholePixels; }
   void forgetRow(int32_t y, int64_t left, int64_t right);
+  /// Blends the wholly covered pixels [from, to) of row y, leaving out the settled ones.
+  int64_t blendRun(uint32_t* pixels, int32_t y, int32_t from, int32_t to);
+  /// Grows the row's settled span over the settled pixels about it, or finds one in [from, to).
+  void growSpan(int32_t y, int32_t from, int32_t to);
   void forgetBox(const core::Rect& box);
   /// Counts one drawing told of; false, knowing nothing any more, past the most between writes.
   bool stillKnown();
@@ -75,6 +81,14 @@ class SettledFills {
   /// Per pixel of the image, rows of m_size.width: m_epoch where the pixel is known settled.
   std::vector<uint8_t> m_settled;
   uint8_t m_epoch = 1;
+  /// Per row, pixels [left, right) all known settled: a face's rows are passed over at once.
+  struct Span {
+    int32_t left = 0;
+    int32_t right = 0;
+  };
+  std::vector<Span> m_spans;
+  /// Takes [left, right) out of span, keeping the longer piece.
+  static void cutSpan(Span& span, int64_t left, int64_t right);
   /// Where pixels of this epoch may be known settled.
   core::Rect m_known;
   int64_t m_fills = 0;

@@ -18,6 +18,7 @@
 #include "CairoEdgeOnOutlines.h"
 #include "CairoFillStamps.h"
 #include "CairoSettledFills.h"
+#include "CairoStrokeStamps.h"
 #include "CairoTranslucentStamps.h"
 #include "PathData.h"
 #include "StateTracker.h"
@@ -43,6 +44,9 @@ struct CairoTargetDetail {
   /// pixels under them.
   FillStamps largeStamps{FillStamps::RunsOnly{std::size_t{96} << 20}};
   SettledFills settledFills;
+  /// The frames of the faces among those fills, stamped.
+  StrokeStamps strokeStamps;
+  StampedStrokeBlends strokeBlends;
   /// A polygon's corners in device space, reused between calls.
   std::vector<PointF> settledOutline;
   /// The blends of translucent stamped fills, and the last translucent colour with the pixel

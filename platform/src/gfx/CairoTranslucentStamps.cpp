@@ -127,11 +127,7 @@ const TranslucentStamps::Powers& TranslucentStamps::powersOf(uint32_t premultipl
     powers.count = 0;
     powers.tables.clear();
   } else {
-    const uint64_t source = lanes::spread(premultiplied);
-    for (uint32_t c = 0; c < 256; ++c) {
-      powers.scaled[c] = lanes::scaleToNearest(source, c);
-      powers.rest[c] = static_cast<uint8_t>(255u - (powers.scaled[c] >> 48));
-    }
+    lanes::setCoverageBlends(premultiplied, powers.scaled, powers.rest);
     findSettledPixel(powers);
   }
   const uint32_t current = m_current ? m_current->color : 0;

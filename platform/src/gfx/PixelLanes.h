@@ -2,6 +2,7 @@
 // The four 8-bit channels of a pixel worked on at once, each in a 16-bit lane of its own (blue,
 // red, green, alpha from the low end), so that no product reaches the next one: the blends of
 // the Cairo target's batched fills.
+#include <array>
 #include <cstdint>
 
 namespace grphcs::lanes {
@@ -43,6 +44,24 @@ inline uint64_t saturatedSum(uint64_t a, uint64_t b) {
 /// scaled source's alpha) of itself, rounded to nearest: Cairo's blend of a translucent colour.
 inline uint32_t layOver(uint64_t scaled, uint32_t rest, uint32_t destination) {
   return gather(saturatedSum(scaled, scaleToNearest(spread(destination), rest)));
+}
+
+/// By coverage, a translucent premultiplied colour scaled by it (in lanes) and what the pixel
+/// under it keeps, so that its blends (layOver) take no product of the colour.
+inline void setCoverageBlends(uint32_t premultiplied, std::array<uint64_t, 256>& scaled,
+                              std::array<uint8_t, 256>& rest) {
+  const uint64_t source = spread(premultiplied);
+  for (uint32_t c = 0; c < 256; ++c) {
+    scaled[c] = scaleToNearest(source, c);
+    rest[c] = static_cast<uint8_t>(255u - (scaled[c] >> 48));
+  }
+}
+
+/// An opaque colour (in lanes) laid over destination with weight of 255, as Cairo's spans of an
+/// opaque colour blend a partly covered pixel.
+inline uint32_t lerpAsSpans(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
+  return gather(saturatedSum(scaleAsSpans(sourceLanes, weight),
+                             scaleAsSpans(spread(destination), 255u - weight)));
 }
 
 }  // namespace grphcs::lanes

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "CairoStrokeStamps.h"
 #include "CairoTranslucentStamps.h"
 #include "GraphicsTestSupport.h"
 #include "platform/grphcs/CairoGraphics.h"
@@ -79,7 +80,8 @@ void drawPyramids(IGraphics* target, const PyramidCase& c, int32_t count) {
 }
 
 // Dense pyramids lay their large translucent faces over one another: written through
-// SettledFills, the pixels already settled under a face are left out; filled by Cairo each
+// SettledFills, the pixels already settled under a face are left out, and frames
+// that come again are blended through their stroke stamps; filled and stroked by Cairo each
 // time, every pixel is blended. Both must leave the same premultiplied pixels.
 TEST(CairoSettledFillsTest, DensePyramidsLeaveThePixelsOfCairosFills) {
   const PyramidCase cases[] = {
@@ -88,6 +90,9 @@ TEST(CairoSettledFillsTest, DensePyramidsLeaveThePixelsOfCairosFills) {
       {"faint, wide pen", 0x3C2E8B57u, PenSpec(0xFF203040u, 3), 320, false, false},
       {"other drawing among them", 0xB42DB4FFu, PenSpec(0xFF000000u, 1), 300, true, false},
       {"clip of whole pixels", 0x964CC8FFu, PenSpec(0xFF000000u, 1), 300, false, true},
+      {"translucent frames under a clip", 0x964CC8FFu, PenSpec(0x964CC8FFu, 1), 300, false, true},
+      {"translucent frames among other drawing", 0xB42DB4FFu, PenSpec(0xB42D80C0u, 1), 300, true,
+       false},
   };
   for (const PyramidCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -96,6 +101,7 @@ TEST(CairoSettledFillsTest, DensePyramidsLeaveThePixelsOfCairosFills) {
     drawPyramids(settled.get(), c, 240);
     {
       const cairopaint::FillsSettledByCairo whole;
+      const cairopaint::StrokesByCairo stroked;
       drawPyramids(byCairo.get(), c, 240);
     }
     CairoGraphics* written = CairoGraphics::from(settled.get());
@@ -104,6 +110,8 @@ TEST(CairoSettledFillsTest, DensePyramidsLeaveThePixelsOfCairosFills) {
         << "no pixel may change";
     EXPECT_GT(written->settledPixelsLeftOut(), 0) << "the faces settle";
     EXPECT_EQ(filled->settledPixelsLeftOut(), 0);
+    EXPECT_GT(written->stampedStrokes(), 0) << "the frames come again";
+    EXPECT_EQ(filled->stampedStrokes(), 0);
   }
 }
 
@@ -161,6 +169,46 @@ TEST(CairoSettledFillsTest, WritesBlendEveryPixelThatMayChange) {
       for (std::vector<uint32_t>* pixels : {&image, &expected}) pixels->assign(pixels->size(), 0);
       fills.forgetAll();
     }
+  }
+  EXPECT_GT(fills.pixelsLeftOut(), 0);
+}
+
+// A stamp's rim blends pixels that an earlier stamp covered wholly and found settled, in the
+// middle of a row: what it leaves there is no longer settled, and the next whole blend must
+// reach it. Against a blend of every covered pixel each time.
+TEST(CairoSettledFillsTest, RimsOverSettledPixelsAreBlendedAgain) {
+  constexpr int32_t kWidth = 48;
+  constexpr int32_t kHeight = 8;
+  const auto stampOf = [](uint8_t rim) {
+    FillStamp stamp;
+    stamp.width = 30;
+    stamp.height = 4;
+    stamp.coverage.assign(30 * 4, 255);
+    // A rim across the middle of each row.
+    for (int32_t y = 0; y < 4; ++y) stamp.coverage[static_cast<std::size_t>(y * 30 + 15)] = rim;
+    setRunsAndRims(stamp);
+    return stamp;
+  };
+  const FillStamp whole = stampOf(255);
+  const FillStamp rimmed = stampOf(103);
+  const uint32_t color = 0x965A2D96u;  // premultiplied; a blend of 103 unsettles its red
+  std::vector<uint32_t> image(kWidth * kHeight, 0xFF102030u);
+  std::vector<uint32_t> expected = image;
+  SettledFills fills;
+  for (int32_t round = 0; round < 24; ++round) {
+    SCOPED_TRACE(round);
+    const FillStamp& stamp = round % 8 == 7 ? rimmed : whole;
+    const core::Point corner(9, 2);
+    fills.write(reinterpret_cast<unsigned char*>(image.data()), kWidth * 4,
+                core::Size(kWidth, kHeight), stamp, corner, color);
+    for (int32_t y = 0; y < stamp.height; ++y)
+      for (int32_t x = 0; x < stamp.width; ++x) {
+        uint32_t& pixel =
+            expected[static_cast<std::size_t>((corner.y + y) * kWidth + corner.x + x)];
+        pixel = TranslucentStamps::blendOver(
+            color, stamp.coverage[static_cast<std::size_t>(y * stamp.width + x)], pixel);
+      }
+    ASSERT_EQ(image, expected);
   }
   EXPECT_GT(fills.pixelsLeftOut(), 0);
 }

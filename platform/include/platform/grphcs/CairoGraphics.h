@@ -86,6 +86,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   uint32_t pixel(int32_t x, int32_t y) const;
   /// The wholly covered pixels that large translucent fills left out as settled so far.
   int64_t settledPixelsLeftOut() const;
+  /// The strokes written through their stamps so far.
+  int64_t stampedStrokes() const;
   /// The translucent stamps written from the last one of a run back (TranslucentStamps).
   int64_t translucentStampsWrittenBackwards() const;
   /// The image as PNG bytes with the settings of pictures, or with settings; raises
@@ -193,10 +195,14 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// inside a clip of whole pixels and nothing but the surface itself is drawn on; false when
   /// Cairo has to fill it.
   bool writeSettledFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule);
+  /// The frame of a polygon among settled fills written through its stroke stamp, the pixels
+  /// it covers no longer known settled; false, having drawn nothing, where Cairo is to stroke it.
+  bool writeStampedStroke(const std::vector<core::Point>& corners, const PenSpec& pen);
   /// Tells SettledFills that anything may have been drawn.
   void forgetSettledPixels();
   /// Tells SettledFills what fillPolygon drew: its fill's box (where filled) or its frame.
-  void forgetUnderPolygon(const ops::FillPolygon& polygon, bool filled);
+  void forgetUnderPolygon(const ops::FillPolygon& polygon, bool filled,
+                          bool strokeForgotten = false);
   /// Batches a translucent plain fill of a box of whole device pixels, already clipped, to be
   /// blended pixel by pixel as Cairo blends it; false when Cairo has to fill it.
   bool batchTranslucentBox(const core::Rect& box, uint32_t color);
