@@ -6,8 +6,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <optional>
 
 #include "CairoTargetDetail.h"
 #include "platform/grphcs/CairoGraphics.h"
