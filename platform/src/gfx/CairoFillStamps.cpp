@@ -58,6 +58,32 @@ std::size_t FillStamps::KeyHash::operator()(const std::vector<double>& key) cons
   return static_cast<std::size_t>(h ^ (h >> 29));
 }
 
+bool coverageOf(int32_t width, int32_t height, cairo_antialias_t antialias, double tolerance,
+                const std::function<void(cairo_t*)>& draw, std::vector<uint8_t>& coverage) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    return false;
+  }
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_antialias(cr, antialias);
+  cairo_set_tolerance(cr, tolerance);
+  draw(cr);
+  const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  if (ok) {
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    coverage.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int32_t y = 0; y < height; ++y)
+      std::memcpy(coverage.data() + static_cast<std::size_t>(y) * width,
+                  data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width));
+  }
+  cairo_surface_destroy(surface);
+  return ok;
+}
+
 const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform, int32_t fillRule,
                                   cairo_antialias_t antialias, double tolerance,
                                   core::Point& corner, int32_t maxExtent, const core::Rect* clip) {
@@ -125,54 +151,42 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   auto stamp = std::make_unique<FillStamp>();
   stamp->width = width;
   stamp->height = height;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
-    return nullptr;
-  }
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_antialias(cr, antialias);
-  cairo_set_tolerance(cr, tolerance);
-  cairo_set_fill_rule(
-      cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-  if (isCut) {
-    cairo_rectangle(cr, cut.left, cut.top, cut.width(), cut.height());
-    cairo_clip(cr);
-  }
-  std::size_t pi = 0;
-  for (PathVerb verb : path.verbs()) {
-    switch (verb) {
-      case PathVerb::Move:
-        cairo_move_to(cr, key[2 * pi], key[2 * pi + 1]);
-        ++pi;
-        break;
-      case PathVerb::Line:
-        cairo_line_to(cr, key[2 * pi], key[2 * pi + 1]);
-        ++pi;
-        break;
-      case PathVerb::Cubic:
-        cairo_curve_to(cr, key[2 * pi], key[2 * pi + 1], key[2 * pi + 2], key[2 * pi + 3],
-                       key[2 * pi + 4], key[2 * pi + 5]);
-        pi += 3;
-        break;
-      case PathVerb::Close:
-        cairo_close_path(cr);
-        break;
-    }
-  }
-  cairo_fill(cr);
-  const bool ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
+  // Runs and rims alone are found in a buffer kept for the next stamp.
+  if (!m_keepsCoverage) stamp->coverage.swap(m_scratch);
+  const bool ok = coverageOf(
+      width, height, antialias, tolerance,
+      [&](cairo_t* cr) {
+        cairo_set_fill_rule(
+            cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        if (isCut) {
+          cairo_rectangle(cr, cut.left, cut.top, cut.width(), cut.height());
+          cairo_clip(cr);
+        }
+        std::size_t pi = 0;
+        for (PathVerb verb : path.verbs()) {
+          switch (verb) {
+            case PathVerb::Move:
+              cairo_move_to(cr, key[2 * pi], key[2 * pi + 1]);
+              ++pi;
+              break;
+            case PathVerb::Line:
+              cairo_line_to(cr, key[2 * pi], key[2 * pi + 1]);
+              ++pi;
+              break;
+            case PathVerb::Cubic:
+              cairo_curve_to(cr, key[2 * pi], key[2 * pi + 1], key[2 * pi + 2], key[2 * pi + 3],
+                             key[2 * pi + 4], key[2 * pi + 5]);
+              pi += 3;
+              break;
+            case PathVerb::Close:
+              cairo_close_path(cr);
+              break;
+          }
+        }
+        cairo_fill(cr);
+      },
+      stamp->coverage);
   if (ok) {
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    // Runs and rims alone are found in a buffer kept for the next stamp.
-    if (!m_keepsCoverage) stamp->coverage.swap(m_scratch);
-    stamp->coverage.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int32_t y = 0; y < height; ++y)
-      std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width,
-                  data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width));
     setRunsAndRims(*stamp);
     if (!m_keepsCoverage) {
       stamp->coverage.swap(m_scratch);
@@ -181,8 +195,9 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
       // Only writes through the coverage pass over rows.
       stamp->rows = {};
     }
+  } else if (!m_keepsCoverage) {
+    stamp->coverage.swap(m_scratch);
   }
-  cairo_surface_destroy(surface);
   if (!ok) return nullptr;
   const FillStamp* found = stamp.get();
   m_stamps.emplace(key, std::move(stamp));

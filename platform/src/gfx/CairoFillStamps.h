@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -53,6 +54,11 @@ struct FillStamp {
 /// Sets a stamp's runs and rims from its coverage: a write reads both, so every stamp is made
 /// through this.
 void setRunsAndRims(FillStamp& stamp);
+
+/// What draw(cr) leaves on a transparent A8 surface of the size under the antialiasing and
+/// tolerance, row by row in coverage; false when Cairo fails.
+bool coverageOf(int32_t width, int32_t height, cairo_antialias_t antialias, double tolerance,
+                const std::function<void(cairo_t*)>& draw, std::vector<uint8_t>& coverage);
 
 /// The stamps of one target, keyed by the outline in device space relative to the stamp's
 /// corner, with the settings that change coverage.

@@ -314,11 +314,15 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
     return S_OK;
   }
   // A small opaque fill under a frame (the end faces of dense 3-D bars, a million of them) is
-  // written through its stamp before Cairo strokes the frame over it.
+  // written through its stamp, and the frame through its own or by Cairo over it.
   const BrushSpec* solid = c.brush.solid();
   const bool stamped = c.framePen && c.points.size() >= 3 && solid &&
                        (solid->color >> 24) == 0xFF &&
                        batchOpaqueStamp(outline, solid->color, c.fillMode, m_detail->stamps);
+  if (stamped && batchFrameStamp(c)) {
+    forgetUnderPolygon(c, true);
+    return S_OK;
+  }
   flushBoxes();
   const bool fills =
       !stamped && c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM);

@@ -17,6 +17,7 @@
 #include "CairoCurveVerdicts.h"
 #include "CairoEdgeOnOutlines.h"
 #include "CairoFillStamps.h"
+#include "CairoFrameStamps.h"
 #include "CairoSettledFills.h"
 #include "CairoStrokeStamps.h"
 #include "CairoTranslucentStamps.h"
@@ -61,6 +62,8 @@ struct CairoTargetDetail {
   std::map<std::tuple<uint32_t, cairo_antialias_t, double>, std::array<FillStamp, 4>> frameCorners;
   /// The ends of strokes of outlines seen edge on.
   EdgeOnOutlines edgeOnOutlines;
+  /// The frames of small polygons.
+  FrameStamps frameStamps;
   /// The clip in force as whole device pixels within the image (see CairoGraphics::pixelClip),
   /// kept with the clip, since every small fill asks for it.
   std::optional<core::Rect> pixelClip;

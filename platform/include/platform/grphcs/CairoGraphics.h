@@ -228,6 +228,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// Batches fillPolygon of a rectangle on whole pixels as the box it is: framed as
   /// batchFramedBox does, else as batchSolidBox does.
   bool batchFramedRectangle(const ops::FillPolygon& polygon);
+  /// Batches the frame of a small polygon whose fill was batched just before as the stamp of
+  /// Cairo's stroke of it (see FrameStamps). False when Cairo has to stroke it.
+  bool batchFrameStamp(const ops::FillPolygon& polygon);
   /// Batches fillPolygon of four corners A, B, B, A along one pixel row or column, at least two
   /// pixels apart, with a solid pen one pixel wide: the fill encloses nothing, and the stroke is
   /// the whole pixels between the ends and stamps of what Cairo's joins leave at them. False
