@@ -432,6 +432,17 @@ void applyChanges(XmlObjectReader& in, ChartInteractionSlots& chart, const Chart
   }
 }
 
+/// Past its stream and its selection the copy is not read again. Its records go before the chart
+/// makes its own from the stream, so that the chart's take their memory rather than fresh pages
+/// (a large chart's stream and staged items keep the allocator from reusing it otherwise). A
+/// selection is a set of identifiers, which count changes leave as it is. The copy's updates stay
+/// suspended until it is let go: nothing is reported for what it gives back.
+void giveBackRecords(ChartInteractionSlots& copy) {
+  copy.suspendUpdates(true);
+  copy.setSeriesCount(0, CountOptions().deferring());
+  copy.setPointCount(0, CountOptions().deferring());
+}
+
 }  // namespace
 
 void writeChartChangesXml(const ChartXmlParts& parts, xmob::IXmobSerializer* serializer,
@@ -519,7 +530,9 @@ void readChartChangesOnto(XmlObjectReader& in, const ChartXmlParts& chartParts,
       applyChanges(in, copy, changes);
     }
     copy.recalculateAndRefresh(false, nullptr);
-    readChartStreamBytes(chartParts.binary, chartStreamBytes(copyParts.binary));
+    std::vector<uint8_t> bytes = chartStreamBytes(copyParts.binary);
+    giveBackRecords(copy);
+    readChartStreamBytes(chartParts.binary, std::move(bytes));
     // The binary form adds its selection to the one the chart holds; the copy's is the whole one.
     if (com::ComPtr<ChartSelectedObjects> own =
             com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()))
