@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cassert>
-#include <set>
 #include <utility>
+#include <vector>
 
 namespace chart {
 
@@ -57,16 +57,27 @@ void exchangeAttributes(SeriesData& series, PointData& point) {
 /// derives it, and the change log would read a reference to that item as one to none.
 template <class Record>
 void ensureUniqueIds(RecordList<Record>& records, int64_t first, bool firstTaken, int64_t& next) {
-  std::set<int64_t> seen{kNoItemIdentifier};
-  if (firstTaken) seen.insert(first);
-  int64_t largest = first;
+  const int64_t taken = firstTaken ? std::max(first, kNoItemIdentifier) : kNoItemIdentifier;
+  // Identifiers as a chart hands them out stand in ascending order above those taken: one pass
+  // tells. Any others are sorted as a list of identifiers, rather than a tree of nodes built.
+  bool ascending = true;
+  for (int32_t i = 0; i < records.size() && ascending; ++i)
+    ascending = records[i].Id > (i == 0 ? taken : records[i - 1].Id);
   bool repeated = false;
-  for (int32_t i = 0; i < records.size() && !repeated; ++i) {
-    const int64_t id = records[i].Id;
-    if (!seen.insert(id).second)
-      repeated = true;
-    else if (id > largest)
-      largest = id;
+  int64_t largest = first;
+  if (ascending) {
+    if (records.size() > 0) largest = std::max(largest, records[records.size() - 1].Id);
+  } else {
+    std::vector<int64_t> ids;
+    ids.reserve(static_cast<std::size_t>(records.size()) + 2);
+    ids.push_back(kNoItemIdentifier);
+    if (firstTaken && first != kNoItemIdentifier) ids.push_back(first);
+    for (int32_t i = 0; i < records.size(); ++i) {
+      ids.push_back(records[i].Id);
+      largest = std::max(largest, records[i].Id);
+    }
+    std::sort(ids.begin(), ids.end());
+    repeated = std::adjacent_find(ids.begin(), ids.end()) != ids.end();
   }
   if (!repeated) {
     if (largest > next) next = largest;

@@ -102,6 +102,22 @@ void ChartDataSlots::getPointDataAt(int32_t point, PointData& out) {
   if (m_data.own().Points.contains(point)) out = m_data.own().Points[point];
 }
 
+bool ChartDataSlots::getOwnSeriesIdAt(int32_t series, int64_t& id) const {
+  if (series == kSummarySeriesIndex)
+    id = m_data.own().Summary.Id;
+  else if (m_data.own().Series.contains(series))
+    id = m_data.own().Series[series].Id;
+  else
+    return false;
+  return true;
+}
+
+bool ChartDataSlots::getOwnPointIdAt(int32_t point, int64_t& id) const {
+  if (!m_data.own().Points.contains(point)) return false;
+  id = m_data.own().Points[point].Id;
+  return true;
+}
+
 SeriesData* ChartDataSlots::findSeriesData(int64_t seriesId) {
   int32_t index = 0;
   if (m_data.own().Series.findIndex(seriesId, index)) return &m_data.editOwn().Series.edit(index);

@@ -66,6 +66,10 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   /// A copy of the own record; out is left alone for an index the own data has no record for.
   void getSeriesDataAt(int32_t series, SeriesData& out) override;
   void getPointDataAt(int32_t point, PointData& out) override;
+  /// The identifier of the record getSeriesDataAt (getPointDataAt) would copy, without the copy:
+  /// false, id left alone, where it would leave its record alone.
+  bool getOwnSeriesIdAt(int32_t series, int64_t& id) const;
+  bool getOwnPointIdAt(int32_t point, int64_t& id) const;
   /// The own record with that identifier (the summary's too); null when none has it.
   SeriesData* findSeriesData(int64_t seriesId) override;
   PointData* findPointData(int64_t pointId) override;

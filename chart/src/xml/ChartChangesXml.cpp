@@ -55,28 +55,28 @@ std::vector<T> sorted(const auto& set) {
   return items;
 }
 
-/// Own series (points) by identifier, for the ids the log names.
-template <class Record, class Get>
-std::unordered_map<int64_t, int32_t> indicesById(int32_t count, Get get) {
+/// Own series (points) by identifier, for the ids the log names. Only the identifiers are read:
+/// a copy of each record would touch every text it holds. An index without a record repeats the
+/// identifier before it, as a record read into the same variable would.
+template <class GetId>
+std::unordered_map<int64_t, int32_t> indicesById(int32_t count, GetId getId) {
   std::unordered_map<int64_t, int32_t> indices;
-  Record record;
+  int64_t id = 0;
   for (int32_t i = 0; i < count; ++i) {
-    get(i, record);
-    indices.emplace(record.Id, i);
+    getId(i, id);
+    indices.emplace(id, i);
   }
   return indices;
 }
 
 std::unordered_map<int64_t, int32_t> ownSeriesIndices(ChartInteractionSlots& chart) {
-  return indicesById<SeriesData>(chart.getStoredSeriesCount(), [&](int32_t i, SeriesData& record) {
-    chart.getSeriesDataAt(i, record);
-  });
+  return indicesById(chart.getStoredSeriesCount(),
+                     [&](int32_t i, int64_t& id) { chart.getOwnSeriesIdAt(i, id); });
 }
 
 std::unordered_map<int64_t, int32_t> ownPointIndices(ChartInteractionSlots& chart) {
-  return indicesById<PointData>(chart.getStoredPointCount(), [&](int32_t i, PointData& record) {
-    chart.getPointDataAt(i, record);
-  });
+  return indicesById(chart.getStoredPointCount(),
+                     [&](int32_t i, int64_t& id) { chart.getOwnPointIdAt(i, id); });
 }
 
 void writeCollectionChange(XmlObjectWriter& out, int32_t number,
@@ -404,13 +404,18 @@ void applyChanges(XmlObjectReader& in, ChartInteractionSlots& chart, const Chart
   chart.setNextPointId(
       counterAfter(changes.pointChanges, changes.nextPointId, chart.getNextPointId()));
 
-  const std::unordered_map<int64_t, int32_t> points = ownPointIndices(chart);
+  // The maps are made only for what names items by identifier: a whole chart names none.
+  const bool byPoint = !changes.points.empty() || !changes.values.empty();
+  const bool bySeries = !changes.series.empty() || !changes.values.empty();
+  const std::unordered_map<int64_t, int32_t> points =
+      byPoint ? ownPointIndices(chart) : std::unordered_map<int64_t, int32_t>();
   for (const PointData& point : changes.points) {
     auto found = points.find(point.Id);
     if (found == points.end()) refuse(in, u"a change of an unknown point");
     chart.setPointData(found->second, point, false);
   }
-  const std::unordered_map<int64_t, int32_t> series = ownSeriesIndices(chart);
+  const std::unordered_map<int64_t, int32_t> series =
+      bySeries ? ownSeriesIndices(chart) : std::unordered_map<int64_t, int32_t>();
   for (const SeriesData& record : changes.series) {
     auto found = series.find(record.Id);
     if (found == series.end() && record.Id != kSummarySeriesIdentifier)
@@ -425,6 +430,17 @@ void applyChanges(XmlObjectReader& in, ChartInteractionSlots& chart, const Chart
     if (!cell) refuse(in, u"a change of an unknown value cell");
     *cell = value.cell;
   }
+}
+
+/// Past its stream and its selection the copy is not read again. Its records go before the chart
+/// makes its own from the stream, so that the chart's take their memory rather than fresh pages
+/// (a large chart's stream and staged items keep the allocator from reusing it otherwise). A
+/// selection is a set of identifiers, which count changes leave as it is. The copy's updates stay
+/// suspended until it is let go: nothing is reported for what it gives back.
+void giveBackRecords(ChartInteractionSlots& copy) {
+  copy.suspendUpdates(true);
+  copy.setSeriesCount(0, CountOptions().deferring());
+  copy.setPointCount(0, CountOptions().deferring());
 }
 
 }  // namespace
@@ -514,7 +530,9 @@ void readChartChangesOnto(XmlObjectReader& in, const ChartXmlParts& chartParts,
       applyChanges(in, copy, changes);
     }
     copy.recalculateAndRefresh(false, nullptr);
-    readChartStreamBytes(chartParts.binary, chartStreamBytes(copyParts.binary));
+    std::vector<uint8_t> bytes = chartStreamBytes(copyParts.binary);
+    giveBackRecords(copy);
+    readChartStreamBytes(chartParts.binary, std::move(bytes));
     // The binary form adds its selection to the one the chart holds; the copy's is the whole one.
     if (com::ComPtr<ChartSelectedObjects> own =
             com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()))

@@ -3,6 +3,7 @@
 #include "platform/core/Date.h"
 #include "platform/core/ListTextBound.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/ZeroedBlock.h"
 #include "platform/tql/Utf.h"
 
 #include <algorithm>
@@ -21,6 +22,8 @@ constexpr uint8_t kFirstTag = static_cast<uint8_t>(ListItemType::Bool);
 constexpr uint8_t kLastTag = static_cast<uint8_t>(ListItemType::Bytes);
 // Scale, sign byte and length that precede the magnitude of a Numeric.
 constexpr std::size_t kGuidSize = 16;
+// Reserved room from which the stream's pages are advised to be large ones.
+constexpr std::size_t kLargePageRoom = std::size_t{8} << 20;
 
 bool isKnownTag(uint8_t tag) { return tag >= kFirstTag && tag <= kLastTag; }
 
@@ -252,8 +255,11 @@ void ListOutStream::putEndOfList() {
 
 void ListOutStream::reserve(std::size_t bytes) {
   const std::size_t wanted = m_bytes.size() + std::min(bytes, m_bytes.max_size() - m_bytes.size());
-  if (wanted > m_bytes.capacity())
-    m_bytes.reserve(std::max(wanted, std::min(2 * m_bytes.capacity(), m_bytes.max_size())));
+  if (wanted <= m_bytes.capacity()) return;
+  m_bytes.reserve(std::max(wanted, std::min(2 * m_bytes.capacity(), m_bytes.max_size())));
+  // Room this large is a block of its own, filled from its start: large pages spare the fills
+  // a fault for each small page.
+  if (m_bytes.capacity() >= kLargePageRoom) adviseLargePages(m_bytes.data(), m_bytes.capacity());
 }
 
 std::vector<uint8_t> ListOutStream::takeBytes() {

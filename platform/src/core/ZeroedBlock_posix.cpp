@@ -62,4 +62,11 @@ void releaseZeroedBlock(void* block, std::size_t bytes) noexcept {
   ::munmap(block, bytes);
 }
 
+void adviseLargePages(void* data, std::size_t size) noexcept {
+  constexpr std::uintptr_t kLarge = 2u << 20;
+  const auto first = (reinterpret_cast<std::uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
+  const auto last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLarge - 1);
+  if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+}
+
 }  // namespace core

@@ -17,6 +17,7 @@
 #include "PathData.h"
 #include "StateTracker.h"
 #include "TextLayout.h"
+#include "platform/core/ZeroedBlock.h"
 #include "platform/grphcs/DrawOperations.h"
 
 namespace grphcs {
@@ -118,12 +119,7 @@ class DocumentText {
   static bool reservesRoom();
 
  private:
-  static void adviseLargePages(void* data, std::size_t size) {
-    constexpr std::uintptr_t kLarge = 2u << 20;
-    const auto first = (reinterpret_cast<std::uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
-    const auto last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLarge - 1);
-    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-  }
+  static void adviseLargePages(void* data, std::size_t size) { core::adviseLargePages(data, size); }
   /// Maps in at once the pages of [data, data + size) that are not yet in memory: a block the
   /// allocator takes fresh from the system (the second document of a process, and every one
   /// above the allocator's threshold) would otherwise fault in a page at a time as it is zeroed,

@@ -290,6 +290,10 @@ TEST(ChartDataTest, IdentifiersAreMadeUniqueAfterLoading) {
       {"counter already larger", {7, 3}, 20, {7, 3}, 20},
       {"the summary's id", {1, 5}, 1, {2, 3}, 3},
       {"the id of no item", {0, -1}, 1, {2, 3}, 3},
+      {"ascending ids", {2, 3, 9}, 1, {2, 3, 9}, 9},
+      {"ascending ids from the summary's", {1, 2, 3}, 1, {2, 3, 4}, 4},
+      {"ascending, then one repeated", {2, 3, 9, 3}, 1, {2, 3, 4, 5}, 5},
+      {"distinct, out of order", {9, 2, 5}, 12, {9, 2, 5}, 12},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -316,6 +320,9 @@ TEST(ChartDataTest, IdentifiersAreMadeUniqueAfterLoading) {
       {"a repeated identifier", {5, 5}, {1, 2}, 2},
       {"an identifier of 0 once is kept", {0, 4}, {0, 4}, 4},
       {"the identifier of no item", {0, -1, -2}, {1, 2, 3}, 3},
+      {"ascending from 0", {0, 1, 2}, {0, 1, 2}, 2},
+      {"ascending, the identifier of no item first", {-1, 1, 2}, {1, 2, 3}, 3},
+      {"distinct, out of order", {4, 0, 7, -2}, {4, 0, 7, -2}, 7},
   };
   for (const PointCase& c : pointCases) {
     SCOPED_TRACE(c.name);

@@ -19,6 +19,7 @@
 #include "engine/ChartSelectedObjects.h"
 #include "engine/IChartToolTipSettings.h"
 #include "engine/PointData.h"
+#include "engine/SeriesData.h"
 #include "platform/host/ScriptDriver.h"
 #include "xml/ChartChangesXml.h"
 #include "xml/CompactChartXml.h"
@@ -398,6 +399,11 @@ TEST_F(ChartChangesXmlTest, ASettingSetBackAndASelectionClearedTravelToo) {
     source().getPointDataAt(1, record);
     return record.Id;
   }();
+  const int64_t seriesId = [&] {
+    SeriesData record;
+    source().getSeriesDataAt(1, record);
+    return record.Id;
+  }();
   struct Case {
     const char* name;
     std::function<void(Chart&, bool)> change;
@@ -415,6 +421,21 @@ TEST_F(ChartChangesXmlTest, ASettingSetBackAndASelectionClearedTravelToo) {
            selectionOf(chart)->clear();
        },
        [&](Chart& chart) { return selectionOf(chart)->containsPoint(pointId); }},
+      // The copy the delta is applied on gives back its records before the chart reads its
+      // stream: the selection the chart takes is the one the copy had with them.
+      {"series 1 and its cell at point 1 selected, then cleared",
+       [&](Chart& chart, bool on) {
+         if (on) {
+           selectionOf(chart)->addSeries(seriesId);
+           selectionOf(chart)->addValue(seriesId, pointId);
+         } else {
+           selectionOf(chart)->clear();
+         }
+       },
+       [&](Chart& chart) {
+         return selectionOf(chart)->containsSeries(seriesId) &&
+                selectionOf(chart)->containsValue(seriesId, pointId);
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -583,6 +583,30 @@ TEST(ListStream, ReservedRoomChangesNoByteAndGrowsGeometrically) {
   EXPECT_EQ(reserved.bytes(), plain.bytes());
 }
 
+// Room large enough to be advised large pages changes no byte written either, nor what reads it.
+TEST(ListStream, LargeReservedRoomChangesNoByte) {
+  ListOutStream plain;
+  ListOutStream reserved;
+  reserved.reserve(std::size_t{24} << 20);
+  for (int32_t i = 0; i < 20000; ++i) {
+    for (ListOutStream* out : {&plain, &reserved}) {
+      out->putBeginOfList();
+      out->put(i);
+      out->put(std::u16string_view(u"a series title"));
+      out->putEndOfList();
+    }
+  }
+  EXPECT_EQ(reserved.bytes(), plain.bytes());
+  ListInStream in(reserved.takeBytes());
+  for (int32_t i = 0; i < 20000; ++i) {
+    in.getBeginOfList();
+    ASSERT_EQ(in.getInt(), i);
+    ASSERT_EQ(in.getWString(), tql::WString(u"a series title"));
+    in.getEndOfList();
+  }
+  EXPECT_TRUE(in.atEnd());
+}
+
 TEST(ListStream, NullDataIsRejected) {
   ListOutStream out;
   EXPECT_THROW(out.putBytes(nullptr, 3), core::Exception);

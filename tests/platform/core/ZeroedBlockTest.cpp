@@ -85,5 +85,40 @@ TEST(ZeroedBlockTest, AResizedBlockKeepsItsBytesAndReadsZeroPastThem) {
   }
 }
 
+// Advice on large pages changes no byte of the block it is given, wherever the block lies and
+// however long it is, and the block takes writes after it as before.
+TEST(ZeroedBlockTest, AdviceOnLargePagesKeepsEveryByte) {
+  adviseLargePages(nullptr, 0);
+  constexpr std::size_t kLarge = std::size_t{2} << 20;
+  struct Case {
+    const char* name;
+    std::size_t offset;
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {"empty", 5, 0},
+      {"a few bytes", 3, 100},
+      {"less than a large page", 1, kLarge - 7},
+      {"one large page and parts", 4097, kLarge + 8191},
+      {"several large pages", 13, 3 * kLarge + 5},
+  };
+  auto byteAt = [](std::size_t i) { return static_cast<uint8_t>(3 + i % 241); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t room = c.offset + c.size + 64;
+    auto* block = static_cast<uint8_t*>(allocateZeroedBlock(room));
+    ASSERT_NE(block, nullptr);
+    for (std::size_t i = 0; i < room; ++i) block[i] = byteAt(i);
+    adviseLargePages(block + c.offset, c.size);
+    std::size_t firstWrong = room;
+    for (std::size_t i = 0; i < room && firstWrong == room; ++i)
+      if (block[i] != byteAt(i)) firstWrong = i;
+    EXPECT_EQ(firstWrong, room) << "the first byte that reads otherwise";
+    for (std::size_t i = 0; i < room; ++i) block[i] = static_cast<uint8_t>(~byteAt(i));
+    EXPECT_EQ(block[room - 1], static_cast<uint8_t>(~byteAt(room - 1)));
+    releaseZeroedBlock(block, room);
+  }
+}
+
 }  // namespace
 }  // namespace core

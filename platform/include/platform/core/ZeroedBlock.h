@@ -23,5 +23,9 @@ PLATFORM_API void* resizeZeroedBlock(void* block, std::size_t bytes, std::size_t
 PLATFORM_API void releaseZeroedBlock(void* block, std::size_t bytes) noexcept;
 /// Blocks of at least this many bytes are mapped from the system; smaller ones come from the heap.
 inline constexpr std::size_t kMappedZeroedBlockBytes = std::size_t{128} * 1024;
+/// Asks the system to back the whole large pages (2 MB) within [data, data + size) with large
+/// pages: a block filled from its start then takes a fault for each large page rather than for
+/// each small one. Pages outside the range are left alone, so any block may be advised.
+PLATFORM_API void adviseLargePages(void* data, std::size_t size) noexcept;
 
 }  // namespace core
