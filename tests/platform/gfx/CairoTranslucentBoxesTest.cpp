@@ -50,8 +50,8 @@ TEST(CairoTranslucentBoxesTest, EveryPixelOfABoxTakesOneWholeBlend) {
   for (const uint32_t color : colors) {
     for (int32_t width = 1; width <= 19; ++width) {
       for (int32_t height = 1; height <= 11; ++height) {
-        SCOPED_TRACE(testing::Message() << std::hex << color << std::dec << " " << width << "x"
-                                        << height);
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << color << std::dec << " " << width << "x" << height);
         const core::Rect box(3 + width % 4, 2 + height % 3, 3 + width % 4 + width,
                              2 + height % 3 + height);
         std::vector<unsigned char> after = before;
