@@ -248,6 +248,14 @@ void CairoGraphics::flushBoxes() const {
                              box.color);
       continue;
     }
+    if (box.rect.right - box.rect.left == 1) {
+      // The sides of frames by the hundred thousand: a pixel a row, down the column.
+      unsigned char* at = data + static_cast<std::ptrdiff_t>(box.rect.top) * stride +
+                          static_cast<std::ptrdiff_t>(box.rect.left) * 4;
+      for (int32_t y = box.rect.top; y < box.rect.bottom; ++y, at += stride)
+        *reinterpret_cast<uint32_t*>(at) = box.color;
+      continue;
+    }
     for (int32_t y = box.rect.top; y < box.rect.bottom; ++y) {
       uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
       std::fill(row + box.rect.left, row + box.rect.right, box.color);
