@@ -11,6 +11,9 @@ namespace grphcs {
 
 namespace {
 
+/// Columns whose emptied entries a flush keeps for the boxes that follow.
+constexpr std::size_t kMaxKeptColumns = 64;
+
 HRESULT statusOf(cairo_t* cr) { return cairo_status(cr) == CAIRO_STATUS_SUCCESS ? S_OK : E_FAIL; }
 
 // Pictures drawn inside pictures, on this thread.
@@ -264,7 +267,12 @@ void CairoGraphics::flushBoxes() const {
   m_detail->translucent.settle(data, stride);
   cairo_surface_mark_dirty(m_surface);
   m_boxes.clear();
-  m_plainBoxes.clear();
+  // Flushes come a few boxes apart, over the same columns: their entries are kept, emptied.
+  if (m_plainBoxes.size() <= kMaxKeptColumns) {
+    for (auto& [columns, boxes] : m_plainBoxes) boxes.clear();
+  } else {
+    m_plainBoxes.clear();
+  }
 }
 
 void CairoGraphics::batchPlainBox(const core::Rect& rect, uint32_t color) {
