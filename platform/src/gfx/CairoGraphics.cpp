@@ -269,10 +269,11 @@ void CairoGraphics::flushBoxes() const {
   m_boxes.clear();
   // Flushes come a few boxes apart, over the same columns: their entries are kept, emptied.
   if (m_plainBoxes.size() <= kMaxKeptColumns) {
-    for (auto& [columns, boxes] : m_plainBoxes) boxes.clear();
+    for (std::vector<uint32_t>* boxes : m_columnsInBatch) boxes->clear();
   } else {
     m_plainBoxes.clear();
   }
+  m_columnsInBatch.clear();
 }
 
 void CairoGraphics::batchPlainBox(const core::Rect& rect, uint32_t color) {
@@ -287,6 +288,7 @@ void CairoGraphics::batchPlainBox(const core::Rect& rect, uint32_t color) {
     below = core::Rect();
     column.pop_back();
   }
+  if (column.empty()) m_columnsInBatch.push_back(&column);
   column.push_back(static_cast<uint32_t>(m_boxes.size()));
   m_boxes.push_back(Box{rect, color});
 }
