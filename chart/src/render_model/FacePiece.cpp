@@ -67,6 +67,25 @@ void setCorners(const std::vector<Corner>& corners, PathGeometry& piece) {
   }
 }
 
+/// The corners of whole with each coordinate along the axis (x for a column, y for a row) held
+/// to at, from below (keepLow) or above, as the piece the path's edges make there; false where
+/// those corners do not make a piece Cairo fills as it fills them (see runsOn).
+bool layOnto(const std::vector<Corner>& whole, bool alongX, double at, bool keepLow,
+             bool levelMayRunOn, PathGeometry& piece) {
+  PathGeometry laid;
+  laid.reserve(2 * whole.size());
+  for (const Corner& c : whole) {
+    const double along = alongX ? c.x : c.y;
+    const double held = keepLow ? std::min(along, at) : std::max(along, at);
+    laid.push_back(alongX ? held : c.x);
+    laid.push_back(alongX ? c.y : held);
+  }
+  std::vector<Corner> check;
+  if (!fixedCorners(laid, check) || runsOn(check, levelMayRunOn)) return false;
+  setCorners(check, piece);
+  return true;
+}
+
 }  // namespace
 
 bool FacePiece::fixedCopy(const PathGeometry& corners, PathGeometry& copy) {
@@ -107,16 +126,7 @@ bool FacePiece::make(const PathGeometry& corners, int32_t column, bool left, Pat
       return false;
     }
   }
-  PathGeometry laid;
-  laid.reserve(2 * n);
-  for (const Corner& c : whole) {
-    laid.push_back(left ? std::min(c.x, at) : std::max(c.x, at));
-    laid.push_back(c.y);
-  }
-  std::vector<Corner> check;
-  if (!fixedCorners(laid, check) || runsOn(check)) return false;
-  setCorners(check, piece);
-  return true;
+  return layOnto(whole, true, at, left, false, piece);
 }
 
 bool FacePiece::makeAbove(const PathGeometry& corners, int32_t row, PathGeometry& piece) {
@@ -132,16 +142,7 @@ bool FacePiece::makeAbove(const PathGeometry& corners, int32_t row, PathGeometry
     if (a.x == b.x || a.y == b.y) continue;
     if (std::max(a.y, b.y) > at && std::min(a.y, b.y) < at) return false;
   }
-  PathGeometry laid;
-  laid.reserve(2 * n);
-  for (const Corner& c : whole) {
-    laid.push_back(c.x);
-    laid.push_back(std::min(c.y, at));
-  }
-  std::vector<Corner> check;
-  if (!fixedCorners(laid, check) || runsOn(check, true)) return false;
-  setCorners(check, piece);
-  return true;
+  return layOnto(whole, false, at, true, true, piece);
 }
 
 }  // namespace chart

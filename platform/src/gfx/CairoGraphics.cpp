@@ -11,6 +11,9 @@ namespace grphcs {
 
 namespace {
 
+/// Columns whose emptied entries a flush keeps for the boxes that follow.
+constexpr std::size_t kMaxKeptColumns = 64;
+
 HRESULT statusOf(cairo_t* cr) { return cairo_status(cr) == CAIRO_STATUS_SUCCESS ? S_OK : E_FAIL; }
 
 // Pictures drawn inside pictures, on this thread.
@@ -248,6 +251,14 @@ void CairoGraphics::flushBoxes() const {
                              box.color);
       continue;
     }
+    if (box.rect.right - box.rect.left == 1) {
+      // The sides of frames by the hundred thousand: a pixel a row, down the column.
+      unsigned char* at = data + static_cast<std::ptrdiff_t>(box.rect.top) * stride +
+                          static_cast<std::ptrdiff_t>(box.rect.left) * 4;
+      for (int32_t y = box.rect.top; y < box.rect.bottom; ++y, at += stride)
+        *reinterpret_cast<uint32_t*>(at) = box.color;
+      continue;
+    }
     for (int32_t y = box.rect.top; y < box.rect.bottom; ++y) {
       uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
       std::fill(row + box.rect.left, row + box.rect.right, box.color);
@@ -256,7 +267,13 @@ void CairoGraphics::flushBoxes() const {
   m_detail->translucent.settle(data, stride);
   cairo_surface_mark_dirty(m_surface);
   m_boxes.clear();
-  m_plainBoxes.clear();
+  // Flushes come a few boxes apart, over the same columns: their entries are kept, emptied.
+  if (m_plainBoxes.size() <= kMaxKeptColumns) {
+    for (std::vector<uint32_t>* boxes : m_columnsInBatch) boxes->clear();
+  } else {
+    m_plainBoxes.clear();
+  }
+  m_columnsInBatch.clear();
 }
 
 void CairoGraphics::batchPlainBox(const core::Rect& rect, uint32_t color) {
@@ -271,6 +288,7 @@ void CairoGraphics::batchPlainBox(const core::Rect& rect, uint32_t color) {
     below = core::Rect();
     column.pop_back();
   }
+  if (column.empty()) m_columnsInBatch.push_back(&column);
   column.push_back(static_cast<uint32_t>(m_boxes.size()));
   m_boxes.push_back(Box{rect, color});
 }

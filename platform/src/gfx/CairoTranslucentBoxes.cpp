@@ -13,6 +13,9 @@ namespace grphcs {
 namespace {
 
 #if defined(__SSE2__)
+/// Boxes narrower than this are blended down their columns rather than along their rows.
+constexpr int32_t kNarrowestRun = 4;
+
 /// Each 16-bit lane times weight / 255, rounded to nearest as the stamps' lanes are.
 inline __m128i scaled(__m128i lanes, __m128i weight) {
   const __m128i t = _mm_add_epi16(_mm_mullo_epi16(lanes, weight), _mm_set1_epi16(0x80));
@@ -38,6 +41,35 @@ inline void blendRun(uint32_t* row, int32_t x, int32_t right, uint32_t premultip
     row[x] = static_cast<uint32_t>(
         _mm_cvtsi128_si32(_mm_adds_epu8(_mm_packus_epi16(low, zero), source)));
   }
+}
+
+/// The columns [left, right) of rows [top, bottom), four rows at a time down each column: the
+/// sides of thin faces, a pixel wide and hundreds tall, take one product a row otherwise.
+inline void blendColumns(unsigned char* data, int stride, const core::Rect& box,
+                         uint32_t premultiplied) {
+  const __m128i source = _mm_set1_epi32(static_cast<int>(premultiplied));
+  const __m128i weight = _mm_set1_epi16(static_cast<int16_t>(255u - (premultiplied >> 24)));
+  const __m128i zero = _mm_setzero_si128();
+  const auto rowAt = [&](int32_t y) {
+    return reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+  };
+  int32_t y = box.top;
+  for (; y + 4 <= box.bottom; y += 4) {
+    uint32_t* rows[4] = {rowAt(y), rowAt(y + 1), rowAt(y + 2), rowAt(y + 3)};
+    for (int32_t x = box.left; x < box.right; ++x) {
+      const __m128i pixels =
+          _mm_set_epi32(static_cast<int>(rows[3][x]), static_cast<int>(rows[2][x]),
+                        static_cast<int>(rows[1][x]), static_cast<int>(rows[0][x]));
+      const __m128i low = scaled(_mm_unpacklo_epi8(pixels, zero), weight);
+      const __m128i high = scaled(_mm_unpackhi_epi8(pixels, zero), weight);
+      const __m128i blended = _mm_adds_epu8(_mm_packus_epi16(low, high), source);
+      rows[0][x] = static_cast<uint32_t>(_mm_cvtsi128_si32(blended));
+      rows[1][x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(blended, 4)));
+      rows[2][x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(blended, 8)));
+      rows[3][x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(blended, 12)));
+    }
+  }
+  for (; y < box.bottom; ++y) blendRun(rowAt(y), box.left, box.right, premultiplied);
 }
 
 #if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
@@ -79,6 +111,12 @@ void blendWholeBox(unsigned char* data, int stride, const core::Rect& box, uint3
   static const bool hasWideLanes = __builtin_cpu_supports("avx2");
   if (hasWideLanes && box.right - box.left >= 8) {
     blendWide(data, stride, box, premultiplied);
+    return;
+  }
+#endif
+#if defined(__SSE2__)
+  if (box.right - box.left < kNarrowestRun) {
+    blendColumns(data, stride, box, premultiplied);
     return;
   }
 #endif

@@ -22,6 +22,9 @@ constexpr float kMiterReachInWidths = 5.0f;
 /// Fills of the brush learnt on whole rows: a face meets a handful of pixels, the colours a frame
 /// leaves and those its fills make of them.
 constexpr std::size_t kMaxKnownBlends = 64;
+/// A row whose strokes were read this many times in a row to leave it uneven has its next
+/// 2^this - 1 strokes drawn unread.
+constexpr int32_t kMaxUnreadShift = 3;
 
 bool isUniform(const uint32_t* pixels, std::size_t count) {
   return std::all_of(pixels, pixels + count, [&](uint32_t pixel) { return pixel == pixels[0]; });
@@ -267,6 +270,11 @@ void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color) {
     setRows(row, next, kUniform, after);
     return;
   }
+  if (takesStrokeUnread(row)) {
+    draw();
+    setRows(row, next, kUnknown);
+    return;
+  }
   const core::Rect band(m_left, row, m_right, next);
   const bool read = band.top < band.bottom && m_reader->readPixels(band, m_before);
   draw();
@@ -278,10 +286,33 @@ void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color) {
   if (std::equal(m_before.begin(), m_before.end(), m_after.begin())) return;
   if (!isUniform(m_after.data(), width)) {
     setRows(row, next, kUnknown);
+    strokeReadInVain(row);
     return;
   }
+  if (static_cast<std::size_t>(row) < m_strokeMisses.size())
+    m_strokeMisses[static_cast<std::size_t>(row)] = 0;
   if (isUniform(m_before.data(), width)) learnBlend(color, m_before[0], m_after[0]);
   setRows(row, next, kUniform, m_after[0]);
+}
+
+bool SettledFaceRows::takesStrokeUnread(int32_t row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= m_strokesUnread.size()) return false;
+  uint8_t& unread = m_strokesUnread[static_cast<std::size_t>(row)];
+  if (unread == 0) return false;
+  --unread;
+  return true;
+}
+
+void SettledFaceRows::strokeReadInVain(int32_t row) {
+  if (row < 0 || row >= grphcs::IGraphicsFactory::kMaxDimension) return;
+  const std::size_t at = static_cast<std::size_t>(row);
+  if (m_strokesUnread.size() <= at) {
+    m_strokesUnread.resize(at + 1, 0);
+    m_strokeMisses.resize(at + 1, 0);
+  }
+  uint8_t& misses = m_strokeMisses[at];
+  misses = static_cast<uint8_t>(std::min<int32_t>(misses + 1, kMaxUnreadShift));
+  m_strokesUnread[at] = static_cast<uint8_t>((1u << misses) - 1u);
 }
 
 void SettledFaceRows::watch(const core::Rect& box) {

@@ -114,6 +114,11 @@ class SettledFaceRows {
   /// and learns what it left there.
   template <class Draw>
   void strokeRow(int32_t row, const Draw& draw, uint32_t color);
+  /// Whether the stroke of the row is to be drawn without reading it (a stroke counted down): a
+  /// read only learns, and strokes that left the row uneven are read ever less often.
+  bool takesStrokeUnread(int32_t row);
+  /// A stroke of the row read before and after left it uneven.
+  void strokeReadInVain(int32_t row);
   /// Whether the frame of rect is a solid opaque pen one pixel wide whose top and bottom cross
   /// the inside from side to side and whose sides lie outside it: it leaves those two rows its
   /// pixel and no other.
@@ -136,6 +141,10 @@ class SettledFaceRows {
   /// pixel of a uniform or left-behind row.
   std::vector<uint8_t> m_rows;
   std::vector<uint32_t> m_values;
+  /// By image row: the strokes still to be drawn unread, and how many reads in a row found a
+  /// stroke leaving it uneven.
+  std::vector<uint8_t> m_strokesUnread;
+  std::vector<uint8_t> m_strokeMisses;
   /// The rows [m_settledFrom, m_settledTo) hold every one made settled since begin.
   std::size_t m_settledFrom = 0;
   std::size_t m_settledTo = 0;

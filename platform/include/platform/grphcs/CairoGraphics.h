@@ -268,6 +268,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// within any box of the same edges added after it: the next plain box of those edges empties
   /// those on top that it contains.
   mutable std::unordered_map<uint64_t, std::vector<uint32_t>> m_plainBoxes;
+  /// The entries of m_plainBoxes that boxes of this batch went into.
+  mutable std::vector<std::vector<uint32_t>*> m_columnsInBatch;
 
   core::Size m_size;
   bool m_keepsRecording;

@@ -132,6 +132,9 @@ struct EndFaceCase {
   /// The inside: two columns clear of the sides, or from the column after the left side up to
   /// the right one, as for hairlines.
   bool isInsideHugging;
+  /// A line down this column of the inside after each of the first half of the boxes, which
+  /// leaves the rows it crosses uneven for the end faces (none: -1).
+  int32_t stripe = -1;
 };
 
 /// Faces of heights up and down, two to a box, each followed by an end face seen edge on along
@@ -168,6 +171,17 @@ void drawBoxes(grphcs::IGraphics* target, SettledFaceRows* rows, const EndFaceCa
         }
       }
     }
+    if (c.stripe < 0 || k >= kFaces / 2) continue;
+    const grphcs::PenSpec dark(0xFF203040u, 1);
+    const core::Point stripe[4] = {{c.stripe, rect.bottom},
+                                   {c.stripe, rect.top - 2},
+                                   {c.stripe, rect.top - 2},
+                                   {c.stripe, rect.bottom}};
+    if (rows) {
+      rows->fillOutlined(stripe, 4, &light, 1, dark);
+    } else {
+      target->fillPolygon(&light, stripe, 4, 1, &dark);
+    }
   }
   if (rows) rows->finish();
 }
@@ -187,7 +201,11 @@ TEST(SettledFaceRowsTest, RowsLeftBehindUnderFramesAndEndFacesAreWrittenAsTheWho
       {"hugging inside, black frame", 0x7D4FC3F7u, grphcs::PenSpec(0xFF000000u, 1), 0, true},
       {"hugging inside, round frame", 0x30208040u, round, 0, true},
       {"hugging inside, framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0,
-       true}};
+       true},
+      {"uneven rows, framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0, true,
+       50},
+      {"uneven rows, translucent frame of another colour", 0x7D4FC3F7u,
+       grphcs::PenSpec(0x7D8BFFFFu, 1), 2, false, 40}};
   for (const EndFaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     // An opaque fill settles at once and leaves nothing behind.
