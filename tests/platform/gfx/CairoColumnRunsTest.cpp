@@ -19,17 +19,7 @@ using namespace grphcs;
 constexpr int32_t kWidth = 320;
 constexpr int32_t kHeight = 220;
 
-/// A seeded sequence, so that the noise is the same on every run.
-class Noise {
- public:
-  int32_t next(int32_t range) {
-    m_state = m_state * 1103515245u + 12345u;
-    return static_cast<int32_t>((m_state >> 16) % static_cast<uint32_t>(range));
-  }
-
- private:
-  uint32_t m_state = 20261230u;
-};
+using gfxtest::Noise;
 
 /// What an outline is drawn from: a dense profile of values on whole pixels over a sloped base,
 /// as a chart's front face of many points lays it, `points` values over `columns` pixel columns.
@@ -46,7 +36,7 @@ struct Profile {
 
 PathData outlineOf(const Profile& p) {
   PathData path;
-  Noise noise;
+  Noise noise(20261230u);
   const int32_t left = 20, baseTop = 150;
   int32_t y = 0;
   const auto baseAt = [&](int32_t x) { return static_cast<float>(baseTop + (x - left) / 4); };

@@ -21,18 +21,7 @@ using namespace grphcs;
 constexpr int32_t kWidth = 320;
 constexpr int32_t kHeight = 220;
 
-/// A seeded sequence, so that the noise is the same on every run.
-class Noise {
- public:
-  explicit Noise(uint32_t seed) : m_state(seed) {}
-  int32_t next(int32_t range) {
-    m_state = m_state * 1103515245u + 12345u;
-    return static_cast<int32_t>((m_state >> 16) % static_cast<uint32_t>(range));
-  }
-
- private:
-  uint32_t m_state;
-};
+using gfxtest::Noise;
 
 /// Values on whole pixels, `points` of them over `columns` pixel columns from x = 12, about a
 /// slow wave, closed along a base at y = 200.

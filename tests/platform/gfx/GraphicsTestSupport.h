@@ -40,4 +40,18 @@ Decoded decode(const std::vector<uint8_t>& png);
 /// How many pixels of two image surfaces of one size differ.
 int64_t differingPixels(cairo_surface_t* a, cairo_surface_t* b);
 
+/// A seeded sequence, so that a test's noise is the same on every run.
+class Noise {
+ public:
+  explicit Noise(uint32_t seed) : m_state(seed) {}
+  /// The next value from 0 below range (range > 0).
+  int32_t next(int32_t range) {
+    m_state = m_state * 1103515245u + 12345u;
+    return static_cast<int32_t>((m_state >> 16) % static_cast<uint32_t>(range));
+  }
+
+ private:
+  uint32_t m_state;
+};
+
 }  // namespace gfxtest
