@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "gantt/router/LinkRecord.h"
@@ -44,8 +45,84 @@ It lowerBoundNear(It first, It last, const T& value, Below below) {
   }
 }
 
+/// The first element of [first, last) that is not below value, as std::lower_bound finds it,
+/// found by steps that double back from last.
+template <class It, class T, class Below>
+It lowerBoundFromEnd(It first, It last, const T& value, Below below) {
+  if (first == last || below(*(last - 1), value)) return last;
+  It known = last - 1;  // not below value, nor is any element after it
+  for (std::ptrdiff_t step = 1;; step *= 2) {
+    if (step > known - first) return std::lower_bound(first, known, value, below);
+    const It probe = known - step;
+    if (below(*probe, value)) return std::lower_bound(probe + 1, known, value, below);
+    known = probe;
+  }
+}
+
 /// Bands taller than this are kept aside, so that one odd bar cannot widen every query.
 constexpr uint64_t kWideBand = 4096;
+
+/// Runs of at least this many boxes of one key are listed beside their list. Such runs grow with
+/// the chart (rows whose intervals share a few dates put a box at one time for every row): a walk
+/// that searched across each run it meets, once to its first band and once to its end, took a
+/// step more for each doubling of the chart.
+constexpr std::size_t kLongRun = 16;
+
+/// The runs of at least kLongRun boxes of one key in items, which key(box) orders.
+template <class Key>
+void findLongRuns(const std::vector<PieceBox>& items, Key key, std::vector<KeyRun>& runs) {
+  runs.clear();
+  auto below = [&](const PieceBox& box, uint64_t value) { return key(box) < value; };
+  for (auto it = items.begin(); it != items.end();) {
+    const uint64_t runKey = key(*it);
+    const auto next =
+        runKey == kMax ? items.end() : lowerBoundNear(it, items.end(), runKey + 1, below);
+    if (static_cast<std::size_t>(next - it) >= kLongRun)
+      runs.push_back({runKey, static_cast<std::size_t>(it - items.begin()),
+                      static_cast<std::size_t>(next - items.begin())});
+    it = next;
+  }
+}
+
+/// Calls visit, in order, on the boxes of items (ordered by key(box) and then by band, its long
+/// runs listed in runs) from the place of (first, firstBand) on whose key is at most hi and whose
+/// band lies, at each key, from firstBand to lastBand, until it returns true; whether it did.
+template <class Key, class Visit>
+bool visitBands(const std::vector<PieceBox>& items, std::span<const KeyRun> runs, uint64_t first,
+                uint64_t hi, uint64_t firstBand, uint64_t lastBand, Key key, Visit& visit) {
+  using Place = std::pair<uint64_t, uint64_t>;
+  auto below = [&](const PieceBox& box, Place place) {
+    const uint64_t boxKey = key(box);
+    return boxKey != place.first ? boxKey < place.first : upperKey(box) < place.second;
+  };
+  auto run = std::lower_bound(runs.begin(), runs.end(), first,
+                              [](const KeyRun& r, uint64_t value) { return r.key < value; });
+  auto it = std::lower_bound(items.begin(), items.end(), Place{first, firstBand}, below);
+  while (it != items.end() && key(*it) <= hi) {
+    const uint64_t itemKey = key(*it);
+    while (run != runs.end() && run->key < itemKey) ++run;
+    if (run != runs.end() && run->key == itemKey) {
+      // Its end is known, and its first band is searched from the nearer end: the walks of a
+      // pass mostly ask for the rows just below the ones routed before.
+      const auto end = items.begin() + static_cast<std::ptrdiff_t>(run->end);
+      const uint64_t fromFront = saturatedSub(firstBand, upperKey(*it));
+      const uint64_t fromBack = saturatedSub(upperKey(*(end - 1)), firstBand);
+      it = fromFront <= fromBack ? lowerBoundNear(it, end, Place{itemKey, firstBand}, below)
+                                 : lowerBoundFromEnd(it, end, Place{itemKey, firstBand}, below);
+      for (; it != end && upperKey(*it) <= lastBand; ++it)
+        if (visit(*it)) return true;
+      it = end;
+      continue;
+    }
+    // At each key, from the first band that may overlap to the last.
+    it = lowerBoundNear(it, items.end(), Place{itemKey, firstBand}, below);
+    for (; it != items.end() && key(*it) == itemKey && upperKey(*it) <= lastBand; ++it)
+      if (visit(*it)) return true;
+    if (itemKey == kMax) break;
+    it = lowerBoundNear(it, items.end(), Place{itemKey + 1, 0}, below);
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -58,6 +135,7 @@ bool takesBand(const PieceBox& box) {
 template <BoxRange range, bool banded>
 void SortedBoxes<range, banded>::clear() {
   m_sorted.clear();
+  m_longRuns.clear();
   m_pending.clear();
   m_aside.clear();
   m_maxRange = 0;
@@ -91,6 +169,9 @@ void SortedBoxes<range, banded>::mergePending() {
   std::inplace_merge(m_sorted.begin(), middle, m_sorted.end(),
                      [](const PieceBox& a, const PieceBox& b) { return before(a, b); });
   m_pending.clear();
+  if constexpr (banded)
+    findLongRuns(
+        m_sorted, [](const PieceBox& box) { return keyOf(box); }, m_longRuns);
 }
 
 template <BoxRange range, bool banded>
@@ -102,22 +183,10 @@ bool SortedBoxes<range, banded>::anyNear(uint64_t lo, uint64_t hi, int32_t ymin,
   // A band overlapping ymin..ymax has upper <= ymax and upper >= ymin - the tallest height.
   const uint64_t firstBand = saturatedSub(rowKey(ymin), m_maxHeight);
   const uint64_t lastBand = rowKey(ymax);
-  using Place = std::pair<uint64_t, uint64_t>;
-  auto below = [](const PieceBox& box, Place place) {
-    return before(box, place.first, place.second);
-  };
-  for (const std::vector<PieceBox>* items : {&m_sorted, &m_pending}) {
-    auto it = std::lower_bound(items->begin(), items->end(), Place{first, firstBand}, below);
-    while (it != items->end() && keyOf(*it) <= hi) {
-      // At each key, from the first band that may overlap to the last.
-      const uint64_t key = keyOf(*it);
-      it = lowerBoundNear(it, items->end(), Place{key, firstBand}, below);
-      for (; it != items->end() && keyOf(*it) == key && bandOf(*it) <= lastBand; ++it)
-        if (visit(*it)) return true;
-      if (key == kMax) break;
-      it = lowerBoundNear(it, items->end(), Place{key + 1, 0}, below);
-    }
-  }
+  auto key = [](const PieceBox& box) { return keyOf(box); };
+  if (visitBands(m_sorted, m_longRuns, first, hi, firstBand, lastBand, key, visit) ||
+      visitBands(m_pending, {}, first, hi, firstBand, lastBand, key, visit))
+    return true;
   for (const PieceBox& box : m_aside)
     if (visit(box)) return true;
   return false;
@@ -141,6 +210,7 @@ bool SortedBoxes<range, banded>::anyNear(uint64_t lo, uint64_t hi, Visit&& visit
 template <bool beginEdge>
 void BarEdgeBoxes<beginEdge>::clear() {
   m_sorted.clear();
+  m_longRuns.clear();
   m_unsorted.clear();
   m_maxHeight = 0;
 }
@@ -167,6 +237,8 @@ void BarEdgeBoxes<beginEdge>::seal() {
   std::sort(m_sorted.begin(), m_sorted.end(),
             [](const PieceBox& a, const PieceBox& b) { return before(a, edgeOf(b), upperKey(b)); });
   m_unsorted = std::move(odd);
+  findLongRuns(
+      m_sorted, [](const PieceBox& bar) { return edgeOf(bar); }, m_longRuns);
 }
 
 template <bool beginEdge>
@@ -176,19 +248,10 @@ bool BarEdgeBoxes<beginEdge>::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, in
   // A bar overlapping ymin..ymax has upper < ymax and upper > ymin - its height.
   const uint64_t firstBand = saturatedSub(rowKey(ymin), m_maxHeight);
   const uint64_t lastBand = rowKey(ymax);
-  auto below = [](const PieceBox& bar, std::pair<uint64_t, uint64_t> place) {
-    return before(bar, place.first, place.second);
-  };
-  auto it = std::lower_bound(m_sorted.begin(), m_sorted.end(), std::pair{lo, firstBand}, below);
-  while (it != m_sorted.end() && edgeOf(*it) <= hi) {
-    // At each edge time in the window, from the first band that may overlap to the last.
-    const uint64_t edge = edgeOf(*it);
-    it = lowerBoundNear(it, m_sorted.end(), std::pair{edge, firstBand}, below);
-    for (; it != m_sorted.end() && edgeOf(*it) == edge && upperKey(*it) <= lastBand; ++it)
-      if (visit(*it)) return true;
-    if (edge == kMax) break;
-    it = lowerBoundNear(it, m_sorted.end(), std::pair{edge + 1, uint64_t{0}}, below);
-  }
+  if (visitBands(
+          m_sorted, m_longRuns, lo, hi, firstBand, lastBand,
+          [](const PieceBox& bar) { return edgeOf(bar); }, visit))
+    return true;
   for (const PieceBox& bar : m_unsorted)
     if (visit(bar)) return true;
   return false;

@@ -65,6 +65,13 @@ inline bool entersBarZone(const PieceBox& bar, uint64_t x, int32_t ymin, int32_t
          (bar.right - rightMargin < x && x < bar.right);
 }
 
+/// A run of boxes of one key in a list ordered by key and then by band: [begin, end) of the list.
+struct KeyRun {
+  uint64_t key = 0;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+
 /// The coordinate range a list of boxes orders them by.
 enum class BoxRange : uint8_t {
   kRows,   // upper..lower
@@ -113,16 +120,13 @@ class SortedBoxes {
     const uint64_t keyB = keyOf(b);
     return keyA != keyB ? keyA < keyB : bandOf(a) < bandOf(b);
   }
-  /// Whether box comes before the place of key and band.
-  static bool before(const PieceBox& box, uint64_t key, uint64_t band) {
-    const uint64_t boxKey = keyOf(box);
-    return boxKey != key ? boxKey < key : bandOf(box) < band;
-  }
   void mergePending();
 
   /// Ranges wider than this are kept aside, so that one odd box cannot widen every query.
   static constexpr uint64_t kWideRange = 4096;
   std::vector<PieceBox> m_sorted;
+  /// Of banded boxes: the long runs of one key in the sorted part, in key order (see KeyRun).
+  std::vector<KeyRun> m_longRuns;
   /// Added since the last merge, in key order; merged once they are many.
   std::vector<PieceBox> m_pending;
   std::vector<PieceBox> m_aside;
@@ -157,6 +161,8 @@ class BarEdgeBoxes {
 
   /// Read as SortedBoxes reads its boxes: the edge and band from the bar itself.
   std::vector<PieceBox> m_sorted;
+  /// The long runs of one edge time in the sorted part, in time order (see KeyRun).
+  std::vector<KeyRun> m_longRuns;
   std::vector<PieceBox> m_unsorted;
   uint64_t m_maxHeight = 0;
 };

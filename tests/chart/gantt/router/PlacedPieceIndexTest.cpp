@@ -199,14 +199,14 @@ void setUpDenseEngine(LinkRouterEngine& engine, FakeRouteSource& source, const F
   engine.setClock(clock);
 }
 
-TEST(PlacedPieceIndexTest, ADenseChartRoutesToTheSamePiecesWithAndWithoutTheIndex) {
-  constexpr int kLinks = 80;
+/// Routes the dense rows of that many links with the index and with the scan, which agree.
+void checkIndexedRoutesOfDenseRows(int links) {
   FakeRouteSource source;
-  fillDenseRows(source, kLinks);
+  fillDenseRows(source, links);
   FakeClock clock;  // stands still: the budget never passes
   auto route = [&](std::size_t threshold, RoutingStatistics& statistics) {
     LinkRouterEngine engine;
-    setUpDenseEngine(engine, source, clock, kLinks);
+    setUpDenseEngine(engine, source, clock, links);
     engine.setPieceIndexThreshold(threshold);
     std::vector<LinkRecord> out;
     engine.computeRoutes(out);
@@ -230,6 +230,15 @@ TEST(PlacedPieceIndexTest, ADenseChartRoutesToTheSamePiecesWithAndWithoutTheInde
   // The fixture is dense enough that strategies route most problems among many placed pieces.
   EXPECT_GT(scanned.routed, scanned.dispatches / 2);
   EXPECT_GT(pieces, 4 * expected.size());
+}
+
+TEST(PlacedPieceIndexTest, ADenseChartRoutesToTheSamePiecesWithAndWithoutTheIndex) {
+  // Many links, too, so that many bars and pieces share a time and the walks meet long runs of
+  // one time, whose bands they find from either end.
+  for (const int links : {80, 600}) {
+    SCOPED_TRACE(testing::Message() << links << " links");
+    checkIndexedRoutesOfDenseRows(links);
+  }
 }
 
 /// The records as text: anchors, then each piece and polyline on a line of its own.
