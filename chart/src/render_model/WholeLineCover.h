@@ -29,6 +29,11 @@ class WholeLineCover {
   /// lines cover in every row: [box.left, leftEnd) and [rightFrom, box.right). False when a row
   /// lies outside every line or no column is covered in all rows.
   bool openColumns(const core::Rect& box, int32_t& leftEnd, int32_t& rightFrom) const;
+  /// Adds pixels [from, to) of row y as covered wholly, by whatever draws them so.
+  void addRowPixels(int32_t y, int32_t from, int32_t to) { addRun(m_rows, y, from, to); }
+  /// The run of row y covered as level lines or addRowPixels cover it: [from, to), empty for
+  /// none.
+  void rowRun(int32_t y, int32_t& from, int32_t& to) const;
 
  private:
   /// Pixels [from, to) along the lines of one pixel across.

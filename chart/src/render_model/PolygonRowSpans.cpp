@@ -1,0 +1,108 @@
+#include "render_model/PolygonRowSpans.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace chart {
+
+namespace {
+
+/// Cairo's coordinates are multiples of 1/256: a margin far below that absorbs the rounding of
+/// the crossings worked out here, always toward fewer pixels filled and more touched.
+constexpr double kMargin = 1.0e-7;
+constexpr double kLimit = 1.0e7;
+
+}  // namespace
+
+bool PolygonRowSpans::set(std::span<const double> g) {
+  m_count = 0;
+  const std::size_t n = g.size() / 2;
+  if (n < 3 || n > kMostCorners) return false;
+  bool left = false, right = false;
+  double top = g[1], bottom = g[1];
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t j = (i + 1) % n, k = (i + 2) % n;
+    double x1 = g[2 * i], y1 = g[2 * i + 1], x2 = g[2 * j], y2 = g[2 * j + 1];
+    if (!(std::fabs(x1) < kLimit && std::fabs(y1) < kLimit)) return false;
+    const double cross = (x2 - x1) * (g[2 * k + 1] - y2) - (y2 - y1) * (g[2 * k] - x2);
+    left = left || cross > 0.0;
+    right = right || cross < 0.0;
+    top = std::min(top, y1);
+    bottom = std::max(bottom, y1);
+    if (y1 > y2) {
+      std::swap(x1, x2);
+      std::swap(y1, y2);
+    }
+    m_edges[i] = Edge{y1, y2, x1, x2, y1 == y2 ? 0.0 : (x2 - x1) / (y2 - y1)};
+  }
+  m_count = n;
+  // Turning one way at every corner, with some area; a unit square is a pixel wide every way,
+  // and a convex polygon's least width lies across one of its edges.
+  m_fills = left != right;
+  for (std::size_t i = 0; i < n && m_fills; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const double ex = g[2 * j] - g[2 * i], ey = g[2 * j + 1] - g[2 * i + 1];
+    const double length = ex * ex + ey * ey;
+    double widest = 0.0;
+    for (std::size_t k = 0; k < n; ++k)
+      widest = std::max(widest,
+                        std::fabs(ex * (g[2 * k + 1] - g[2 * i + 1]) - ey * (g[2 * k] - g[2 * i])));
+    m_fills = length > 0.0 && widest * widest >= length;
+  }
+  m_top = top;
+  m_bottom = bottom;
+  m_firstRow = static_cast<int32_t>(std::floor(top));
+  m_endRow = std::max(static_cast<int32_t>(std::ceil(bottom)), m_firstRow + 1);
+  return true;
+}
+
+bool PolygonRowSpans::extent(double y0, double y1, double& lo, double& hi) const {
+  bool met = false;
+  for (std::size_t i = 0; i < m_count; ++i) {
+    const Edge& e = m_edges[i];
+    const double ya = std::max(e.top, y0), yb = std::min(e.bottom, y1);
+    if (ya > yb) continue;
+    double xa = std::min(e.xTop, e.xBottom), xb = std::max(e.xTop, e.xBottom);
+    if (e.top != e.bottom) {
+      xa = e.xTop + (ya - e.top) * e.slope;
+      xb = e.xTop + (yb - e.top) * e.slope;
+      if (xa > xb) std::swap(xa, xb);
+    }
+    lo = met ? std::min(lo, xa) : xa;
+    hi = met ? std::max(hi, xb) : xb;
+    met = true;
+  }
+  return met;
+}
+
+bool PolygonRowSpans::touched(int32_t y, double reach, int32_t& from, int32_t& to) const {
+  // The polygon within the row is bounded by its edges' pieces there, whose ends bound it.
+  double lo = 0.0, hi = 0.0;
+  if (m_count == 0 || !(reach >= 0.0 && reach < kLimit) ||
+      !extent(y - reach, y + 1 + reach, lo, hi))
+    return false;
+  from = static_cast<int32_t>(std::floor(lo - reach - kMargin));
+  to = static_cast<int32_t>(std::ceil(hi + reach + kMargin));
+  return true;
+}
+
+bool PolygonRowSpans::spanWithin(double lo0, double hi0, double lo1, double hi1, int32_t& from,
+                                 int32_t& to) {
+  const double left = std::ceil(std::max(lo0, lo1) + kMargin);
+  const double right = std::floor(std::min(hi0, hi1) - kMargin);
+  if (!(left < right)) return false;
+  from = static_cast<int32_t>(left);
+  to = static_cast<int32_t>(right);
+  return true;
+}
+
+bool PolygonRowSpans::filled(int32_t y, int32_t& from, int32_t& to) const {
+  // A pixel lies within a convex polygon where its four corners do: within the crossings of
+  // the row's upper and lower border.
+  double lo0 = 0.0, hi0 = 0.0, lo1 = 0.0, hi1 = 0.0;
+  return m_count != 0 && m_fills && y >= m_top && y + 1.0 <= m_bottom && extent(y, y, lo0, hi0) &&
+         extent(y + 1.0, y + 1.0, lo1, hi1) && spanWithin(lo0, hi0, lo1, hi1, from, to);
+}
+
+}  // namespace chart

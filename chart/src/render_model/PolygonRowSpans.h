@@ -1,0 +1,73 @@
+#pragma once
+// Row by row, the pixels a small polygon's fill may touch and those it fills wholly, for leaving
+// out what later fills hide.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace chart {
+
+/// The corners are given in Cairo's fixed point (FacePiece::fixedCopy), as Cairo fills them: a
+/// pixel outside what the polygon meets gets nothing, and a pixel inside a convex polygon, edges
+/// on its border included, the fill's colour whole.
+class PolygonRowSpans {
+ public:
+  static constexpr std::size_t kMostCorners = 8;
+
+  /// False, keeping nothing, for fewer than three or more than kMostCorners corners, or corners
+  /// beyond ten million pixels.
+  bool set(std::span<const double> corners);
+  /// The rows the polygon meets: [firstRow, endRow), at least one.
+  int32_t firstRow() const { return m_firstRow; }
+  int32_t endRow() const { return m_endRow; }
+  /// Pixels [from, to) of row y that the polygon, grown by reach pixels every way, may touch;
+  /// false where it touches none.
+  bool touched(int32_t y, double reach, int32_t& from, int32_t& to) const;
+  /// Pixels [from, to) of row y that a convex polygon fills wholly; false for none, and for a
+  /// polygon not convex.
+  bool filled(int32_t y, int32_t& from, int32_t& to) const;
+  /// Calls add(y, from, to) for every row y of which the polygon fills pixels [from, to) wholly,
+  /// as filled gives them.
+  template <class Add>
+  void forFilledRows(Add&& add) const {
+    if (!m_fills) return;
+    // Each pixel border's crossings serve the rows above and below it.
+    double lastLo = 0.0, lastHi = 0.0;
+    bool last = false;
+    for (int32_t c = m_firstRow; c <= m_endRow; ++c) {
+      double lo = 0.0, hi = 0.0;
+      const bool inside = c >= m_top && c <= m_bottom && extent(c, c, lo, hi);
+      int32_t from = 0, to = 0;
+      if (last && inside && spanWithin(lastLo, lastHi, lo, hi, from, to)) add(c - 1, from, to);
+      last = inside;
+      lastLo = lo;
+      lastHi = hi;
+    }
+  }
+
+ private:
+  struct Edge {
+    double top = 0.0;
+    double bottom = 0.0;
+    double xTop = 0.0;
+    double xBottom = 0.0;
+    double slope = 0.0;
+  };
+  /// The least and greatest x of the edges within rows y0 to y1; false where none is there.
+  bool extent(double y0, double y1, double& lo, double& hi) const;
+  /// The whole pixels within both crossings; false for none.
+  static bool spanWithin(double lo0, double hi0, double lo1, double hi1, int32_t& from,
+                         int32_t& to);
+
+  std::array<Edge, kMostCorners> m_edges{};
+  std::size_t m_count = 0;
+  double m_top = 0.0;
+  double m_bottom = 0.0;
+  int32_t m_firstRow = 0;
+  int32_t m_endRow = 0;
+  /// Convex and nowhere thinner than a pixel: only such a polygon may fill a pixel wholly.
+  bool m_fills = false;
+};
+
+}  // namespace chart
