@@ -8,9 +8,6 @@ namespace chart {
 
 namespace {
 
-/// Cairo's coordinates are multiples of 1/256: a margin far below that absorbs the rounding of
-/// the crossings worked out here, always toward fewer pixels filled and more touched.
-constexpr double kMargin = 1.0e-7;
 constexpr double kLimit = 1.0e7;
 
 }  // namespace
@@ -22,7 +19,7 @@ bool PolygonRowSpans::set(std::span<const double> g) {
   bool left = false, right = false;
   double top = g[1], bottom = g[1];
   for (std::size_t i = 0; i < n; ++i) {
-    const std::size_t j = (i + 1) % n, k = (i + 2) % n;
+    const std::size_t j = i + 1 < n ? i + 1 : 0, k = j + 1 < n ? j + 1 : 0;
     double x1 = g[2 * i], y1 = g[2 * i + 1], x2 = g[2 * j], y2 = g[2 * j + 1];
     if (!(std::fabs(x1) < kLimit && std::fabs(y1) < kLimit)) return false;
     const double cross = (x2 - x1) * (g[2 * k + 1] - y2) - (y2 - y1) * (g[2 * k] - x2);
@@ -41,7 +38,7 @@ bool PolygonRowSpans::set(std::span<const double> g) {
   // and a convex polygon's least width lies across one of its edges.
   m_fills = left != right;
   for (std::size_t i = 0; i < n && m_fills; ++i) {
-    const std::size_t j = (i + 1) % n;
+    const std::size_t j = i + 1 < n ? i + 1 : 0;
     const double ex = g[2 * j] - g[2 * i], ey = g[2 * j + 1] - g[2 * i + 1];
     const double length = ex * ex + ey * ey;
     double widest = 0.0;
@@ -57,25 +54,6 @@ bool PolygonRowSpans::set(std::span<const double> g) {
   return true;
 }
 
-bool PolygonRowSpans::extent(double y0, double y1, double& lo, double& hi) const {
-  bool met = false;
-  for (std::size_t i = 0; i < m_count; ++i) {
-    const Edge& e = m_edges[i];
-    const double ya = std::max(e.top, y0), yb = std::min(e.bottom, y1);
-    if (ya > yb) continue;
-    double xa = std::min(e.xTop, e.xBottom), xb = std::max(e.xTop, e.xBottom);
-    if (e.top != e.bottom) {
-      xa = e.xTop + (ya - e.top) * e.slope;
-      xb = e.xTop + (yb - e.top) * e.slope;
-      if (xa > xb) std::swap(xa, xb);
-    }
-    lo = met ? std::min(lo, xa) : xa;
-    hi = met ? std::max(hi, xb) : xb;
-    met = true;
-  }
-  return met;
-}
-
 bool PolygonRowSpans::touched(int32_t y, double reach, int32_t& from, int32_t& to) const {
   // The polygon within the row is bounded by its edges' pieces there, whose ends bound it.
   double lo = 0.0, hi = 0.0;
@@ -84,16 +62,6 @@ bool PolygonRowSpans::touched(int32_t y, double reach, int32_t& from, int32_t& t
     return false;
   from = static_cast<int32_t>(std::floor(lo - reach - kMargin));
   to = static_cast<int32_t>(std::ceil(hi + reach + kMargin));
-  return true;
-}
-
-bool PolygonRowSpans::spanWithin(double lo0, double hi0, double lo1, double hi1, int32_t& from,
-                                 int32_t& to) {
-  const double left = std::ceil(std::max(lo0, lo1) + kMargin);
-  const double right = std::floor(std::min(hi0, hi1) - kMargin);
-  if (!(left < right)) return false;
-  from = static_cast<int32_t>(left);
-  to = static_cast<int32_t>(right);
   return true;
 }
 

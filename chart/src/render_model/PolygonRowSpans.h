@@ -1,10 +1,13 @@
 #pragma once
 // Row by row, the pixels a small polygon's fill may touch and those it fills wholly, for leaving
 // out what later fills hide.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 namespace chart {
 
@@ -13,6 +16,9 @@ namespace chart {
 /// on its border included, the fill's colour whole.
 class PolygonRowSpans {
  public:
+  /// Cairo's coordinates are multiples of 1/256: a margin far below that absorbs the rounding
+  /// of the crossings worked out here, always toward fewer pixels filled and more touched.
+  static constexpr double kMargin = 1.0e-7;
   static constexpr std::size_t kMostCorners = 8;
 
   /// False, keeping nothing, for fewer than three or more than kMostCorners corners, or corners
@@ -69,5 +75,34 @@ class PolygonRowSpans {
   /// Convex and nowhere thinner than a pixel: only such a polygon may fill a pixel wholly.
   bool m_fills = false;
 };
+
+inline bool PolygonRowSpans::extent(double y0, double y1, double& lo, double& hi) const {
+  bool met = false;
+  for (std::size_t i = 0; i < m_count; ++i) {
+    const Edge& e = m_edges[i];
+    const double ya = std::max(e.top, y0), yb = std::min(e.bottom, y1);
+    if (ya > yb) continue;
+    double xa = std::min(e.xTop, e.xBottom), xb = std::max(e.xTop, e.xBottom);
+    if (e.top != e.bottom) {
+      xa = e.xTop + (ya - e.top) * e.slope;
+      xb = e.xTop + (yb - e.top) * e.slope;
+      if (xa > xb) std::swap(xa, xb);
+    }
+    lo = met ? std::min(lo, xa) : xa;
+    hi = met ? std::max(hi, xb) : xb;
+    met = true;
+  }
+  return met;
+}
+
+inline bool PolygonRowSpans::spanWithin(double lo0, double hi0, double lo1, double hi1,
+                                        int32_t& from, int32_t& to) {
+  const double left = std::ceil(std::max(lo0, lo1) + kMargin);
+  const double right = std::floor(std::min(hi0, hi1) - kMargin);
+  if (!(left < right)) return false;
+  from = static_cast<int32_t>(left);
+  to = static_cast<int32_t>(right);
+  return true;
+}
 
 }  // namespace chart
