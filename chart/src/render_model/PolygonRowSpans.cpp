@@ -49,8 +49,8 @@ bool PolygonRowSpans::set(std::span<const double> g) {
   }
   m_top = top;
   m_bottom = bottom;
-  m_firstRow = static_cast<int32_t>(std::floor(top));
-  m_endRow = std::max(static_cast<int32_t>(std::ceil(bottom)), m_firstRow + 1);
+  m_firstRow = floorOf(top);
+  m_endRow = std::max(ceilOf(bottom), m_firstRow + 1);
   return true;
 }
 
@@ -60,8 +60,8 @@ bool PolygonRowSpans::touched(int32_t y, double reach, int32_t& from, int32_t& t
   if (m_count == 0 || !(reach >= 0.0 && reach < kLimit) ||
       !extent(y - reach, y + 1 + reach, lo, hi))
     return false;
-  from = static_cast<int32_t>(std::floor(lo - reach - kMargin));
-  to = static_cast<int32_t>(std::ceil(hi + reach + kMargin));
+  from = floorOf(lo - reach - kMargin);
+  to = ceilOf(hi + reach + kMargin);
   return true;
 }
 

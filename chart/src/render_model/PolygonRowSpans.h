@@ -60,6 +60,16 @@ class PolygonRowSpans {
     double xBottom = 0.0;
     double slope = 0.0;
   };
+  /// Floor and ceiling of a value well within int32_t's range (the corners' limit and a reach
+  /// below it), without a call.
+  static int32_t floorOf(double v) {
+    const int32_t t = static_cast<int32_t>(v);
+    return t - (static_cast<double>(t) > v ? 1 : 0);
+  }
+  static int32_t ceilOf(double v) {
+    const int32_t t = static_cast<int32_t>(v);
+    return t + (static_cast<double>(t) < v ? 1 : 0);
+  }
   /// The least and greatest x of the edges within rows y0 to y1; false where none is there.
   bool extent(double y0, double y1, double& lo, double& hi) const;
   /// The whole pixels within both crossings; false for none.
@@ -97,11 +107,11 @@ inline bool PolygonRowSpans::extent(double y0, double y1, double& lo, double& hi
 
 inline bool PolygonRowSpans::spanWithin(double lo0, double hi0, double lo1, double hi1,
                                         int32_t& from, int32_t& to) {
-  const double left = std::ceil(std::max(lo0, lo1) + kMargin);
-  const double right = std::floor(std::min(hi0, hi1) - kMargin);
+  const int32_t left = ceilOf(std::max(lo0, lo1) + kMargin);
+  const int32_t right = floorOf(std::min(hi0, hi1) - kMargin);
   if (!(left < right)) return false;
-  from = static_cast<int32_t>(left);
-  to = static_cast<int32_t>(right);
+  from = left;
+  to = right;
   return true;
 }
 
