@@ -6,12 +6,6 @@
 
 namespace chart {
 
-namespace {
-
-constexpr double kLimit = 1.0e7;
-
-}  // namespace
-
 bool PolygonRowSpans::set(std::span<const double> g) {
   m_count = 0;
   const std::size_t n = g.size() / 2;
@@ -21,7 +15,7 @@ bool PolygonRowSpans::set(std::span<const double> g) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::size_t j = i + 1 < n ? i + 1 : 0, k = j + 1 < n ? j + 1 : 0;
     double x1 = g[2 * i], y1 = g[2 * i + 1], x2 = g[2 * j], y2 = g[2 * j + 1];
-    if (!(std::fabs(x1) < kLimit && std::fabs(y1) < kLimit)) return false;
+    if (!(std::fabs(x1) < kCornerLimit && std::fabs(y1) < kCornerLimit)) return false;
     const double cross = (x2 - x1) * (g[2 * k + 1] - y2) - (y2 - y1) * (g[2 * k] - x2);
     left = left || cross > 0.0;
     right = right || cross < 0.0;
@@ -54,23 +48,12 @@ bool PolygonRowSpans::set(std::span<const double> g) {
   return true;
 }
 
-bool PolygonRowSpans::touched(int32_t y, double reach, int32_t& from, int32_t& to) const {
-  // The polygon within the row is bounded by its edges' pieces there, whose ends bound it.
-  double lo = 0.0, hi = 0.0;
-  if (m_count == 0 || !(reach >= 0.0 && reach < kLimit) ||
-      !extent(y - reach, y + 1 + reach, lo, hi))
-    return false;
-  from = floorOf(lo - reach - kMargin);
-  to = ceilOf(hi + reach + kMargin);
-  return true;
-}
-
 bool PolygonRowSpans::filled(int32_t y, int32_t& from, int32_t& to) const {
   // A pixel lies within a convex polygon where its four corners do: within the crossings of
   // the row's upper and lower border.
   double lo0 = 0.0, hi0 = 0.0, lo1 = 0.0, hi1 = 0.0;
-  return m_count != 0 && m_fills && y >= m_top && y + 1.0 <= m_bottom && extent(y, y, lo0, hi0) &&
-         extent(y + 1.0, y + 1.0, lo1, hi1) && spanWithin(lo0, hi0, lo1, hi1, from, to);
+  return m_count != 0 && m_fills && y >= m_top && y + 1.0 <= m_bottom && crossing(y, lo0, hi0) &&
+         crossing(y + 1.0, lo1, hi1) && spanWithin(lo0, hi0, lo1, hi1, from, to);
 }
 
 }  // namespace chart

@@ -19,6 +19,8 @@ class PolygonRowSpans {
   /// Cairo's coordinates are multiples of 1/256: a margin far below that absorbs the rounding
   /// of the crossings worked out here, always toward fewer pixels filled and more touched.
   static constexpr double kMargin = 1.0e-7;
+  /// Corners beyond it are refused.
+  static constexpr double kCornerLimit = 1.0e7;
   static constexpr std::size_t kMostCorners = 8;
 
   /// False, keeping nothing, for fewer than three or more than kMostCorners corners, or corners
@@ -43,7 +45,7 @@ class PolygonRowSpans {
     bool last = false;
     for (int32_t c = m_firstRow; c <= m_endRow; ++c) {
       double lo = 0.0, hi = 0.0;
-      const bool inside = c >= m_top && c <= m_bottom && extent(c, c, lo, hi);
+      const bool inside = c >= m_top && c <= m_bottom && crossing(c, lo, hi);
       int32_t from = 0, to = 0;
       if (last && inside && spanWithin(lastLo, lastHi, lo, hi, from, to)) add(c - 1, from, to);
       last = inside;
@@ -70,6 +72,8 @@ class PolygonRowSpans {
     const int32_t t = static_cast<int32_t>(v);
     return t + (static_cast<double>(t) < v ? 1 : 0);
   }
+  /// The least and greatest x where the edges meet the level line y, as extent(y, y) gives them.
+  bool crossing(double y, double& lo, double& hi) const;
   /// The least and greatest x of the edges within rows y0 to y1; false where none is there.
   bool extent(double y0, double y1, double& lo, double& hi) const;
   /// The whole pixels within both crossings; false for none.
@@ -98,6 +102,31 @@ inline bool PolygonRowSpans::extent(double y0, double y1, double& lo, double& hi
       xb = e.xTop + (yb - e.top) * e.slope;
       if (xa > xb) std::swap(xa, xb);
     }
+    lo = met ? std::min(lo, xa) : xa;
+    hi = met ? std::max(hi, xb) : xb;
+    met = true;
+  }
+  return met;
+}
+
+inline bool PolygonRowSpans::touched(int32_t y, double reach, int32_t& from, int32_t& to) const {
+  // The polygon within the row is bounded by its edges' pieces there, whose ends bound it.
+  double lo = 0.0, hi = 0.0;
+  if (m_count == 0 || !(reach >= 0.0 && reach < kCornerLimit) ||
+      !extent(y - reach, y + 1 + reach, lo, hi))
+    return false;
+  from = floorOf(lo - reach - kMargin);
+  to = ceilOf(hi + reach + kMargin);
+  return true;
+}
+
+inline bool PolygonRowSpans::crossing(double y, double& lo, double& hi) const {
+  bool met = false;
+  for (std::size_t i = 0; i < m_count; ++i) {
+    const Edge& e = m_edges[i];
+    if (y < e.top || y > e.bottom) continue;
+    double xa = std::min(e.xTop, e.xBottom), xb = std::max(e.xTop, e.xBottom);
+    if (e.top != e.bottom) xa = xb = e.xTop + (y - e.top) * e.slope;
     lo = met ? std::min(lo, xa) : xa;
     hi = met ? std::max(hi, xb) : xb;
     met = true;
