@@ -11,6 +11,7 @@
 #include "platform/grphcs/IGraphics.h"
 #include "render_model/DepthFaceStyle.h"
 #include "render_model/FacePiece.h"
+#include "render_model/PolygonRowSpans.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ViewContext.h"
 
@@ -70,13 +71,15 @@ void Column3DPointView::placeFace(int32_t index, bool top, int32_t z, DepthFaceP
   RenderTransform laidOut;
   laidOut.lineWidthScale = lineWidthScale();
   const ParamGeometry& rect = front->geometry();
-  const DrawStyle& style = front->drawStyle();
+  part.place(top ? topFaceGeometry(laidOut, rect) : sideFaceGeometry(laidOut, rect),
+             faceStyle(front->drawStyle(), top), front->itemRef(), front->isVisible(), z);
+}
+
+DrawStyle Column3DPointView::faceStyle(const DrawStyle& frontStyle, bool top) const {
   // A hidden point's faces were reset with its front, to the plain style.
-  const DrawStyle faceStyle = style == defaultDrawStyle()
-                                  ? style
-                                  : litStyle(style, m_light, top ? -kFaceShade : kFaceShade);
-  part.place(top ? topFaceGeometry(laidOut, rect) : sideFaceGeometry(laidOut, rect), faceStyle,
-             front->itemRef(), front->isVisible(), z);
+  return frontStyle == defaultDrawStyle()
+             ? frontStyle
+             : litStyle(frontStyle, m_light, top ? -kFaceShade : kFaceShade);
 }
 
 void Column3DPointView::buildFrontCover(grphcs::IGraphics* target) const {
@@ -85,6 +88,7 @@ void Column3DPointView::buildFrontCover(grphcs::IGraphics* target) const {
   // Until a front counts, no face is below all of them.
   m_coverZ = std::numeric_limits<int32_t>::min();
   m_image = core::Rect();
+  m_hiddenFrom.clear();
   if (!m_faceRuns.isPainting()) return;
   const com::ComPtr<grphcs::GraphicsPixelReader> reader = SettledFaceRows::pixelReaderOf(target);
   if (!reader) return;
@@ -100,6 +104,145 @@ void Column3DPointView::buildFrontCover(grphcs::IGraphics* target) const {
     lowest = std::min(lowest, static_cast<int32_t>(front->zValue()));
   }
   if (lowest != std::numeric_limits<int32_t>::max()) m_coverZ = lowest;
+  buildFaceCover();
+}
+
+namespace {
+
+/// Faces of more rows are not looked at: a bar's faces span its depth and its width.
+constexpr int32_t kMostFaceRows = 64;
+/// After this many faces looked at, fewer than one in kFewestFound left out whole or in part
+/// (bars of one length, whose ends stand in a wall) stops the look: it would cost more than it
+/// saves.
+constexpr int64_t kTrialFaces = 16384;
+constexpr int64_t kFewestFound = 64;
+
+/// Moves leftEnd right and rightFrom left past every sloped edge of the polygon that crosses
+/// them (with a margin for Cairo's fixed point); false once they meet.
+bool clearOfSlopes(std::span<const double> g, int32_t& leftEnd, int32_t& rightFrom) {
+  constexpr double kMargin = 1.0 / 64.0;
+  const std::size_t n = g.size() / 2;
+  for (std::size_t i = 0; i < n && leftEnd < rightFrom; ++i) {
+    const std::size_t j = (i + 1) % n;
+    const double x1 = grphcs::saturatedFloat(g[2 * i]), y1 = grphcs::saturatedFloat(g[2 * i + 1]);
+    const double x2 = grphcs::saturatedFloat(g[2 * j]), y2 = grphcs::saturatedFloat(g[2 * j + 1]);
+    // Cairo keeps no level edge, and an upright one lies on one side of a boundary.
+    if (y1 == y2 || x1 == x2) continue;
+    const double low = std::min(x1, x2) - kMargin, high = std::max(x1, x2) + kMargin;
+    if (low < leftEnd && high > leftEnd) leftEnd = static_cast<int32_t>(std::ceil(high));
+    if (low < rightFrom && high > rightFrom) rightFrom = static_cast<int32_t>(std::floor(low));
+  }
+  return leftEnd < rightFrom;
+}
+
+/// Whether cover holds every pixel from column column on that the polygon, grown by reach, may
+/// touch, row by row from the bottom up (where a face the fronts cover but for its foot fails).
+bool coversFrom(const PolygonRowSpans& spans, double reach, int32_t column,
+                const WholeLineCover& cover) {
+  const int32_t grow = static_cast<int32_t>(std::ceil(reach));
+  for (int32_t y = spans.endRow() + grow; y-- > spans.firstRow() - grow;) {
+    int32_t from = 0, to = 0;
+    if (!spans.touched(y, reach, from, to)) continue;
+    from = std::max(from, column);
+    if (from >= to) continue;
+    int32_t coveredFrom = 0, coveredTo = 0;
+    cover.rowRun(y, coveredFrom, coveredTo);
+    if (from < coveredFrom || to > coveredTo) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Column3DPointView::buildFaceCover() const {
+  if (!m_bars || m_image.isEmpty()) return;
+  // The runs in the order they are painted, each in its faces' order.
+  std::vector<const DepthFaceRun*> runs;
+  runs.reserve(m_faceRuns.runCount());
+  for (std::size_t k = 0; k < m_faceRuns.runCount(); ++k) runs.push_back(&m_faceRuns.run(k));
+  std::sort(runs.begin(), runs.end(),
+            [](const DepthFaceRun* a, const DepthFaceRun* b) { return a->zValue() < b->zValue(); });
+  m_hiddenFrom.assign(2 * m_faceRuns.records().size(), kShown);
+  // What the fronts and the faces already gone through (painted later) cover wholly. A face
+  // below every front is painted before all of them; the others are painted whole.
+  WholeLineCover later = m_cover;
+  RenderTransform laidOut;
+  laidOut.lineWidthScale = lineWidthScale();
+  const std::pair<float, float> depth = scaledDepth(laidOut);
+  PolygonRowSpans spans;
+  // The fronts made for the moment share one shape: their styles are compared, not their places.
+  bool styled = false;
+  DrawStyle lastFront;
+  DrawStyle styles[2];
+  int64_t looked = 0, found = 0;
+  for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+    if (looked >= kTrialFaces && found * kFewestFound < looked) break;
+    const bool beforeFronts = (*run)->zValue() < static_cast<float>(m_coverZ);
+    const std::vector<DepthFaceRun::Face>& faces = (*run)->faces();
+    for (std::size_t k = faces.size(); k-- > 0;) {
+      const DepthFaceRun::Face& face = faces[k];
+      const ColumnShape* front = column(face.point);
+      const std::size_t at = 2 * static_cast<std::size_t>(face.point) + (face.top ? 1 : 0);
+      if (!front || !front->isVisible() || at >= m_hiddenFrom.size()) continue;
+      if (!styled || !(front->drawStyle() == lastFront)) {
+        styled = true;
+        lastFront = front->drawStyle();
+        styles[0] = faceStyle(lastFront, false);
+        styles[1] = faceStyle(lastFront, true);
+      }
+      const DrawStyle& style = styles[face.top ? 1 : 0];
+      const std::array<float, 8> corners = faceCorners(front->geometry(), face.top, depth);
+      std::array<double, 8> g, fixed;
+      std::copy(corners.begin(), corners.end(), g.begin());
+      core::Rect reach;
+      const bool reached = faceReach(g, style, reach);
+      // As paintFace finds it; its pixels add nothing to what the fronts cover.
+      if (beforeFronts && reached && m_cover.covers(reach)) {
+        m_hiddenFrom[at] = kBehindFronts;
+        continue;
+      }
+      if (!FacePiece::fixedCopy(g, fixed) || !spans.set(fixed) ||
+          spans.endRow() - spans.firstRow() > kMostFaceRows)
+        continue;
+      // A stroke reaches up to its miter tips (a limit of 10) beyond the corners.
+      const double stroke = style.strokes() ? 5.0 * style.pen().width : 0.0;
+      if (beforeFronts && reached && stroke <= kMostFaceRows) {
+        ++looked;
+        if (coversFrom(spans, stroke, std::numeric_limits<int32_t>::min(), later)) {
+          // Every pixel it may touch is covered already: so are those it fills.
+          m_hiddenFrom[at] = kBehindFaces;
+          ++found;
+          continue;
+        }
+        // The columns right of what the fronts hide in all its rows, as paintPieces finds them.
+        int32_t leftEnd = 0, rightFrom = 0;
+        if (!style.strokes() && m_cover.openColumns(reach, leftEnd, rightFrom) &&
+            clearOfSlopes(g, leftEnd, rightFrom) && rightFrom < reach.right &&
+            coversFrom(spans, 0.0, rightFrom, later)) {
+          m_hiddenFrom[at] = rightFrom;
+          ++found;
+        }
+      }
+      if (style.fills() && (style.brush().color >> 24) == 0xFFu)
+        spans.forFilledRows(
+            [&](int32_t y, int32_t from, int32_t to) { later.addRowPixels(y, from, to); });
+    }
+  }
+}
+
+bool Column3DPointView::leavesOut(const RenderTransform& context, int32_t index, bool top) const {
+  if (!m_coverBuilt) buildFrontCover(context.target);
+  m_nextHiddenFrom = kShown;
+  const std::size_t at = 2 * static_cast<std::size_t>(index) + (top ? 1 : 0);
+  if (index < 0 || at >= m_hiddenFrom.size()) return false;
+  const int32_t hiddenFrom = m_hiddenFrom[at];
+  if (hiddenFrom == kBehindFronts || hiddenFrom == kBehindFaces) {
+    ++m_facesLeftOut;
+    if (hiddenFrom == kBehindFaces) ++m_facesBehindFaces;
+    return true;
+  }
+  m_nextHiddenFrom = hiddenFrom;
+  return false;
 }
 
 namespace {
@@ -126,8 +269,8 @@ core::Rect Column3DPointView::imageOf(grphcs::GraphicsPixelReader& reader) {
   return core::Rect(0, 0, readableExtent(reader, true), readableExtent(reader, false));
 }
 
-bool Column3DPointView::faceReach(const DepthFacePart& part, core::Rect& reach) const {
-  const PathGeometry& g = part.geometry();
+bool Column3DPointView::faceReach(std::span<const double> g, const DrawStyle& style,
+                                  core::Rect& reach) {
   if (g.size() < 2) return false;
   // The corners as the path holds them; Cairo's fixed point rounds a coordinate to the nearest
   // step, never across a whole pixel, so the fill touches only pixels its corners' box meets.
@@ -140,7 +283,6 @@ bool Column3DPointView::faceReach(const DepthFacePart& part, core::Rect& reach) 
     top = std::min(top, y);
     bottom = std::max(bottom, y);
   }
-  const DrawStyle& style = part.drawStyle();
   // A stroke reaches up to its miter tips (a limit of 10) beyond them.
   const double stroke = style.strokes() ? 5.0 * style.pen().width : 0.0;
   left = std::floor(left - stroke);
@@ -162,24 +304,6 @@ void addBox(grphcs::GraphicsPath& path, const core::Rect& box) {
   path.addLinePoints(box.topRight(), box.bottomRight());
   path.addLinePoints(box.bottomRight(), box.bottomLeft());
   path.closeFigure();
-}
-
-/// Moves leftEnd right and rightFrom left past every sloped edge of the polygon that crosses
-/// them (with a margin for Cairo's fixed point); false once they meet.
-bool clearOfSlopes(const PathGeometry& g, int32_t& leftEnd, int32_t& rightFrom) {
-  constexpr double kMargin = 1.0 / 64.0;
-  const std::size_t n = g.size() / 2;
-  for (std::size_t i = 0; i < n && leftEnd < rightFrom; ++i) {
-    const std::size_t j = (i + 1) % n;
-    const double x1 = grphcs::saturatedFloat(g[2 * i]), y1 = grphcs::saturatedFloat(g[2 * i + 1]);
-    const double x2 = grphcs::saturatedFloat(g[2 * j]), y2 = grphcs::saturatedFloat(g[2 * j + 1]);
-    // Cairo keeps no level edge, and an upright one lies on one side of a boundary.
-    if (y1 == y2 || x1 == x2) continue;
-    const double low = std::min(x1, x2) - kMargin, high = std::max(x1, x2) + kMargin;
-    if (low < leftEnd && high > leftEnd) leftEnd = static_cast<int32_t>(std::ceil(high));
-    if (low < rightFrom && high > rightFrom) rightFrom = static_cast<int32_t>(std::floor(low));
-  }
-  return leftEnd < rightFrom;
 }
 
 }  // namespace
@@ -210,7 +334,7 @@ bool Column3DPointView::faceClip(const DepthFacePart& part, const core::Rect& re
 }
 
 bool Column3DPointView::paintPieces(const RenderTransform& context, const DepthFacePart& part,
-                                    const core::Rect& reach) const {
+                                    const core::Rect& reach, int32_t hiddenFrom) const {
   // What the fronts hide is left out as a clip would leave it, the rest drawn as pieces of the
   // face with no clip to set: above the head below which upright fronts hide it, or left and
   // right of the middle that level fronts hide in every row.
@@ -228,7 +352,10 @@ bool Column3DPointView::paintPieces(const RenderTransform& context, const DepthF
       return false;
     sides[0] = leftEnd > reach.left;
     sides[1] = rightFrom < reach.right;
-    if ((!sides[0] && !sides[1]) || (sides[0] && !FacePiece::make(g, leftEnd, true, pieces[0])) ||
+    if (!sides[0] && !sides[1]) return false;
+    // What is painted after the face hides its pixels from hiddenFrom on.
+    if (rightFrom >= hiddenFrom) sides[1] = false;
+    if ((sides[0] && !FacePiece::make(g, leftEnd, true, pieces[0])) ||
         (sides[1] && !FacePiece::make(g, rightFrom, false, pieces[1])))
       return false;
   }
@@ -278,10 +405,12 @@ void Column3DPointView::endFaces() const {
 
 void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart& part) const {
   if (!m_coverBuilt) buildFrontCover(context.target);
+  const int32_t hiddenFrom = m_nextHiddenFrom;
+  m_nextHiddenFrom = kShown;
   core::Rect reach;
   // A face of the fronts' z or above is painted after some of them.
   if (!context.target || !(part.zValue() < static_cast<float>(m_coverZ)) ||
-      !faceReach(part, reach)) {
+      !faceReach(part.geometry(), part.drawStyle(), reach)) {
     endFaces();
     paintWhole(context, part);
     return;
@@ -291,7 +420,7 @@ void Column3DPointView::paintFace(const RenderTransform& context, DepthFacePart&
     ++m_facesLeftOut;
     return;
   }
-  if (paintPieces(context, part, reach)) {
+  if (paintPieces(context, part, reach, hiddenFrom)) {
     ++m_facesCut;
     return;
   }
@@ -423,18 +552,27 @@ std::pair<float, float> Column3DPointView::scaledDepth(const RenderTransform& co
   return {m_depthVector.first * s, m_depthVector.second * s};
 }
 
+std::array<float, 8> Column3DPointView::faceCorners(const ParamGeometry& r, bool top,
+                                                    std::pair<float, float> depth) {
+  const auto [ddx, ddy] = depth;
+  if (top) {
+    const float ye = ddy > 0.0f ? std::max(r[1], r[3]) : std::min(r[1], r[3]);
+    return {r[0], ye, r[0] + ddx, ye + ddy, r[2] + ddx, ye + ddy, r[2], ye};
+  }
+  const float xe = ddx > 0.0f ? std::max(r[0], r[2]) : std::min(r[0], r[2]);
+  return {xe, r[1], xe + ddx, r[1] + ddy, xe + ddx, r[3] + ddy, xe, r[3]};
+}
+
 PathGeometry Column3DPointView::sideFaceGeometry(const RenderTransform& context,
                                                  const ParamGeometry& r) const {
-  const auto [ddx, ddy] = scaledDepth(context);
-  const float xe = ddx > 0.0f ? std::max(r[0], r[2]) : std::min(r[0], r[2]);
-  return PathGeometry{xe, r[1], xe + ddx, r[1] + ddy, xe + ddx, r[3] + ddy, xe, r[3]};
+  const std::array<float, 8> c = faceCorners(r, false, scaledDepth(context));
+  return PathGeometry(c.begin(), c.end());
 }
 
 PathGeometry Column3DPointView::topFaceGeometry(const RenderTransform& context,
                                                 const ParamGeometry& r) const {
-  const auto [ddx, ddy] = scaledDepth(context);
-  const float ye = ddy > 0.0f ? std::max(r[1], r[3]) : std::min(r[1], r[3]);
-  return PathGeometry{r[0], ye, r[0] + ddx, ye + ddy, r[2] + ddx, ye + ddy, r[2], ye};
+  const std::array<float, 8> c = faceCorners(r, true, scaledDepth(context));
+  return PathGeometry(c.begin(), c.end());
 }
 
 int32_t Column3DPointView::faceZOrder(const RenderTransform& context, const PathGeometry& g,
@@ -469,6 +607,7 @@ void Column3DPointView::layoutColumn(const RenderTransform& context, int32_t ind
   const ParamGeometry standing = before ? before->geometry() : ParamGeometry{};
   const bool created =
       placeFront(index, across1, across2, start, end, endCut, startCut, bars, collapsed, target);
+  m_bars = bars;
   const PathGeometry side = sideFaceGeometry(context, target);
   const PathGeometry top = topFaceGeometry(context, target);
   const int32_t sideZ = kFaceZ + faceZOrder(context, side, bars);

@@ -1,8 +1,11 @@
 #pragma once
 // The point view of 3-D column and bar series: every column's front with a side and a top face
 // that show its depth in an oblique projection.
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -74,9 +77,15 @@ class Column3DPointView final : public ColumnPointView {
   void paintFace(const RenderTransform& context, DepthFacePart& part) const;
   /// Gives back the clip the faces painted last held; due after the last face of a run.
   void endFaces() const;
+  /// Whether point i's side (or top) face, painted next, is left out on the context's target:
+  /// the fronts hide it, or, for bars, the fronts and the faces painted after it. Otherwise
+  /// tells paintFace what of the face those hide. Called while painting, before paintFace.
+  bool leavesOut(const RenderTransform& context, int32_t index, bool top) const;
   /// Faces left out, and faces drawn only over their heads, so far.
   int64_t facesLeftOut() const { return m_facesLeftOut; }
   int64_t facesCut() const { return m_facesCut; }
+  /// Of the faces left out, those that faces painted after them hide.
+  int64_t facesBehindFaces() const { return m_facesBehindFaces; }
 
   /// The faces of the front rectangle (x1, y1, x2, y2) for the context's line-width scale.
   PathGeometry sideFaceGeometry(const RenderTransform& context, const ParamGeometry& rect) const;
@@ -121,8 +130,17 @@ class Column3DPointView final : public ColumnPointView {
   /// What the fronts cover, on a target that keeps pixels and draws untransformed.
   void buildFrontCover(grphcs::IGraphics* target) const;
   void forgetFrontCover() const { m_coverBuilt = false; }
-  /// The pixels the face in part may touch; false for none known.
-  bool faceReach(const DepthFacePart& part, core::Rect& reach) const;
+  /// The pixels a face of these corners (x, y pairs) and style may touch; false for none known.
+  static bool faceReach(std::span<const double> corners, const DrawStyle& style, core::Rect& reach);
+  /// The corners of a face of the front rectangle r (x1, y1, x2, y2) under the depth vector.
+  static std::array<float, 8> faceCorners(const ParamGeometry& r, bool top,
+                                          std::pair<float, float> depth);
+  /// The style of a face of a front of style frontStyle.
+  DrawStyle faceStyle(const DrawStyle& frontStyle, bool top) const;
+  /// For bars on a pixel target, from the last face painted back: which faces the fronts hide,
+  /// and of each other face the columns from which the fronts and the faces
+  /// painted after it hide it.
+  void buildFaceCover() const;
   /// Boxes of whole pixels outside of which the fronts hide a face.
   struct FaceClip {
     core::Rect boxes[2];
@@ -138,7 +156,7 @@ class Column3DPointView final : public ColumnPointView {
   /// right of what level fronts hide in all its rows; false, having drawn nothing, where that
   /// cannot leave the pixels as they were.
   bool paintPieces(const RenderTransform& context, const DepthFacePart& part,
-                   const core::Rect& reach) const;
+                   const core::Rect& reach, int32_t hiddenFrom) const;
   /// Paints the face in part whole, on a pixel target through its corners in Cairo's fixed point.
   void paintWhole(const RenderTransform& context, DepthFacePart& part) const;
   /// The image of a target the reader reads: from (0, 0) to its last readable column and row.
@@ -168,6 +186,18 @@ class Column3DPointView final : public ColumnPointView {
   mutable grphcs::IGraphics* m_clipTarget = nullptr;
   mutable int64_t m_facesLeftOut = 0;
   mutable int64_t m_facesCut = 0;
+  mutable int64_t m_facesBehindFaces = 0;
+  /// Whether the last layout laid out bars, whose faces are wider than tall.
+  bool m_bars = false;
+  /// Per face (2 i for point i's side face, 2 i + 1 for its top face), as buildFaceCover found
+  /// it: left out (kBehindFronts, kBehindFaces), or the column from which what is painted after
+  /// it hides it (kShown for none); empty when none was looked at.
+  mutable std::vector<int32_t> m_hiddenFrom;
+  /// What leavesOut found for the face paintFace paints next.
+  mutable int32_t m_nextHiddenFrom = kShown;
+  static constexpr int32_t kShown = std::numeric_limits<int32_t>::max();
+  static constexpr int32_t kBehindFronts = std::numeric_limits<int32_t>::min();
+  static constexpr int32_t kBehindFaces = std::numeric_limits<int32_t>::min() + 1;
 };
 
 }  // namespace chart

@@ -46,6 +46,8 @@ void DepthFaceRun::reset(int32_t z) {
 
 void DepthFaceRun::paint(const RenderTransform& context) {
   for (std::size_t k = 0; k < m_faces.size(); ++k) {
+    const Face& face = m_faces[k];
+    if (m_view.leavesOut(context, face.point, face.top)) continue;
     part(k);
     m_view.paintFace(context, m_part);
   }

@@ -24,6 +24,11 @@ class DepthFacePart final : public PolygonShape {
 /// Borrows the view, which owns the run.
 class DepthFaceRun final : public PolygonShape {
  public:
+  struct Face {
+    int32_t point = 0;
+    bool top = false;
+  };
+
   DepthFaceRun(const Column3DPointView& view, int32_t z);
 
   /// Empties the run and gives it z: a run is reused when the view builds its runs again, so
@@ -33,13 +38,10 @@ class DepthFaceRun final : public PolygonShape {
   void paint(const RenderTransform& context) override;
   std::size_t partCount() const override { return m_faces.size(); }
   ShapeElement* part(std::size_t k) const override;
+  /// The faces in the order they are painted.
+  const std::vector<Face>& faces() const { return m_faces; }
 
  private:
-  struct Face {
-    int32_t point = 0;
-    bool top = false;
-  };
-
   const Column3DPointView& m_view;
   std::vector<Face> m_faces;
   mutable DepthFacePart m_part;

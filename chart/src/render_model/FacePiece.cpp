@@ -90,11 +90,15 @@ bool layOnto(const std::vector<Corner>& whole, bool alongX, double at, bool keep
 
 bool FacePiece::fixedCopy(const PathGeometry& corners, PathGeometry& copy) {
   copy.resize(corners.size());
+  if (fixedCopy(std::span<const double>(corners), std::span<double>(copy))) return true;
+  copy.clear();
+  return false;
+}
+
+bool FacePiece::fixedCopy(std::span<const double> corners, std::span<double> copy) {
+  if (copy.size() != corners.size()) return false;
   for (std::size_t k = 0; k < corners.size(); ++k)
-    if (!toFixed(corners[k], copy[k])) {
-      copy.clear();
-      return false;
-    }
+    if (!toFixed(corners[k], copy[k])) return false;
   return true;
 }
 

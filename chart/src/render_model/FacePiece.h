@@ -2,6 +2,7 @@
 // One side of a polygon, beyond a pixel column, as a polygon of its own that a pixel target fills
 // as it fills that side of the whole, with no clip to set.
 #include <cstdint>
+#include <span>
 
 #include "render_model/ShapeGeometry.h"
 
@@ -29,6 +30,8 @@ class FacePiece {
   /// point for point as it fills the corners; false, copy emptied, for a corner beyond the
   /// image's limits.
   static bool fixedCopy(const PathGeometry& corners, PathGeometry& copy);
+  /// The same into copy, of corners' size; false for a corner beyond the image's limits.
+  static bool fixedCopy(std::span<const double> corners, std::span<double> copy);
 };
 
 }  // namespace chart

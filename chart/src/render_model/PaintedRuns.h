@@ -54,6 +54,9 @@ class PaintedRuns {
     }
     for (std::size_t k = 0; k < m_used; ++k) elements.push_back(m_runs[k].get());
   }
+  /// The runs in use since the last build, in the order they were first asked for.
+  std::size_t runCount() const { return m_used; }
+  const Run& run(std::size_t k) const { return *m_runs[k]; }
   /// The run of z while building: one per z value, taken in the order they are first asked for.
   Run& runAt(int32_t z) {
     Run*& run = m_byZ[z];

@@ -90,4 +90,12 @@ bool WholeLineCover::openColumns(const core::Rect& box, int32_t& leftEnd,
   return leftEnd < rightFrom;
 }
 
+void WholeLineCover::rowRun(int32_t y, int32_t& from, int32_t& to) const {
+  from = to = 0;
+  if (y < 0 || static_cast<std::size_t>(y) >= m_rows.size()) return;
+  const Run& run = m_rows[static_cast<std::size_t>(y)];
+  from = run.from;
+  to = run.to;
+}
+
 }  // namespace chart

@@ -1,6 +1,7 @@
 #pragma once
 // The pixels that upright lines drawn later hide wholly: a shape drawn before them whose every
 // pixel lies there shows nothing of itself once they are drawn.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,18 @@ class WholeLineCover {
   /// lines cover in every row: [box.left, leftEnd) and [rightFrom, box.right). False when a row
   /// lies outside every line or no column is covered in all rows.
   bool openColumns(const core::Rect& box, int32_t& leftEnd, int32_t& rightFrom) const;
+  /// Adds pixels [from, to) of row y as covered wholly, by whatever draws them so.
+  void addRowPixels(int32_t y, int32_t from, int32_t to) {
+    // Most pixels added lie in the run already.
+    if (y >= 0 && static_cast<std::size_t>(y) < m_rows.size()) {
+      const Run& run = m_rows[static_cast<std::size_t>(y)];
+      if (run.from <= from && to <= run.to) return;
+    }
+    addRun(m_rows, y, from, to);
+  }
+  /// The run of row y covered as level lines or addRowPixels cover it: [from, to), empty for
+  /// none.
+  void rowRun(int32_t y, int32_t& from, int32_t& to) const;
 
  private:
   /// Pixels [from, to) along the lines of one pixel across.

@@ -239,6 +239,7 @@ HRESULT CairoGraphics::run(const ops::DrawPolygon& c) {
 HRESULT CairoGraphics::run(const ops::DrawRectangle& c) {
   if (c.rect.isEmpty()) return S_FALSE;
   if (c.pen && batchFrame(c.rect, nullptr, *c.pen)) return S_OK;
+  flushBoxes();
   cairopaint::stroke(m_cr, shapes::rectangle(c.rect), c.pen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
 }

@@ -325,11 +325,15 @@ TEST_F(Column3DPointViewTest, FacesTheFrontsHideAreLeftOutOrCutToTheirHeadsPixel
     bool dimmedFronts;
     bool bars;
     double (*value)(int32_t);
-    /// The fewest faces of the 8,000 left out or cut (faces pushed below the base stay whole).
+    /// The fewest faces of the two a point left out or cut (faces pushed below the base stay
+    /// whole).
     int64_t shortCuts;
     /// The height of the bars' plot, the picture 200 pixels taller: in a tall plot a bar's side
     /// and top face often take one z, so that the side faces come between the cut top faces.
     int32_t barsPlotHeight = 200;
+    /// The fewest faces left out because faces painted after them hide them.
+    int64_t behindFaces = 0;
+    int32_t points = 4000;
   };
   const Case cases[] = {
       {"noisy", 10.0, false, false, false, [](int32_t i) { return 40.0 + (i * 7919) % 41 / 2.0; },
@@ -350,8 +354,21 @@ TEST_F(Column3DPointViewTest, FacesTheFrontsHideAreLeftOutOrCutToTheirHeadsPixel
        [](int32_t i) { return 20.0 + 0.37 * (i % 173); }, 4000},
       {"outlined bars", 10.0, true, false, true, [](int32_t i) { return 30.0 + (i * 37) % 50; }, 0},
       {"bars of one length in a tall plot", 10.0, false, false, true, [](int32_t) { return 100.0; },
-       3000, 1200}};
-  constexpr int32_t kPoints = 4000;
+       3000, 1200},
+      // Lengths that change by pixels from bar to bar: the end faces stick out past the fronts
+      // above them, into the top faces of the longer bars painted after them.
+      {"bars of a steep saw", 10.0, false, false, true,
+       [](int32_t i) { return 10.0 + (i % 100) * 0.8; }, 4000, 200, 2000},
+      {"bars of a steep saw the other way", 10.0, false, false, true,
+       [](int32_t i) { return 90.0 - (i % 100) * 0.8; }, 4000, 200, 100},
+      {"bars of a steep saw in a tall plot", 12.25, false, false, true,
+       [](int32_t i) { return 10.0 + (i % 50) * 1.6; }, 3000, 1200, 2500},
+      {"outlined bars of a steep saw", 10.0, true, false, true,
+       [](int32_t i) { return 90.0 - (i % 100) * 0.8; }, 0, 200, 50},
+      // So many faces that the look for those hidden by the faces painted after them gives up,
+      // finding none.
+      {"many bars of one length", 10.0, false, false, true, [](int32_t) { return 100.0; }, 15000,
+       200, 0, 20000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const core::Size size(600, c.bars ? c.barsPlotHeight + 200 : 400);
@@ -364,7 +381,7 @@ TEST_F(Column3DPointViewTest, FacesTheFrontsHideAreLeftOutOrCutToTheirHeadsPixel
       plot.update();
     }
     std::vector<std::optional<double>> values;
-    for (int32_t i = 0; i < kPoints; ++i) values.push_back(c.value(i));
+    for (int32_t i = 0; i < c.points; ++i) values.push_back(c.value(i));
     SeriesView& series = plot.addSeries(10, 0, SeriesView::Column3D, values);
     DrawStyle style = fillStyle(kRed);
     if (c.outlined) style.pen() = grphcs::PenSpec(0xFF202020u, 1);
@@ -386,9 +403,12 @@ TEST_F(Column3DPointViewTest, FacesTheFrontsHideAreLeftOutOrCutToTheirHeadsPixel
       return target;
     };
     const int64_t leftOut = view.facesLeftOut(), cut = view.facesCut();
+    const int64_t behind = view.facesBehindFaces();
     const com::ComPtr<grphcs::IGraphics> shortWay =
         draw(grphcs::CairoGraphics::create(size, grphcs::CairoGraphics::Options{false, false}));
     const int64_t shortLeftOut = view.facesLeftOut() - leftOut, shortCut = view.facesCut() - cut;
+    EXPECT_GE(view.facesBehindFaces() - behind, c.behindFaces)
+        << "no face left out behind later faces";
     const com::ComPtr<grphcs::IGraphics> whole = draw(grphcs::CairoGraphics::create(size));
     EXPECT_EQ(view.facesLeftOut() - leftOut, shortLeftOut) << "the whole way leaves nothing out";
     EXPECT_EQ(view.facesCut() - cut, shortCut);

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "DepthFaceTestSupport.h"
 #include "platform/grphcs/CairoGraphics.h"
-#include "platform/grphcs/GraphicsPath.h"
 
 namespace chart {
 namespace {
@@ -18,30 +18,12 @@ constexpr int32_t kWidth = 120;
 constexpr int32_t kHeight = 60;
 constexpr uint32_t kGround = 0xFF808080u;
 
+using test::topFace;
+
 /// The corners filled on a target of the options over a grey ground.
 com::ComPtr<grphcs::IGraphics> filled(const PathGeometry& corners, int32_t mode,
                                       const grphcs::CairoGraphics::Options& options) {
-  com::ComPtr<grphcs::IGraphics> target =
-      grphcs::CairoGraphics::create(core::Size(kWidth, kHeight), options);
-  const grphcs::BrushSpec ground(kGround), brush(0xFF2DB4FFu);
-  target->fillRectangle(&ground, core::Rect(0, 0, kWidth, kHeight), nullptr);
-  com::ComPtr<grphcs::GraphicsPath> path;
-  target->createPath(path.put());
-  path->setFillMode(mode);
-  const std::size_t n = corners.size() / 2;
-  for (std::size_t k = 0; k < n; ++k) {
-    const std::size_t j = (k + 1) % n;
-    path->addLineF(static_cast<float>(corners[2 * k]), static_cast<float>(corners[2 * k + 1]),
-                   static_cast<float>(corners[2 * j]), static_cast<float>(corners[2 * j + 1]));
-  }
-  path->closeFigure();
-  target->fillPath(&brush, path.get(), nullptr);
-  return target;
-}
-
-/// A 3-D bar's top face: its front's top edge from x to x + length at y, pushed back by depth.
-PathGeometry topFace(double x, double y, double length, double depth) {
-  return {x, y, x + depth, y - depth, x + length + depth, y - depth, x + length, y};
+  return test::filledFace(corners, core::Size(kWidth, kHeight), kGround, mode, options);
 }
 
 /// The whole face left to Cairo against the piece as the chart draws it (through stamps where

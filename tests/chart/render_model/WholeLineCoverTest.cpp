@@ -47,5 +47,30 @@ TEST(WholeLineCoverTest, LinesCoverTheirPixelsButTheEndsAndGapsStayOpen) {
   EXPECT_FALSE(cover.openColumns(core::Rect(0, 3, 10, 6), leftEnd, rightFrom)) << "row 5 is open";
 }
 
+TEST(WholeLineCoverTest, PixelsAddedByRowJoinTheLevelLinesRuns) {
+  WholeLineCover cover;
+  cover.add(core::Point(0, 4), core::Point(10, 4), grphcs::PenSpec(kOpaque, 1));
+  // Touching the line's run (columns 1-9), then a shorter run apart from it, which gives way.
+  cover.addRowPixels(4, 10, 15);
+  cover.addRowPixels(4, 20, 23);
+  cover.addRowPixels(7, 3, 8);
+  cover.addRowPixels(8, 5, 5);
+  struct Case {
+    int32_t row;
+    int32_t from;
+    int32_t to;
+  };
+  const Case cases[] = {{4, 1, 15}, {7, 3, 8}, {8, 0, 0}, {5, 0, 0}, {-1, 0, 0}, {900, 0, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    int32_t from = -5, to = -5;
+    cover.rowRun(c.row, from, to);
+    EXPECT_EQ(from, c.from);
+    EXPECT_EQ(to, c.to);
+  }
+  EXPECT_TRUE(cover.covers(core::Rect(1, 4, 15, 5)));
+  EXPECT_FALSE(cover.covers(core::Rect(1, 4, 16, 5)));
+}
+
 }  // namespace
 }  // namespace chart

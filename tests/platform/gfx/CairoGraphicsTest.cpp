@@ -274,7 +274,8 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
   // Framed columns as a dense series draws them: thousands on one baseline, one to five pixels
   // wide, many to a pixel column and in several batches, with rows and low boxes among them. The
   // second canvas fills and frames each as a polygon, which Cairo draws; frames that the short way
-  // leaves to Cairo are among the cases.
+  // leaves to Cairo are among the cases, and frames drawn on their own after each fill, which
+  // are batched behind the fills or stroked by Cairo after them.
   const struct {
     const char* name;
     uint32_t join;
@@ -282,7 +283,8 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
     uint32_t frame;
     bool clip;  // a clip cutting some columns
     uint32_t fill = kBlue;
-    bool frameAlone = false;  // drawRectangle, against drawPolygon
+    bool frameAlone = false;     // drawRectangle, against drawPolygon
+    bool fillThenFrame = false;  // fillRectangle and then drawRectangle, against a framed path
   } cases[] = {
       {"mitred", kJoinMiter, 1.0f, 0xFF000000u, false},
       {"round joins", kJoinRound, 1.0f, 0xFF000000u, false},
@@ -298,6 +300,12 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
        0xB04CC8FFu},
       {"faint mitred frame, opaque fill, a clip", kJoinMiter, 1.0f, 0x1C2E8B57u, true, kBlue},
       {"translucent mitred frame alone", kJoinMiter, 1.0f, 0x80000000u, false, kBlue, true},
+      {"translucent fill, then a mitred frame", kJoinMiter, 1.0f, 0xFF000000u, false, 0x7D4CC8FFu,
+       false, true},
+      {"translucent fill, then a round translucent frame", kJoinRound, 1.0f, 0x80000000u, false,
+       0x7D4CC8FFu, false, true},
+      {"opaque fill, then a bevelled frame, a clip", kJoinBevel, 1.0f, 0xFF203040u, true, kBlue,
+       false, true},
   };
   constexpr int32_t kColumns = 5000;
   for (const auto& c : cases) {
@@ -330,9 +338,23 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
       const core::Point corners[4] = {
           {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
       const BrushSpec& brush = k % 400 == 9 ? other : fill;
+      // A path, which Cairo fills and frames itself.
+      const auto fillFramedPath = [&] {
+        com::ComPtr<GraphicsPath> path;
+        ASSERT_EQ(single->createPath(path.put()), S_OK);
+        ASSERT_EQ(path->addLinePoints(corners[0], corners[1]), S_OK);
+        ASSERT_EQ(path->addLinePoints(corners[1], corners[2]), S_OK);
+        ASSERT_EQ(path->addLinePoints(corners[2], corners[3]), S_OK);
+        ASSERT_EQ(path->closeFigure(), S_OK);
+        ASSERT_EQ(single->fillPath(&brush, path.get(), &frame), S_OK);
+      };
       if (c.frameAlone) {
         ASSERT_EQ(batched->drawRectangle(&frame, r), S_OK);
         ASSERT_EQ(single->drawPolygon(&frame, corners, 4), S_OK);
+      } else if (c.fillThenFrame) {
+        ASSERT_EQ(batched->fillRectangle(&brush, r, nullptr), S_OK);
+        ASSERT_EQ(batched->drawRectangle(&frame, r), S_OK);
+        fillFramedPath();
       } else {
         // Every third one as a polygon, starting at another corner and going the other way.
         const core::Point turned[4] = {corners[1], corners[0], corners[3], corners[2]};
@@ -341,14 +363,7 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
         } else {
           ASSERT_EQ(batched->fillRectangle(&brush, r, &frame), S_OK);
         }
-        // A path, which Cairo fills and frames itself.
-        com::ComPtr<GraphicsPath> path;
-        ASSERT_EQ(single->createPath(path.put()), S_OK);
-        ASSERT_EQ(path->addLinePoints(corners[0], corners[1]), S_OK);
-        ASSERT_EQ(path->addLinePoints(corners[1], corners[2]), S_OK);
-        ASSERT_EQ(path->addLinePoints(corners[2], corners[3]), S_OK);
-        ASSERT_EQ(path->closeFigure(), S_OK);
-        ASSERT_EQ(single->fillPath(&brush, path.get(), &frame), S_OK);
+        fillFramedPath();
       }
       if (k % 700 == 11) {
         const core::Rect box(x - 3, top - 4, x + 4, top + 6);

@@ -147,11 +147,13 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// picture is being replayed into this target).
   template <class Call>
   HRESULT execute(Call& call) {
-    // Batched fills are written before anything else touches the surface.
+    // Batched fills are written before anything else touches the surface; the calls that may
+    // batch write them themselves before they draw otherwise.
     if constexpr (!std::is_same_v<Call, ops::FillRectangle> &&
                   !std::is_same_v<Call, ops::FillEllipse> &&
                   !std::is_same_v<Call, ops::FillPolygon> && !std::is_same_v<Call, ops::FillPath> &&
-                  !std::is_same_v<Call, ops::DrawLineXY>)
+                  !std::is_same_v<Call, ops::DrawLineXY> &&
+                  !std::is_same_v<Call, ops::DrawRectangle>)
       flushBoxes();
     // A polygon tells SettledFills itself what it draws; any other drawing may change any pixel.
     if constexpr (kDrawsPixels<Call> && !std::is_same_v<Call, ops::FillPolygon>)
