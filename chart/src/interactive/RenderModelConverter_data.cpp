@@ -59,7 +59,7 @@ int32_t automaticStackMode(ChartType type) {
 tql::WString RenderModelConverter::makeAutoStackName(int64_t start) {
   // Distinct numbers give distinct names: a generated name is taken exactly when its number is.
   for (uint64_t n = static_cast<uint64_t>(start);; ++n) {
-    if (m_autoStackNumbers.count(n) != 0) continue;
+    if (m_autoStackNumbers.contains(n)) continue;
     // Prefix and digits in one text of its own size: a chart of many series keeps a name each.
     const tql::WString digits = core::string_i64to(static_cast<int64_t>(n), 16);
     char16_t text[std::size(kAutoStackPrefix) + 24];
@@ -68,7 +68,7 @@ tql::WString RenderModelConverter::makeAutoStackName(int64_t start) {
     std::copy_n(digits.data(), digits.size(), text + prefix);
     const tql::WString candidate(text, prefix + digits.size());
     if (!m_stackGroupNames.empty() && m_stackGroupNames.count(candidate) != 0) continue;
-    m_autoStackNumbers.insert(n);
+    m_autoStackNumbers.insert(n, 0);
     return candidate;
   }
 }

@@ -12,7 +12,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/PointerIndexMap.h"
+#include "render_model/FlatIndexMap.h"
 #include "render_model/ScaleLabelAreaDefaults.h"
 #include "render_model/ScaleOwner.h"
 #include "render_model/ScaledSeries.h"

@@ -1,7 +1,8 @@
-#include "render_model/PointerIndexMap.h"
+#include "render_model/FlatIndexMap.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <random>
 #include <vector>
@@ -10,6 +11,7 @@
 
 namespace {
 
+using chart::FlatIndexMap;
 using chart::PointerIndexMap;
 
 // The map must answer as an ordinary map would after any sequence of inserts, assignments and
@@ -30,7 +32,7 @@ void expectSame(const PointerIndexMap<int32_t>& flat,
   }
 }
 
-TEST(PointerIndexMapTest, AnswersAsAMapThroughRandomChanges) {
+TEST(FlatIndexMapTest, AnswersAsAMapThroughRandomChanges) {
   // Few and many objects: the table grows through several rebuilds, and a small key set keeps
   // the table crowded with the erased entries' neighbours.
   for (const std::size_t count : {3u, 40u, 5000u}) {
@@ -61,7 +63,7 @@ TEST(PointerIndexMapTest, AnswersAsAMapThroughRandomChanges) {
   }
 }
 
-TEST(PointerIndexMapTest, KeepsTheFirstIndexOnInsertAndRefusesNull) {
+TEST(FlatIndexMapTest, KeepsTheFirstIndexOnInsertAndHoldsTheZeroKeyBesideTheTable) {
   std::vector<int32_t> objects(2);
   PointerIndexMap<int32_t> map;
   EXPECT_EQ(map.find(&objects[0]), nullptr);
@@ -71,14 +73,34 @@ TEST(PointerIndexMapTest, KeepsTheFirstIndexOnInsertAndRefusesNull) {
   EXPECT_EQ(*map.find(&objects[0]), 4u);
   map.assign(&objects[0], 9);
   EXPECT_EQ(*map.find(&objects[0]), 9u);
-  EXPECT_FALSE(map.insert(nullptr, 1));
-  map.assign(nullptr, 1);
   EXPECT_EQ(map.find(nullptr), nullptr);
-  EXPECT_FALSE(map.erase(nullptr));
-  EXPECT_EQ(map.size(), 1u);
+  EXPECT_TRUE(map.insert(nullptr, 1));
+  EXPECT_FALSE(map.insert(nullptr, 2));
+  EXPECT_EQ(*map.find(nullptr), 1u);
+  map.assign(nullptr, 3);
+  EXPECT_EQ(*map.find(nullptr), 3u);
+  EXPECT_EQ(map.size(), 2u);
   map.reserve(1000);
   EXPECT_EQ(*map.find(&objects[0]), 9u);
   EXPECT_EQ(map.find(&objects[1]), nullptr);
+  EXPECT_TRUE(map.erase(nullptr));
+  EXPECT_FALSE(map.contains(nullptr));
+  EXPECT_EQ(map.size(), 1u);
+  map.clear();
+  EXPECT_TRUE(map.empty());
+  EXPECT_FALSE(map.contains(&objects[0]));
+}
+
+TEST(FlatIndexMapTest, NumbersInARowAndAtTheEndsOfTheRange) {
+  FlatIndexMap<uint64_t> numbers;
+  const uint64_t ends[] = {0, 1, UINT64_MAX, UINT64_MAX - 1, uint64_t{1} << 63};
+  for (const uint64_t n : ends) EXPECT_TRUE(numbers.insert(n, static_cast<std::size_t>(n % 7)));
+  for (uint64_t n = 2; n < 3000; ++n)
+    EXPECT_TRUE(numbers.insert(n, static_cast<std::size_t>(n % 7)));
+  for (uint64_t n = 2; n < 3000; n += 2) EXPECT_TRUE(numbers.erase(n));
+  EXPECT_EQ(numbers.size(), std::size(ends) + 1499);
+  for (const uint64_t n : ends) EXPECT_EQ(*numbers.find(n), n % 7) << n;
+  for (uint64_t n = 2; n < 3000; ++n) EXPECT_EQ(numbers.contains(n), n % 2 == 1) << n;
 }
 
 }  // namespace
