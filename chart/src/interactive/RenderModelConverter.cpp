@@ -103,6 +103,9 @@ void RenderModelConverter::collectSeries(const AreaViewHolder& owner) {
   m_seriesByTitle.clear();
   const tql::WString lang = language();
   const int32_t count = seriesCount();
+  // A name a series, most often: sized once, the table of a million numbers is not made again
+  // some twenty times.
+  m_autoStackNumbers.reserve(static_cast<std::size_t>(count) + 2);
   for (int32_t i = kSummarySeriesIndex; i < count; ++i) {
     const SeriesData* record = series(i);
     if (!record) continue;

@@ -1,7 +1,9 @@
 // The data arrays, stack mode and stack group of each series view.
 #include "interactive/RenderModelConverter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "engine/ChartProperties.h"
@@ -57,11 +59,16 @@ int32_t automaticStackMode(ChartType type) {
 tql::WString RenderModelConverter::makeAutoStackName(int64_t start) {
   // Distinct numbers give distinct names: a generated name is taken exactly when its number is.
   for (uint64_t n = static_cast<uint64_t>(start);; ++n) {
-    if (m_autoStackNumbers.count(n) != 0) continue;
-    tql::WString candidate(kAutoStackPrefix);
-    candidate += core::string_i64to(static_cast<int64_t>(n), 16);
+    if (m_autoStackNumbers.contains(n)) continue;
+    // Prefix and digits in one text of its own size: a chart of many series keeps a name each.
+    const tql::WString digits = core::string_i64to(static_cast<int64_t>(n), 16);
+    char16_t text[std::size(kAutoStackPrefix) + 24];
+    const std::size_t prefix = std::size(kAutoStackPrefix) - 1;
+    std::copy_n(kAutoStackPrefix, prefix, text);
+    std::copy_n(digits.data(), digits.size(), text + prefix);
+    const tql::WString candidate(text, prefix + digits.size());
     if (!m_stackGroupNames.empty() && m_stackGroupNames.count(candidate) != 0) continue;
-    m_autoStackNumbers.insert(n);
+    m_autoStackNumbers.insert(n, 0);
     return candidate;
   }
 }

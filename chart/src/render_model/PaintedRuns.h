@@ -47,10 +47,10 @@ class PaintedRuns {
     if (!m_built) {
       m_built = true;
       m_used = 0;
-      m_byZ.clear();
+      if (m_byZ) m_byZ->clear();
       m_owner = &owner;
       fill(*this);
-      m_byZ.clear();
+      if (m_byZ) m_byZ->clear();
     }
     for (std::size_t k = 0; k < m_used; ++k) elements.push_back(m_runs[k].get());
   }
@@ -59,23 +59,36 @@ class PaintedRuns {
   const Run& run(std::size_t k) const { return *m_runs[k]; }
   /// The run of z while building: one per z value, taken in the order they are first asked for.
   Run& runAt(int32_t z) {
-    Run*& run = m_byZ[z];
-    if (!run) {
-      if (m_used == m_runs.size()) m_runs.push_back(std::make_unique<Run>(*m_owner, z));
-      run = m_runs[m_used++].get();
-      run->reset(z);
+    // The first run is found without the table: most views draw every point at one z value,
+    // and a plot of many short series then makes no entry a series.
+    if (m_used == 0) {
+      m_firstZ = z;
+      return takeRun(z);
     }
+    if (z == m_firstZ) return *m_runs.front();
+    if (!m_byZ) m_byZ = std::make_unique<std::map<int32_t, Run*>>();
+    Run*& run = (*m_byZ)[z];
+    if (!run) run = &takeRun(z);
     return *run;
   }
 
  private:
+  Run& takeRun(int32_t z) {
+    if (m_used == m_runs.size()) m_runs.push_back(std::make_unique<Run>(*m_owner, z));
+    Run& run = *m_runs[m_used++];
+    run.reset(z);
+    return run;
+  }
+
   int32_t m_from;
   bool m_painting = false;
   bool m_built = false;
   std::vector<Record> m_records;
   std::vector<std::unique_ptr<Run>> m_runs;
   std::size_t m_used = 0;
-  std::map<int32_t, Run*> m_byZ;
+  /// The runs of z values other than the first run's, made when a view first has two.
+  std::unique_ptr<std::map<int32_t, Run*>> m_byZ;
+  int32_t m_firstZ = 0;
   Owner* m_owner = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/IChartScale.h"
@@ -56,8 +57,8 @@ void PointScale::barSlot(ScaledSeries* series, double& offset, double& width) {
   // Callers ask for column series, which belong to a cluster; without one there is no slot.
   if (m_clusters.empty()) return;
   // A series of no cluster takes the first slot.
-  const auto found = m_clusterOfSeries.find(series);
-  const std::size_t cluster = found != m_clusterOfSeries.end() ? found->second : 0;
+  const std::size_t* found = m_clusterOfSeries.find(series);
+  const std::size_t cluster = found ? *found : 0;
   const double occupied = 1.0 - m_gapFraction;
   width = occupied / static_cast<double>(m_clusters.size());
   offset = static_cast<double>(cluster) * width - occupied / 2.0 + width / 2.0;
@@ -137,7 +138,7 @@ void PointScale::buildStackGroups() {
       m_stackGroups[group->second].members.push_back(pair);
       m_allGroupsSingle = false;
     }
-    m_groupOfSeries.emplace(series, group->second);
+    m_groupOfSeries.insert(series, group->second);
   }
 }
 
@@ -203,7 +204,7 @@ void PointScale::buildClusters() {
         cluster->members.push_back(member);
       }
       // The first cluster that holds a series is its slot.
-      m_clusterOfSeries.emplace(member.first, m_clusters.size() - 1);
+      m_clusterOfSeries.insert(member.first, m_clusters.size() - 1);
     }
   }
 }
@@ -228,8 +229,8 @@ ShareRecord PointScale::shareOf(ScaledSeries* series, int32_t index,
 }
 
 const SeriesStack* PointScale::groupOf(const ScaledSeries* series) const {
-  const auto found = m_groupOfSeries.find(series);
-  return found == m_groupOfSeries.end() ? nullptr : &m_stackGroups[found->second];
+  const std::size_t* found = m_groupOfSeries.find(series);
+  return found ? &m_stackGroups[*found] : nullptr;
 }
 
 double PointScale::pointShare(ScaledSeries* series, int32_t index) {

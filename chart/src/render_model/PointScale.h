@@ -3,7 +3,6 @@
 // of column series.
 #include <cstddef>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "render_model/ScaleView.h"
@@ -84,10 +83,10 @@ class PointScale : public ScaleView {
   std::vector<SeriesStack> m_clusters;
   /// The cluster of each column series, as the last buildClusters left them: a slot lookup per
   /// series stays constant time however many series there are.
-  std::unordered_map<const ScaledSeries*, std::size_t> m_clusterOfSeries;
+  PointerIndexMap<ScaledSeries> m_clusterOfSeries;
   /// The stack group of each grouped series, and whether no group holds more than one series,
   /// as the last buildStackGroups left them: share lookups per point stay constant time.
-  std::unordered_map<const ScaledSeries*, std::size_t> m_groupOfSeries;
+  PointerIndexMap<ScaledSeries> m_groupOfSeries;
   bool m_allGroupsSingle = true;
   double m_gapFraction = 0.25;
   std::vector<tql::WString> m_categoryLabels;

@@ -94,23 +94,23 @@ void ScaleView::set3D(bool is3D) {
 
 bool ScaleView::attachSeries(ScaledSeries* series, int32_t dimension) {
   if (!series) return false;
-  if (const auto found = m_seriesPositions.find(series); found != m_seriesPositions.end()) {
-    if (m_seriesPairs[found->second].second == dimension) return false;
+  if (const std::size_t* found = m_seriesPositions.find(series)) {
+    if (m_seriesPairs[*found].second == dimension) return false;
     detachSeries(series);
   }
-  m_seriesPositions.emplace(series, m_seriesPairs.size());
+  m_seriesPositions.insert(series, m_seriesPairs.size());
   m_seriesPairs.emplace_back(series, dimension);
   return true;
 }
 
 void ScaleView::detachSeries(ScaledSeries* series) {
-  const auto found = m_seriesPositions.find(series);
-  if (found == m_seriesPositions.end()) return;
-  const std::size_t position = found->second;
-  m_seriesPositions.erase(found);
+  const std::size_t* found = m_seriesPositions.find(series);
+  if (!found) return;
+  const std::size_t position = *found;
+  m_seriesPositions.erase(series);
   m_seriesPairs.erase(m_seriesPairs.begin() + static_cast<std::ptrdiff_t>(position));
   for (std::size_t i = position; i < m_seriesPairs.size(); ++i)
-    m_seriesPositions[m_seriesPairs[i].first] = i;
+    m_seriesPositions.assign(m_seriesPairs[i].first, i);
   series->detachScale(this);
 }
 
@@ -123,8 +123,8 @@ void ScaleView::detachAllSeries() {
 }
 
 int32_t ScaleView::dimensionOf(const ScaledSeries* series) const {
-  const auto found = m_seriesPositions.find(series);
-  return found == m_seriesPositions.end() ? 0 : m_seriesPairs[found->second].second;
+  const std::size_t* found = m_seriesPositions.find(series);
+  return found ? m_seriesPairs[*found].second : 0;
 }
 
 std::shared_ptr<ScaleDrawElement> ScaleView::drawElement() {

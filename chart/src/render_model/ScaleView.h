@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "platform/com/ComPtr.h"
 #include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"
+#include "render_model/FlatIndexMap.h"
 #include "render_model/ScaleLabelAreaDefaults.h"
 #include "render_model/ScaleOwner.h"
 #include "render_model/ScaledSeries.h"
@@ -183,7 +183,7 @@ class ScaleView {
   ScaleKey m_linkedKey = kNoScaleKey;
   std::vector<SeriesPair> m_seriesPairs;
   /// Where each series stands in m_seriesPairs, so that attaching many series stays linear.
-  std::unordered_map<const ScaledSeries*, std::size_t> m_seriesPositions;
+  PointerIndexMap<ScaledSeries> m_seriesPositions;
   int32_t m_kind = kUnsetKind;
   bool m_is3D = false;
   bool m_reversed = false;
