@@ -29,6 +29,8 @@ bool onFixedPoint(double x) { return std::floor(x * 256.0) == x * 256.0; }
 thread_local bool pieceCoverCellByCell = false;
 /// Set while a PieceCoverByReachBoxes lives on the thread.
 thread_local bool pieceCoverByReachBoxes = false;
+/// Set while a ReachOfUprightsByCorners lives on the thread.
+thread_local bool reachOfUprightsByCorners = false;
 /// Set while a PieceCoverByWholePixels lives on the thread.
 thread_local bool pieceCoverByWholePixels = false;
 
@@ -718,7 +720,7 @@ class PieceCover {
  public:
   PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
              const StrokeCore& core, const uint32_t* segments, std::size_t count,
-             bool exactUprights = false)
+             bool exactUprights = false, bool uprightReach = false)
       : m_box(box),
         m_covered(box, exactUprights),
         m_segments(segments),
@@ -731,8 +733,12 @@ class PieceCover {
       addCoveringSegments(m_covered, endsOf(nodes, segments, count), core, m_covering);
       m_covered.finish();
     }
-    for (std::size_t s = 0; s < count; ++s)
-      m_reaches[s] = reachBoxOf(verbs, nodes, core, segments[s]);
+    for (std::size_t s = 0; s < count; ++s) {
+      ReachBox& r = m_reaches[s];
+      if (!uprightReach ||
+          !uprightReachOf(verbs, nodes, core, segments[s], r.left, r.top, r.right, r.bottom))
+        r = reachBoxOf(verbs, nodes, core, segments[s]);
+    }
   }
 
   /// The second pass over the box's pixel rows from top to bottom: keeps the segments that may
@@ -1017,19 +1023,25 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
                               const DeviceNodes& nodes, const StrokeCore& core,
                               std::vector<uint32_t>& kept) {
   if (kept.empty() || !endsOnHalfPixels(nodes, kept)) return;
-  std::vector<uint32_t> fewer;
-  PieceCover(box, verbs, nodes, core, kept.data(), kept.size(), true)
-      .keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
-  if (core.miters && fewer.size() != kept.size()) {
-    std::vector<uint8_t> removable(kept.size(), 1);
-    for (std::size_t k = 0, f = 0; k < kept.size(); ++k)
-      if (f < fewer.size() && fewer[f] == kept[k]) {
-        removable[k] = 0;
-        ++f;
-      }
-    keepNeighboursOfMitres(verbs, nodes, core, kept, removable, fewer);
+  const std::size_t before = kept.size();
+  // By the tight reach of the risers inside a column run first (uprightReachOf), which leaves
+  // out far more of a dense area's outline; where its rows are not measured alike, as before.
+  for (const bool uprightReach : {!core.miters && !reachOfUprightsByCorners, false}) {
+    std::vector<uint32_t> fewer;
+    PieceCover(box, verbs, nodes, core, kept.data(), kept.size(), true, uprightReach)
+        .keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
+    if (core.miters && fewer.size() != kept.size()) {
+      std::vector<uint8_t> removable(kept.size(), 1);
+      for (std::size_t k = 0, f = 0; k < kept.size(); ++k)
+        if (f < fewer.size() && fewer[f] == kept[k]) {
+          removable[k] = 0;
+          ++f;
+        }
+      keepNeighboursOfMitres(verbs, nodes, core, kept, removable, fewer);
+    }
+    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+    if (kept.size() != before || !uprightReach) return;
   }
-  keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
 }
 
 void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
@@ -1438,6 +1450,12 @@ PiecesKeptStrokedWhole::PiecesKeptStrokedWhole() : m_before(piecesKeptStrokedWho
 }
 
 PiecesKeptStrokedWhole::~PiecesKeptStrokedWhole() { piecesKeptStrokedWhole = m_before; }
+
+ReachOfUprightsByCorners::ReachOfUprightsByCorners() : m_before(reachOfUprightsByCorners) {
+  reachOfUprightsByCorners = true;
+}
+
+ReachOfUprightsByCorners::~ReachOfUprightsByCorners() { reachOfUprightsByCorners = m_before; }
 
 StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
   strokesUnderMarginsAlone = true;
