@@ -832,11 +832,17 @@ class PieceCover {
 /// stroked whole (keepNeighboursOfMitres holds the same for the segments left out).
 bool bandsMayBreakJoins(const StrokeCore& core) { return !core.miters; }
 
+/// What keepFewerWhereRowsMeasureAlike finds of the rows of kept, for another try with the
+/// same kept.
+struct KeptRows;
+
 /// Keeps fewer, in place of kept, where the rows that leaving the difference out changes are
-/// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges).
+/// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges). With
+/// rows, what it found of kept's rows is kept there, or taken from there when found before.
 void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                     const DeviceNodes& nodes, const StrokeCore& core,
-                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept);
+                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
+                                    std::unique_ptr<KeptRows>* rows = nullptr);
 
 /// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
 /// segments that cover a cell of the piece before any other are found (taken in the order of
@@ -949,9 +955,7 @@ struct RowsReached {
         ++reaching[static_cast<std::size_t>(from - top)];
         --reaching[static_cast<std::size_t>(to - top)];
       }
-      const double length = std::hypot(bx - ax, by - ay);
-      if (ay == by || !(length > 0.0)) continue;
-      const double side = h * (bx - ax) / length;
+      if (ay == by) continue;
       // A mitred join puts its tip in place of the outer side's offset ends.
       const bool mitredBefore =
           core.miters &&
@@ -961,19 +965,26 @@ struct RowsReached {
           core.miters &&
           (verbs[i] == PathVerb::Close || (k + 1 < segments.size() && segments[k + 1] == i + 1 &&
                                            mayMitre(verbs, nodes, core, i)));
-      const double ends[4] = {ay + side, ay - side, by + side, by - side};
+      const auto mark = [&](int64_t subRow) {
+        if (subRow % kSubRows == 0) return;
+        const double row = std::floor(static_cast<double>(subRow) / kSubRows);
+        if (row >= top && row < bottom) sampled[static_cast<std::size_t>(row - top)] = 1;
+      };
       // An upright segment's sides end at its nodes' own y, which Cairo rounds as cairoSubRow
       // does: only a sloped one's offset ends need the margin.
-      const double margin = ax == bx ? 0.0 : kFixedMargin;
+      if (ax == bx) {
+        if (!mitredBefore) mark(cairoSubRow(ay));
+        if (!mitredAfter) mark(cairoSubRow(by));
+        continue;
+      }
+      const double side = h * (bx - ax) / std::hypot(bx - ax, by - ay);
+      const double ends[4] = {ay + side, ay - side, by + side, by - side};
       for (int e = 0; e < 4; ++e) {
         if (e < 2 ? mitredBefore : mitredAfter) continue;
         const double y = ends[e];
         const int64_t subRow = cairoSubRow(y);
-        if (subRow % kSubRows == 0 || cairoSubRow(y - margin) != subRow ||
-            cairoSubRow(y + margin) != subRow)
-          continue;
-        const double row = std::floor(static_cast<double>(subRow) / kSubRows);
-        if (row >= top && row < bottom) sampled[static_cast<std::size_t>(row - top)] = 1;
+        if (cairoSubRow(y - kFixedMargin) == subRow && cairoSubRow(y + kFixedMargin) == subRow)
+          mark(subRow);
       }
     }
     // The counts from their changes at each row.
@@ -1024,6 +1035,7 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
                               std::vector<uint32_t>& kept) {
   if (kept.empty() || !endsOnHalfPixels(nodes, kept)) return;
   const std::size_t before = kept.size();
+  std::unique_ptr<KeptRows> rows;
   // By the tight reach of the risers inside a column run first (uprightReachOf), which leaves
   // out far more of a dense area's outline; where its rows are not measured alike, as before.
   for (const bool uprightReach : {!core.miters && !reachOfUprightsByCorners, false}) {
@@ -1039,19 +1051,31 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
         }
       keepNeighboursOfMitres(verbs, nodes, core, kept, removable, fewer);
     }
-    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept, &rows);
     if (kept.size() != before || !uprightReach) return;
   }
 }
 
+struct KeptRows {
+  RowsReached reached;
+  std::vector<uint8_t> sloped;
+};
+
 void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                     const DeviceNodes& nodes, const StrokeCore& core,
-                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept) {
+                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
+                                    std::unique_ptr<KeptRows>* rows) {
   if (fewer.size() == kept.size() || !endsOnHalfPixels(nodes, kept)) return;
   const double top = box.top, bottom = box.top + box.height;
-  const RowsReached all(verbs, nodes, core, kept, top, bottom);
+  std::unique_ptr<KeptRows> found;
+  std::unique_ptr<KeptRows>& ofKept = rows ? *rows : found;
+  if (!ofKept)
+    ofKept =
+        std::make_unique<KeptRows>(KeptRows{RowsReached(verbs, nodes, core, kept, top, bottom),
+                                            slopedRows(verbs, nodes, core, kept, top, bottom)});
+  const RowsReached& all = ofKept->reached;
+  const std::vector<uint8_t>& allSloped = ofKept->sloped;
   const RowsReached some(verbs, nodes, core, fewer, top, bottom);
-  const std::vector<uint8_t> allSloped = slopedRows(verbs, nodes, core, kept, top, bottom);
   const std::vector<uint8_t> someSloped = slopedRows(verbs, nodes, core, fewer, top, bottom);
   for (std::size_t r = 0; r < all.sampled.size(); ++r)
     if (all.reaching[r] != some.reaching[r] &&
