@@ -805,6 +805,8 @@ class PieceCover {
     keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, along, fewer);
   }
 
+  const CoveredPixels& covered() const { return m_covered; }
+
   /// What the cover holds: which segments cover a cell first, and the pixels held wholly.
   void findings(PieceCoverFindings& out) const {
     out.covering = m_covering;
@@ -838,11 +840,14 @@ struct KeptRows;
 
 /// Keeps fewer, in place of kept, where the rows that leaving the difference out changes are
 /// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges). With
-/// rows, what it found of kept's rows is kept there, or taken from there when found before.
+/// rows, what it found of kept's rows is kept there, or taken from there when found before. With
+/// held, the cover that left the difference out, a row whose sloped outline edges lie only on
+/// pixels it holds wholly is measured alike too (slopedRowsOffHeld).
 void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                     const DeviceNodes& nodes, const StrokeCore& core,
                                     std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
-                                    std::unique_ptr<KeptRows>* rows = nullptr);
+                                    std::unique_ptr<KeptRows>* rows = nullptr,
+                                    const CoveredPixels* held = nullptr);
 
 /// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
 /// segments that cover a cell of the piece before any other are found (taken in the order of
@@ -1019,6 +1024,52 @@ std::vector<uint8_t> slopedRows(const std::vector<PathVerb>& verbs, const Device
   return sloped;
 }
 
+/// Of the rows slopedRows marks for the segments, those where an outline edge that runs neither
+/// along x nor along y may lie on a pixel that held does not hold wholly: along a sloped segment,
+/// its stretch within reach of the row (as CoveredPixels::coversAlong); at a node of an upright
+/// or level one, the box of the half width around it (a 256th more off Cairo's fixed point).
+/// The rest of those rows take their partly covered pixels from edges along x and y alone, and
+/// a pixel held wholly comes out whole whether the scan converter samples its row or takes it
+/// by area: such a row is measured alike either way by any set of segments whose outlines are
+/// the same on the pixels not held.
+std::vector<uint8_t> slopedRowsOffHeld(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                                       const StrokeCore& core,
+                                       const std::vector<uint32_t>& segments, double top,
+                                       double bottom, const CoveredPixels& held) {
+  std::vector<uint8_t> rows(static_cast<std::size_t>(bottom - top), 0);
+  const auto mark = [&](double r, double left, double right) {
+    if (r >= top && r < bottom && !held.covers(left, r, right, r + 1.0))
+      rows[static_cast<std::size_t>(r - top)] = 1;
+  };
+  const bool squareEnds = core.miters && core.slopedHeight == 0.0;
+  const double h = core.halfWidth;
+  for (const uint32_t i : segments) {
+    const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1], bx = nodes.xs[i], by = nodes.ys[i];
+    if (ax != bx && ay != by) {
+      const double reach =
+          std::max(nodeReach(verbs, nodes, core, i - 1), nodeReach(verbs, nodes, core, i));
+      const double r0 = std::max(top, std::floor(std::min(ay, by) - reach));
+      const double r1 = std::min(bottom, std::ceil(std::max(ay, by) + reach));
+      for (double r = r0; r < r1; ++r) {
+        const double u = (r - reach - ay) / (by - ay), v = (r + 1.0 + reach - ay) / (by - ay);
+        const double t0 = std::max(0.0, std::min(u, v)), t1 = std::min(1.0, std::max(u, v));
+        if (!(t0 <= t1)) continue;
+        const double x0 = ax + t0 * (bx - ax), x1 = ax + t1 * (bx - ax);
+        mark(r, std::min(x0, x1) - reach, std::max(x0, x1) + reach);
+      }
+    } else if (!squareEnds) {
+      for (const auto& [x, y] : {std::pair(ax, ay), std::pair(bx, by)}) {
+        const double margin =
+            onFixedPoint(x) && onFixedPoint(y) && onFixedPoint(h) ? 0.0 : 1.0 / 256;
+        for (double r = std::max(top, std::floor(y - h - margin));
+             r < std::min(bottom, std::ceil(y + h + margin)); ++r)
+          mark(r, x - h - margin, x + h + margin);
+      }
+    }
+  }
+  return rows;
+}
+
 /// Whether every end of the segments lies on a whole or half pixel row. The rows' guard of
 /// keepFewerWhereRowsMeasureAlike was seen a level out on an outline whose ends fall between a
 /// row's edge and its middle (values 0.066 px off whole pixels under a 2 px pen); values on whole
@@ -1040,8 +1091,8 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
   // out far more of a dense area's outline; where its rows are not measured alike, as before.
   for (const bool uprightReach : {!core.miters && !reachOfUprightsByCorners, false}) {
     std::vector<uint32_t> fewer;
-    PieceCover(box, verbs, nodes, core, kept.data(), kept.size(), true, uprightReach)
-        .keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
+    const PieceCover cover(box, verbs, nodes, core, kept.data(), kept.size(), true, uprightReach);
+    cover.keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
     if (core.miters && fewer.size() != kept.size()) {
       std::vector<uint8_t> removable(kept.size(), 1);
       for (std::size_t k = 0, f = 0; k < kept.size(); ++k)
@@ -1051,7 +1102,8 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
         }
       keepNeighboursOfMitres(verbs, nodes, core, kept, removable, fewer);
     }
-    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept, &rows);
+    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept, &rows,
+                                   uprightReach ? &cover.covered() : nullptr);
     if (kept.size() != before || !uprightReach) return;
   }
 }
@@ -1064,7 +1116,7 @@ struct KeptRows {
 void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                     const DeviceNodes& nodes, const StrokeCore& core,
                                     std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
-                                    std::unique_ptr<KeptRows>* rows) {
+                                    std::unique_ptr<KeptRows>* rows, const CoveredPixels* held) {
   if (fewer.size() == kept.size() || !endsOnHalfPixels(nodes, kept)) return;
   const double top = box.top, bottom = box.top + box.height;
   std::unique_ptr<KeptRows> found;
@@ -1077,10 +1129,15 @@ void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathV
   const std::vector<uint8_t>& allSloped = ofKept->sloped;
   const RowsReached some(verbs, nodes, core, fewer, top, bottom);
   const std::vector<uint8_t> someSloped = slopedRows(verbs, nodes, core, fewer, top, bottom);
+  std::vector<uint8_t> offHeld;
   for (std::size_t r = 0; r < all.sampled.size(); ++r)
     if (all.reaching[r] != some.reaching[r] &&
-        ((allSloped[r] && !all.sampled[r]) || (someSloped[r] && !some.sampled[r])))
-      return;
+        ((allSloped[r] && !all.sampled[r]) || (someSloped[r] && !some.sampled[r]))) {
+      if (!held) return;
+      if (offHeld.empty())
+        offHeld = slopedRowsOffHeld(verbs, nodes, core, fewer, top, bottom, *held);
+      if (offHeld[r]) return;
+    }
   kept.swap(fewer);
 }
 
