@@ -29,6 +29,8 @@ bool onFixedPoint(double x) { return std::floor(x * 256.0) == x * 256.0; }
 thread_local bool pieceCoverCellByCell = false;
 /// Set while a PieceCoverByReachBoxes lives on the thread.
 thread_local bool pieceCoverByReachBoxes = false;
+/// Set while a ReachOfUprightsByCorners lives on the thread.
+thread_local bool reachOfUprightsByCorners = false;
 /// Set while a PieceCoverByWholePixels lives on the thread.
 thread_local bool pieceCoverByWholePixels = false;
 
@@ -718,7 +720,7 @@ class PieceCover {
  public:
   PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
              const StrokeCore& core, const uint32_t* segments, std::size_t count,
-             bool exactUprights = false)
+             bool exactUprights = false, bool uprightReach = false)
       : m_box(box),
         m_covered(box, exactUprights),
         m_segments(segments),
@@ -731,8 +733,12 @@ class PieceCover {
       addCoveringSegments(m_covered, endsOf(nodes, segments, count), core, m_covering);
       m_covered.finish();
     }
-    for (std::size_t s = 0; s < count; ++s)
-      m_reaches[s] = reachBoxOf(verbs, nodes, core, segments[s]);
+    for (std::size_t s = 0; s < count; ++s) {
+      ReachBox& r = m_reaches[s];
+      if (!uprightReach ||
+          !uprightReachOf(verbs, nodes, core, segments[s], r.left, r.top, r.right, r.bottom))
+        r = reachBoxOf(verbs, nodes, core, segments[s]);
+    }
   }
 
   /// The second pass over the box's pixel rows from top to bottom: keeps the segments that may
@@ -799,6 +805,8 @@ class PieceCover {
     keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, along, fewer);
   }
 
+  const CoveredPixels& covered() const { return m_covered; }
+
   /// What the cover holds: which segments cover a cell first, and the pixels held wholly.
   void findings(PieceCoverFindings& out) const {
     out.covering = m_covering;
@@ -826,11 +834,20 @@ class PieceCover {
 /// stroked whole (keepNeighboursOfMitres holds the same for the segments left out).
 bool bandsMayBreakJoins(const StrokeCore& core) { return !core.miters; }
 
+/// What keepFewerWhereRowsMeasureAlike finds of the rows of kept, for another try with the
+/// same kept.
+struct KeptRows;
+
 /// Keeps fewer, in place of kept, where the rows that leaving the difference out changes are
-/// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges).
+/// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges). With
+/// rows, what it found of kept's rows is kept there, or taken from there when found before. With
+/// held, the cover that left the difference out, a row whose sloped outline edges lie only on
+/// pixels it holds wholly is measured alike too (slopedRowsOffHeld).
 void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                     const DeviceNodes& nodes, const StrokeCore& core,
-                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept);
+                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
+                                    std::unique_ptr<KeptRows>* rows = nullptr,
+                                    const CoveredPixels* held = nullptr);
 
 /// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
 /// segments that cover a cell of the piece before any other are found (taken in the order of
@@ -943,9 +960,7 @@ struct RowsReached {
         ++reaching[static_cast<std::size_t>(from - top)];
         --reaching[static_cast<std::size_t>(to - top)];
       }
-      const double length = std::hypot(bx - ax, by - ay);
-      if (ay == by || !(length > 0.0)) continue;
-      const double side = h * (bx - ax) / length;
+      if (ay == by) continue;
       // A mitred join puts its tip in place of the outer side's offset ends.
       const bool mitredBefore =
           core.miters &&
@@ -955,19 +970,26 @@ struct RowsReached {
           core.miters &&
           (verbs[i] == PathVerb::Close || (k + 1 < segments.size() && segments[k + 1] == i + 1 &&
                                            mayMitre(verbs, nodes, core, i)));
-      const double ends[4] = {ay + side, ay - side, by + side, by - side};
+      const auto mark = [&](int64_t subRow) {
+        if (subRow % kSubRows == 0) return;
+        const double row = std::floor(static_cast<double>(subRow) / kSubRows);
+        if (row >= top && row < bottom) sampled[static_cast<std::size_t>(row - top)] = 1;
+      };
       // An upright segment's sides end at its nodes' own y, which Cairo rounds as cairoSubRow
       // does: only a sloped one's offset ends need the margin.
-      const double margin = ax == bx ? 0.0 : kFixedMargin;
+      if (ax == bx) {
+        if (!mitredBefore) mark(cairoSubRow(ay));
+        if (!mitredAfter) mark(cairoSubRow(by));
+        continue;
+      }
+      const double side = h * (bx - ax) / std::hypot(bx - ax, by - ay);
+      const double ends[4] = {ay + side, ay - side, by + side, by - side};
       for (int e = 0; e < 4; ++e) {
         if (e < 2 ? mitredBefore : mitredAfter) continue;
         const double y = ends[e];
         const int64_t subRow = cairoSubRow(y);
-        if (subRow % kSubRows == 0 || cairoSubRow(y - margin) != subRow ||
-            cairoSubRow(y + margin) != subRow)
-          continue;
-        const double row = std::floor(static_cast<double>(subRow) / kSubRows);
-        if (row >= top && row < bottom) sampled[static_cast<std::size_t>(row - top)] = 1;
+        if (cairoSubRow(y - kFixedMargin) == subRow && cairoSubRow(y + kFixedMargin) == subRow)
+          mark(subRow);
       }
     }
     // The counts from their changes at each row.
@@ -1002,6 +1024,52 @@ std::vector<uint8_t> slopedRows(const std::vector<PathVerb>& verbs, const Device
   return sloped;
 }
 
+/// Of the rows slopedRows marks for the segments, those where an outline edge that runs neither
+/// along x nor along y may lie on a pixel that held does not hold wholly: along a sloped segment,
+/// its stretch within reach of the row (as CoveredPixels::coversAlong); at a node of an upright
+/// or level one, the box of the half width around it (a 256th more off Cairo's fixed point).
+/// The rest of those rows take their partly covered pixels from edges along x and y alone, and
+/// a pixel held wholly comes out whole whether the scan converter samples its row or takes it
+/// by area: such a row is measured alike either way by any set of segments whose outlines are
+/// the same on the pixels not held.
+std::vector<uint8_t> slopedRowsOffHeld(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                                       const StrokeCore& core,
+                                       const std::vector<uint32_t>& segments, double top,
+                                       double bottom, const CoveredPixels& held) {
+  std::vector<uint8_t> rows(static_cast<std::size_t>(bottom - top), 0);
+  const auto mark = [&](double r, double left, double right) {
+    if (r >= top && r < bottom && !held.covers(left, r, right, r + 1.0))
+      rows[static_cast<std::size_t>(r - top)] = 1;
+  };
+  const bool squareEnds = core.miters && core.slopedHeight == 0.0;
+  const double h = core.halfWidth;
+  for (const uint32_t i : segments) {
+    const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1], bx = nodes.xs[i], by = nodes.ys[i];
+    if (ax != bx && ay != by) {
+      const double reach =
+          std::max(nodeReach(verbs, nodes, core, i - 1), nodeReach(verbs, nodes, core, i));
+      const double r0 = std::max(top, std::floor(std::min(ay, by) - reach));
+      const double r1 = std::min(bottom, std::ceil(std::max(ay, by) + reach));
+      for (double r = r0; r < r1; ++r) {
+        const double u = (r - reach - ay) / (by - ay), v = (r + 1.0 + reach - ay) / (by - ay);
+        const double t0 = std::max(0.0, std::min(u, v)), t1 = std::min(1.0, std::max(u, v));
+        if (!(t0 <= t1)) continue;
+        const double x0 = ax + t0 * (bx - ax), x1 = ax + t1 * (bx - ax);
+        mark(r, std::min(x0, x1) - reach, std::max(x0, x1) + reach);
+      }
+    } else if (!squareEnds) {
+      for (const auto& [x, y] : {std::pair(ax, ay), std::pair(bx, by)}) {
+        const double margin =
+            onFixedPoint(x) && onFixedPoint(y) && onFixedPoint(h) ? 0.0 : 1.0 / 256;
+        for (double r = std::max(top, std::floor(y - h - margin));
+             r < std::min(bottom, std::ceil(y + h + margin)); ++r)
+          mark(r, x - h - margin, x + h + margin);
+      }
+    }
+  }
+  return rows;
+}
+
 /// Whether every end of the segments lies on a whole or half pixel row. The rows' guard of
 /// keepFewerWhereRowsMeasureAlike was seen a level out on an outline whose ends fall between a
 /// row's edge and its middle (values 0.066 px off whole pixels under a 2 px pen); values on whole
@@ -1017,34 +1085,59 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
                               const DeviceNodes& nodes, const StrokeCore& core,
                               std::vector<uint32_t>& kept) {
   if (kept.empty() || !endsOnHalfPixels(nodes, kept)) return;
-  std::vector<uint32_t> fewer;
-  PieceCover(box, verbs, nodes, core, kept.data(), kept.size(), true)
-      .keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
-  if (core.miters && fewer.size() != kept.size()) {
-    std::vector<uint8_t> removable(kept.size(), 1);
-    for (std::size_t k = 0, f = 0; k < kept.size(); ++k)
-      if (f < fewer.size() && fewer[f] == kept[k]) {
-        removable[k] = 0;
-        ++f;
-      }
-    keepNeighboursOfMitres(verbs, nodes, core, kept, removable, fewer);
+  const std::size_t before = kept.size();
+  std::unique_ptr<KeptRows> rows;
+  // By the tight reach of the risers inside a column run first (uprightReachOf), which leaves
+  // out far more of a dense area's outline; where its rows are not measured alike, as before.
+  for (const bool uprightReach : {!core.miters && !reachOfUprightsByCorners, false}) {
+    std::vector<uint32_t> fewer;
+    const PieceCover cover(box, verbs, nodes, core, kept.data(), kept.size(), true, uprightReach);
+    cover.keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
+    if (core.miters && fewer.size() != kept.size()) {
+      std::vector<uint8_t> removable(kept.size(), 1);
+      for (std::size_t k = 0, f = 0; k < kept.size(); ++k)
+        if (f < fewer.size() && fewer[f] == kept[k]) {
+          removable[k] = 0;
+          ++f;
+        }
+      keepNeighboursOfMitres(verbs, nodes, core, kept, removable, fewer);
+    }
+    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept, &rows,
+                                   uprightReach ? &cover.covered() : nullptr);
+    if (kept.size() != before || !uprightReach) return;
   }
-  keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
 }
+
+struct KeptRows {
+  RowsReached reached;
+  std::vector<uint8_t> sloped;
+};
 
 void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                     const DeviceNodes& nodes, const StrokeCore& core,
-                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept) {
+                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
+                                    std::unique_ptr<KeptRows>* rows, const CoveredPixels* held) {
   if (fewer.size() == kept.size() || !endsOnHalfPixels(nodes, kept)) return;
   const double top = box.top, bottom = box.top + box.height;
-  const RowsReached all(verbs, nodes, core, kept, top, bottom);
+  std::unique_ptr<KeptRows> found;
+  std::unique_ptr<KeptRows>& ofKept = rows ? *rows : found;
+  if (!ofKept)
+    ofKept =
+        std::make_unique<KeptRows>(KeptRows{RowsReached(verbs, nodes, core, kept, top, bottom),
+                                            slopedRows(verbs, nodes, core, kept, top, bottom)});
+  const RowsReached& all = ofKept->reached;
+  const std::vector<uint8_t>& allSloped = ofKept->sloped;
   const RowsReached some(verbs, nodes, core, fewer, top, bottom);
-  const std::vector<uint8_t> allSloped = slopedRows(verbs, nodes, core, kept, top, bottom);
   const std::vector<uint8_t> someSloped = slopedRows(verbs, nodes, core, fewer, top, bottom);
+  std::vector<uint8_t> offHeld;
   for (std::size_t r = 0; r < all.sampled.size(); ++r)
     if (all.reaching[r] != some.reaching[r] &&
-        ((allSloped[r] && !all.sampled[r]) || (someSloped[r] && !some.sampled[r])))
-      return;
+        ((allSloped[r] && !all.sampled[r]) || (someSloped[r] && !some.sampled[r]))) {
+      if (!held) return;
+      if (offHeld.empty())
+        offHeld = slopedRowsOffHeld(verbs, nodes, core, fewer, top, bottom, *held);
+      if (offHeld[r]) return;
+    }
   kept.swap(fewer);
 }
 
@@ -1438,6 +1531,12 @@ PiecesKeptStrokedWhole::PiecesKeptStrokedWhole() : m_before(piecesKeptStrokedWho
 }
 
 PiecesKeptStrokedWhole::~PiecesKeptStrokedWhole() { piecesKeptStrokedWhole = m_before; }
+
+ReachOfUprightsByCorners::ReachOfUprightsByCorners() : m_before(reachOfUprightsByCorners) {
+  reachOfUprightsByCorners = true;
+}
+
+ReachOfUprightsByCorners::~ReachOfUprightsByCorners() { reachOfUprightsByCorners = m_before; }
 
 StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
   strokesUnderMarginsAlone = true;

@@ -229,6 +229,19 @@ class PiecesKeptStrokedWhole {
  private:
   bool m_before;
 };
+/// While one lives on a thread, the strips of a long stroke there leave out the risers inside a
+/// column run by the reach of every segment (a square cap's corner around each end), not by
+/// uprightReachOf: the tests draw both ways and compare every pixel.
+class ReachOfUprightsByCorners {
+ public:
+  ReachOfUprightsByCorners();
+  ~ReachOfUprightsByCorners();
+  ReachOfUprightsByCorners(const ReachOfUprightsByCorners&) = delete;
+  ReachOfUprightsByCorners& operator=(const ReachOfUprightsByCorners&) = delete;
+
+ private:
+  bool m_before;
+};
 /// While one lives on a thread, the strips of a long closed outline's stroke there keep the
 /// segments that the cover with margins on every side keeps, not the fewer that a cover held to
 /// the sides of whole pixels leaves: the tests draw both ways and compare every pixel.
@@ -302,6 +315,15 @@ struct StrokeCore {
 struct PieceBox {
   double left, top, width, height;
 };
+
+/// Where segment i (ending at node i) runs along y on Cairo's fixed point between neighbours
+/// along the same line, under a pen without miters whose half width lies on the fixed point:
+/// the box that its stroke, its joins and the square caps that leaving it out puts on its
+/// neighbours fall in, its half width around it (Cairo's pen lies within its circle, its
+/// vertices rounded no farther out). False otherwise.
+bool uprightReachOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                    const StrokeCore& core, std::size_t i, double& left, double& top, double& right,
+                    double& bottom);
 
 /// Saves the state and clips to the box under the clip, or to the box alone when alone is set;
 /// the matrix is left at the identity.
