@@ -10,6 +10,8 @@
 #include <numeric>
 #include <system_error>
 
+#include "ShortestDigits.h"
+
 namespace core {
 
 using BigInt = boost::multiprecision::cpp_int;
@@ -504,6 +506,16 @@ Numeric::Numeric(uint64_t value) : Numeric(NumericAccess::makeSmall(value, 0)) {
 Numeric::Numeric(double value) {
   if (!std::isfinite(value)) throwPlatformError(u"A number cannot be made from NaN or infinity");
   if (value == 0) return;
+  uint64_t digits = 0;
+  int32_t exponent = 0;
+  if (detail::shortestDigits(value, digits, exponent)) {
+    while (digits % 10 == 0) {
+      digits /= 10;
+      ++exponent;
+    }
+    *this = fromLimb(std::signbit(value), digits, -exponent);
+    return;
+  }
   // to_chars without a precision gives the shortest text that reads back as the same double.
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
