@@ -539,6 +539,23 @@ TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
         (core::Numeric(draw) * core::Numeric(20) / core::Numeric(SampleRandom::kMax)).round(2);
     ASSERT_EQ(cell.getValue().getNumeric(), exact) << draw;
     ASSERT_EQ(cell.NumberCache, exact.toDouble()) << draw;
+    // The same cell as storing the decimal gives, in place and in a cell with a record.
+    ChartValueData stored;
+    stored.setValue(core::Value(exact));
+    ChartValueData boxed;
+    boxed.setDetails(core::Value(int32_t{1}));
+    boxed.setSampleValue(random);
+    for (const ChartValueData* made : {&cell, &boxed}) {
+      const core::Numeric number = made->getValue().getNumeric();
+      ASSERT_EQ(number.scale(), exact.scale()) << draw;
+      ASSERT_EQ(number.magnitudeBytes(), exact.magnitudeBytes()) << draw;
+      ASSERT_EQ(made->NumberCache, stored.NumberCache) << draw;
+      ASSERT_TRUE(made->hasNumber() && made->valueIsNumeric()) << draw;
+    }
+    ASSERT_EQ(std::memcmp(static_cast<const void*>(&cell), static_cast<const void*>(&stored),
+                          sizeof cell),
+              0)
+        << draw;
   }
   Lcg15Random first(7);
   Lcg15Random second(7);
