@@ -184,7 +184,8 @@ double quotientOfOneLimb(uint64_t coefficient, int32_t scale, bool negative) {
   const U128 numerator = static_cast<U128>(coefficient << shift) << 64;
   const uint64_t divisor = kPowersOfTen[static_cast<std::size_t>(scale)];
   const U128 quotient = numerator / divisor;
-  const bool inexact = numerator % divisor != 0;
+  // The product rather than a second division: the remainder is only asked whether it is zero.
+  const bool inexact = quotient * divisor != numerator;
   const uint64_t high = static_cast<uint64_t>(quotient >> 64);
   const int bits = high != 0 ? 128 - __builtin_clzll(high)
                              : 64 - __builtin_clzll(static_cast<uint64_t>(quotient));
