@@ -30,7 +30,7 @@ ChartValueData* ChartDataSlots::ownValueCell(int32_t series, int32_t point) {
   if (series == kSummarySeriesIndex)
     record = &m_data.editOwn().Summary;
   else if (series >= 0 && series < m_data.own().SeriesCount && m_data.own().Series.contains(series))
-    record = &m_data.editOwn().Series.edit(series);
+    record = &m_data.editOwn().Series.editKeepingId(series);
   if (!record || point < 0 || point >= m_data.own().PointCount) return nullptr;
   if (static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
   return &record->Values[static_cast<std::size_t>(point)];

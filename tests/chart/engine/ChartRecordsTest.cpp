@@ -595,6 +595,8 @@ TEST(RecordListTest, LookupsFollowEveryChangeOfTheList) {
        },
        12, true, 2},
       {"edited id", [](RecordList<PointData>& l) { l.edit(1).Id = 12; }, 12, true, 1},
+      {"edited, id kept", [](RecordList<PointData>& l) { l.editKeepingId(0).setMarker(3); }, 20,
+       true, 0},
       {"resized", [](RecordList<PointData>& l) { l.resize(1); }, 20, true, 0},
       {"cut id", [](RecordList<PointData>&) {}, 12, false, 0},
   };
