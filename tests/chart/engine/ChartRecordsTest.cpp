@@ -294,6 +294,21 @@ TEST(ChartValueDataTest, EveryValueReadsBackExactlyThroughEveryCopyAndMove) {
         EXPECT_EQ(target.hasNumber(), cell.hasNumber());
         EXPECT_EQ(target.getDetails(), details) << "only the value is taken";
       }
+      // Taking a zero cell's value leaves the cell as setting zero does.
+      ChartValueData zero;
+      zero.setValue(core::Value(core::Numeric(0)));
+      ChartValueData setZero(cell);
+      ChartValueData tookZero(cell);
+      setZero.setValue(core::Value(core::Numeric(0)));
+      tookZero.setValueOf(zero);
+      EXPECT_EQ(tookZero.getValue(), setZero.getValue());
+      EXPECT_EQ(tookZero.getValue().getNumeric().scale(), 0);
+      EXPECT_EQ(tookZero.NumberCache, setZero.NumberCache);
+      EXPECT_EQ(tookZero.hasNumber(), setZero.hasNumber());
+      EXPECT_EQ(tookZero.valueIsNumeric(), setZero.valueIsNumeric());
+      EXPECT_EQ(tookZero.getDetails(), setZero.getDetails());
+      EXPECT_EQ(toolTipBytes(tookZero), toolTipBytes(setZero));
+      EXPECT_EQ(tookZero.getEditMode(), setZero.getEditMode());
       // Clearing every field leaves a cell like a new one.
       cell.setValue(core::Value());
       cell.setDetails(core::Value());
