@@ -30,7 +30,7 @@ ChartValueData* ChartDataSlots::ownValueCell(int32_t series, int32_t point) {
   if (series == kSummarySeriesIndex)
     record = &m_data.editOwn().Summary;
   else if (series >= 0 && series < m_data.own().SeriesCount && m_data.own().Series.contains(series))
-    record = &m_data.editOwn().Series.edit(series);
+    record = &m_data.editOwn().Series.editKeepingId(series);
   if (!record || point < 0 || point >= m_data.own().PointCount) return nullptr;
   if (static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
   return &record->Values[static_cast<std::size_t>(point)];
@@ -220,9 +220,11 @@ void ChartDataSlots::setValueQuiet(int32_t point, int32_t series, const core::Va
 void ChartDataSlots::clearAllValues(SetOptions options) {
   // Every cell changes: a copy of the chart needs all of them.
   markAllDataChanged();
-  const core::Value zero(core::Numeric(0));
+  // A zero cell's value, copied: the cells are as storing the zero would leave them.
+  ChartValueData zero;
+  zero.setValue(core::Value(core::Numeric(0)));
   for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
-    for (ChartValueData& cell : m_data.editOwn().Series.edit(i).Values) cell.setValue(zero);
+    for (ChartValueData& cell : m_data.editOwn().Series.edit(i).Values) cell.setValueOf(zero);
   }
   if (options.invalid) *options.invalid = *getBounds();
 }

@@ -93,18 +93,23 @@ ChartSubObjectSlots::RecordDefaults ChartSubObjectSlots::recordDefaults() const 
   return defaults;
 }
 
-void ChartSubObjectSlots::makeDefaultPointRecord(int32_t point, PointData& record, bool sample,
-                                                 const RecordDefaults& defaults) const {
+void ChartSubObjectSlots::setDefaultPointTitle(int32_t point, PointData& record, bool sample,
+                                               const RecordDefaults& defaults) const {
   // Kept as its parts: the title word shares the module's string.
   record.Text = props().AutoPointText ? PointTitle::generated(defaults.language, defaults.pointWord,
                                                               point + 1, sample)
                                       : PointTitle::unnumbered(defaults.language);
+  if (sample) record.Id = -static_cast<int64_t>(point);
+}
+
+void ChartSubObjectSlots::makeDefaultPointRecord(int32_t point, PointData& record, bool sample,
+                                                 const RecordDefaults& defaults) const {
+  setDefaultPointTitle(point, record, sample, defaults);
   // A point takes the look of the series at its position, reckoned against the points.
   const DefaultLook look = defaultLook(point, sample, true, defaults.version);
   record.setColor(look.color);
   record.setLine(defaults.line);
   record.setMarker(look.marker);
-  if (sample) record.Id = -static_cast<int64_t>(point);
 }
 
 void ChartSubObjectSlots::makeDefaultPointRecord(int32_t point, PointData& record, bool sample) {
@@ -115,8 +120,20 @@ void ChartSubObjectSlots::makeDefaultPointRecords(int32_t first, int32_t count, 
                                                   std::vector<PointData>& out) {
   const RecordDefaults defaults = recordDefaults();
   out.reserve(out.size() + static_cast<std::size_t>(std::max(count, 0)));
+  if (count <= 0) return;
+  if (defaults.version < kVersion8_3_10) {
+    for (int32_t j = first; j < first + count; ++j)
+      makeDefaultPointRecord(j, out.emplace_back(), sample, defaults);
+    return;
+  }
+  // Here every position has the same look (defaultLook): each record copies that of one record
+  // made in full and takes its own title and id.
+  PointData pattern;
+  makeDefaultPointRecord(first, pattern, sample, defaults);
+  pattern.Text = PointTitle();
+  pattern.Id = 0;
   for (int32_t j = first; j < first + count; ++j)
-    makeDefaultPointRecord(j, out.emplace_back(), sample, defaults);
+    setDefaultPointTitle(j, out.emplace_back(pattern), sample, defaults);
 }
 
 void ChartSubObjectSlots::regenerateDefaultTitles() {

@@ -272,6 +272,9 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
                       int32_t version) const;
   void makeDefaultPointRecord(int32_t point, PointData& record, bool sample,
                               const RecordDefaults& defaults) const;
+  /// The title of default point record point, and for sample data its id.
+  void setDefaultPointTitle(int32_t point, PointData& record, bool sample,
+                            const RecordDefaults& defaults) const;
 
   /// The sub-objects, to read, and the one way to replace them (engine/ChartSubObjects.h).
   const ChartSubObjects& subObjects() const { return m_subObjects; }

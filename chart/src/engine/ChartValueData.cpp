@@ -211,11 +211,15 @@ bool ChartValueData::holdInPlace(const core::Value& value) {
   }
   const core::Numeric* number = value.numericOrNull();
   uint64_t magnitude = 0;
-  if (!number || !number->magnitudeInOneLimb(magnitude) || magnitude > kMaxLimbInPlace)
-    return false;
-  if (magnitude != 0 && scaleInPlace(magnitude, NumberCache) != number->scale()) return false;
-  m_word = (magnitude << kLimbShift) | (m_word & kEmptyToolTip) |
-           (number->isNegative() ? kNegative : 0) | kNumber;
+  if (!number || !number->magnitudeInOneLimb(magnitude)) return false;
+  return holdNumberInPlace(number->isNegative(), magnitude, number->scale());
+}
+
+bool ChartValueData::holdNumberInPlace(bool negative, uint64_t magnitude, int32_t scale) {
+  if (magnitude > kMaxLimbInPlace) return false;
+  if (magnitude != 0 && scaleInPlace(magnitude, NumberCache) != scale) return false;
+  m_word =
+      (magnitude << kLimbShift) | (m_word & kEmptyToolTip) | (negative ? kNegative : 0) | kNumber;
   return true;
 }
 
@@ -443,8 +447,18 @@ void ChartValueData::setSampleValue(SampleRandom& random) {
       static_cast<uint64_t>(std::clamp<int32_t>(random.next(), 0, SampleRandom::kMax));
   constexpr uint64_t kMax = static_cast<uint64_t>(SampleRandom::kMax);
   const uint64_t hundredths = (drawn * 2000 * 2 + kMax) / (2 * kMax);
-  const core::Numeric r = core::Numeric::fromLimb(false, hundredths, 2);
   NumberCache = static_cast<double>(hundredths) / 100.0;
+  if (!boxed()) {
+    // The normalized digits straight into the cell, as storing the decimal would put them.
+    uint64_t magnitude = hundredths;
+    int32_t scale = 2;
+    while (magnitude != 0 && magnitude % 10 == 0) {
+      magnitude /= 10;
+      --scale;
+    }
+    if (holdNumberInPlace(false, magnitude, magnitude == 0 ? 0 : scale)) return;
+  }
+  const core::Numeric r = core::Numeric::fromLimb(false, hundredths, 2);
   setBoxedHasNumber(true);
   storeValue(core::Value(r));
   setBoxedHasNumber(true);

@@ -122,6 +122,8 @@ class ChartValueData {
   /// Takes value in place when it can be held there (the cell holds no box); NumberCache is
   /// already the value's.
   bool holdInPlace(const core::Value& value);
+  /// The same for the number (-1)^negative * magnitude / 10^scale, normalized.
+  bool holdNumberInPlace(bool negative, uint64_t magnitude, int32_t scale);
   /// The box, made from the fields as they stand.
   Box& box();
   /// A box that holds nothing the cell cannot hold in place goes, so that clearing a cell gives

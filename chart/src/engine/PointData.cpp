@@ -150,8 +150,10 @@ const core::KyLine& PointData::getLine() const {
 
 void PointData::setLine(const core::KyLine& line) {
   if (!m_rare) {
-    if (line == platformLine() || line == chartPointLine()) {
-      setFlag(kChartLine, line == chartPointLine());
+    // The chart's line first: every default record sets it.
+    const bool chartLine = line == chartPointLine();
+    if (chartLine || line == platformLine()) {
+      setFlag(kChartLine, chartLine);
       return;
     }
   }

@@ -62,6 +62,13 @@ class RecordList {
     return at(m_records[static_cast<std::size_t>(index)]);
   }
 
+  /// Mutable access for a change that leaves the Id alone (a series' value cells): no mark, so
+  /// that a run of such changes leaves the index kept up.
+  Record& editKeepingId(int32_t index) {
+    assert(contains(index) && "record index out of range");
+    return at(m_records[static_cast<std::size_t>(index)]);
+  }
+
   /// Inserts record before index (index == size() appends).
   void insert(int32_t index, Slot record) {
     assert(index >= 0 && index <= size() && "insert position out of range");

@@ -63,7 +63,9 @@ void ChartPaintSlots::dropPaintLayer(int32_t index) {
 
 void ChartPaintSlots::dropPaintLayers() {
   paintState().keptScene.drop();
-  for (std::shared_ptr<PaintLayer>& layer : paintState().layers) layer.reset();
+  // Every change of a batch comes here; the layers are dropped already after the first.
+  for (std::shared_ptr<PaintLayer>& layer : paintState().layers)
+    if (layer) layer.reset();
 }
 
 }  // namespace chart

@@ -10,6 +10,8 @@
 #include <numeric>
 #include <system_error>
 
+#include "ShortestDigits.h"
+
 namespace core {
 
 using BigInt = boost::multiprecision::cpp_int;
@@ -182,7 +184,8 @@ double quotientOfOneLimb(uint64_t coefficient, int32_t scale, bool negative) {
   const U128 numerator = static_cast<U128>(coefficient << shift) << 64;
   const uint64_t divisor = kPowersOfTen[static_cast<std::size_t>(scale)];
   const U128 quotient = numerator / divisor;
-  const bool inexact = numerator % divisor != 0;
+  // The product rather than a second division: the remainder is only asked whether it is zero.
+  const bool inexact = quotient * divisor != numerator;
   const uint64_t high = static_cast<uint64_t>(quotient >> 64);
   const int bits = high != 0 ? 128 - __builtin_clzll(high)
                              : 64 - __builtin_clzll(static_cast<uint64_t>(quotient));
@@ -504,6 +507,16 @@ Numeric::Numeric(uint64_t value) : Numeric(NumericAccess::makeSmall(value, 0)) {
 Numeric::Numeric(double value) {
   if (!std::isfinite(value)) throwPlatformError(u"A number cannot be made from NaN or infinity");
   if (value == 0) return;
+  uint64_t digits = 0;
+  int32_t exponent = 0;
+  if (detail::shortestDigits(value, digits, exponent)) {
+    while (digits % 10 == 0) {
+      digits /= 10;
+      ++exponent;
+    }
+    *this = fromLimb(std::signbit(value), digits, -exponent);
+    return;
+  }
   // to_chars without a precision gives the shortest text that reads back as the same double.
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);

@@ -238,6 +238,40 @@ TEST_F(ChartLabelTextTest, OldHostsGetCycledMarkersAndPaletteColours) {
   }
 }
 
+TEST_F(ChartLabelTextTest, ARunOfDefaultPointRecordsIsMadeAsEachAlone) {
+  for (int32_t version : {80309, 80310, 80324}) {
+    setCompatibilityVersion(version);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& engine = body(chart);
+    for (bool sample : {false, true}) {
+      for (bool autoText : {true, false}) {
+        SCOPED_TRACE(testing::Message() << version << (sample ? ", sample" : "")
+                                        << (autoText ? "" : ", auto text off"));
+        chart->setAutoPointText(autoText);
+        std::vector<PointData> run;
+        engine.makeDefaultPointRecords(2, 9, sample, run);
+        ASSERT_EQ(run.size(), 9u);
+        for (int32_t j = 2; j < 11; ++j) {
+          PointData alone;
+          engine.makeDefaultPointRecord(j, alone, sample);
+          const PointData& made = run[static_cast<std::size_t>(j - 2)];
+          EXPECT_EQ(made.Id, alone.Id) << j;
+          EXPECT_TRUE(made.Text == alone.Text) << j;
+          EXPECT_EQ(made.getMarker(), alone.getMarker()) << j;
+          EXPECT_EQ(made.getColor(), alone.getColor()) << j;
+          EXPECT_EQ(made.getLine(), alone.getLine()) << j;
+          EXPECT_EQ(made.getDetails(), alone.getDetails()) << j;
+          EXPECT_EQ(made.getValue(), alone.getValue()) << j;
+          EXPECT_EQ(made.getTextGiven(), alone.getTextGiven()) << j;
+          EXPECT_EQ(made.getColorPriority(), alone.getColorPriority()) << j;
+          EXPECT_EQ(made.getSeparateWhenSeries(), alone.getSeparateWhenSeries()) << j;
+          EXPECT_EQ(made.getIndicatorWhenSeries(), alone.getIndicatorWhenSeries()) << j;
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ChartLabelTextTest, GivenTitlesSurviveRegeneration) {
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);

@@ -294,6 +294,21 @@ TEST(ChartValueDataTest, EveryValueReadsBackExactlyThroughEveryCopyAndMove) {
         EXPECT_EQ(target.hasNumber(), cell.hasNumber());
         EXPECT_EQ(target.getDetails(), details) << "only the value is taken";
       }
+      // Taking a zero cell's value leaves the cell as setting zero does.
+      ChartValueData zero;
+      zero.setValue(core::Value(core::Numeric(0)));
+      ChartValueData setZero(cell);
+      ChartValueData tookZero(cell);
+      setZero.setValue(core::Value(core::Numeric(0)));
+      tookZero.setValueOf(zero);
+      EXPECT_EQ(tookZero.getValue(), setZero.getValue());
+      EXPECT_EQ(tookZero.getValue().getNumeric().scale(), 0);
+      EXPECT_EQ(tookZero.NumberCache, setZero.NumberCache);
+      EXPECT_EQ(tookZero.hasNumber(), setZero.hasNumber());
+      EXPECT_EQ(tookZero.valueIsNumeric(), setZero.valueIsNumeric());
+      EXPECT_EQ(tookZero.getDetails(), setZero.getDetails());
+      EXPECT_EQ(toolTipBytes(tookZero), toolTipBytes(setZero));
+      EXPECT_EQ(tookZero.getEditMode(), setZero.getEditMode());
       // Clearing every field leaves a cell like a new one.
       cell.setValue(core::Value());
       cell.setDetails(core::Value());
@@ -539,6 +554,23 @@ TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
         (core::Numeric(draw) * core::Numeric(20) / core::Numeric(SampleRandom::kMax)).round(2);
     ASSERT_EQ(cell.getValue().getNumeric(), exact) << draw;
     ASSERT_EQ(cell.NumberCache, exact.toDouble()) << draw;
+    // The same cell as storing the decimal gives, in place and in a cell with a record.
+    ChartValueData stored;
+    stored.setValue(core::Value(exact));
+    ChartValueData boxed;
+    boxed.setDetails(core::Value(int32_t{1}));
+    boxed.setSampleValue(random);
+    for (const ChartValueData* made : {&cell, &boxed}) {
+      const core::Numeric number = made->getValue().getNumeric();
+      ASSERT_EQ(number.scale(), exact.scale()) << draw;
+      ASSERT_EQ(number.magnitudeBytes(), exact.magnitudeBytes()) << draw;
+      ASSERT_EQ(made->NumberCache, stored.NumberCache) << draw;
+      ASSERT_TRUE(made->hasNumber() && made->valueIsNumeric()) << draw;
+    }
+    ASSERT_EQ(std::memcmp(static_cast<const void*>(&cell), static_cast<const void*>(&stored),
+                          sizeof cell),
+              0)
+        << draw;
   }
   Lcg15Random first(7);
   Lcg15Random second(7);
@@ -578,6 +610,8 @@ TEST(RecordListTest, LookupsFollowEveryChangeOfTheList) {
        },
        12, true, 2},
       {"edited id", [](RecordList<PointData>& l) { l.edit(1).Id = 12; }, 12, true, 1},
+      {"edited, id kept", [](RecordList<PointData>& l) { l.editKeepingId(0).setMarker(3); }, 20,
+       true, 0},
       {"resized", [](RecordList<PointData>& l) { l.resize(1); }, 20, true, 0},
       {"cut id", [](RecordList<PointData>&) {}, 12, false, 0},
   };

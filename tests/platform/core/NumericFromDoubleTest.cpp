@@ -118,5 +118,23 @@ TEST(NumericFromDoubleTest, SampledDoublesMatchTheTextReader) {
       values.push_back(-value);
     }
   }
+  // The powers of two, where the next lower double is nearer than the next higher one, and the
+  // smallest significands of every binary exponent.
+  for (int exponent = -1074; exponent <= 1023; ++exponent) {
+    const double power = std::ldexp(1.0, exponent);
+    for (double value : {power, std::nextafter(power, 0.0), std::nextafter(power, kInfinity),
+                         3 * power, 5 * power})
+      if (std::isfinite(value)) values.push_back(value);
+  }
+  // Decimals of one to seventeen digits in every decade, and the doubles beside them.
+  for (int i = 0; i < 20000; ++i) {
+    const uint64_t digits = next() % 100000000000000000u >> (next() % 57);
+    const double value =
+        static_cast<double>(digits) * std::pow(10.0, static_cast<int>(next() % 600) - 320);
+    if (!std::isfinite(value)) continue;
+    values.push_back(value);
+    values.push_back(std::nextafter(value, 0.0));
+    values.push_back(std::nextafter(value, kInfinity));
+  }
   for (double value : values) ASSERT_TRUE(matchesText(value));
 }
