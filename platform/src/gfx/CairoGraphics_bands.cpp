@@ -852,11 +852,13 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
     // Cell by cell first; where the rows that changes are not measured alike, by whole pixels.
     const bool byCells = !pieceCoverByWholePixels;
     std::vector<uint32_t> fewer;
-    cover.keepAlong(kept, fewer, byCells);
+    std::vector<uint8_t> along;
+    cover.keepAlong(kept, fewer, byCells, byCells ? &along : nullptr);
     const std::size_t before = kept.size();
     keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+    // Not taken, kept is as it was: the retry takes what the first pass found along each.
     if (byCells && kept.size() == before && fewer.size() < before) {
-      cover.keepAlong(kept, fewer);
+      cover.keepAlongFrom(kept, along, fewer);
       keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
     }
   }
@@ -875,7 +877,7 @@ constexpr int kBandHeight = 8;
 /// kept nearly all of its risers. Every segment left out lies on pixels that the strokes of the
 /// rest cover wholly (with its joins and the caps its neighbours take in its place), so the
 /// outline is the same there and elsewhere; a row that such a segment reaches must be measured
-/// alike by the scan converter: with each set, crossed by no sloped outline edge (slopedRows;
+/// alike by the scan converter: with each set, crossed by no sloped outline edge (SegmentRows;
 /// upright and level edges come out the same taken whole or sampled) or sampled (RowsReached).
 void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& verbs,
                               const DeviceNodes& nodes, const StrokeCore& core,
@@ -911,6 +913,59 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
   }
 }
 
+/// What one segment's stroke puts in the rows of a box, by row from the box's top, as
+/// RowsReached finds it but for the joins to its neighbours in a set: the rows its reach box
+/// meets, the row each end of its sides samples (none where negative), and up to two runs of
+/// rows where it puts an outline edge that runs neither along x nor along y: along a sloped
+/// segment, or at its joins, within its reach (reachBoxOf); at a node of an upright segment where
+/// joins or ends are round or bevelled, within the half width above and below it (Cairo's pen
+/// lies within the circle, and its corners round to Cairo's fixed point no farther out); miters
+/// and butt or square ends there run along x and y.
+struct SegmentRows {
+  std::size_t from = 0, to = 0;
+  std::array<std::size_t, 2> slopedFrom{}, slopedTo{};
+  std::array<int64_t, 4> endRows{-1, -1, -1, -1};
+
+  SegmentRows(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+              uint32_t i, double top, double bottom) {
+    constexpr double kFixedMargin = 1.0 / 64;
+    const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
+    const double bx = nodes.xs[i], by = nodes.ys[i];
+    const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
+    const auto rows = [&](double low, double high, std::size_t& first, std::size_t& end) {
+      const double f = std::max(top, std::floor(low)), t = std::min(bottom, std::ceil(high));
+      if (f < t) {
+        first = static_cast<std::size_t>(f - top);
+        end = static_cast<std::size_t>(t - top);
+      }
+    };
+    rows(reach.top, reach.bottom, from, to);
+    if (ax != bx && ay != by) {
+      slopedFrom[0] = from;
+      slopedTo[0] = to;
+    } else if (!(core.miters && core.slopedHeight == 0.0)) {
+      rows(ay - core.halfWidth, ay + core.halfWidth, slopedFrom[0], slopedTo[0]);
+      rows(by - core.halfWidth, by + core.halfWidth, slopedFrom[1], slopedTo[1]);
+    }
+    const double length = std::hypot(bx - ax, by - ay);
+    if (ay == by || !(length > 0.0)) return;
+    const double side = core.halfWidth * (bx - ax) / length;
+    const double ends[4] = {ay + side, ay - side, by + side, by - side};
+    // An upright segment's sides end at its nodes' own y, which Cairo rounds as cairoSubRow
+    // does: only a sloped one's offset ends need the margin.
+    const double margin = ax == bx ? 0.0 : kFixedMargin;
+    for (int e = 0; e < 4; ++e) {
+      const double y = ends[e];
+      const int64_t subRow = cairoSubRow(y);
+      if (subRow % kSubRows == 0 || cairoSubRow(y - margin) != subRow ||
+          cairoSubRow(y + margin) != subRow)
+        continue;
+      const double row = std::floor(static_cast<double>(subRow) / kSubRows);
+      if (row >= top && row < bottom) endRows[e] = static_cast<int64_t>(row - top);
+    }
+  }
+};
+
 /// What the strokes of a set of segments put in each pixel row of a band: how many of them can
 /// reach it (reachBoxOf), and whether the row is sampled. Cairo's scan converter takes a row
 /// whole, by area, where no edge of the outline starts or ends in it below its top sub-row (a
@@ -925,27 +980,43 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
 struct RowsReached {
   std::vector<uint32_t> reaching;
   std::vector<uint8_t> sampled;
+  /// By row, whether a sloped outline edge crosses it (SegmentRows), where asked for.
+  std::vector<uint8_t> sloped;
 
   RowsReached(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
-              const std::vector<uint32_t>& segments, double top, double bottom)
-      : reaching(static_cast<std::size_t>(bottom - top) + 1, 0),
-        sampled(static_cast<std::size_t>(bottom - top), 0) {
-    constexpr double kFixedMargin = 1.0 / 64;
-    const double h = core.halfWidth;
+              const std::vector<uint32_t>& segments, double top, double bottom) {
+    std::vector<SegmentRows> found;
+    found.reserve(segments.size());
+    std::vector<const SegmentRows*> rows;
+    for (const uint32_t i : segments) found.emplace_back(verbs, nodes, core, i, top, bottom);
+    for (const SegmentRows& r : found) rows.push_back(&r);
+    take(verbs, nodes, core, segments, rows, static_cast<std::size_t>(bottom - top), false);
+  }
+
+  /// From the segments' rows found already (rows[k] those of segments[k]) in a box of height
+  /// rows, the sloped rows too.
+  RowsReached(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+              const std::vector<uint32_t>& segments, const std::vector<const SegmentRows*>& rows,
+              std::size_t height) {
+    take(verbs, nodes, core, segments, rows, height, true);
+  }
+
+ private:
+  void take(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+            const std::vector<uint32_t>& segments, const std::vector<const SegmentRows*>& rows,
+            std::size_t height, bool withSloped) {
+    reaching.assign(height + 1, 0);
+    sampled.assign(height, 0);
+    if (withSloped) sloped.assign(height, 0);
     for (std::size_t k = 0; k < segments.size(); ++k) {
       const uint32_t i = segments[k];
-      const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
-      const double bx = nodes.xs[i], by = nodes.ys[i];
-      const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
-      const double from = std::max(top, std::floor(reach.top));
-      const double to = std::min(bottom, std::ceil(reach.bottom));
-      if (from < to) {
-        ++reaching[static_cast<std::size_t>(from - top)];
-        --reaching[static_cast<std::size_t>(to - top)];
+      const SegmentRows& r = *rows[k];
+      if (r.from < r.to) {
+        ++reaching[r.from];
+        --reaching[r.to];
       }
-      const double length = std::hypot(bx - ax, by - ay);
-      if (ay == by || !(length > 0.0)) continue;
-      const double side = h * (bx - ax) / length;
+      for (std::size_t run = 0; withSloped && run < 2; ++run)
+        for (std::size_t row = r.slopedFrom[run]; row < r.slopedTo[run]; ++row) sloped[row] = 1;
       // A mitred join puts its tip in place of the outer side's offset ends.
       const bool mitredBefore =
           core.miters &&
@@ -955,52 +1026,14 @@ struct RowsReached {
           core.miters &&
           (verbs[i] == PathVerb::Close || (k + 1 < segments.size() && segments[k + 1] == i + 1 &&
                                            mayMitre(verbs, nodes, core, i)));
-      const double ends[4] = {ay + side, ay - side, by + side, by - side};
-      // An upright segment's sides end at its nodes' own y, which Cairo rounds as cairoSubRow
-      // does: only a sloped one's offset ends need the margin.
-      const double margin = ax == bx ? 0.0 : kFixedMargin;
-      for (int e = 0; e < 4; ++e) {
-        if (e < 2 ? mitredBefore : mitredAfter) continue;
-        const double y = ends[e];
-        const int64_t subRow = cairoSubRow(y);
-        if (subRow % kSubRows == 0 || cairoSubRow(y - margin) != subRow ||
-            cairoSubRow(y + margin) != subRow)
-          continue;
-        const double row = std::floor(static_cast<double>(subRow) / kSubRows);
-        if (row >= top && row < bottom) sampled[static_cast<std::size_t>(row - top)] = 1;
-      }
+      for (int e = 0; e < 4; ++e)
+        if (!(e < 2 ? mitredBefore : mitredAfter) && r.endRows[e] >= 0)
+          sampled[static_cast<std::size_t>(r.endRows[e])] = 1;
     }
     // The counts from their changes at each row.
-    for (std::size_t r = 1; r < reaching.size(); ++r) reaching[r] += reaching[r - 1];
+    for (std::size_t row = 1; row < reaching.size(); ++row) reaching[row] += reaching[row - 1];
   }
 };
-
-/// By pixel row of [top, bottom), whether the strokes of a set of segments put an outline edge
-/// that runs neither along x nor along y there: along a sloped segment, or at its joins, within
-/// its reach (reachBoxOf); at a node of an upright segment where joins or ends are round or
-/// bevelled, within the half width above and below it (Cairo's pen lies within the circle, and
-/// its corners round to Cairo's fixed point no farther out); miters and butt or square ends there
-/// run along x and y.
-std::vector<uint8_t> slopedRows(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                                const StrokeCore& core, const std::vector<uint32_t>& segments,
-                                double top, double bottom) {
-  std::vector<uint8_t> sloped(static_cast<std::size_t>(bottom - top), 0);
-  const auto mark = [&](double low, double high) {
-    for (double r = std::max(top, std::floor(low)); r < std::min(bottom, std::ceil(high)); ++r)
-      sloped[static_cast<std::size_t>(r - top)] = 1;
-  };
-  const bool squareEnds = core.miters && core.slopedHeight == 0.0;
-  for (const uint32_t i : segments) {
-    if (nodes.xs[i - 1] != nodes.xs[i] && nodes.ys[i - 1] != nodes.ys[i]) {
-      const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
-      mark(reach.top, reach.bottom);
-    } else if (!squareEnds) {
-      for (const double y : {nodes.ys[i - 1], nodes.ys[i]})
-        mark(y - core.halfWidth, y + core.halfWidth);
-    }
-  }
-  return sloped;
-}
 
 /// Whether every end of the segments lies on a whole or half pixel row. The rows' guard of
 /// keepFewerWhereRowsMeasureAlike was seen a level out on an outline whose ends fall between a
@@ -1037,13 +1070,23 @@ void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathV
                                     std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept) {
   if (fewer.size() == kept.size() || !endsOnHalfPixels(nodes, kept)) return;
   const double top = box.top, bottom = box.top + box.height;
-  const RowsReached all(verbs, nodes, core, kept, top, bottom);
-  const RowsReached some(verbs, nodes, core, fewer, top, bottom);
-  const std::vector<uint8_t> allSloped = slopedRows(verbs, nodes, core, kept, top, bottom);
-  const std::vector<uint8_t> someSloped = slopedRows(verbs, nodes, core, fewer, top, bottom);
-  for (std::size_t r = 0; r < all.sampled.size(); ++r)
+  const auto height = static_cast<std::size_t>(bottom - top);
+  // fewer is drawn from kept in order: each segment's rows are found once for both.
+  std::vector<SegmentRows> found;
+  found.reserve(kept.size());
+  std::vector<const SegmentRows*> allRows, someRows;
+  for (const uint32_t i : kept) found.emplace_back(verbs, nodes, core, i, top, bottom);
+  for (const SegmentRows& r : found) allRows.push_back(&r);
+  for (std::size_t f = 0, k = 0; f < fewer.size(); ++f, ++k) {
+    while (k < kept.size() && kept[k] != fewer[f]) ++k;
+    if (k == kept.size()) return;
+    someRows.push_back(&found[k]);
+  }
+  const RowsReached all(verbs, nodes, core, kept, allRows, height);
+  const RowsReached some(verbs, nodes, core, fewer, someRows, height);
+  for (std::size_t r = 0; r < height; ++r)
     if (all.reaching[r] != some.reaching[r] &&
-        ((allSloped[r] && !all.sampled[r]) || (someSloped[r] && !some.sampled[r])))
+        ((all.sloped[r] && !all.sampled[r]) || (some.sloped[r] && !some.sampled[r])))
       return;
   kept.swap(fewer);
 }
