@@ -211,8 +211,7 @@ class CoveredPixels {
         if (!(t0 <= t1)) continue;
       }
       const double x0 = ax + t0 * (bx - ax), x1 = ax + t1 * (bx - ax);
-      if (!covers(std::min(x0, x1) - reach, m_top + r, std::max(x0, x1) + reach, m_top + r + 1.0))
-        return false;
+      if (!coversRow(r, std::min(x0, x1) - reach, std::max(x0, x1) + reach)) return false;
     }
     return true;
   }
@@ -247,7 +246,7 @@ class CoveredPixels {
     for (double row = r0; row < r1; ++row) {
       double l = 0.0, r = 0.0;
       across(m_top + row, m_top + row + 1.0, l, r);
-      if (!(l <= r) || covers(l, m_top + row, r, m_top + row + 1.0)) continue;
+      if (!(l <= r) || coversRow(row, l, r)) continue;
       for (double b = row * kBands; b < (row + 1.0) * kBands; ++b) {
         across(m_top + b / kBands, m_top + (b + 1.0) / kBands, l, r);
         if (l <= r && !bandCovered(static_cast<std::size_t>(b), l, r)) return false;
@@ -283,6 +282,20 @@ class CoveredPixels {
 
   /// Whether every pixel of the box is wholly covered, so that no segment can cover more.
   bool isFull() const { return m_fullPixels == m_columns * m_rows; }
+
+  /// covers for pixel row `row` of the box (from its top), across [left, right]: by the row's
+  /// mask where there is one, which the rows of a dense line's segments ask of most.
+  bool coversRow(double row, double left, double right) const {
+    const double top = m_top + row, bottom = m_top + row + 1.0;
+    if (pieceCoverCellByCell || m_fullInRow.empty() || !(row >= 0.0) || !(row < double(m_rows)) ||
+        top - m_top != row || bottom - m_top != row + 1.0)
+      return covers(left, top, right, bottom);
+    const double c0 = std::max(0.0, std::floor(left - m_left));
+    const double c1 = std::min(double(m_columns), std::ceil(right - m_left));
+    if (!(c0 < c1)) return true;
+    const RowMask wanted = maskOf(static_cast<std::size_t>(c0), static_cast<std::size_t>(c1));
+    return (m_fullInRow[static_cast<std::size_t>(row)] & wanted) == wanted;
+  }
 
   /// Whether every pixel of the box within [left, right] x [top, bottom] is wholly covered
   /// (after finish).
