@@ -839,93 +839,6 @@ class PieceCover {
 /// stroked whole (keepNeighboursOfMitres holds the same for the segments left out).
 bool bandsMayBreakJoins(const StrokeCore& core) { return !core.miters; }
 
-/// Keeps fewer, in place of kept, where the rows that leaving the difference out changes are
-/// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges).
-void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
-                                    const DeviceNodes& nodes, const StrokeCore& core,
-                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept);
-
-/// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
-/// segments that cover a cell of the piece before any other are found (taken in the order of
-/// their bits reversed, spread over the piece, so that few do); the rest leave out a segment
-/// where its stroke, its joins and the caps that leaving it out puts on its neighbours (all within
-/// reach of the segment) fall only on pixels wholly covered by the first ones, kept. Where many
-/// segments cross the same pixels (a radar's centre, where every tooth meets), Cairo's scan
-/// converter re-sorts their edges at every crossing, at a cost that grows with the square of
-/// their number. The reach is then narrowed from the segment's box to its stretch row by row
-/// (keepAlong), where the rows that changes are measured alike: a dense radar's long sloped
-/// teeth beside a partly covered edge have boxes that reach it and strokes that do not.
-std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVerb>& verbs,
-                                  const DeviceNodes& nodes, const StrokeCore& core,
-                                  const uint32_t* segments, std::size_t count,
-                                  std::vector<uint32_t>& kept) {
-  const PieceCover cover(box, verbs, nodes, core, segments, count);
-  cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
-  if (!pieceCoverByReachBoxes && !kept.empty()) {
-    // Cell by cell first; where the rows that changes are not measured alike, by whole pixels.
-    const bool byCells = !pieceCoverByWholePixels;
-    std::vector<uint32_t> fewer;
-    std::vector<uint8_t> along;
-    cover.keepAlong(kept, fewer, byCells, byCells ? &along : nullptr);
-    const std::size_t before = kept.size();
-    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
-    // Not taken, kept is as it was: the retry takes what the first pass found along each.
-    if (byCells && kept.size() == before && fewer.size() < before) {
-      cover.keepAlongFrom(kept, along, fewer);
-      keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
-    }
-  }
-  return kept.size();
-}
-
-/// Pixel rows of a band of strokeInBands and strokeInSampledBands: the fewer, the fewer segments
-/// a band strokes beside the pixels they change (a million-point area's line under the default
-/// route: 5.4 s at 32 rows, 5.0 at 16, 4.9 at 8, 5.2 at 4).
-constexpr int kBandHeight = 8;
-
-/// Of the segments keepUncoveredSegments kept in a strip, those that a cover held exactly along
-/// upright sides on Cairo's fixed point leaves (PieceCover with exactUprights), in place of
-/// kept where both put the same pixels. A 1-pixel line along y at a pixel's middle covers the
-/// pixel to its sides, which the margin of the plain cover never holds: a dense area's outline
-/// kept nearly all of its risers. Every segment left out lies on pixels that the strokes of the
-/// rest cover wholly (with its joins and the caps its neighbours take in its place), so the
-/// outline is the same there and elsewhere; a row that such a segment reaches must be measured
-/// alike by the scan converter: with each set, crossed by no sloped outline edge (SegmentRows;
-/// upright and level edges come out the same taken whole or sampled) or sampled (RowsReached).
-void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& verbs,
-                              const DeviceNodes& nodes, const StrokeCore& core,
-                              std::vector<uint32_t>& kept);
-
-/// keepUncoveredSegments and the stroke of a piece, band by band of its rows: each band strokes,
-/// clipped to its box, the segments that may reach its rows and are covering or reach a pixel
-/// there that the covering ones do not hold wholly. A dense step line's risers cross the wholly
-/// covered inside of their strip to reach the pixels along its edges, where many must be kept:
-/// in bands they are drawn only near what they change. The box lies on whole pixels and the path
-/// is rectilinear, its outline's sloped edges short of a row (kShortOfARow): the edges that reach
-/// across a whole row run along y, so the scan converter measures a band's row as it measures it
-/// in the whole piece (where it takes a row by its area instead of sampling sub-rows, which it
-/// does only where every edge reaches across the row, upright edges give the sum of the samples).
-void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
-                   const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                   const StrokeCore& core, const uint32_t* segments, std::size_t count) {
-  const PieceCover cover(box, verbs, nodes, core, segments, count);
-  std::vector<uint32_t> kept;
-  const double bottom = box.top + box.height;
-  const std::vector<std::vector<uint32_t>> reaching = cover.byBands(
-      box.top, kBandHeight, static_cast<std::size_t>(std::ceil(box.height / kBandHeight)));
-  std::size_t band = 0;
-  for (double top = box.top; top < bottom; top += kBandHeight) {
-    const double height = std::min(double(kBandHeight), bottom - top);
-    cover.keepInRows(top, top + height, kept, &reaching[band++]);
-    if (kept.empty()) continue;
-    clipToBox(cr, {box.left, top, box.width, height}, alone);
-    buildPieceSegments(cr, verbs, nodes, kept.data(), kept.size());
-    cairo_set_matrix(cr, &user);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-  }
-}
-
 /// What one segment's stroke puts in the rows of a box, by row from the box's top, as
 /// RowsReached finds it but for the joins to its neighbours in a set: the rows its reach box
 /// meets, the row each end of its sides samples (none where negative), and up to two runs of
@@ -978,6 +891,98 @@ struct SegmentRows {
     }
   }
 };
+
+/// Keeps fewer, in place of kept, where the rows that leaving the difference out changes are
+/// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges).
+/// found, when given, holds the rows of kept's segments, from an earlier call over the same
+/// kept, or gets them.
+void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                                    const DeviceNodes& nodes, const StrokeCore& core,
+                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
+                                    std::vector<SegmentRows>* found = nullptr);
+
+/// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
+/// segments that cover a cell of the piece before any other are found (taken in the order of
+/// their bits reversed, spread over the piece, so that few do); the rest leave out a segment
+/// where its stroke, its joins and the caps that leaving it out puts on its neighbours (all within
+/// reach of the segment) fall only on pixels wholly covered by the first ones, kept. Where many
+/// segments cross the same pixels (a radar's centre, where every tooth meets), Cairo's scan
+/// converter re-sorts their edges at every crossing, at a cost that grows with the square of
+/// their number. The reach is then narrowed from the segment's box to its stretch row by row
+/// (keepAlong), where the rows that changes are measured alike: a dense radar's long sloped
+/// teeth beside a partly covered edge have boxes that reach it and strokes that do not.
+std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                                  const DeviceNodes& nodes, const StrokeCore& core,
+                                  const uint32_t* segments, std::size_t count,
+                                  std::vector<uint32_t>& kept) {
+  const PieceCover cover(box, verbs, nodes, core, segments, count);
+  cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
+  if (!pieceCoverByReachBoxes && !kept.empty()) {
+    // Cell by cell first; where the rows that changes are not measured alike, by whole pixels.
+    const bool byCells = !pieceCoverByWholePixels;
+    std::vector<uint32_t> fewer;
+    std::vector<uint8_t> along;
+    cover.keepAlong(kept, fewer, byCells, byCells ? &along : nullptr);
+    const std::size_t before = kept.size();
+    std::vector<SegmentRows> rows;
+    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept, &rows);
+    // Not taken, kept is as it was: the retry takes what the first pass found along each, and
+    // the rows of each.
+    if (byCells && kept.size() == before && fewer.size() < before) {
+      cover.keepAlongFrom(kept, along, fewer);
+      keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept, &rows);
+    }
+  }
+  return kept.size();
+}
+
+/// Pixel rows of a band of strokeInBands and strokeInSampledBands: the fewer, the fewer segments
+/// a band strokes beside the pixels they change (a million-point area's line under the default
+/// route: 5.4 s at 32 rows, 5.0 at 16, 4.9 at 8, 5.2 at 4).
+constexpr int kBandHeight = 8;
+
+/// Of the segments keepUncoveredSegments kept in a strip, those that a cover held exactly along
+/// upright sides on Cairo's fixed point leaves (PieceCover with exactUprights), in place of
+/// kept where both put the same pixels. A 1-pixel line along y at a pixel's middle covers the
+/// pixel to its sides, which the margin of the plain cover never holds: a dense area's outline
+/// kept nearly all of its risers. Every segment left out lies on pixels that the strokes of the
+/// rest cover wholly (with its joins and the caps its neighbours take in its place), so the
+/// outline is the same there and elsewhere; a row that such a segment reaches must be measured
+/// alike by the scan converter: with each set, crossed by no sloped outline edge (SegmentRows;
+/// upright and level edges come out the same taken whole or sampled) or sampled (RowsReached).
+void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                              const DeviceNodes& nodes, const StrokeCore& core,
+                              std::vector<uint32_t>& kept);
+
+/// keepUncoveredSegments and the stroke of a piece, band by band of its rows: each band strokes,
+/// clipped to its box, the segments that may reach its rows and are covering or reach a pixel
+/// there that the covering ones do not hold wholly. A dense step line's risers cross the wholly
+/// covered inside of their strip to reach the pixels along its edges, where many must be kept:
+/// in bands they are drawn only near what they change. The box lies on whole pixels and the path
+/// is rectilinear, its outline's sloped edges short of a row (kShortOfARow): the edges that reach
+/// across a whole row run along y, so the scan converter measures a band's row as it measures it
+/// in the whole piece (where it takes a row by its area instead of sampling sub-rows, which it
+/// does only where every edge reaches across the row, upright edges give the sum of the samples).
+void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                   const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                   const StrokeCore& core, const uint32_t* segments, std::size_t count) {
+  const PieceCover cover(box, verbs, nodes, core, segments, count);
+  std::vector<uint32_t> kept;
+  const double bottom = box.top + box.height;
+  const std::vector<std::vector<uint32_t>> reaching = cover.byBands(
+      box.top, kBandHeight, static_cast<std::size_t>(std::ceil(box.height / kBandHeight)));
+  std::size_t band = 0;
+  for (double top = box.top; top < bottom; top += kBandHeight) {
+    const double height = std::min(double(kBandHeight), bottom - top);
+    cover.keepInRows(top, top + height, kept, &reaching[band++]);
+    if (kept.empty()) continue;
+    clipToBox(cr, {box.left, top, box.width, height}, alone);
+    buildPieceSegments(cr, verbs, nodes, kept.data(), kept.size());
+    cairo_set_matrix(cr, &user);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+}
 
 /// What the strokes of a set of segments put in each pixel row of a band: how many of them can
 /// reach it (reachBoxOf), and whether the row is sampled. Cairo's scan converter takes a row
@@ -1080,20 +1085,25 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
 
 void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
                                     const DeviceNodes& nodes, const StrokeCore& core,
-                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept) {
+                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
+                                    std::vector<SegmentRows>* found) {
   if (fewer.size() == kept.size() || !endsOnHalfPixels(nodes, kept)) return;
   const double top = box.top, bottom = box.top + box.height;
   const auto height = static_cast<std::size_t>(bottom - top);
   // fewer is drawn from kept in order: each segment's rows are found once for both.
-  std::vector<SegmentRows> found;
-  found.reserve(kept.size());
+  std::vector<SegmentRows> own;
+  std::vector<SegmentRows>& rows = found ? *found : own;
+  if (rows.size() != kept.size()) {
+    rows.clear();
+    rows.reserve(kept.size());
+    for (const uint32_t i : kept) rows.emplace_back(verbs, nodes, core, i, top, bottom);
+  }
   std::vector<const SegmentRows*> allRows, someRows;
-  for (const uint32_t i : kept) found.emplace_back(verbs, nodes, core, i, top, bottom);
-  for (const SegmentRows& r : found) allRows.push_back(&r);
+  for (const SegmentRows& r : rows) allRows.push_back(&r);
   for (std::size_t f = 0, k = 0; f < fewer.size(); ++f, ++k) {
     while (k < kept.size() && kept[k] != fewer[f]) ++k;
     if (k == kept.size()) return;
-    someRows.push_back(&found[k]);
+    someRows.push_back(&rows[k]);
   }
   const RowsReached all(verbs, nodes, core, kept, allRows, height);
   const RowsReached some(verbs, nodes, core, fewer, someRows, height);
