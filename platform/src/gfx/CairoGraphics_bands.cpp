@@ -22,6 +22,18 @@ namespace {
 /// an edge's ends on fifteen sub-rows a pixel, which stretches it by less than two of them.
 constexpr double kShortOfARow = 0.8;
 
+/// The covers' hottest functions take pixels and cells from coordinates by floors and ceilings,
+/// which SSE4.1 finds in one instruction each where plain x86-64 takes a dozen; the processor
+/// picks the version when the library loads, and both give the same results.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define GRPHCS_ROUNDING_CLONES __attribute__((target_clones("sse4.1", "default")))
+#endif
+#endif
+#ifndef GRPHCS_ROUNDING_CLONES
+#define GRPHCS_ROUNDING_CLONES
+#endif
+
 /// Whether Cairo's fixed point (24.8) holds x exactly.
 bool onFixedPoint(double x) { return std::floor(x * 256.0) == x * 256.0; }
 
@@ -98,7 +110,7 @@ class CoveredPixels {
 
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
   /// that none before it did.
-  bool add(double ax, double ay, double bx, double by, double h) {
+  GRPHCS_ROUNDING_CLONES bool add(double ax, double ay, double bx, double by, double h) {
     const double length = std::hypot(bx - ax, by - ay);
     const bool upright = ax == bx;
     const double left = ax - h, right = ax + h;
@@ -382,7 +394,8 @@ class CoveredPixels {
   /// edges are one run: found from its ends, it is taken a pixel row at a time, the row's bands in
   /// one word. A dense area's risers, each as tall as the noise, spent most of their strip's time
   /// band by band.
-  bool addUpright(double left, double right, const double* cy, double first, double last) {
+  GRPHCS_ROUNDING_CLONES bool addUpright(double left, double right, const double* cy, double first,
+                                         double last) {
     std::size_t cell = 0, end = 0;
     if (!cellsOf(left, right, cell, end)) return false;
     const auto reaches = [&](double y) { return (cy[0] - y) * (cy[1] - y) <= 0.0; };
@@ -786,8 +799,9 @@ class PieceCover {
   /// pixels not held wholly, and those keepNeighboursOfMitres keeps, in order.
   /// With byCells, those whose stroke falls on cells covered (strokeOnCoveredCells) too; along,
   /// when given, then gets what keepAlong without byCells finds removable, for keepAlongFrom.
-  void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer,
-                 bool byCells = false, std::vector<uint8_t>* along = nullptr) const {
+  GRPHCS_ROUNDING_CLONES void keepAlong(const std::vector<uint32_t>& kept,
+                                        std::vector<uint32_t>& fewer, bool byCells = false,
+                                        std::vector<uint8_t>* along = nullptr) const {
     std::vector<uint8_t> removable(kept.size(), 0);
     if (along) along->assign(kept.size(), 0);
     std::size_t s = 0;
@@ -896,10 +910,10 @@ struct SegmentRows {
 /// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges).
 /// found, when given, holds the rows of kept's segments, from an earlier call over the same
 /// kept, or gets them.
-void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
-                                    const DeviceNodes& nodes, const StrokeCore& core,
-                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
-                                    std::vector<SegmentRows>* found = nullptr);
+GRPHCS_ROUNDING_CLONES void keepFewerWhereRowsMeasureAlike(
+    const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+    const StrokeCore& core, std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
+    std::vector<SegmentRows>* found = nullptr);
 
 /// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
 /// segments that cover a cell of the piece before any other are found (taken in the order of
@@ -911,10 +925,10 @@ void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathV
 /// their number. The reach is then narrowed from the segment's box to its stretch row by row
 /// (keepAlong), where the rows that changes are measured alike: a dense radar's long sloped
 /// teeth beside a partly covered edge have boxes that reach it and strokes that do not.
-std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVerb>& verbs,
-                                  const DeviceNodes& nodes, const StrokeCore& core,
-                                  const uint32_t* segments, std::size_t count,
-                                  std::vector<uint32_t>& kept) {
+GRPHCS_ROUNDING_CLONES std::size_t keepUncoveredSegments(
+    const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+    const StrokeCore& core, const uint32_t* segments, std::size_t count,
+    std::vector<uint32_t>& kept) {
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
   if (!pieceCoverByReachBoxes && !kept.empty()) {
@@ -1083,10 +1097,10 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
   keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
 }
 
-void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
-                                    const DeviceNodes& nodes, const StrokeCore& core,
-                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
-                                    std::vector<SegmentRows>* found) {
+GRPHCS_ROUNDING_CLONES void keepFewerWhereRowsMeasureAlike(
+    const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+    const StrokeCore& core, std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
+    std::vector<SegmentRows>* found) {
   if (fewer.size() == kept.size() || !endsOnHalfPixels(nodes, kept)) return;
   const double top = box.top, bottom = box.top + box.height;
   const auto height = static_cast<std::size_t>(bottom - top);
