@@ -22,6 +22,18 @@ namespace {
 /// an edge's ends on fifteen sub-rows a pixel, which stretches it by less than two of them.
 constexpr double kShortOfARow = 0.8;
 
+/// The covers' hottest functions take pixels and cells from coordinates by floors and ceilings,
+/// which SSE4.1 finds in one instruction each where plain x86-64 takes a dozen; the processor
+/// picks the version when the library loads, and both give the same results.
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones)
+#define GRPHCS_ROUNDING_CLONES __attribute__((target_clones("sse4.1", "default")))
+#endif
+#endif
+#ifndef GRPHCS_ROUNDING_CLONES
+#define GRPHCS_ROUNDING_CLONES
+#endif
+
 /// Whether Cairo's fixed point (24.8) holds x exactly.
 bool onFixedPoint(double x) { return std::floor(x * 256.0) == x * 256.0; }
 
@@ -100,7 +112,7 @@ class CoveredPixels {
 
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
   /// that none before it did.
-  bool add(double ax, double ay, double bx, double by, double h) {
+  GRPHCS_ROUNDING_CLONES bool add(double ax, double ay, double bx, double by, double h) {
     const double length = std::hypot(bx - ax, by - ay);
     const bool upright = ax == bx;
     const double left = ax - h, right = ax + h;
@@ -213,8 +225,7 @@ class CoveredPixels {
         if (!(t0 <= t1)) continue;
       }
       const double x0 = ax + t0 * (bx - ax), x1 = ax + t1 * (bx - ax);
-      if (!covers(std::min(x0, x1) - reach, m_top + r, std::max(x0, x1) + reach, m_top + r + 1.0))
-        return false;
+      if (!coversRow(r, std::min(x0, x1) - reach, std::max(x0, x1) + reach)) return false;
     }
     return true;
   }
@@ -249,7 +260,7 @@ class CoveredPixels {
     for (double row = r0; row < r1; ++row) {
       double l = 0.0, r = 0.0;
       across(m_top + row, m_top + row + 1.0, l, r);
-      if (!(l <= r) || covers(l, m_top + row, r, m_top + row + 1.0)) continue;
+      if (!(l <= r) || coversRow(row, l, r)) continue;
       for (double b = row * kBands; b < (row + 1.0) * kBands; ++b) {
         across(m_top + b / kBands, m_top + (b + 1.0) / kBands, l, r);
         if (l <= r && !bandCovered(static_cast<std::size_t>(b), l, r)) return false;
@@ -285,6 +296,20 @@ class CoveredPixels {
 
   /// Whether every pixel of the box is wholly covered, so that no segment can cover more.
   bool isFull() const { return m_fullPixels == m_columns * m_rows; }
+
+  /// covers for pixel row `row` of the box (from its top), across [left, right]: by the row's
+  /// mask where there is one, which the rows of a dense line's segments ask of most.
+  bool coversRow(double row, double left, double right) const {
+    const double top = m_top + row, bottom = m_top + row + 1.0;
+    if (pieceCoverCellByCell || m_fullInRow.empty() || !(row >= 0.0) || !(row < double(m_rows)) ||
+        top - m_top != row || bottom - m_top != row + 1.0)
+      return covers(left, top, right, bottom);
+    const double c0 = std::max(0.0, std::floor(left - m_left));
+    const double c1 = std::min(double(m_columns), std::ceil(right - m_left));
+    if (!(c0 < c1)) return true;
+    const RowMask wanted = maskOf(static_cast<std::size_t>(c0), static_cast<std::size_t>(c1));
+    return (m_fullInRow[static_cast<std::size_t>(row)] & wanted) == wanted;
+  }
 
   /// Whether every pixel of the box within [left, right] x [top, bottom] is wholly covered
   /// (after finish).
@@ -371,7 +396,8 @@ class CoveredPixels {
   /// edges are one run: found from its ends, it is taken a pixel row at a time, the row's bands in
   /// one word. A dense area's risers, each as tall as the noise, spent most of their strip's time
   /// band by band.
-  bool addUpright(double left, double right, const double* cy, double first, double last) {
+  GRPHCS_ROUNDING_CLONES bool addUpright(double left, double right, const double* cy, double first,
+                                         double last) {
     std::size_t cell = 0, end = 0;
     if (!cellsOf(left, right, cell, end)) return false;
     const auto reaches = [&](double y) { return (cy[0] - y) * (cy[1] - y) <= 0.0; };
@@ -779,8 +805,9 @@ class PieceCover {
   /// pixels not held wholly, and those keepNeighboursOfMitres keeps, in order.
   /// With byCells, those whose stroke falls on cells covered (strokeOnCoveredCells) too; along,
   /// when given, then gets what keepAlong without byCells finds removable, for keepAlongFrom.
-  void keepAlong(const std::vector<uint32_t>& kept, std::vector<uint32_t>& fewer,
-                 bool byCells = false, std::vector<uint8_t>* along = nullptr) const {
+  GRPHCS_ROUNDING_CLONES void keepAlong(const std::vector<uint32_t>& kept,
+                                        std::vector<uint32_t>& fewer, bool byCells = false,
+                                        std::vector<uint8_t>* along = nullptr) const {
     std::vector<uint8_t> removable(kept.size(), 0);
     if (along) along->assign(kept.size(), 0);
     std::size_t s = 0;
@@ -834,20 +861,75 @@ class PieceCover {
 /// stroked whole (keepNeighboursOfMitres holds the same for the segments left out).
 bool bandsMayBreakJoins(const StrokeCore& core) { return !core.miters; }
 
-/// What keepFewerWhereRowsMeasureAlike finds of the rows of kept, for another try with the
-/// same kept.
-struct KeptRows;
+/// What one segment's stroke puts in the rows of a box, by row from the box's top, as
+/// RowsReached finds it but for the joins to its neighbours in a set: the rows its reach box
+/// meets, the row each end of its sides samples (none where negative), and up to two runs of
+/// rows where it puts an outline edge that runs neither along x nor along y: along a sloped
+/// segment, or at its joins, within its reach (reachBoxOf); at a node of an upright segment where
+/// joins or ends are round or bevelled, within the half width above and below it (Cairo's pen
+/// lies within the circle, and its corners round to Cairo's fixed point no farther out); miters
+/// and butt or square ends there run along x and y.
+struct SegmentRows {
+  std::size_t from = 0, to = 0;
+  std::array<std::size_t, 2> slopedFrom{}, slopedTo{};
+  std::array<int64_t, 4> endRows{-1, -1, -1, -1};
+
+  SegmentRows(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+              uint32_t i, double top, double bottom) {
+    constexpr double kFixedMargin = 1.0 / 64;
+    const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
+    const double bx = nodes.xs[i], by = nodes.ys[i];
+    const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
+    const auto rows = [&](double low, double high, std::size_t& first, std::size_t& end) {
+      const double f = std::max(top, std::floor(low)), t = std::min(bottom, std::ceil(high));
+      if (f < t) {
+        first = static_cast<std::size_t>(f - top);
+        end = static_cast<std::size_t>(t - top);
+      }
+    };
+    rows(reach.top, reach.bottom, from, to);
+    if (ax != bx && ay != by) {
+      slopedFrom[0] = from;
+      slopedTo[0] = to;
+    } else if (!(core.miters && core.slopedHeight == 0.0)) {
+      rows(ay - core.halfWidth, ay + core.halfWidth, slopedFrom[0], slopedTo[0]);
+      rows(by - core.halfWidth, by + core.halfWidth, slopedFrom[1], slopedTo[1]);
+    }
+    if (ay == by) return;
+    const auto endRow = [&](int64_t subRow) -> int64_t {
+      if (subRow % kSubRows == 0) return -1;
+      const double row = std::floor(static_cast<double>(subRow) / kSubRows);
+      return row >= top && row < bottom ? static_cast<int64_t>(row - top) : -1;
+    };
+    // An upright segment's sides end at its nodes' own y, which Cairo rounds as cairoSubRow
+    // does: each node's row is found once, and only a sloped one's offset ends need the margin.
+    if (ax == bx) {
+      endRows[0] = endRows[1] = endRow(cairoSubRow(ay));
+      endRows[2] = endRows[3] = endRow(cairoSubRow(by));
+      return;
+    }
+    const double length = std::hypot(bx - ax, by - ay);
+    if (!(length > 0.0)) return;
+    const double side = core.halfWidth * (bx - ax) / length;
+    const double ends[4] = {ay + side, ay - side, by + side, by - side};
+    for (int e = 0; e < 4; ++e) {
+      const double y = ends[e];
+      const int64_t subRow = cairoSubRow(y);
+      if (cairoSubRow(y - kFixedMargin) == subRow && cairoSubRow(y + kFixedMargin) == subRow)
+        endRows[e] = endRow(subRow);
+    }
+  }
+};
 
 /// Keeps fewer, in place of kept, where the rows that leaving the difference out changes are
-/// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges). With
-/// rows, what it found of kept's rows is kept there, or taken from there when found before. With
-/// held, the cover that left the difference out, a row whose sloped outline edges lie only on
-/// pixels it holds wholly is measured alike too (slopedRowsOffHeld).
-void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
-                                    const DeviceNodes& nodes, const StrokeCore& core,
-                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
-                                    std::unique_ptr<KeptRows>* rows = nullptr,
-                                    const CoveredPixels* held = nullptr);
+/// measured alike by the scan converter with either set (see keepFewerAlongPixelEdges).
+/// found, when given, holds the rows of kept's segments, from an earlier call over the same
+/// kept, or gets them. With held, the cover that left the difference out, a row whose sloped
+/// outline edges lie only on pixels it holds wholly is measured alike too (slopedRowsOffHeld).
+GRPHCS_ROUNDING_CLONES void keepFewerWhereRowsMeasureAlike(
+    const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+    const StrokeCore& core, std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
+    std::vector<SegmentRows>* found = nullptr, const CoveredPixels* held = nullptr);
 
 /// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
 /// segments that cover a cell of the piece before any other are found (taken in the order of
@@ -859,22 +941,26 @@ void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathV
 /// their number. The reach is then narrowed from the segment's box to its stretch row by row
 /// (keepAlong), where the rows that changes are measured alike: a dense radar's long sloped
 /// teeth beside a partly covered edge have boxes that reach it and strokes that do not.
-std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVerb>& verbs,
-                                  const DeviceNodes& nodes, const StrokeCore& core,
-                                  const uint32_t* segments, std::size_t count,
-                                  std::vector<uint32_t>& kept) {
+GRPHCS_ROUNDING_CLONES std::size_t keepUncoveredSegments(
+    const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+    const StrokeCore& core, const uint32_t* segments, std::size_t count,
+    std::vector<uint32_t>& kept) {
   const PieceCover cover(box, verbs, nodes, core, segments, count);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
   if (!pieceCoverByReachBoxes && !kept.empty()) {
     // Cell by cell first; where the rows that changes are not measured alike, by whole pixels.
     const bool byCells = !pieceCoverByWholePixels;
     std::vector<uint32_t> fewer;
-    cover.keepAlong(kept, fewer, byCells);
+    std::vector<uint8_t> along;
+    cover.keepAlong(kept, fewer, byCells, byCells ? &along : nullptr);
     const std::size_t before = kept.size();
-    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+    std::vector<SegmentRows> rows;
+    keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept, &rows);
+    // Not taken, kept is as it was: the retry takes what the first pass found along each, and
+    // the rows of each.
     if (byCells && kept.size() == before && fewer.size() < before) {
-      cover.keepAlong(kept, fewer);
-      keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept);
+      cover.keepAlongFrom(kept, along, fewer);
+      keepFewerWhereRowsMeasureAlike(box, verbs, nodes, core, fewer, kept, &rows);
     }
   }
   return kept.size();
@@ -892,7 +978,7 @@ constexpr int kBandHeight = 8;
 /// kept nearly all of its risers. Every segment left out lies on pixels that the strokes of the
 /// rest cover wholly (with its joins and the caps its neighbours take in its place), so the
 /// outline is the same there and elsewhere; a row that such a segment reaches must be measured
-/// alike by the scan converter: with each set, crossed by no sloped outline edge (slopedRows;
+/// alike by the scan converter: with each set, crossed by no sloped outline edge (SegmentRows;
 /// upright and level edges come out the same taken whole or sampled) or sampled (RowsReached).
 void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& verbs,
                               const DeviceNodes& nodes, const StrokeCore& core,
@@ -942,25 +1028,43 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
 struct RowsReached {
   std::vector<uint32_t> reaching;
   std::vector<uint8_t> sampled;
+  /// By row, whether a sloped outline edge crosses it (SegmentRows), where asked for.
+  std::vector<uint8_t> sloped;
 
   RowsReached(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
-              const std::vector<uint32_t>& segments, double top, double bottom)
-      : reaching(static_cast<std::size_t>(bottom - top) + 1, 0),
-        sampled(static_cast<std::size_t>(bottom - top), 0) {
-    constexpr double kFixedMargin = 1.0 / 64;
-    const double h = core.halfWidth;
+              const std::vector<uint32_t>& segments, double top, double bottom) {
+    std::vector<SegmentRows> found;
+    found.reserve(segments.size());
+    std::vector<const SegmentRows*> rows;
+    for (const uint32_t i : segments) found.emplace_back(verbs, nodes, core, i, top, bottom);
+    for (const SegmentRows& r : found) rows.push_back(&r);
+    take(verbs, nodes, core, segments, rows, static_cast<std::size_t>(bottom - top), false);
+  }
+
+  /// From the segments' rows found already (rows[k] those of segments[k]) in a box of height
+  /// rows, the sloped rows too.
+  RowsReached(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+              const std::vector<uint32_t>& segments, const std::vector<const SegmentRows*>& rows,
+              std::size_t height) {
+    take(verbs, nodes, core, segments, rows, height, true);
+  }
+
+ private:
+  void take(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+            const std::vector<uint32_t>& segments, const std::vector<const SegmentRows*>& rows,
+            std::size_t height, bool withSloped) {
+    reaching.assign(height + 1, 0);
+    sampled.assign(height, 0);
+    if (withSloped) sloped.assign(height, 0);
     for (std::size_t k = 0; k < segments.size(); ++k) {
       const uint32_t i = segments[k];
-      const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
-      const double bx = nodes.xs[i], by = nodes.ys[i];
-      const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
-      const double from = std::max(top, std::floor(reach.top));
-      const double to = std::min(bottom, std::ceil(reach.bottom));
-      if (from < to) {
-        ++reaching[static_cast<std::size_t>(from - top)];
-        --reaching[static_cast<std::size_t>(to - top)];
+      const SegmentRows& r = *rows[k];
+      if (r.from < r.to) {
+        ++reaching[r.from];
+        --reaching[r.to];
       }
-      if (ay == by) continue;
+      for (std::size_t run = 0; withSloped && run < 2; ++run)
+        for (std::size_t row = r.slopedFrom[run]; row < r.slopedTo[run]; ++row) sloped[row] = 1;
       // A mitred join puts its tip in place of the outer side's offset ends.
       const bool mitredBefore =
           core.miters &&
@@ -970,68 +1074,23 @@ struct RowsReached {
           core.miters &&
           (verbs[i] == PathVerb::Close || (k + 1 < segments.size() && segments[k + 1] == i + 1 &&
                                            mayMitre(verbs, nodes, core, i)));
-      const auto mark = [&](int64_t subRow) {
-        if (subRow % kSubRows == 0) return;
-        const double row = std::floor(static_cast<double>(subRow) / kSubRows);
-        if (row >= top && row < bottom) sampled[static_cast<std::size_t>(row - top)] = 1;
-      };
-      // An upright segment's sides end at its nodes' own y, which Cairo rounds as cairoSubRow
-      // does: only a sloped one's offset ends need the margin.
-      if (ax == bx) {
-        if (!mitredBefore) mark(cairoSubRow(ay));
-        if (!mitredAfter) mark(cairoSubRow(by));
-        continue;
-      }
-      const double side = h * (bx - ax) / std::hypot(bx - ax, by - ay);
-      const double ends[4] = {ay + side, ay - side, by + side, by - side};
-      for (int e = 0; e < 4; ++e) {
-        if (e < 2 ? mitredBefore : mitredAfter) continue;
-        const double y = ends[e];
-        const int64_t subRow = cairoSubRow(y);
-        if (cairoSubRow(y - kFixedMargin) == subRow && cairoSubRow(y + kFixedMargin) == subRow)
-          mark(subRow);
-      }
+      for (int e = 0; e < 4; ++e)
+        if (!(e < 2 ? mitredBefore : mitredAfter) && r.endRows[e] >= 0)
+          sampled[static_cast<std::size_t>(r.endRows[e])] = 1;
     }
     // The counts from their changes at each row.
-    for (std::size_t r = 1; r < reaching.size(); ++r) reaching[r] += reaching[r - 1];
+    for (std::size_t row = 1; row < reaching.size(); ++row) reaching[row] += reaching[row - 1];
   }
 };
 
-/// By pixel row of [top, bottom), whether the strokes of a set of segments put an outline edge
-/// that runs neither along x nor along y there: along a sloped segment, or at its joins, within
-/// its reach (reachBoxOf); at a node of an upright segment where joins or ends are round or
-/// bevelled, within the half width above and below it (Cairo's pen lies within the circle, and
-/// its corners round to Cairo's fixed point no farther out); miters and butt or square ends there
-/// run along x and y.
-std::vector<uint8_t> slopedRows(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                                const StrokeCore& core, const std::vector<uint32_t>& segments,
-                                double top, double bottom) {
-  std::vector<uint8_t> sloped(static_cast<std::size_t>(bottom - top), 0);
-  const auto mark = [&](double low, double high) {
-    for (double r = std::max(top, std::floor(low)); r < std::min(bottom, std::ceil(high)); ++r)
-      sloped[static_cast<std::size_t>(r - top)] = 1;
-  };
-  const bool squareEnds = core.miters && core.slopedHeight == 0.0;
-  for (const uint32_t i : segments) {
-    if (nodes.xs[i - 1] != nodes.xs[i] && nodes.ys[i - 1] != nodes.ys[i]) {
-      const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
-      mark(reach.top, reach.bottom);
-    } else if (!squareEnds) {
-      for (const double y : {nodes.ys[i - 1], nodes.ys[i]})
-        mark(y - core.halfWidth, y + core.halfWidth);
-    }
-  }
-  return sloped;
-}
-
-/// Of the rows slopedRows marks for the segments, those where an outline edge that runs neither
-/// along x nor along y may lie on a pixel that held does not hold wholly: along a sloped segment,
-/// its stretch within reach of the row (as CoveredPixels::coversAlong); at a node of an upright
-/// or level one, the box of the half width around it (a 256th more off Cairo's fixed point).
-/// The rest of those rows take their partly covered pixels from edges along x and y alone, and
-/// a pixel held wholly comes out whole whether the scan converter samples its row or takes it
-/// by area: such a row is measured alike either way by any set of segments whose outlines are
-/// the same on the pixels not held.
+/// Of the rows SegmentRows marks sloped for the segments, those where an outline edge that runs
+/// neither along x nor along y may lie on a pixel that held does not hold wholly: along a sloped
+/// segment, its stretch within reach of the row (as CoveredPixels::coversAlong); at a node of an
+/// upright or level one, the box of the half width around it (a 256th more off Cairo's fixed
+/// point). The rest of those rows take their partly covered pixels from edges along x and y
+/// alone, and a pixel held wholly comes out whole whether the scan converter samples its row or
+/// takes it by area: such a row is measured alike either way by any set of segments whose
+/// outlines are the same on the pixels not held.
 std::vector<uint8_t> slopedRowsOffHeld(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
                                        const StrokeCore& core,
                                        const std::vector<uint32_t>& segments, double top,
@@ -1086,7 +1145,7 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
                               std::vector<uint32_t>& kept) {
   if (kept.empty() || !endsOnHalfPixels(nodes, kept)) return;
   const std::size_t before = kept.size();
-  std::unique_ptr<KeptRows> rows;
+  std::vector<SegmentRows> rows;
   // By the tight reach of the risers inside a column run first (uprightReachOf), which leaves
   // out far more of a dense area's outline; where its rows are not measured alike, as before.
   for (const bool uprightReach : {!core.miters && !reachOfUprightsByCorners, false}) {
@@ -1108,31 +1167,34 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
   }
 }
 
-struct KeptRows {
-  RowsReached reached;
-  std::vector<uint8_t> sloped;
-};
-
-void keepFewerWhereRowsMeasureAlike(const PieceBox& box, const std::vector<PathVerb>& verbs,
-                                    const DeviceNodes& nodes, const StrokeCore& core,
-                                    std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
-                                    std::unique_ptr<KeptRows>* rows, const CoveredPixels* held) {
+GRPHCS_ROUNDING_CLONES void keepFewerWhereRowsMeasureAlike(
+    const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+    const StrokeCore& core, std::vector<uint32_t>& fewer, std::vector<uint32_t>& kept,
+    std::vector<SegmentRows>* found, const CoveredPixels* held) {
   if (fewer.size() == kept.size() || !endsOnHalfPixels(nodes, kept)) return;
   const double top = box.top, bottom = box.top + box.height;
-  std::unique_ptr<KeptRows> found;
-  std::unique_ptr<KeptRows>& ofKept = rows ? *rows : found;
-  if (!ofKept)
-    ofKept =
-        std::make_unique<KeptRows>(KeptRows{RowsReached(verbs, nodes, core, kept, top, bottom),
-                                            slopedRows(verbs, nodes, core, kept, top, bottom)});
-  const RowsReached& all = ofKept->reached;
-  const std::vector<uint8_t>& allSloped = ofKept->sloped;
-  const RowsReached some(verbs, nodes, core, fewer, top, bottom);
-  const std::vector<uint8_t> someSloped = slopedRows(verbs, nodes, core, fewer, top, bottom);
+  const auto height = static_cast<std::size_t>(bottom - top);
+  // fewer is drawn from kept in order: each segment's rows are found once for both.
+  std::vector<SegmentRows> own;
+  std::vector<SegmentRows>& rows = found ? *found : own;
+  if (rows.size() != kept.size()) {
+    rows.clear();
+    rows.reserve(kept.size());
+    for (const uint32_t i : kept) rows.emplace_back(verbs, nodes, core, i, top, bottom);
+  }
+  std::vector<const SegmentRows*> allRows, someRows;
+  for (const SegmentRows& r : rows) allRows.push_back(&r);
+  for (std::size_t f = 0, k = 0; f < fewer.size(); ++f, ++k) {
+    while (k < kept.size() && kept[k] != fewer[f]) ++k;
+    if (k == kept.size()) return;
+    someRows.push_back(&rows[k]);
+  }
+  const RowsReached all(verbs, nodes, core, kept, allRows, height);
+  const RowsReached some(verbs, nodes, core, fewer, someRows, height);
   std::vector<uint8_t> offHeld;
-  for (std::size_t r = 0; r < all.sampled.size(); ++r)
+  for (std::size_t r = 0; r < height; ++r)
     if (all.reaching[r] != some.reaching[r] &&
-        ((allSloped[r] && !all.sampled[r]) || (someSloped[r] && !some.sampled[r]))) {
+        ((all.sloped[r] && !all.sampled[r]) || (some.sloped[r] && !some.sampled[r]))) {
       if (!held) return;
       if (offHeld.empty())
         offHeld = slopedRowsOffHeld(verbs, nodes, core, fewer, top, bottom, *held);
