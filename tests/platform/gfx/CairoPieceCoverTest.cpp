@@ -60,11 +60,16 @@ struct Stroke {
   // A fill of its own colour under the frame (0: the frame's), and the ring given as a path.
   uint32_t fillColor = 0;
   bool asPath = false;
+  // Points given at twice the size, drawn at half: nodes on half pixels.
+  bool halved = false;
 };
 
 void draw(IGraphics* target, const Stroke& stroke) {
   const BrushSpec white(0xFFFFFFFFu);
   ASSERT_EQ(target->fillRectangle(&white, core::Rect(0, 0, kSize, kSize), nullptr), S_OK);
+  if (stroke.halved) {
+    ASSERT_EQ(target->setTransform(Matrix{0.5f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f}), S_OK);
+  }
   if (stroke.underCircle) {
     com::ComPtr<GraphicsPath> circle;
     ASSERT_EQ(target->createPath(circle.put()), S_OK);
@@ -514,6 +519,68 @@ TEST(CairoPieceCoverTest, OutlinesLeavingOutSegmentsAlongTheirRowsStrokeAsWithTh
     const Compared drawn =
         drawnBothWays<cairopaint::PieceCoverByReachBoxes, cairopaint::StrokesUnderMarginsAlone>(
             c.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.partly, 50) << "the outline has partly covered edges";
+  }
+}
+
+/// areaBesideARamp at twice the size (drawn halved): one value in every halfEvery on a half pixel,
+/// so that now and then a riser ends inside a row that the steps of the ramp cross, and the ramp
+/// rising rise half pixels a column, its sides' ends at fractions of a row. Stepped, each column's
+/// values start and end at its level, joined to the next by a level segment: the rows its risers
+/// end in meet no sloped side, only the turns of the pen at the risers' joins.
+std::vector<core::Point> halvedAreaBesideARamp(int32_t perColumn, int32_t spread, int32_t halfEvery,
+                                               int32_t rise, bool stepped) {
+  std::vector<core::Point> points;
+  for (int32_t x = 10; x < 290; ++x) {
+    if (x >= 140 && x < 160) {
+      points.emplace_back(2 * x, 140 + (x - 140) * rise);
+      continue;
+    }
+    const int32_t level = x < 140 ? 70 : 130;
+    if (stepped) points.emplace_back(2 * x, 2 * level);
+    for (int32_t k = 0; k < perColumn; ++k) {
+      const int32_t i = x * perColumn + k;
+      points.emplace_back(2 * x, 2 * (level + static_cast<int32_t>(noise(i) * spread)) +
+                                     (i % halfEvery == 0 ? 1 : 0));
+    }
+    if (stepped) points.emplace_back(2 * x, 2 * level);
+  }
+  points.emplace_back(578, 570);
+  points.emplace_back(20, 570);
+  return points;
+}
+
+TEST(CairoPieceCoverTest, OutlinesOnHalfPixelsLeavingOutRisersStrokeAsWithTheirBoxes) {
+  // Whether a row is taken whole or sampled turns on where each riser's ends and each sloped
+  // side's ends fall among its sub-rows; a riser that ends inside a row beside a sloped edge can
+  // be left out only where the row stays sampled. Against strips that leave out only by boxes
+  // and margins, no pixel may differ.
+  const struct {
+    const char* name;
+    int32_t perColumn, spread, halfEvery, rise;
+    float width;  // at twice the size
+    uint32_t join;
+    bool stepped = false;
+  } cases[] = {
+      {"stepped, pen 1, round joins", 80, 25, 97, 6, 2.0f, kJoinRound, true},
+      {"stepped, pen 2, round joins", 80, 25, 97, 5, 4.0f, kJoinRound, true},
+      {"stepped, pen 2, bevel joins, few half pixels", 80, 25, 503, 5, 4.0f, kJoinBevel, true},
+      {"pen 1, bevel joins", 80, 25, 97, 6, 2.0f, kJoinBevel},
+      {"pen 2, round joins", 80, 25, 97, 5, 4.0f, kJoinRound},
+      {"pen 2, bevel joins", 80, 25, 97, 5, 4.0f, kJoinBevel},
+      {"pen 2, round joins, a steeper ramp", 120, 40, 31, 7, 4.0f, kJoinRound},
+      {"pen 2, bevel joins, a steeper ramp", 120, 40, 31, 7, 4.0f, kJoinBevel},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Stroke stroke{halvedAreaBesideARamp(c.perColumn, c.spread, c.halfEvery, c.rise, c.stepped),
+                  c.width, c.join, false, true};
+    stroke.halved = true;
+    ASSERT_GT(stroke.points.size(), cairopaint::kStripMinimumSegments);
+    const Compared drawn =
+        drawnBothWays<cairopaint::PieceCoverByReachBoxes, cairopaint::StrokesUnderMarginsAlone>(
+            stroke);
     EXPECT_EQ(drawn.differing, 0);
     EXPECT_GT(drawn.partly, 50) << "the outline has partly covered edges";
   }
