@@ -201,6 +201,34 @@ TEST_F(RadarPainterTest, VerticesMappedInDoublesLieOnThePixelsOfTheExactMapping)
   }
 }
 
+/// Each drawn vertex of a stacked radar of four points in 400 x 300 must be the one the decimal mapping of its
+/// plotted value (plotted(point, value)) gives, stacked in the order drawn, which is the order
+/// stacked: from the position of 0 on signed stacks, negative values on their own.
+template <typename Plotted>
+void expectStackedVertices(ChartCalculator& c, const std::vector<DrawnPoint>& points,
+                           const std::vector<std::vector<double>>& values, bool signedStacks,
+                           Plotted plotted) {
+  constexpr std::size_t count = 4;
+  const double base = c.valueToCoordinate(nullptr, 0.0);
+  std::vector<double> positive(count, signedStacks ? base : 0.0), negative(count, base);
+  for (const DrawnPoint& p : points) {
+    const std::size_t k = static_cast<std::size_t>(p.point);
+    const double value = values[static_cast<std::size_t>(p.series)][k];
+    double r = c.recordValueToCoordinate(1.0, nullptr, plotted(p, value));
+    double* stack = &positive[k];
+    if (signedStacks) {
+      r -= base;
+      if (value < 0) stack = &negative[k];
+    }
+    r += *stack;
+    *stack = r;
+    const double theta = p.point * c.radarAngleStep;
+    ASSERT_EQ(p.position, core::Point(200 + roundPixel(std::sin(theta) * r),
+                                      150 - roundPixel(std::cos(theta) * r)))
+        << "series " << p.series << ", point " << p.point;
+  }
+}
+
 TEST_F(RadarPainterTest, StackedVerticesMappedInDoublesLieOnThePixelsOfTheExactMapping) {
   // Radars of four points, on the spokes, where a vertex lies a whole stack from the centre along
   // x or y, of three stacked series. At each point one series takes a value whose stack the
@@ -243,25 +271,8 @@ TEST_F(RadarPainterTest, StackedVerticesMappedInDoublesLieOnThePixelsOfTheExactM
           draw(chart);
           const std::vector<DrawnPoint>& points = chart.paintRecords().drawnPoints();
           ASSERT_EQ(points.size(), static_cast<std::size_t>(3 * kPoints));
-          const double base = c.valueToCoordinate(nullptr, 0.0);
-          std::vector<double> positive(kPoints, signedStacks ? base : 0.0), negative(kPoints, base);
-          // In the order drawn, which is the order stacked.
-          for (const DrawnPoint& p : points) {
-            const std::size_t k = static_cast<std::size_t>(p.point);
-            const double value = values[static_cast<std::size_t>(p.series)][k];
-            double r = c.recordValueToCoordinate(1.0, nullptr, value);
-            double* stack = &positive[k];
-            if (signedStacks) {
-              r -= base;
-              if (value < 0) stack = &negative[k];
-            }
-            r += *stack;
-            *stack = r;
-            const double theta = p.point * c.radarAngleStep;
-            ASSERT_EQ(p.position, core::Point(200 + roundPixel(std::sin(theta) * r),
-                                              150 - roundPixel(std::cos(theta) * r)))
-                << "series " << p.series << ", point " << p.point;
-          }
+          expectStackedVertices(c, points, values, signedStacks,
+                                [](const DrawnPoint&, double value) { return value; });
         }
 }
 
@@ -301,26 +312,11 @@ TEST_F(RadarPainterTest, NormalizedVerticesMappedInDoublesLieOnThePixelsOfTheExa
       for (int32_t s = 0; s < 3; ++s)
         for (std::size_t k = 0; k < sums.size(); ++k)
           sums[k] += values[static_cast<std::size_t>(s)][k];
-      const double base = c.valueToCoordinate(nullptr, 0.0);
-      std::vector<double> positive(kPoints, signedStacks ? base : 0.0), negative(kPoints, base);
-      // In the order drawn, which is the order stacked.
-      for (const DrawnPoint& p : points) {
-        const std::size_t k = static_cast<std::size_t>(p.point);
-        const double value = values[static_cast<std::size_t>(p.series)][k];
-        const double percent = sums[k] != 0.0 ? std::fabs(value) * 100.0 / sums[k] : 0.0;
-        double r = c.recordValueToCoordinate(1.0, nullptr, percent);
-        double* stack = &positive[k];
-        if (signedStacks) {
-          r -= base;
-          if (value < 0) stack = &negative[k];
-        }
-        r += *stack;
-        *stack = r;
-        const double theta = p.point * c.radarAngleStep;
-        ASSERT_EQ(p.position, core::Point(200 + roundPixel(std::sin(theta) * r),
-                                          150 - roundPixel(std::cos(theta) * r)))
-            << "series " << p.series << ", point " << p.point;
-      }
+      expectStackedVertices(c, points, values, signedStacks,
+                            [&sums](const DrawnPoint& p, double value) {
+                              const double sum = sums[static_cast<std::size_t>(p.point)];
+                              return sum != 0.0 ? std::fabs(value) * 100.0 / sum : 0.0;
+                            });
     }
 }
 
