@@ -152,10 +152,19 @@ tql::WString PointTitle::numberedText(const tql::WString& word, int32_t number) 
   return composeTitle({}, word, number, {});
 }
 
+tql::WString PointTitle::numberedText(const tql::WString& word, int32_t number, bool bracketed) {
+  return bracketed ? composeTitle(u"<", word, number, u">") : composeTitle({}, word, number, {});
+}
+
+bool PointTitle::numberedParts(NumberedParts& parts) const {
+  if (!isGenerated() || (m_form & kNumbered) == 0) return false;
+  parts = NumberedParts{&m_stem->word, m_number, (m_form & kBracketed) != 0};
+  return true;
+}
+
 tql::WString PointTitle::generatedText() const {
   if ((m_form & kNumbered) == 0) return tql::WString();
-  if ((m_form & kBracketed) != 0) return composeTitle(u"<", m_stem->word, m_number, u">");
-  return composeTitle({}, m_stem->word, m_number, {});
+  return numberedText(m_stem->word, m_number, (m_form & kBracketed) != 0);
 }
 
 bool PointTitle::selectsEmpty(std::u16string_view code) const {

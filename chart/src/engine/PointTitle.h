@@ -41,6 +41,18 @@ class PointTitle {
 
   /// word + " " + number: the generated title of a point or a series.
   static tql::WString numberedText(const tql::WString& word, int32_t number);
+  /// The same in <> when bracketed, as a generated title of those parts reads.
+  static tql::WString numberedText(const tql::WString& word, int32_t number, bool bracketed);
+
+  /// What a numbered generated title is made of; its text is numberedText(*word, number,
+  /// bracketed) in every language. The word lives as long as the title's stem.
+  struct NumberedParts {
+    const tql::WString* word = nullptr;
+    int32_t number = 0;
+    bool bracketed = false;
+  };
+  /// The parts of a numbered generated title, without making its text; false for any other title.
+  bool numberedParts(NumberedParts& parts) const;
 
   /// The text this title stands for.
   core::LocalWString text() const;

@@ -181,7 +181,7 @@ bool pointRangeIn(PlotAreaView* plot, const core::Rect& rect, PointRange& range)
   if (!plot) return false;
   auto* scale = dynamic_cast<PointScale*>(plot->findScaleView(kPointsScaleKey));
   if (!scale) return false;
-  const int32_t count = static_cast<int32_t>(scale->categoryLabels().size());
+  const int32_t count = static_cast<int32_t>(scale->categoryCount());
   std::shared_ptr<ScaleDrawElement> axis = scale->drawElement();
   if (!axis || axis->isCircular()) return false;
   const double a = axis->coordinateToValueAt(

@@ -57,8 +57,9 @@ void RenderModelConverter::mapPreviousCategories(const AreaViewHolder& owner) {
   const PlotAreaView* plot = owner.plotAreaView();
   const PointScale* scale =
       plot ? dynamic_cast<const PointScale*>(plot->findScaleView(kPointsScaleKey)) : nullptr;
-  if (!scale || scale->categoryLabels().empty()) return;
-  const std::vector<tql::WString>& old = scale->categoryLabels();
+  if (!scale || !scale->hasCategories()) return;
+  // The queues hold views of the labels.
+  const std::vector<tql::WString> old = scale->categoryLabels();
   TextQueues positions(old.size(), [&old](std::size_t k) { return old[k].view(); });
   const int32_t count = pointCount();
   m_previousCategoryIndex.assign(static_cast<std::size_t>(count), -1);
@@ -87,18 +88,20 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
     first = *active;
     end = *active + 1;
   }
-  std::vector<tql::WString> labels;
-  std::vector<ChartItemRef> items;
-  labels.reserve(static_cast<std::size_t>(std::max(end - first, 0)));
-  items.reserve(labels.capacity());
+  // Default titles are kept as their parts: a million of them make no text each.
+  CategoryList categories;
   const tql::WString lang = language();
   for (int32_t j = first; j < end; ++j) {
     const PointData* record = point(j);
     if (!record) continue;
-    labels.push_back(record->getText(lang.view()));
-    items.push_back(ChartItemRef{ChartItemRef::Point, record->Id, 0});
+    PointTitle::NumberedParts title;
+    if (record->Text.numberedParts(title))
+      categories.appendNumbered(*title.word, title.number, title.bracketed);
+    else
+      categories.appendLabel(record->getText(lang.view()));
+    categories.appendItem(ChartItemRef{ChartItemRef::Point, record->Id, 0});
   }
-  points.setCategories(std::move(labels), std::move(items));
+  points.setCategories(std::move(categories));
   points.passToElement(m_previousCategoryIndex);
   const int32_t space = props().SpaceMode;
   points.setGapFraction(space == kSpaceNone ? 0.0 : space == kSpaceFull ? 0.5 : 1.0 / 3.0);

@@ -23,22 +23,15 @@ double baseValueOf(const ScaledSeries* series) {
 
 tql::WString PointScale::labelText(const core::Numeric& position) const {
   const int64_t k = position.round(0).toInt64() - 1;
-  if (k < 0 || k >= static_cast<int64_t>(m_categoryLabels.size())) return tql::WString();
-  return m_categoryLabels[static_cast<std::size_t>(k)];
+  if (k < 0 || k >= static_cast<int64_t>(m_categories.size())) return tql::WString();
+  return m_categories.label(static_cast<std::size_t>(k));
 }
 
 bool PointScale::labelsVisible() const { return ScaleView::labelsVisible() && !m_labelsSuppressed; }
 
 void PointScale::setCategories(const std::vector<tql::WString>& labels,
                                const std::vector<ChartItemRef>& items) {
-  if (&labels != &m_categoryLabels) m_categoryLabels = labels;
-  if (&items != &m_categoryItems) m_categoryItems = items;
-}
-
-void PointScale::setCategories(std::vector<tql::WString>&& labels,
-                               std::vector<ChartItemRef>&& items) {
-  if (&labels != &m_categoryLabels) m_categoryLabels = std::move(labels);
-  if (&items != &m_categoryItems) m_categoryItems = std::move(items);
+  m_categories = CategoryList(labels, items);
 }
 
 void PointScale::passToElement(const std::vector<int32_t>& newToOld) {
@@ -75,7 +68,7 @@ std::vector<ChartItemRef> PointScale::itemsAt(int32_t index) const {
 bool PointScale::computeTicks() {
   m_ticks.clear();
   if (!m_dataMax) return false;
-  const int64_t n = static_cast<int64_t>(m_categoryLabels.size());
+  const int64_t n = static_cast<int64_t>(m_categories.size());
   IChartScale* scale = chartScale();
   int64_t step = scale ? scale->getScaleStep().toInt32() : 0;
   if (step <= 0) {
@@ -88,8 +81,8 @@ bool PointScale::computeTicks() {
     const std::size_t category = static_cast<std::size_t>(j * step);
     ScaleTick tick;
     tick.position = static_cast<double>(1 + j * step);
-    tick.label = m_categoryLabels[category];
-    if (category < m_categoryItems.size()) tick.item = m_categoryItems[category];
+    tick.label = m_categories.label(category);
+    if (category < m_categories.itemCount()) tick.item = m_categories.item(category);
     m_ticks.push_back(std::move(tick));
   }
   if (pointPlacement() == kSlotPlacement)
@@ -102,7 +95,7 @@ bool PointScale::computeTicks() {
 void PointScale::collectRange() {
   ScaleView::collectRange();
   if (!hasCategories()) return;
-  const double n = static_cast<double>(m_categoryLabels.size());
+  const double n = static_cast<double>(m_categories.size());
   if (!m_dataMin || *m_dataMin > 1.0) m_dataMin = 1.0;
   if (!m_dataMax || n > *m_dataMax) m_dataMax = n;
 }
@@ -143,7 +136,7 @@ void PointScale::buildStackGroups() {
 }
 
 void PointScale::stackValues() {
-  const std::size_t categories = m_categoryLabels.size();
+  const std::size_t categories = m_categories.size();
   for (SeriesStack& group : m_stackGroups) {
     if (group.members.size() == 1 && !group.normalized) {
       ScaledSeries* series = group.members.front().first;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "render_model/CategoryList.h"
 #include "render_model/ScaleView.h"
 
 namespace chart {
@@ -44,13 +45,16 @@ class PointScale : public ScaleView {
   /// (clamped to 99.9 percent either way); 0 outside a normalized stack.
   double valueChangeForShare(ScaledSeries* series, int32_t index, double change) override;
 
-  bool hasCategories() const { return !m_categoryLabels.empty(); }
+  bool hasCategories() const { return !m_categories.empty(); }
   /// Replaces the categories; the two lists have one entry per category.
   void setCategories(const std::vector<tql::WString>& labels,
                      const std::vector<ChartItemRef>& items);
-  void setCategories(std::vector<tql::WString>&& labels, std::vector<ChartItemRef>&& items);
-  const std::vector<tql::WString>& categoryLabels() const { return m_categoryLabels; }
-  const std::vector<ChartItemRef>& categoryItems() const { return m_categoryItems; }
+  void setCategories(CategoryList categories) { m_categories = std::move(categories); }
+  const CategoryList& categories() const { return m_categories; }
+  std::size_t categoryCount() const { return m_categories.size(); }
+  /// Copies of the labels and items, one a category.
+  std::vector<tql::WString> categoryLabels() const { return m_categories.labels(); }
+  std::vector<ChartItemRef> categoryItems() const { return m_categories.items(); }
   /// Hands newToOld (one old category index or -1 per new category) to the drawing element.
   void passToElement(const std::vector<int32_t>& newToOld);
   void setGapFraction(double fraction) { m_gapFraction = fraction; }
@@ -89,8 +93,7 @@ class PointScale : public ScaleView {
   PointerIndexMap<ScaledSeries> m_groupOfSeries;
   bool m_allGroupsSingle = true;
   double m_gapFraction = 0.25;
-  std::vector<tql::WString> m_categoryLabels;
-  std::vector<ChartItemRef> m_categoryItems;
+  CategoryList m_categories;
   bool m_labelsSuppressed = false;
 };
 

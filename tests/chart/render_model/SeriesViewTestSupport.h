@@ -113,7 +113,7 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
     m_points->attachSeries(series.get(), 0);
     m_values->attachSeries(series.get(), 1);
     m_series.push_back(series);
-    if (values.size() > m_points->categoryLabels().size()) {
+    if (values.size() > m_points->categoryCount()) {
       std::vector<tql::WString> labels;
       std::vector<ChartItemRef> items;
       for (std::size_t i = 0; i < values.size(); ++i) {
