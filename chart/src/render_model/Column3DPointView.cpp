@@ -57,6 +57,13 @@ void Column3DPointView::buildFaceRuns(FaceRuns& runs) const {
   // Each run takes its faces in the order held faces are collected in.
   const std::vector<FaceOrder>& orders = runs.records();
   const std::size_t n = orders.size();
+  // Counted first: each run then takes its faces' room at once (runs are made in the same order).
+  for (std::size_t i = 0; i < n; ++i) {
+    const FaceOrder& order = orders[i];
+    if (!hasColumn(i) || order.side == kUnplaced) continue;
+    runs.runAt(order.side).expect();
+    runs.runAt(order.top).expect();
+  }
   for (std::size_t i = 0; i < n; ++i) {
     const FaceOrder& order = orders[i];
     if (!hasColumn(i) || order.side == kUnplaced) continue;
@@ -181,8 +188,8 @@ void Column3DPointView::buildFaceCover() const {
     const std::vector<DepthFaceRun::Face>& faces = (*run)->faces();
     for (std::size_t k = faces.size(); k-- > 0;) {
       const DepthFaceRun::Face& face = faces[k];
-      const ColumnShape* front = column(face.point);
-      const std::size_t at = 2 * static_cast<std::size_t>(face.point) + (face.top ? 1 : 0);
+      const ColumnShape* front = column(static_cast<int32_t>(face.point));
+      const std::size_t at = 2 * static_cast<std::size_t>(face.point) + face.top;
       if (!front || !front->isVisible() || at >= m_hiddenFrom.size()) continue;
       if (!styled || !(front->drawStyle() == lastFront)) {
         styled = true;
@@ -191,7 +198,7 @@ void Column3DPointView::buildFaceCover() const {
         styles[1] = faceStyle(lastFront, true);
       }
       const DrawStyle& style = styles[face.top ? 1 : 0];
-      const std::array<float, 8> corners = faceCorners(front->geometry(), face.top, depth);
+      const std::array<float, 8> corners = faceCorners(front->geometry(), face.top != 0, depth);
       std::array<double, 8> g, fixed;
       std::copy(corners.begin(), corners.end(), g.begin());
       core::Rect reach;

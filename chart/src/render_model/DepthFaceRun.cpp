@@ -41,13 +41,14 @@ DepthFaceRun::DepthFaceRun(const Column3DPointView& view, int32_t z) : m_view(vi
 
 void DepthFaceRun::reset(int32_t z) {
   m_faces.clear();
+  m_expected = 0;
   setZValue(z);
 }
 
 void DepthFaceRun::paint(const RenderTransform& context) {
   for (std::size_t k = 0; k < m_faces.size(); ++k) {
     const Face& face = m_faces[k];
-    if (m_view.leavesOut(context, face.point, face.top)) continue;
+    if (m_view.leavesOut(context, static_cast<int32_t>(face.point), face.top != 0)) continue;
     part(k);
     m_view.paintFace(context, m_part);
   }
@@ -56,7 +57,8 @@ void DepthFaceRun::paint(const RenderTransform& context) {
 
 ShapeElement* DepthFaceRun::part(std::size_t k) const {
   const Face& face = m_faces[k];
-  m_view.placeFace(face.point, face.top, static_cast<int32_t>(zValue()), m_part);
+  m_view.placeFace(static_cast<int32_t>(face.point), face.top != 0, static_cast<int32_t>(zValue()),
+                   m_part);
   return &m_part;
 }
 

@@ -24,9 +24,10 @@ class DepthFacePart final : public PolygonShape {
 /// Borrows the view, which owns the run.
 class DepthFaceRun final : public PolygonShape {
  public:
+  /// One word a face: a run of a million columns holds two million of them.
   struct Face {
-    int32_t point = 0;
-    bool top = false;
+    uint32_t point : 31 = 0;
+    uint32_t top : 1 = 0;
   };
 
   DepthFaceRun(const Column3DPointView& view, int32_t z);
@@ -34,7 +35,13 @@ class DepthFaceRun final : public PolygonShape {
   /// Empties the run and gives it z: a run is reused when the view builds its runs again, so
   /// that an element list collected before stays valid.
   void reset(int32_t z);
-  void add(int32_t point, bool top) { m_faces.push_back(Face{point, top}); }
+  /// Counts a face that add will bring, so that the first add makes room for all of them at
+  /// once rather than doubling the list (a point index is never negative).
+  void expect() { ++m_expected; }
+  void add(int32_t point, bool top) {
+    if (m_faces.empty()) m_faces.reserve(m_expected);
+    m_faces.push_back(Face{static_cast<uint32_t>(point), top ? 1u : 0u});
+  }
   void paint(const RenderTransform& context) override;
   std::size_t partCount() const override { return m_faces.size(); }
   ShapeElement* part(std::size_t k) const override;
@@ -44,6 +51,7 @@ class DepthFaceRun final : public PolygonShape {
  private:
   const Column3DPointView& m_view;
   std::vector<Face> m_faces;
+  std::size_t m_expected = 0;
   mutable DepthFacePart m_part;
 };
 
