@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
@@ -17,6 +19,14 @@
 namespace chart {
 
 namespace {
+
+/// Equal to the bit: the bounds a paint left are given back exactly as they were, signed zeros
+/// included.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+  static_assert(sizeof(T) == 4 * sizeof(float), "four floats, no padding");
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 constexpr float kEpsilon = 1.1920929e-07f;
 /// Above this many points only every n / kMaxLabels-th point is labelled.
@@ -113,9 +123,11 @@ void ColumnPointView::collectElements(const RenderTransform& context,
 void ColumnPointView::layout(const RenderTransform& context) {
   rememberContext(context);
   const ViewContext* views = PointViewBase::context();
-  if (m_columns.choose(mayPaintColumns() && !(views && views->animates()), plotColumnCount()))
+  if (m_columns.choose(mayPaintColumns() && !(views && views->animates()), plotColumnCount())) {
     // Columns that were held are let go; columns to be held are made by the layout.
     std::vector<std::shared_ptr<ShapeElement>>().swap(m_elements);
+    m_apartBounds.clear();
+  }
   if (!owner()->isShown()) {
     syncTrendLines();
     setLaidOut();
@@ -197,11 +209,19 @@ bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float
     const bool created = !record.isPlaced();
     const bool first = bars ? false : endCut, second = bars ? endCut : false;
     const bool third = bars ? false : startCut, fourth = bars ? startCut : false;
-    record.corners = {target[0], target[1], target[2], target[3]};
+    const std::array<float, 4> corners{target[0], target[1], target[2], target[3]};
+    // The painted bounds stay until the next paint: those that followed the corners are kept
+    // apart when the corners move.
+    uint8_t kept = record.flags & ColumnRecord::kBoundsKept;
+    if ((kept & ColumnRecord::kBoundsOfCorners) != 0 && !sameBits(record.corners, corners)) {
+      m_apartBounds[static_cast<std::size_t>(index)] = RectShape::normalizedRect(record.geometry());
+      kept = ColumnRecord::kBoundsApart;
+    }
+    record.corners = corners;
     record.flags = static_cast<uint8_t>(
         ColumnRecord::kPlaced | ColumnRecord::kShown | (first ? ColumnRecord::kTopWavy : 0) |
         (second ? ColumnRecord::kLeftWavy : 0) | (third ? ColumnRecord::kBottomWavy : 0) |
-        (fourth ? ColumnRecord::kRightWavy : 0));
+        (fourth ? ColumnRecord::kRightWavy : 0) | kept);
     record.zStep = static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
     return created;
   }
@@ -255,16 +275,33 @@ bool ColumnPointView::hasColumn(std::size_t index) const {
 void ColumnPointView::placeColumn(int32_t index, PlacedColumn& out) const {
   const ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
   // A hidden column stands as a reset one: plain and for nothing.
+  const grphcs::RectF bounds = paintedBounds(static_cast<std::size_t>(index));
   if (record.isShown())
-    out.place(record, pointStyle(index), ChartItemRef{ChartItemRef::Value, owner()->key(), index},
+    out.place(record, bounds, pointStyle(index),
+              ChartItemRef{ChartItemRef::Value, owner()->key(), index},
               baseZOrder() + record.zStep);
   else
-    out.place(record, defaultDrawStyle(), ChartItemRef(), baseZOrder() + record.zStep);
+    out.place(record, bounds, defaultDrawStyle(), ChartItemRef(), baseZOrder() + record.zStep);
 }
 
 void ColumnPointView::keepPaintedBounds(int32_t index, const grphcs::RectF& bounds) {
-  if (index >= 0 && static_cast<std::size_t>(index) < m_columns.records().size())
-    m_columns.records()[static_cast<std::size_t>(index)].bounds = bounds;
+  if (index < 0 || static_cast<std::size_t>(index) >= m_columns.records().size()) return;
+  ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+  uint8_t kept = 0;
+  if (sameBits(bounds, RectShape::normalizedRect(record.geometry())))
+    kept = ColumnRecord::kBoundsOfCorners;
+  else if (!sameBits(bounds, grphcs::RectF{}))
+    kept = ColumnRecord::kBoundsApart;
+  if (kept == ColumnRecord::kBoundsApart) m_apartBounds[static_cast<std::size_t>(index)] = bounds;
+  record.flags = static_cast<uint8_t>((record.flags & ~ColumnRecord::kBoundsKept) | kept);
+}
+
+grphcs::RectF ColumnPointView::paintedBounds(std::size_t index) const {
+  const ColumnRecord& record = m_columns.records()[index];
+  if ((record.flags & ColumnRecord::kBoundsOfCorners) != 0)
+    return RectShape::normalizedRect(record.geometry());
+  if ((record.flags & ColumnRecord::kBoundsApart) != 0) return m_apartBounds.at(index);
+  return grphcs::RectF{};
 }
 
 void ColumnPointView::resizePoints(int32_t n) {
@@ -272,11 +309,23 @@ void ColumnPointView::resizePoints(int32_t n) {
     m_columns.records().resize(static_cast<std::size_t>(n));
   else
     PointViewBase::resizePoints(n);
+  std::erase_if(m_apartBounds, [n](const auto& entry) {
+    return entry.first >= static_cast<std::size_t>(std::max(n, 0));
+  });
   m_columns.invalidate();
 }
 
 void ColumnPointView::remapPoints(const std::vector<int32_t>& order) {
   PointViewBase::remapPoints(order);
+  if (!m_columns.records().empty() && !m_apartBounds.empty()) {
+    std::unordered_map<std::size_t, grphcs::RectF> remapped;
+    for (std::size_t k = 0; k < order.size(); ++k) {
+      if (order[k] < 0) continue;
+      const auto found = m_apartBounds.find(static_cast<std::size_t>(order[k]));
+      if (found != m_apartBounds.end()) remapped.emplace(k, found->second);
+    }
+    m_apartBounds.swap(remapped);
+  }
   remapEntries(m_columns.records(), order);
   m_columns.invalidate();
 }

@@ -2,6 +2,7 @@
 // The point view of column and bar series: one bar per point between its start and end value,
 // a label per point and the lines that join neighbouring columns' ends.
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "render_model/ColumnRunShape.h"
@@ -75,6 +76,8 @@ class ColumnPointView : public PointViewBase {
   void placeColumn(int32_t index, PlacedColumn& out) const;
   /// What painting the column of point i left as its bounds, kept in its record.
   void keepPaintedBounds(int32_t index, const grphcs::RectF& bounds);
+  /// The bounds kept for point i's record (empty until its column is painted).
+  grphcs::RectF paintedBounds(std::size_t index) const;
   const std::vector<std::shared_ptr<PolylineShape>>& connectors() const { return m_connectors; }
 
   static constexpr int32_t kColumnZ = 8000;
@@ -133,6 +136,8 @@ class ColumnPointView : public PointViewBase {
   /// steps.
   PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView> m_columns{kPaintedColumnsFrom};
   mutable std::unique_ptr<PlacedColumn> m_probe;
+  /// The painted bounds of the records marked kBoundsApart, by point.
+  std::unordered_map<std::size_t, grphcs::RectF> m_apartBounds;
 };
 
 }  // namespace chart

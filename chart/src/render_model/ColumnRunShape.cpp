@@ -6,14 +6,13 @@
 
 namespace chart {
 
-void PlacedColumn::place(const ColumnRecord& record, const DrawStyle& style,
-                         const ChartItemRef& item, int32_t z) {
+void PlacedColumn::place(const ColumnRecord& record, const grphcs::RectF& bounds,
+                         const DrawStyle& style, const ChartItemRef& item, int32_t z) {
   const uint8_t f = record.flags;
   setEdgeFlags((f & ColumnRecord::kTopWavy) != 0, (f & ColumnRecord::kLeftWavy) != 0,
                (f & ColumnRecord::kBottomWavy) != 0, (f & ColumnRecord::kRightWavy) != 0);
-  const std::array<float, 4>& c = record.corners;
-  setGeometry(ParamGeometry{c[0], c[1], c[2], c[3], 0.0f});
-  setBounds(record.bounds);
+  setGeometry(record.geometry());
+  setBounds(bounds);
   setDrawStyle(style);
   setItemRef(item);
   setVisible(record.isShown());

@@ -11,9 +11,10 @@ namespace chart {
 
 class ColumnPointView;
 
-/// What a column view keeps of a column it does not hold: the corners its layout gave it, the
-/// bounds its last paint left, which edges are waves, whether it is shown and its z step from
-/// the view's base z order. A record not placed stands for no column.
+/// What a column view keeps of a column it does not hold: the corners its layout gave it, which
+/// edges are waves, whether it is shown, its z step from the view's base z order, and where the
+/// bounds its last paint left are (ColumnPointView::paintedBounds). A record not placed stands
+/// for no column.
 struct ColumnRecord {
   static constexpr uint8_t kPlaced = 1;
   static constexpr uint8_t kShown = 2;
@@ -21,21 +22,30 @@ struct ColumnRecord {
   static constexpr uint8_t kLeftWavy = 8;
   static constexpr uint8_t kBottomWavy = 16;
   static constexpr uint8_t kRightWavy = 32;
+  /// The painted bounds are RectShape::normalizedRect of the corners, as most columns' are.
+  static constexpr uint8_t kBoundsOfCorners = 64;
+  /// The painted bounds are kept apart, in the view's table.
+  static constexpr uint8_t kBoundsApart = 128;
+  static constexpr uint8_t kBoundsKept = kBoundsOfCorners | kBoundsApart;
 
   std::array<float, 4> corners{};
-  grphcs::RectF bounds;
   uint8_t flags = 0;
   int8_t zStep = 0;
 
   bool isPlaced() const { return (flags & kPlaced) != 0; }
   bool isShown() const { return (flags & kShown) != 0; }
+  /// The unturned rectangle of the corners, as a column of them has it.
+  ParamGeometry geometry() const { return {corners[0], corners[1], corners[2], corners[3], 0.0f}; }
 };
+
+// A view of a million points keeps a million records.
+static_assert(sizeof(ColumnRecord) == 20, "a record keeps 20 bytes");
 
 /// A column made for the moment from its record, standing as the held column would.
 class PlacedColumn : public ColumnShape {
  public:
-  void place(const ColumnRecord& record, const DrawStyle& style, const ChartItemRef& item,
-             int32_t z);
+  void place(const ColumnRecord& record, const grphcs::RectF& bounds, const DrawStyle& style,
+             const ChartItemRef& item, int32_t z);
 };
 
 /// The columns of one z value of a view, in the order of their points. Each column is a part, so

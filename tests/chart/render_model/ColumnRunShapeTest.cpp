@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -271,6 +272,62 @@ TEST(ColumnRunShapeTest, APlotOfManyShortSeriesDrawsFromRecordsAsItsHeldColumnsS
   EXPECT_NE(held.markup.find("<g class=\"chv_-2_2 "), std::string::npos);
   // A few short series hold their columns.
   EXPECT_EQ(shortSeriesScene(40, std::nullopt).paintsColumns, std::vector<bool>(40, false));
+}
+
+/// The bounds of every column of a view painted once, then laid out again for other values
+/// (without painting) and then painted again: before and after the second paint.
+std::vector<std::vector<grphcs::RectF>> boundsThroughRelayout(int32_t paintedFrom) {
+  // Whole, thin, cut (wavy) and empty columns; the second values move most of them, keep some.
+  std::vector<std::optional<double>> values, moved;
+  for (int32_t i = 0; i < 600; ++i) {
+    values.push_back(i % 31 == 0   ? 130.0
+                     : i % 13 == 0 ? std::nullopt
+                                   : std::optional<double>(0.5 * (i % 90)));
+    moved.push_back(i % 5 == 0 ? values.back() : i % 17 == 0 ? -20.0 : 3.0 + (i * 7) % 80);
+  }
+  FakePlot plot;
+  SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, values);
+  series.setDefaultPointStyle(DrawStyle(grphcs::PenSpec(0xFF202020u, 1), kBlue));
+  auto& view = dynamic_cast<ColumnPointView&>(*series.pointView());
+  view.setPaintedColumnsFrom(paintedFrom);
+  test::RecordingContext paint{core::Size(600, 400)};
+  paint.context.area = core::Rect(0, 0, 600, 400);
+  std::vector<std::vector<grphcs::RectF>> out;
+  auto record = [&] {
+    std::vector<grphcs::RectF> bounds;
+    for (int32_t i = 0; i < 600; ++i) {
+      const ColumnShape* column = view.column(i);
+      bounds.push_back(column ? column->bounds() : grphcs::RectF{-1.0f, -1.0f, -1.0f, -1.0f});
+    }
+    out.push_back(std::move(bounds));
+  };
+  std::vector<ShapeElement*> elements;
+  view.collectElements(paint.context, elements, false);
+  for (ShapeElement* element : elements) element->paint(paint.context);
+  record();
+  series.setValues({series.columnAt(0).toColumn(), ValueColumn(moved.begin(), moved.end())});
+  view.invalidate();
+  elements.clear();
+  view.collectElements(paint.context, elements, false);
+  record();
+  for (ShapeElement* element : elements) element->paint(paint.context);
+  record();
+  return out;
+}
+
+TEST(ColumnRunShapeTest, RecordsKeepThePaintedBoundsUntilTheNextPaintAsHeldColumns) {
+  const auto held = boundsThroughRelayout(std::numeric_limits<int32_t>::max());
+  const auto painted = boundsThroughRelayout(0);
+  ASSERT_EQ(held.size(), 3u);
+  ASSERT_EQ(painted.size(), 3u);
+  for (std::size_t step = 0; step < held.size(); ++step) {
+    SCOPED_TRACE(step);
+    for (std::size_t i = 0; i < held[step].size(); ++i)
+      ASSERT_TRUE(std::memcmp(&painted[step][i], &held[step][i], sizeof(grphcs::RectF)) == 0)
+          << "column " << i;
+  }
+  // The relayout moved bounds that the paint then changed.
+  EXPECT_NE(held[1], held[2]);
 }
 
 TEST(ColumnRunShapeTest, AColumnOutOfTheRangeStaysPlainWhenItsPointIsEmphasised) {
