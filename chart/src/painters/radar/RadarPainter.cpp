@@ -125,8 +125,9 @@ class RadarPaint {
   /// the same pixels, else rebuilt by the decimal mapping.
   /// A normalized radar's percent of the sum at point i that value is, the offset it maps.
   double percentAt(std::size_t k, double value) const;
+  /// Gives too the sine and cosine of point i's angle, which place its vertex.
   double stackedOffset(const ValuePixelMapping& mapping, const AnimationTransform& transform,
-                       int32_t i, double value);
+                       int32_t i, double value, double& sine, double& cosine);
   void clipSeries(GraphicsClipGuard& guard, const AnimationTransform& transform) const;
   /// Per value, whether its marker is drawn: of a series far denser than the radar's rim whose
   /// markers are plain, opaque and of one kind, only those that others of the series do not
@@ -229,7 +230,8 @@ double RadarPaint::percentAt(std::size_t k, double value) const {
 }
 
 double RadarPaint::stackedOffset(const ValuePixelMapping& mapping,
-                                 const AnimationTransform& transform, int32_t i, double value) {
+                                 const AnimationTransform& transform, int32_t i, double value,
+                                 double& sine, double& cosine) {
   const std::size_t k = static_cast<std::size_t>(i);
   const double mapped = isNormalized() ? percentAt(k, value) : value;
   double r = 0.0, error = 0.0;
@@ -243,8 +245,10 @@ double RadarPaint::stackedOffset(const ValuePixelMapping& mapping,
   errors[k] += error + kStackRoundoff * (std::fabs(below) + std::fabs(m_base) + std::fabs(r) +
                                          std::fabs(r - below) + 1.0);
   const double theta = i * m_calculation.radarAngleStep;
-  if (!ValuePixelMapping::rowRoundsAlike(0.0, -(std::sin(theta) * r), errors[k]) ||
-      !ValuePixelMapping::rowRoundsAlike(0.0, -(std::cos(theta) * r), errors[k])) {
+  sine = std::sin(theta);
+  cosine = std::cos(theta);
+  if (!ValuePixelMapping::rowRoundsAlike(0.0, -(sine * r), errors[k]) ||
+      !ValuePixelMapping::rowRoundsAlike(0.0, -(cosine * r), errors[k])) {
     exactStacksAt(i);
     r = stack[k];
   }
@@ -274,22 +278,27 @@ void RadarPaint::computeVertices(int32_t s) {
       m_present[k] = asZero;
     }
     double r = 0.0;
-    bool placed = false;
+    bool placed = false, angled = false;
+    double sine = 0.0, cosine = 0.0;
     if (isNormalized() && m_version < kScaledPercentFrom) {
       r = stackOn(m_calculation.stepLength * percentAt(k, value) * transform.factor3, value, k,
                   m_positiveStack, m_negativeStack);
     } else if (isStacked()) {
-      r = stackedOffset(mapping, transform, i, value);
+      r = stackedOffset(mapping, transform, i, value, sine, cosine);
+      angled = true;
     } else {
       placed = nearVertex(mapping, transform, i, value, m_vertices[k]);
       if (!placed) r = m_calculation.recordValueToCoordinate(transform.factor3, nullptr, value);
     }
     if (!placed) {
-      const double theta = i * m_calculation.radarAngleStep;
+      if (!angled) {
+        const double theta = i * m_calculation.radarAngleStep;
+        sine = std::sin(theta);
+        cosine = std::cos(theta);
+      }
       m_vertices[k] = core::Point(
-          addPixels(addPixels(m_centre.x, roundPixel(std::sin(theta) * r)), transform.offsetX),
-          addPixels(addPixels(m_centre.y, -int64_t{roundPixel(std::cos(theta) * r)}),
-                    transform.offsetY));
+          addPixels(addPixels(m_centre.x, roundPixel(sine * r)), transform.offsetX),
+          addPixels(addPixels(m_centre.y, -int64_t{roundPixel(cosine * r)}), transform.offsetY));
     }
     if (record && (m_present[k] || !m_chart.isLineSeries(m_calculation.toModelSeriesIndex(s))))
       m_context.records->addDrawnPoint(m_vertices[k], s, i);
