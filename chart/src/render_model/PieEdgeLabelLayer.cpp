@@ -35,10 +35,11 @@ void PieEdgeLabelLayer::render(const RenderTransform& context,
 }
 
 void PieEdgeLabelLayer::collect(const RenderTransform& context) {
-  static const std::vector<std::shared_ptr<SliceEdgeLabelView>> kNone;
+  static const SparsePointSlots<std::shared_ptr<SliceEdgeLabelView>> kNone;
   collectPlotLabels(
       plot(), context,
-      [](const PointViewBase& points) -> const std::vector<std::shared_ptr<SliceEdgeLabelView>>& {
+      [](const PointViewBase& points)
+          -> const SparsePointSlots<std::shared_ptr<SliceEdgeLabelView>>& {
         const auto* pie = dynamic_cast<const PiePointView*>(&points);
         return pie ? pie->edgeLabels() : kNone;
       },

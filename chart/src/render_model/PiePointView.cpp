@@ -1,6 +1,7 @@
 #include "render_model/PiePointView.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
@@ -23,6 +24,7 @@ constexpr double kRingHalfWidth = 0.49;
 constexpr int32_t kMaxLabels = 150;
 constexpr int32_t kLabelZ = 16000;
 constexpr int32_t kEditedLabelZ = 19000;
+const SliceAnchor kNoAnchor{};
 
 template <class Element>
 const Element* circularElement(ScaleView* scale, int32_t kind) {
@@ -41,8 +43,9 @@ void PiePointView::collectElements(const RenderTransform& context,
                                    std::vector<ShapeElement*>& elements, bool withChildren) {
   PointViewBase::collectElements(context, elements, withChildren);
   if (!withChildren || !owner()->isShown()) return;
-  for (const auto& label : m_edgeLabels)
+  m_edgeLabels.forEach([&](std::size_t, const std::shared_ptr<SliceEdgeLabelView>& label) {
     if (label) label->collectElements(context, elements);
+  });
 }
 
 void PiePointView::layout(const RenderTransform& context) {
@@ -61,7 +64,8 @@ bool PiePointView::layoutSlices(const RenderTransform& context, const RadialScal
                                 const AngularScaleElement& angular) {
   const int32_t n = owner()->pointCount();
   resizePoints(n);
-  m_anchors.assign(static_cast<std::size_t>(n), SliceAnchor());
+  m_anchors.resize(0);
+  m_anchors.resize(static_cast<std::size_t>(n));
   const core::Point centre = radial.center();
   for (int32_t i = 0; i < n; ++i) {
     const ValueCell ring = owner()->pointCell(i), end = owner()->valueCell(i),
@@ -96,7 +100,7 @@ bool PiePointView::layoutSlices(const RenderTransform& context, const RadialScal
 
 void PiePointView::remapPoints(const std::vector<int32_t>& order) {
   PointViewBase::remapPoints(order);
-  remapEntries(m_edgeLabels, order);
+  m_edgeLabels.remap(order);
   remapEntries(m_labelKinds, order);
   // A point that came new has no label yet, whatever class its entry names.
   for (std::size_t k = 0; k < order.size() && k < m_labelKinds.size(); ++k)
@@ -116,14 +120,15 @@ void PiePointView::applySliceGeometry(int32_t index, const SliceGeometry& g, boo
     seed.sweep = 0.0f;
     element.setGeometry(seed);
   }
-  m_anchors[static_cast<std::size_t>(index)] =
-      SliceAnchor{static_cast<int32_t>(std::lroundf(g.centerX)),
-                  static_cast<int32_t>(std::lroundf(g.centerY)),
-                  g.innerRadius,
-                  g.outerRadius,
-                  g.startAngle,
-                  g.endAngle(),
-                  g.yScale};
+  if (mayTakeLabel(index))
+    m_anchors.slot(static_cast<std::size_t>(index)) =
+        SliceAnchor{static_cast<int32_t>(std::lroundf(g.centerX)),
+                    static_cast<int32_t>(std::lroundf(g.centerY)),
+                    g.innerRadius,
+                    g.outerRadius,
+                    g.startAngle,
+                    g.endAngle(),
+                    g.yScale};
   element.animateGeometryTo(g);
   if (created) *created = isNew;
 }
@@ -180,6 +185,12 @@ float PiePointView::growStartAngle(int32_t index) const {
   return values->drawElement()->valueToCoordinate(0.0);
 }
 
+int32_t PiePointView::labelStep(int32_t n) { return n > kMaxLabels ? n / kMaxLabels : 1; }
+
+bool PiePointView::mayTakeLabel(int32_t index) const {
+  return index % labelStep(static_cast<int32_t>(m_anchors.size())) == 0 || isEditing(index);
+}
+
 int32_t PiePointView::labelKind(int32_t index) const {
   IChartLabelArea* area = owner()->labelArea(index);
   return sliceLabelClass(area ? area->getLocation() : static_cast<int32_t>(LabelLocation::Center));
@@ -202,13 +213,14 @@ LabelViewBase& PiePointView::sliceLabel(int32_t index, int32_t kind) {
       return *current;
     }
   }
-  m_labelKinds[i] = wanted;
+  m_labelKinds[i] = static_cast<uint8_t>(wanted);
   if (wanted == 1) {
     m_labels.reset(i);
-    m_edgeLabels[i] = std::make_shared<SliceEdgeLabelView>(area, context());
-    return *m_edgeLabels[i];
+    std::shared_ptr<SliceEdgeLabelView>& edge = m_edgeLabels.slot(i);
+    edge = std::make_shared<SliceEdgeLabelView>(area, context());
+    return *edge;
   }
-  m_edgeLabels[i].reset();
+  m_edgeLabels.reset(i);
   std::shared_ptr<PointLabelView>& slot = m_labels.slot(i);
   slot = makeLabel(index);
   return *slot;
@@ -219,13 +231,17 @@ void PiePointView::layoutLabels() {
   m_labels.resize(m_anchors.size());
   m_edgeLabels.resize(m_anchors.size());
   m_labelKinds.resize(m_anchors.size(), 2);
-  const int32_t step = n > kMaxLabels ? n / kMaxLabels : 1;
+  const int32_t step = labelStep(n);
   for (int32_t i = 0; i < n; ++i) {
     const auto at = static_cast<std::size_t>(i);
     const bool editing = isEditing(i);
-    const tql::WString text = editing ? owner()->valueText(i) : owner()->labelText(i);
-    const SliceAnchor& a = m_anchors[at];
-    if ((i % step == 0 || editing) && !a.isEmpty() && !text.empty()) {
+    // Only the points that may take a label keep an anchor and need their text.
+    const bool candidate = i % step == 0 || editing;
+    const SliceAnchor& a = candidate ? m_anchors[at] : kNoAnchor;
+    const tql::WString text = !candidate || a.isEmpty() ? tql::WString()
+                              : editing                 ? owner()->valueText(i)
+                                                        : owner()->labelText(i);
+    if (!text.empty()) {
       const int32_t kind = labelKind(i);
       LabelViewBase& label = sliceLabel(i, kind);
       label.setZValue(editing ? kEditedLabelZ : kLabelZ);

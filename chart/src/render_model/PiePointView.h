@@ -8,6 +8,7 @@
 #include "render_model/PointViewBase.h"
 #include "render_model/SliceAnchor.h"
 #include "render_model/SliceShape.h"
+#include "render_model/SparsePointSlots.h"
 
 namespace chart {
 
@@ -50,14 +51,17 @@ class PiePointView : public PointViewBase {
   /// The end angle (start + sweep) of the point's slice; none without one.
   std::optional<float> sliceEndAngle(int32_t index) const;
   SliceShape* slice(int32_t index) const;
-  const std::vector<SliceAnchor>& anchors() const { return m_anchors; }
+  /// The anchors by point of the last layout, held for the points that may take a label (every
+  /// point up to 150, then one in as many as keep to 150, and the points being edited): a pie of
+  /// a million points labels 150 of them. Empty for the others and for a point without a slice.
+  const SparsePointSlots<SliceAnchor>& anchors() const { return m_anchors; }
   /// The edge labels by point (null where the point has a leader label or none); the leader
   /// labels are the base's label views.
-  const std::vector<std::shared_ptr<SliceEdgeLabelView>>& edgeLabels() const {
+  const SparsePointSlots<std::shared_ptr<SliceEdgeLabelView>>& edgeLabels() const {
     return m_edgeLabels;
   }
   /// 1 where the point's label is an edge label, 0 a leader label, 2 none made yet.
-  const std::vector<int32_t>& labelKinds() const { return m_labelKinds; }
+  const std::vector<uint8_t>& labelKinds() const { return m_labelKinds; }
   /// The lighting of the 3-D pie, which darkens its walls and faces; not read here.
   void setLight(bool light) { m_light = light; }
   bool hasLight() const { return m_light; }
@@ -88,15 +92,19 @@ class PiePointView : public PointViewBase {
  private:
   /// 0 a leader label, 1 an edge label, 2 none, by the label location.
   int32_t labelKind(int32_t index) const;
+  /// Of n points, every step-th may take a label: at most kMaxLabels of them.
+  static int32_t labelStep(int32_t n);
+  /// Whether point i of the last layout may take a label, and so keeps its anchor.
+  bool mayTakeLabel(int32_t index) const;
   /// The point's label of the class the kind needs (an edge label for 1, else a leader label),
   /// made anew, in place of the other class, when the point has none of that class; an existing
   /// one takes the point's label settings again.
   LabelViewBase& sliceLabel(int32_t index, int32_t kind);
 
   bool m_light = true;
-  std::vector<int32_t> m_labelKinds;
-  std::vector<std::shared_ptr<SliceEdgeLabelView>> m_edgeLabels;
-  std::vector<SliceAnchor> m_anchors;
+  std::vector<uint8_t> m_labelKinds;
+  SparsePointSlots<std::shared_ptr<SliceEdgeLabelView>> m_edgeLabels;
+  SparsePointSlots<SliceAnchor> m_anchors;
   bool m_exploded = false;
   std::optional<int32_t> m_explodedPoint;
 };

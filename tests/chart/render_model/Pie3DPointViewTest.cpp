@@ -153,7 +153,7 @@ TEST_F(Pie3DTest, SlicesLieOnTheTiltedCircleAboveTheirBody) {
     const SliceShape& top = *views[i]->slice(0);
     EXPECT_EQ(top.geometry().yScale, 0.70710677f);
     EXPECT_EQ(top.zValue(), 11000.0f);
-    EXPECT_EQ(views[i]->anchors().at(0).yScale, 0.70710677f);
+    EXPECT_EQ(views[i]->anchors()[0].yScale, 0.70710677f);
     ASSERT_NE(views[i]->parts(0), nullptr);
     Pie3DSliceParts& parts = *views[i]->parts(0);
     EXPECT_EQ(parts.startFace.geometry().height, 50.0f);

@@ -526,5 +526,39 @@ TEST_F(PieLabelsTest, LabelsGoToLeaderViewsAtTheirSlicesAndEditedOnesOnTop) {
   EXPECT_EQ(anchorResult.placement, 4) << "the placement stays as it was";
 }
 
+TEST_F(PieLabelsTest, ADensePieKeepsAnchorsAndLabelsForThePointsThatMayTakeOneOnly) {
+  // Of 400 points one in two may take a label (150 at most), and the point being edited.
+  constexpr int32_t kPoints = 400;
+  m_chart = makeChart(1, kPoints, core::Rect(0, 0, 600, 400));
+  test::ChartBuilder(body(m_chart)).values(1, kPoints, [](int32_t, int32_t p) {
+    return 1 + p % 7;
+  });
+  body(m_chart).setLabelType(2, SetOptions::silent());
+  m_plot = std::make_unique<FakePlot>(&body(m_chart));
+  turnIntoPie(*m_plot);
+  SeriesView& series =
+      m_plot->addSeries(10, 0, SeriesView::Pie, std::vector<std::optional<double>>(kPoints, 1.0));
+  series.setLabelArea(m_area.get());
+  auto& view = static_cast<PiePointView&>(*series.pointView());
+  view.setEditing(3, true);
+  std::vector<ShapeElement*> elements;
+  view.collectElements(m_paint.context, elements, false);
+  ASSERT_EQ(view.anchors().size(), static_cast<std::size_t>(kPoints));
+  EXPECT_EQ(view.anchors().filled(), static_cast<std::size_t>(kPoints / 2 + 1));
+  for (const int32_t i : {0, 1, 2, 3, 5, 398, 399}) {
+    SCOPED_TRACE(i);
+    const bool mayTakeLabel = i % 2 == 0 || i == 3;
+    const auto at = static_cast<std::size_t>(i);
+    EXPECT_EQ(view.anchors()[at].isEmpty(), !mayTakeLabel);
+    const PointLabelView* label = view.labelViews()[at].get();
+    EXPECT_EQ(label != nullptr, mayTakeLabel);
+    if (!mayTakeLabel || !label) continue;
+    EXPECT_EQ(view.anchors()[at].outerRadius, view.slice(i)->geometry().outerRadius);
+    EXPECT_EQ(dynamic_cast<const SliceLeaderLabelView&>(*label).anchor().outerRadius,
+              view.anchors()[at].outerRadius);
+    EXPECT_FALSE(label->text().empty());
+  }
+}
+
 }  // namespace
 }  // namespace chart
