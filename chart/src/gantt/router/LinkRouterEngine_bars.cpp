@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "gantt/router/GanttRouteSource.h"
@@ -30,7 +31,9 @@ inline uint8_t edgeOf(const LinkAnchor& anchor, bool isStart) {
 
 }  // namespace
 
-void LinkRouterEngine::collectBars() {
+void LinkRouterEngine::collectBars() { collectBarsOf(std::nullopt); }
+
+void LinkRouterEngine::collectBarsOf(std::optional<RowsRead> kept) {
   m_bars.clear();
   m_barsRight = 0;
   m_rowKeys.clear();
@@ -39,11 +42,9 @@ void LinkRouterEngine::collectBars() {
   const int64_t pitch = m_settings.rowPitch;
   const int64_t barHeight = m_settings.barHeight;
   const int64_t halfGap = static_cast<int64_t>((pitch - m_settings.rowGap - barHeight) * 0.5);
-  for (uint64_t key = m_source->nextRowKey(0); key != 0; key = m_source->nextRowKey(key))
-    m_rowKeys.push_back(key);
-  for (std::size_t k = 0; k < m_rowKeys.size(); ++k) {
+  auto addRow = [&](std::size_t k, std::span<const RouteInterval> intervals) {
     const int64_t top = m_settings.plotRect.top + pitch * static_cast<int64_t>(k) + halfGap;
-    for (const RouteInterval& interval : m_source->rowIntervals(m_rowKeys[k])) {
+    for (const RouteInterval& interval : intervals) {
       if (!interval.isValid) continue;
       BarRecord bar;
       bar.id = interval.id;
@@ -54,7 +55,32 @@ void LinkRouterEngine::collectBars() {
       bar.bottom = clampToInt32(top + barHeight);
       m_bars.emplace(interval.id, std::move(bar));  // the first record of an id wins
     }
+  };
+  if (kept) {
+    m_rowKeys = kept->keys;
+    std::size_t begin = 0;
+    for (std::size_t k = 0; k < m_rowKeys.size(); ++k) {
+      addRow(k,
+             std::span<const RouteInterval>(kept->intervals).subspan(begin, kept->ends[k] - begin));
+      begin = kept->ends[k];
+    }
+  } else {
+    for (uint64_t key = m_source->nextRowKey(0); key != 0; key = m_source->nextRowKey(key))
+      m_rowKeys.push_back(key);
+    if (m_keepsSourceRead) {
+      kept.emplace();
+      kept->keys = m_rowKeys;
+      kept->ends.reserve(m_rowKeys.size());
+    }
+    for (std::size_t k = 0; k < m_rowKeys.size(); ++k) {
+      const std::vector<RouteInterval> intervals = m_source->rowIntervals(m_rowKeys[k]);
+      addRow(k, intervals);
+      if (!kept) continue;
+      kept->intervals.insert(kept->intervals.end(), intervals.begin(), intervals.end());
+      kept->ends.push_back(kept->intervals.size());
+    }
   }
+  if (m_keepsSourceRead) m_keptRows = std::move(kept);
   m_barsRight = 0;
   for (const auto& [id, bar] : m_bars)
     m_barsRight = std::max({m_barsRight, bar.right(), bar.left() + 1});
