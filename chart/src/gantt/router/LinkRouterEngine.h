@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -267,17 +268,18 @@ class LinkRouterEngine {
   void placePorts(uint64_t intervalId, bool beginEdge);
   /// A record that names an interval, with the edges of the interval its anchors hold.
   struct RecordOfInterval {
+    uint64_t intervalId;
     std::size_t record;
     /// RecordEdges bits.
     uint8_t edges;
   };
   /// The records whose anchors name the interval, in record order.
-  const std::vector<RecordOfInterval>& recordsOfInterval(uint64_t intervalId);
+  std::span<const RecordOfInterval> recordsOfInterval(uint64_t intervalId);
   /// Anchors with whether each is a start.
-  using EdgeAnchors = std::vector<std::pair<LinkAnchor, bool>>;
+  using EdgeAnchor = std::pair<LinkAnchor, bool>;
   /// The anchors of a record on Begin edges (beginEdge) or on End edges, starts then arrivals, each
   /// in order.
-  const EdgeAnchors& anchorsOnEdges(std::size_t record, bool beginEdge);
+  std::span<const EdgeAnchor> anchorsOnEdges(std::size_t record, bool beginEdge);
   /// Builds the two tables above unless they are current.
   void indexRecordAnchors();
   /// Index the bars for a pass of enough records; then each finished record in order; drop it all
@@ -302,9 +304,14 @@ class LinkRouterEngine {
   std::unordered_map<uint64_t, uint64_t> m_outermostBegin;
   std::unordered_map<uint64_t, uint64_t> m_outermostEnd;
   bool m_outermostValid = false;
-  std::unordered_map<uint64_t, std::vector<RecordOfInterval>> m_recordIndex;
-  /// Per record, its anchors on Begin edges and on End edges.
-  std::vector<std::pair<EdgeAnchors, EdgeAnchors>> m_edgeAnchors;
+  /// The records of each interval, flat: by interval id, then by record. A pass over a large
+  /// chart builds it twice; a block of its own per interval and per record cost more than the
+  /// lookups.
+  std::vector<RecordOfInterval> m_recordIndex;
+  /// The anchors of every record on Begin edges, then on End edges, record after record; where the
+  /// parts begin: the Begin part of record r at 2r, its End part at 2r + 1, and one past the end.
+  std::vector<EdgeAnchor> m_edgeAnchors;
+  std::vector<std::size_t> m_edgeAnchorStarts;
   bool m_recordIndexValid = false;
   PlacedPieceIndex m_pieceIndex;
   bool m_pieceIndexActive = false;

@@ -105,32 +105,64 @@ const std::unordered_map<uint64_t, uint64_t>& LinkRouterEngine::outermost(bool b
 void LinkRouterEngine::indexRecordAnchors() {
   if (m_recordIndexValid) return;
   m_recordIndex.clear();
-  m_edgeAnchors.assign(m_records.size(), {});
-  for (std::size_t index = 0; index < m_records.size(); ++index)
-    for (const bool isStart : {true, false})
-      for (const LinkAnchor& anchor :
-           isStart ? m_records[index].fromAnchors : m_records[index].toAnchors) {
-        std::vector<RecordOfInterval>& list = m_recordIndex[anchor.intervalId];
-        if (list.empty() || list.back().record != index) list.push_back({index, 0});
-        list.back().edges |= RecordEdges::edgeOf(anchor, isStart);
-        (anchor.isBegin() ? m_edgeAnchors[index].first : m_edgeAnchors[index].second)
-            .emplace_back(anchor, isStart);
-      }
+  m_edgeAnchors.clear();
+  m_edgeAnchorStarts.clear();
+  std::size_t anchors = 0;
+  for (const LinkRecord& record : m_records)
+    anchors += record.fromAnchors.size() + record.toAnchors.size();
+  m_recordIndex.reserve(anchors);
+  m_edgeAnchors.reserve(anchors);
+  m_edgeAnchorStarts.reserve(2 * m_records.size() + 1);
+  for (std::size_t index = 0; index < m_records.size(); ++index) {
+    const LinkRecord& record = m_records[index];
+    for (const bool onBegin : {true, false}) {
+      m_edgeAnchorStarts.push_back(m_edgeAnchors.size());
+      for (const bool isStart : {true, false})
+        for (const LinkAnchor& anchor : isStart ? record.fromAnchors : record.toAnchors) {
+          if (anchor.isBegin() == onBegin) m_edgeAnchors.emplace_back(anchor, isStart);
+          if (onBegin)
+            m_recordIndex.push_back(
+                {anchor.intervalId, index, RecordEdges::edgeOf(anchor, isStart)});
+        }
+    }
+  }
+  m_edgeAnchorStarts.push_back(m_edgeAnchors.size());
+  // An interval's entries in record order, one a record with the edges of all its anchors there.
+  std::sort(m_recordIndex.begin(), m_recordIndex.end(),
+            [](const RecordOfInterval& a, const RecordOfInterval& b) {
+              return a.intervalId != b.intervalId ? a.intervalId < b.intervalId
+                                                  : a.record < b.record;
+            });
+  std::size_t kept = 0;
+  for (const RecordOfInterval& entry : m_recordIndex) {
+    if (kept > 0 && m_recordIndex[kept - 1].intervalId == entry.intervalId &&
+        m_recordIndex[kept - 1].record == entry.record) {
+      m_recordIndex[kept - 1].edges |= entry.edges;
+      continue;
+    }
+    m_recordIndex[kept++] = entry;
+  }
+  m_recordIndex.resize(kept);
   m_recordIndexValid = true;
 }
 
-const std::vector<LinkRouterEngine::RecordOfInterval>& LinkRouterEngine::recordsOfInterval(
+std::span<const LinkRouterEngine::RecordOfInterval> LinkRouterEngine::recordsOfInterval(
     uint64_t intervalId) {
   indexRecordAnchors();
-  static const std::vector<RecordOfInterval> kNone;
-  const auto found = m_recordIndex.find(intervalId);
-  return found == m_recordIndex.end() ? kNone : found->second;
+  const auto first = std::lower_bound(
+      m_recordIndex.begin(), m_recordIndex.end(), intervalId,
+      [](const RecordOfInterval& entry, uint64_t id) { return entry.intervalId < id; });
+  auto last = first;
+  while (last != m_recordIndex.end() && last->intervalId == intervalId) ++last;
+  return {first, last};
 }
 
-const LinkRouterEngine::EdgeAnchors& LinkRouterEngine::anchorsOnEdges(std::size_t record,
-                                                                      bool beginEdge) {
+std::span<const LinkRouterEngine::EdgeAnchor> LinkRouterEngine::anchorsOnEdges(std::size_t record,
+                                                                               bool beginEdge) {
   indexRecordAnchors();
-  return beginEdge ? m_edgeAnchors[record].first : m_edgeAnchors[record].second;
+  const std::size_t part = 2 * record + (beginEdge ? 0 : 1);
+  return std::span<const EdgeAnchor>(m_edgeAnchors)
+      .subspan(m_edgeAnchorStarts[part], m_edgeAnchorStarts[part + 1] - m_edgeAnchorStarts[part]);
 }
 
 void LinkRouterEngine::placeBeginPorts(uint64_t intervalId) { placePorts(intervalId, true); }
@@ -147,7 +179,7 @@ void LinkRouterEngine::placePorts(uint64_t intervalId, bool beginEdge) {
   const int64_t upper = bar.upper();
   const int64_t margin = m_settings.portMargin;
   // Only the records that name the bar can use its edges or decide its alignment.
-  const std::vector<RecordOfInterval>& related = recordsOfInterval(intervalId);
+  const std::span<const RecordOfInterval> related = recordsOfInterval(intervalId);
   const uint8_t arrival = beginEdge ? RecordEdges::kArrivalOnBegin : RecordEdges::kArrivalOnEnd;
   const uint8_t departure = beginEdge ? RecordEdges::kStartOnBegin : RecordEdges::kStartOnEnd;
   bool hasArrivals = false;
