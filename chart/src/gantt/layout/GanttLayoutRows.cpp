@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <set>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -128,18 +127,23 @@ void GanttLayoutEngine::finishRowHeight() {
   const std::vector<GanttValuePosition> positions = valuePositions();
 
   if (m_routing) {
-    const std::vector<RoutedRowSegment> segments = m_routing->horizontalSegments();
+    std::vector<RoutedRowSegment> segments = m_routing->horizontalSegments();
     // Each row meets only its own segments, in the order the routing gave them: the work follows
-    // the rows and the segments, not their product.
-    std::unordered_map<uint64_t, std::vector<const RoutedRowSegment*>> segmentsOfRow;
-    for (const RoutedRowSegment& segment : segments)
-      segmentsOfRow[segment.rowHandle].push_back(&segment);
+    // the rows and the segments, not their product. The segments are ordered by row in their own
+    // list (a table of a list per row is a block per row).
+    std::stable_sort(segments.begin(), segments.end(),
+                     [](const RoutedRowSegment& a, const RoutedRowSegment& b) {
+                       return a.rowHandle < b.rowHandle;
+                     });
     for (std::size_t k = 0; k < positions.size() && !segments.empty(); ++k) {
       const int64_t rowTop = int64_t{f.rowHeight} * static_cast<int64_t>(k) + f.bodyRect.top;
-      const auto row = segmentsOfRow.find(positions[k].key());
-      if (row == segmentsOfRow.end()) continue;
-      for (const RoutedRowSegment* each : row->second) {
-        const RoutedRowSegment& segment = *each;
+      const uint64_t key = positions[k].key();
+      auto row = std::lower_bound(segments.begin(), segments.end(), key,
+                                  [](const RoutedRowSegment& segment, uint64_t handle) {
+                                    return segment.rowHandle < handle;
+                                  });
+      for (; row != segments.end() && row->rowHandle == key; ++row) {
+        const RoutedRowSegment& segment = *row;
         const int64_t topGap = segment.y - f.linkLineAfter - rowTop;
         const int64_t bottomGap =
             rowTop + f.rowHeight - f.gridLineWidth - segment.y - f.linkLineAfter;

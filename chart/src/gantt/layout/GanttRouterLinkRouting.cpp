@@ -64,6 +64,8 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
   router->setBuildPolylines(f.rowHeightFinal);
   router->setShownInterval(&begin, &end);
   router->setPortMargin(f.linkLineWidth);
+  // The provisional run's router routes the final run over the same chart.
+  router->setChartKeptUntilNextPass(!f.rowHeightFinal);
   router->computeRoutes(&m_records);
   if (!f.rowHeightFinal) m_router = router;
 }

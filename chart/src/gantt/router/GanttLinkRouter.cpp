@@ -27,7 +27,9 @@ void GanttLinkRouter::computeRoutes(std::vector<LinkRecord>* out) {
 }
 
 void GanttLinkRouter::setChart(IGanttChart* chart) {
-  m_chartSource = chart ? std::make_unique<GanttChartRouteSource>(chart) : nullptr;
+  // The same chart keeps its source, and with it what the last pass kept of the chart.
+  if (!chart || !m_chartSource || m_chartSource->chart() != chart)
+    m_chartSource = chart ? std::make_unique<GanttChartRouteSource>(chart) : nullptr;
   m_engine.setSource(m_chartSource.get());
 }
 

@@ -38,6 +38,7 @@ class GanttLinkRouter : public com::ObjectRoot<GanttLinkRouter>, public IGanttLi
   void setBuildPolylines(bool build) override { m_engine.settings().buildPolylines = build; }
   void setShownInterval(const core::Date* begin, const core::Date* end) override;
   void setPortMargin(int32_t pixels) override { m_engine.settings().portMargin = pixels; }
+  void setChartKeptUntilNextPass(bool kept) override { m_engine.setKeepsSourceRead(kept); }
 
   /// The clock of the budget (borrowed, it must outlive the router); null keeps the current one.
   void setClock(const core::MicrosecondClock* clock);

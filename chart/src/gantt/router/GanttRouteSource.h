@@ -41,6 +41,7 @@ class GanttChartRouteSource final : public GanttRouteSource {
   std::vector<RouteInterval> rowIntervals(uint64_t rowKey) override;
   /// The chart files each link under both of its intervals; each is taken at its first entry.
   std::vector<com::ComPtr<IGanttChartLink>> links() override;
+  IGanttChart* chart() const { return m_chart; }
 
  private:
   IGanttChart* m_chart;

@@ -33,6 +33,9 @@ struct IGanttLinkRouter : IUnknown {
   virtual void setBuildPolylines(bool build) = 0;
   virtual void setShownInterval(const core::Date* begin, const core::Date* end) = 0;
   virtual void setPortMargin(int32_t pixels) = 0;
+  /// Whether the chart's rows, intervals and links stay as they are until the next computeRoutes
+  /// (as within one layout): the next pass then takes what this one read of them.
+  virtual void setChartKeptUntilNextPass(bool kept) = 0;
 
  protected:
   ~IGanttLinkRouter() = default;

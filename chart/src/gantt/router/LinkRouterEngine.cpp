@@ -51,11 +51,19 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
   m_statistics = {};
   std::optional<PassMemo> lastPass = std::move(m_lastPass);
   m_lastPass.reset();
+  // What the pass before kept of the source serves this pass alone.
+  std::optional<RowsRead> keptRows = std::move(m_keptRows);
+  m_keptRows.reset();
+  const bool sourceKept = keptRows.has_value();
   if (m_strategies.empty()) m_strategies = buildRouteStrategyTable();
   if (m_strategies.empty()) return;
-  collectBars();
+  collectBarsOf(std::move(keptRows));
   if (m_bars.empty()) return;
-  collectRecords();
+  // The same rows give the same bars: the records collected from them are the memo's input.
+  if (sourceKept && lastPass)
+    takeCollectedRecords(*lastPass);
+  else
+    collectRecords();
   if (m_records.empty()) return;
   if (lastPass && hasInputOf(*lastPass)) {
     placeAllPorts();
@@ -151,6 +159,24 @@ void LinkRouterEngine::keepRoutedPieces(PassMemo& memo) const {
   for (const LinkRecord& record : m_records) {
     keep(record.horizontals);
     keep(record.verticals);
+  }
+}
+
+void LinkRouterEngine::takeCollectedRecords(const PassMemo& memo) {
+  m_records.clear();
+  m_recordIndexValid = false;
+  m_records.resize(memo.recordSizes.size());
+  auto anchor = memo.anchors.begin();
+  auto link = memo.links.begin();
+  for (std::size_t i = 0; i < m_records.size(); ++i) {
+    LinkRecord& record = m_records[i];
+    const std::array<uint32_t, 3>& sizes = memo.recordSizes[i];
+    record.fromAnchors.assign(anchor, anchor + sizes[0]);
+    anchor += sizes[0];
+    record.toAnchors.assign(anchor, anchor + sizes[1]);
+    anchor += sizes[1];
+    record.links.reserve(sizes[2]);
+    for (uint32_t k = 0; k < sizes[2]; ++k) record.links.emplace_back(*link++);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <boost/container/map.hpp>
 
 #include "gantt/router/BarRecord.h"
+#include "gantt/router/GanttRouteSource.h"
 #include "gantt/router/LinkRecord.h"
 #include "gantt/router/PlacedPieceIndex.h"
 #include "gantt/router/RouteContext.h"
@@ -21,8 +23,6 @@
 #include "platform/core/MicrosecondClock.h"
 
 namespace chart {
-
-class GanttRouteSource;
 
 /// The plot geometry and sizes a layout hands the router; every field starts at zero except
 /// buildPolylines.
@@ -71,8 +71,16 @@ class LinkRouterEngine {
   LinkRouterEngine();
 
   LinkRouterSettings& settings() { return m_settings; }
-  /// The chart to read; borrowed, null for none.
-  void setSource(GanttRouteSource* source) { m_source = source; }
+  /// The chart to read; borrowed, null for none. Another source drops what a pass kept of the last.
+  void setSource(GanttRouteSource* source) {
+    if (source != m_source) m_keptRows.reset();
+    m_source = source;
+  }
+  /// Whether the source's rows, intervals and links stay as they are until the next pass: each
+  /// pass then keeps what it read of them, and the next one takes that (and the records collected
+  /// from it) instead of reading the source again. A layout routes twice over one chart: the
+  /// second pass need not walk the chart's rows and links again.
+  void setKeepsSourceRead(bool keeps) { m_keepsSourceRead = keeps; }
   /// The clock of the budget, borrowed; it must outlive the engine.
   void setClock(const core::MicrosecondClock& clock) { m_clock = &clock; }
   /// Replaces the strategy table (an empty one is built by the next pass).
@@ -208,7 +216,7 @@ class LinkRouterEngine {
     std::vector<LinkAnchor> anchors;
     /// The links of the collected records, in order. The routed records hold them all, so no
     /// other link can be made at one of these addresses while the memo lives.
-    std::vector<const IGanttChartLink*> links;
+    std::vector<IGanttChartLink*> links;
     /// The pieces of the routed records, flat: per record the numbers of its horizontals and of
     /// its verticals, and the pieces in that order. Kept when routing left every record's anchors
     /// and links as collected, so that a pass of the same input needs only these (a copy of the
@@ -245,20 +253,33 @@ class LinkRouterEngine {
   void keepRoutedPieces(PassMemo& memo) const;
   /// Gives the records of this pass, memo's input, the pieces memo kept for them.
   void takeRoutedPieces(const PassMemo& memo);
+  /// The rows as a pass read them from the source: keys in display order, intervals row by row.
+  struct RowsRead {
+    std::vector<uint64_t> keys;
+    /// Per row, one past its last interval.
+    std::vector<std::size_t> ends;
+    std::vector<RouteInterval> intervals;
+  };
+  /// collectBars over the rows kept by the pass before, or over the source's without them.
+  void collectBarsOf(std::optional<RowsRead> kept);
+  /// The records as collected by the pass of memo, from its input (what collectRecords gives
+  /// from the same source and bars).
+  void takeCollectedRecords(const PassMemo& memo);
   void placePorts(uint64_t intervalId, bool beginEdge);
   /// A record that names an interval, with the edges of the interval its anchors hold.
   struct RecordOfInterval {
+    uint64_t intervalId;
     std::size_t record;
     /// RecordEdges bits.
     uint8_t edges;
   };
   /// The records whose anchors name the interval, in record order.
-  const std::vector<RecordOfInterval>& recordsOfInterval(uint64_t intervalId);
+  std::span<const RecordOfInterval> recordsOfInterval(uint64_t intervalId);
   /// Anchors with whether each is a start.
-  using EdgeAnchors = std::vector<std::pair<LinkAnchor, bool>>;
+  using EdgeAnchor = std::pair<LinkAnchor, bool>;
   /// The anchors of a record on Begin edges (beginEdge) or on End edges, starts then arrivals, each
   /// in order.
-  const EdgeAnchors& anchorsOnEdges(std::size_t record, bool beginEdge);
+  std::span<const EdgeAnchor> anchorsOnEdges(std::size_t record, bool beginEdge);
   /// Builds the two tables above unless they are current.
   void indexRecordAnchors();
   /// Index the bars for a pass of enough records; then each finished record in order; drop it all
@@ -283,9 +304,14 @@ class LinkRouterEngine {
   std::unordered_map<uint64_t, uint64_t> m_outermostBegin;
   std::unordered_map<uint64_t, uint64_t> m_outermostEnd;
   bool m_outermostValid = false;
-  std::unordered_map<uint64_t, std::vector<RecordOfInterval>> m_recordIndex;
-  /// Per record, its anchors on Begin edges and on End edges.
-  std::vector<std::pair<EdgeAnchors, EdgeAnchors>> m_edgeAnchors;
+  /// The records of each interval, flat: by interval id, then by record. A pass over a large
+  /// chart builds it twice; a block of its own per interval and per record cost more than the
+  /// lookups.
+  std::vector<RecordOfInterval> m_recordIndex;
+  /// The anchors of every record on Begin edges, then on End edges, record after record; where the
+  /// parts begin: the Begin part of record r at 2r, its End part at 2r + 1, and one past the end.
+  std::vector<EdgeAnchor> m_edgeAnchors;
+  std::vector<std::size_t> m_edgeAnchorStarts;
   bool m_recordIndexValid = false;
   PlacedPieceIndex m_pieceIndex;
   bool m_pieceIndexActive = false;
@@ -298,6 +324,9 @@ class LinkRouterEngine {
   /// Set by a budget test that found the budget spent.
   mutable bool m_budgetSpent = false;
   std::optional<PassMemo> m_lastPass;
+  bool m_keepsSourceRead = false;
+  /// The rows the last pass read, when it kept them.
+  std::optional<RowsRead> m_keptRows;
 };
 
 }  // namespace chart

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "gantt/router/GanttRouteSource.h"
@@ -30,7 +31,9 @@ inline uint8_t edgeOf(const LinkAnchor& anchor, bool isStart) {
 
 }  // namespace
 
-void LinkRouterEngine::collectBars() {
+void LinkRouterEngine::collectBars() { collectBarsOf(std::nullopt); }
+
+void LinkRouterEngine::collectBarsOf(std::optional<RowsRead> kept) {
   m_bars.clear();
   m_barsRight = 0;
   m_rowKeys.clear();
@@ -39,11 +42,9 @@ void LinkRouterEngine::collectBars() {
   const int64_t pitch = m_settings.rowPitch;
   const int64_t barHeight = m_settings.barHeight;
   const int64_t halfGap = static_cast<int64_t>((pitch - m_settings.rowGap - barHeight) * 0.5);
-  for (uint64_t key = m_source->nextRowKey(0); key != 0; key = m_source->nextRowKey(key))
-    m_rowKeys.push_back(key);
-  for (std::size_t k = 0; k < m_rowKeys.size(); ++k) {
+  auto addRow = [&](std::size_t k, std::span<const RouteInterval> intervals) {
     const int64_t top = m_settings.plotRect.top + pitch * static_cast<int64_t>(k) + halfGap;
-    for (const RouteInterval& interval : m_source->rowIntervals(m_rowKeys[k])) {
+    for (const RouteInterval& interval : intervals) {
       if (!interval.isValid) continue;
       BarRecord bar;
       bar.id = interval.id;
@@ -54,7 +55,32 @@ void LinkRouterEngine::collectBars() {
       bar.bottom = clampToInt32(top + barHeight);
       m_bars.emplace(interval.id, std::move(bar));  // the first record of an id wins
     }
+  };
+  if (kept) {
+    m_rowKeys = kept->keys;
+    std::size_t begin = 0;
+    for (std::size_t k = 0; k < m_rowKeys.size(); ++k) {
+      addRow(k,
+             std::span<const RouteInterval>(kept->intervals).subspan(begin, kept->ends[k] - begin));
+      begin = kept->ends[k];
+    }
+  } else {
+    for (uint64_t key = m_source->nextRowKey(0); key != 0; key = m_source->nextRowKey(key))
+      m_rowKeys.push_back(key);
+    if (m_keepsSourceRead) {
+      kept.emplace();
+      kept->keys = m_rowKeys;
+      kept->ends.reserve(m_rowKeys.size());
+    }
+    for (std::size_t k = 0; k < m_rowKeys.size(); ++k) {
+      const std::vector<RouteInterval> intervals = m_source->rowIntervals(m_rowKeys[k]);
+      addRow(k, intervals);
+      if (!kept) continue;
+      kept->intervals.insert(kept->intervals.end(), intervals.begin(), intervals.end());
+      kept->ends.push_back(kept->intervals.size());
+    }
   }
+  if (m_keepsSourceRead) m_keptRows = std::move(kept);
   m_barsRight = 0;
   for (const auto& [id, bar] : m_bars)
     m_barsRight = std::max({m_barsRight, bar.right(), bar.left() + 1});
@@ -79,32 +105,64 @@ const std::unordered_map<uint64_t, uint64_t>& LinkRouterEngine::outermost(bool b
 void LinkRouterEngine::indexRecordAnchors() {
   if (m_recordIndexValid) return;
   m_recordIndex.clear();
-  m_edgeAnchors.assign(m_records.size(), {});
-  for (std::size_t index = 0; index < m_records.size(); ++index)
-    for (const bool isStart : {true, false})
-      for (const LinkAnchor& anchor :
-           isStart ? m_records[index].fromAnchors : m_records[index].toAnchors) {
-        std::vector<RecordOfInterval>& list = m_recordIndex[anchor.intervalId];
-        if (list.empty() || list.back().record != index) list.push_back({index, 0});
-        list.back().edges |= RecordEdges::edgeOf(anchor, isStart);
-        (anchor.isBegin() ? m_edgeAnchors[index].first : m_edgeAnchors[index].second)
-            .emplace_back(anchor, isStart);
-      }
+  m_edgeAnchors.clear();
+  m_edgeAnchorStarts.clear();
+  std::size_t anchors = 0;
+  for (const LinkRecord& record : m_records)
+    anchors += record.fromAnchors.size() + record.toAnchors.size();
+  m_recordIndex.reserve(anchors);
+  m_edgeAnchors.reserve(anchors);
+  m_edgeAnchorStarts.reserve(2 * m_records.size() + 1);
+  for (std::size_t index = 0; index < m_records.size(); ++index) {
+    const LinkRecord& record = m_records[index];
+    for (const bool onBegin : {true, false}) {
+      m_edgeAnchorStarts.push_back(m_edgeAnchors.size());
+      for (const bool isStart : {true, false})
+        for (const LinkAnchor& anchor : isStart ? record.fromAnchors : record.toAnchors) {
+          if (anchor.isBegin() == onBegin) m_edgeAnchors.emplace_back(anchor, isStart);
+          if (onBegin)
+            m_recordIndex.push_back(
+                {anchor.intervalId, index, RecordEdges::edgeOf(anchor, isStart)});
+        }
+    }
+  }
+  m_edgeAnchorStarts.push_back(m_edgeAnchors.size());
+  // An interval's entries in record order, one a record with the edges of all its anchors there.
+  std::sort(m_recordIndex.begin(), m_recordIndex.end(),
+            [](const RecordOfInterval& a, const RecordOfInterval& b) {
+              return a.intervalId != b.intervalId ? a.intervalId < b.intervalId
+                                                  : a.record < b.record;
+            });
+  std::size_t kept = 0;
+  for (const RecordOfInterval& entry : m_recordIndex) {
+    if (kept > 0 && m_recordIndex[kept - 1].intervalId == entry.intervalId &&
+        m_recordIndex[kept - 1].record == entry.record) {
+      m_recordIndex[kept - 1].edges |= entry.edges;
+      continue;
+    }
+    m_recordIndex[kept++] = entry;
+  }
+  m_recordIndex.resize(kept);
   m_recordIndexValid = true;
 }
 
-const std::vector<LinkRouterEngine::RecordOfInterval>& LinkRouterEngine::recordsOfInterval(
+std::span<const LinkRouterEngine::RecordOfInterval> LinkRouterEngine::recordsOfInterval(
     uint64_t intervalId) {
   indexRecordAnchors();
-  static const std::vector<RecordOfInterval> kNone;
-  const auto found = m_recordIndex.find(intervalId);
-  return found == m_recordIndex.end() ? kNone : found->second;
+  const auto first = std::lower_bound(
+      m_recordIndex.begin(), m_recordIndex.end(), intervalId,
+      [](const RecordOfInterval& entry, uint64_t id) { return entry.intervalId < id; });
+  auto last = first;
+  while (last != m_recordIndex.end() && last->intervalId == intervalId) ++last;
+  return {first, last};
 }
 
-const LinkRouterEngine::EdgeAnchors& LinkRouterEngine::anchorsOnEdges(std::size_t record,
-                                                                      bool beginEdge) {
+std::span<const LinkRouterEngine::EdgeAnchor> LinkRouterEngine::anchorsOnEdges(std::size_t record,
+                                                                               bool beginEdge) {
   indexRecordAnchors();
-  return beginEdge ? m_edgeAnchors[record].first : m_edgeAnchors[record].second;
+  const std::size_t part = 2 * record + (beginEdge ? 0 : 1);
+  return std::span<const EdgeAnchor>(m_edgeAnchors)
+      .subspan(m_edgeAnchorStarts[part], m_edgeAnchorStarts[part + 1] - m_edgeAnchorStarts[part]);
 }
 
 void LinkRouterEngine::placeBeginPorts(uint64_t intervalId) { placePorts(intervalId, true); }
@@ -121,7 +179,7 @@ void LinkRouterEngine::placePorts(uint64_t intervalId, bool beginEdge) {
   const int64_t upper = bar.upper();
   const int64_t margin = m_settings.portMargin;
   // Only the records that name the bar can use its edges or decide its alignment.
-  const std::vector<RecordOfInterval>& related = recordsOfInterval(intervalId);
+  const std::span<const RecordOfInterval> related = recordsOfInterval(intervalId);
   const uint8_t arrival = beginEdge ? RecordEdges::kArrivalOnBegin : RecordEdges::kArrivalOnEnd;
   const uint8_t departure = beginEdge ? RecordEdges::kStartOnBegin : RecordEdges::kStartOnEnd;
   bool hasArrivals = false;

@@ -132,6 +132,20 @@ TEST_F(GanttLayoutPassTest, ARouteNearARowEdgeMakesTheRowsHigher) {
   EXPECT_EQ(results().getRowHeight(), 33);
 }
 
+// Each route meets only the row it is filed under, wherever the routing lists it: a row's routes
+// apart in the list, rows out of order, and a route of no shown row, which meets none.
+TEST_F(GanttLayoutPassTest, EachRouteMeetsTheRowItIsFiledUnder) {
+  giveRows(3);
+  // Provisional rows of 27 from the body top 0. Gaps from the row tops 0, 27 and 54: row 1's
+  // second route leaves 0 (33), row 0's 1 (31), the route of no row would leave -1 in row 0 (35).
+  const uint64_t row0 = source().positions[0].key();
+  const uint64_t row1 = source().positions[1].key();
+  const uint64_t row2 = source().positions[2].key();
+  routing().segments = {{row1, 40}, {row2, 60}, {row2 + 1, 0}, {row1, 28}, {row0, 2}};
+  layout();
+  EXPECT_EQ(fields().computedRowHeight, 27 + 2 * (3 - 0));
+}
+
 TEST_F(GanttLayoutPassTest, AnExplicitRowHeightWinsOverTheComputedOne) {
   giveRows(2);
   results().setExplicitRowHeight(40);

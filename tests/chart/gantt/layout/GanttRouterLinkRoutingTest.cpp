@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "chart/gantt/layout/FakeGanttArrangeChart.h"
 #include "chart/gantt/router/RouterTestSupport.h"
@@ -42,12 +43,14 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
     end = *e;
   }
   void setPortMargin(int32_t pixels) override { portMargin = pixels; }
+  void setChartKeptUntilNextPass(bool kept) override { chartKept = kept; }
 
   IGanttChart* chart = nullptr;
   core::Rect plot;
   double scale = 0.0;
   int32_t rowPitch = 0, barHeight = 0, rowGap = 0, stub = 0, spacing = 0, portMargin = 0;
   bool polylines = false;
+  std::optional<bool> chartKept;
   core::Date begin, end;
 };
 
@@ -119,6 +122,8 @@ TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) 
   EXPECT_EQ(m_router->spacing, 4);
   EXPECT_TRUE(m_router->polylines);
   EXPECT_EQ(m_router->portMargin, 2);
+  // A final run is the last over this chart as it is.
+  EXPECT_EQ(m_router->chartKept, false);
   core::Date begin, end;
   m_gantt->getDisplayedInterval(begin, end);
   EXPECT_EQ(m_router->begin, begin);
@@ -130,6 +135,11 @@ TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) 
   // A second run keeps only its own routes.
   step.route(engine());
   EXPECT_EQ(step.records().size(), 1u);
+
+  // A provisional run tells its router that the final run routes the same chart.
+  engine().fields().rowHeightFinal = false;
+  step.route(engine());
+  EXPECT_EQ(m_router->chartKept, true);
 }
 
 TEST_F(GanttRouterLinkRoutingTest, NothingToRouteMakesNoRouter) {

@@ -392,6 +392,85 @@ TEST_F(LinkRouterTest, TakenRecordsAreTheCopiesAPassWouldGive) {
   }
 }
 
+// A pass told that its source stays as it is keeps what it read of it: the next pass, with another
+// row pitch and polylines, reads no row of the source, and its links only when the pass before
+// kept no memo (its budget ran out), and routes what a pass that read the source routes. Only that
+// next pass takes it.
+TEST_F(LinkRouterTest, APassAfterOneThatKeptItsSourceReadRoutesWithoutReadingTheSource) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}, {4, 20, 60}});
+  const uint64_t third = source.addRow({{3, 150, 250}});
+  source.addInvalid(third, 5);
+  source.addLink(1, 2, kEndBegin);
+  source.addLink(1, 3, kEndBegin);
+  source.addLink(4, 3, kBeginEnd);
+  source.addLink(1, 2, kEndBegin);  // a repeat: no record of its own
+  struct Case {
+    const char* name;
+    uint64_t provisionalClockStep;
+    bool readsLinks;
+  };
+  const Case cases[] = {{"the pass before kept its memo", 0, false},
+                        {"the pass before ran out of budget", 3000001, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRouterEngine router;
+    setUpEngine(router, source, clock);
+    router.settings().buildPolylines = false;
+    router.setKeepsSourceRead(true);
+    clock.step = c.provisionalClockStep;
+    std::vector<LinkRecord> provisional;
+    router.computeRoutes(provisional, false);
+    clock.step = 0;
+    router.setKeepsSourceRead(false);
+    router.settings().rowPitch = 34;
+    router.settings().buildPolylines = true;
+    const int rowReads = source.rowReads;
+    const int linkReads = source.linkReads;
+    std::vector<LinkRecord> final;
+    router.computeRoutes(final, false);
+    EXPECT_EQ(source.rowReads, rowReads);
+    EXPECT_EQ(source.linkReads > linkReads, c.readsLinks);
+
+    LinkRouterEngine fresh;
+    setUpEngine(fresh, source, clock);
+    fresh.settings().rowPitch = 34;
+    std::vector<LinkRecord> want;
+    fresh.computeRoutes(want, false);
+    ASSERT_FALSE(want.empty());
+    expectSameRecords(final, want);
+
+    // The final pass kept nothing: the one after it reads the source again.
+    std::vector<LinkRecord> after;
+    router.computeRoutes(after, false);
+    EXPECT_GT(source.rowReads, rowReads);
+    expectSameRecords(after, want);
+  }
+}
+
+// What a pass kept of its source is not taken over another one.
+TEST_F(LinkRouterTest, ASourceReadKeptServesThatSourceAlone) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}});
+  source.addLink(1, 2, kEndBegin);
+  FakeRouteSource other;
+  other.addRow({{1, 0, 50}});
+  other.addRow({{2, 100, 300}});
+  other.addLink(1, 2, kEndBegin);
+  engine.setStrategies(buildRouteStrategyTable());
+  engine.setKeepsSourceRead(true);
+  compute();
+  engine.setSource(&other);
+  const std::vector<LinkRecord> routed = compute();
+  EXPECT_GT(other.rowReads, 0);
+  EXPECT_GT(other.linkReads, 0);
+  LinkRouterEngine fresh;
+  setUpEngine(fresh, other, clock);
+  std::vector<LinkRecord> want;
+  fresh.computeRoutes(want);
+  expectSameRecords(routed, want);
+}
+
 // A pass of the same input gives what the pass before it gave, also where routing changed more of
 // a record than its pieces, whether the records are copied out or taken.
 TEST_F(LinkRouterTest, APassOfTheSameInputGivesTheRecordsThePassBeforeRouted) {

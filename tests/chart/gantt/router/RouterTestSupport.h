@@ -45,11 +45,22 @@ class FakeRouteSource : public GanttRouteSource {
     return link;
   }
 
-  uint64_t nextRowKey(uint64_t key) override { return key < m_rows.size() ? key + 1 : 0; }
+  uint64_t nextRowKey(uint64_t key) override {
+    ++rowReads;
+    return key < m_rows.size() ? key + 1 : 0;
+  }
   std::vector<RouteInterval> rowIntervals(uint64_t rowKey) override {
+    ++rowReads;
     return m_rows[rowKey - 1].second;
   }
-  std::vector<com::ComPtr<IGanttChartLink>> links() override { return m_links; }
+  std::vector<com::ComPtr<IGanttChartLink>> links() override {
+    ++linkReads;
+    return m_links;
+  }
+
+  /// The calls that read the rows, and those that read the links.
+  int rowReads = 0;
+  int linkReads = 0;
 
  private:
   std::vector<std::pair<uint64_t, std::vector<RouteInterval>>> m_rows;
