@@ -101,6 +101,9 @@ class ScaleView {
   /// False (nothing changes) when the series is attached under that dimension already; under
   /// another dimension it is detached first. A null series is refused.
   bool attachSeries(ScaledSeries* series, int32_t dimension);
+  /// Room for count series in all without a rebuild of the list or its index: a plot of many
+  /// series otherwise grows them some twenty times.
+  void reserveSeries(std::size_t count);
   /// Tells the series and drops its pair; nothing when it is not attached.
   void detachSeries(ScaledSeries* series);
   void detachAllSeries();

@@ -140,6 +140,22 @@ TEST_F(PointScaleTest, StackGroupsTakeOneSlotEachAndLinesTakeNone) {
   EXPECT_EQ(lone.startValues(), (ValueColumn{0.0})) << "a lone series stands on the base value";
 }
 
+TEST_F(PointScaleTest, RoomForSeriesKeepsTheAttachedOnesAndTheirOrder) {
+  std::vector<std::unique_ptr<FakeSeries>> series;
+  for (int64_t key = 1; key <= 40; ++key) series.push_back(std::make_unique<FakeSeries>(key));
+  for (std::size_t i = 0; i < 3; ++i) m_points.attachSeries(series[i].get(), int32_t(i));
+  m_points.reserveSeries(1);  // less than is held: nothing is dropped
+  m_points.reserveSeries(series.size());
+  for (std::size_t i = 3; i < series.size(); ++i) m_points.attachSeries(series[i].get(), 0);
+  EXPECT_FALSE(m_points.attachSeries(series[2].get(), 2)) << "held under that dimension";
+  ASSERT_EQ(m_points.seriesPairs().size(), series.size());
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(m_points.seriesPairs()[i].first, series[i].get());
+    EXPECT_EQ(m_points.dimensionOf(series[i].get()), i < 3 ? int32_t(i) : 0);
+  }
+}
+
 TEST_F(PointScaleTest, StackGroupsAndClustersListTheirMembersInSeriesOrder) {
   // Names that come back after others, a normalized stack of a name a plain one has, a line
   // in a stack and a hidden series: each group lists its shown members in series order, and
