@@ -157,7 +157,10 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
         if (ScaleElement* element = straightElement(*scale)) element->setDepth(depth);
   }
 
-  for (SeriesView* series : convertedSeriesViews(view)) {
+  const std::vector<SeriesView*> converted = convertedSeriesViews(view);
+  valueScale->reserveSeries(converted.size());
+  pointScale->reserveSeries(converted.size());
+  for (SeriesView* series : converted) {
     ScaleView* values = additional && m_additionalAxisSeries.count(series->key())
                             ? additional.get()
                             : valueScale.get();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
+#include <memory>
 #include <utility>
 
 #include "paint/PixelRounding.h"
@@ -62,6 +64,9 @@ void LegendContentView::rebuildItems(
     if (m_items[i]) oldItems.emplace_back(m_items[i]->entry().item, i);
   std::sort(oldItems.begin(), oldItems.end());
   std::vector<std::size_t> taken(oldItems.size(), 0);
+  // The new items lie in one pool that each shares, as the entries share their blocks: a legend
+  // of many series makes no allocation an item. A pool lives while one of its items does.
+  std::shared_ptr<std::deque<LegendItemView>> pool;
   for (const std::shared_ptr<const AreaStyleBlock>& shared : blocks) {
     const AreaStyleBlock& block = *shared;
     std::shared_ptr<LegendItemView> item;
@@ -76,7 +81,10 @@ void LegendContentView::rebuildItems(
         ++taken[start];
       }
     }
-    if (!item) item = std::make_shared<LegendItemView>(context());
+    if (!item) {
+      if (!pool) pool = std::make_shared<std::deque<LegendItemView>>();
+      item = std::shared_ptr<LegendItemView>(pool, &pool->emplace_back(context()));
+    }
     item->setEntry(shared);
     item->setZValue(m_z);
     items.push_back(std::move(item));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -127,18 +128,18 @@ bool PlotAreaView::update() {
 int32_t PlotAreaView::placement() const { return chart() ? chart()->areaPlacement(kPlot) : 0; }
 
 PlotSeries* PlotAreaView::findSeriesView(int64_t key) const {
-  const auto found = m_seriesIndex.find(key);
-  return found == m_seriesIndex.end() ? nullptr : m_seriesViews[found->second].get();
+  const std::size_t* found = m_seriesIndex.find(static_cast<uint64_t>(key));
+  return found ? m_seriesViews[*found].get() : nullptr;
 }
 
 std::shared_ptr<PlotSeries> PlotAreaView::seriesView(int64_t key) {
-  if (const auto found = m_seriesIndex.find(key); found != m_seriesIndex.end())
-    return m_seriesViews[found->second];
+  if (const std::size_t* found = m_seriesIndex.find(static_cast<uint64_t>(key)))
+    return m_seriesViews[*found];
   if (!m_seriesFactory) return nullptr;
   std::shared_ptr<PlotSeries> made = m_seriesFactory(*this, key);
   if (made) {
     m_seriesViews.push_back(made);
-    m_seriesIndex.emplace(made->seriesKey(), m_seriesViews.size() - 1);
+    m_seriesIndex.insert(static_cast<uint64_t>(made->seriesKey()), m_seriesViews.size() - 1);
   }
   return made;
 }
@@ -186,7 +187,7 @@ void PlotAreaView::indexSeriesViews() {
   m_seriesIndex.clear();
   m_seriesIndex.reserve(m_seriesViews.size());
   for (std::size_t i = 0; i < m_seriesViews.size(); ++i)
-    m_seriesIndex.emplace(m_seriesViews[i]->seriesKey(), i);
+    m_seriesIndex.insert(static_cast<uint64_t>(m_seriesViews[i]->seriesKey()), i);
 }
 
 ScaleView* PlotAreaView::findScaleView(const ScaleKey& key) const {

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/IChartLabelArea.h"
 #include "platform/com/ComPtr.h"
 #include "render_model/ChartAreaView.h"
+#include "render_model/FlatIndexMap.h"
 #include "render_model/PlotAreaHighlighter.h"
 #include "render_model/PlotSeries.h"
 #include "render_model/ScaleOwner.h"
@@ -130,9 +130,9 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
 
   std::vector<std::shared_ptr<ScaleView>> m_scaleViews;
   std::vector<std::shared_ptr<PlotSeries>> m_seriesViews;
-  /// Where the first view of each key stands in m_seriesViews, so that a picture of many series
-  /// does not search the list once per series.
-  std::unordered_map<int64_t, std::size_t> m_seriesIndex;
+  /// Where the first view of each key (as unsigned) stands in m_seriesViews, so that a picture
+  /// of many series does not search the list once per series; one flat table, not a node a view.
+  FlatIndexMap<uint64_t> m_seriesIndex;
   std::shared_ptr<ChartView> m_content;
   int32_t m_contentType = 0;
   com::ComPtr<IChartLabelArea> m_labelArea;

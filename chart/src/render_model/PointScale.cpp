@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "engine/IChartScale.h"
+#include "render_model/NameIndex.h"
 #include "render_model/ScaleDrawElement.h"
 
 namespace chart {
@@ -108,30 +110,48 @@ void PointScale::prepare() {
 
 void PointScale::buildStackGroups() {
   m_stackGroups.clear();
+  m_stackMembers.clear();
   m_groupOfSeries.clear();
   m_allGroupsSingle = true;
-  // The group of each name, one table for normalized stacks and one for the others; the names
+  // The group of each name, one index for normalized stacks and one for the others; the names
   // are the series' own, which outlive this pass.
-  std::unordered_map<std::u16string_view, std::size_t> groups[2];
+  NameIndex<> groups[2];
   // Each series has its entry, and most charts' series stack apart: sized once, the tables of a
-  // million series do not rehash some twenty times.
+  // million series are not rebuilt some twenty times.
   const std::size_t count = seriesPairs().size();
   groups[0].reserve(count);
   m_groupOfSeries.reserve(count);
+  // The group of each member in series order, then the members laid out group by group.
+  std::vector<std::pair<const SeriesPair*, std::size_t>> grouped;
+  grouped.reserve(count);
+  std::vector<std::size_t> ends;
   for (const SeriesPair& pair : seriesPairs()) {
     ScaledSeries* series = pair.first;
     if (!series->isShown() || series->pointScale() != this) continue;
     const tql::WString& name = series->stackName();
     const bool normalized = series->stackMode() == ScaledSeries::kNormalized;
     const auto [group, isNew] =
-        groups[normalized ? 1 : 0].emplace(name.view(), m_stackGroups.size());
+        groups[normalized ? 1 : 0].insert(name.view(), m_stackGroups.size());
     if (isNew) {
-      m_stackGroups.push_back(SeriesStack{name, {pair}, normalized});
+      m_stackGroups.push_back(SeriesStack{name, {}, normalized});
+      ends.push_back(0);
     } else {
-      m_stackGroups[group->second].members.push_back(pair);
       m_allGroupsSingle = false;
     }
-    m_groupOfSeries.insert(series, group->second);
+    ++ends[group];
+    grouped.emplace_back(&pair, group);
+    m_groupOfSeries.insert(series, group);
+  }
+  std::size_t end = 0;
+  for (std::size_t& groupEnd : ends) groupEnd = end += groupEnd;
+  m_stackMembers.resize(grouped.size());
+  // Filled from the back, each group's members keep their series order.
+  for (auto it = grouped.rbegin(); it != grouped.rend(); ++it)
+    m_stackMembers[--ends[it->second]] = *it->first;
+  for (std::size_t g = 0; g < m_stackGroups.size(); ++g) {
+    const std::size_t last = g + 1 < ends.size() ? ends[g + 1] : m_stackMembers.size();
+    m_stackGroups[g].members =
+        std::span<const SeriesPair>(m_stackMembers).subspan(ends[g], last - ends[g]);
   }
 }
 
@@ -184,26 +204,29 @@ void PointScale::stackValues() {
 
 void PointScale::buildClusters() {
   m_clusters.clear();
+  m_clusterMembers.clear();
   m_clusterOfSeries.clear();
+  // Room for every member at once, so that the clusters' spans stay valid while the list fills.
+  m_clusterMembers.reserve(m_stackMembers.size());
   for (const SeriesStack& group : m_stackGroups) {
-    SeriesStack* cluster = nullptr;
+    const std::size_t first = m_clusterMembers.size();
     for (const SeriesPair& member : group.members) {
       const int32_t kind = member.first->seriesKind();
       if (kind != ScaledSeries::kColumnKind && kind != ScaledSeries::kColumn3DKind) continue;
-      if (!cluster) {
-        m_clusters.push_back(SeriesStack{group.name, {member}, false});
-        cluster = &m_clusters.back();
-      } else {
-        cluster->members.push_back(member);
-      }
+      if (m_clusterMembers.size() == first)
+        m_clusters.push_back(SeriesStack{group.name, {}, false});
+      m_clusterMembers.push_back(member);
       // The first cluster that holds a series is its slot.
       m_clusterOfSeries.insert(member.first, m_clusters.size() - 1);
     }
+    if (m_clusterMembers.size() != first)
+      m_clusters.back().members = std::span<const SeriesPair>(m_clusterMembers)
+                                      .subspan(first, m_clusterMembers.size() - first);
   }
 }
 
 ShareRecord PointScale::shareOf(ScaledSeries* series, int32_t index,
-                                const std::vector<SeriesPair>& members) {
+                                std::span<const SeriesPair> members) {
   ShareRecord record;
   for (const SeriesPair& member : members) {
     const std::optional<core::Numeric> raw = member.first->rawValue(index);

@@ -2,6 +2,7 @@
 // The points scale of the plot: categories, their labels, stacking per category and the slots
 // of column series.
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -73,7 +74,7 @@ class PointScale : public ScaleView {
   void buildClusters();
   /// The share is 0 when every member lies on the base value.
   static ShareRecord shareOf(ScaledSeries* series, int32_t index,
-                             const std::vector<SeriesPair>& members);
+                             std::span<const SeriesPair> members);
 
  protected:
   bool computeTicks() override;
@@ -85,6 +86,8 @@ class PointScale : public ScaleView {
   const SeriesStack* groupOf(const ScaledSeries* series) const;
 
   std::vector<SeriesStack> m_clusters;
+  /// The members of every cluster, cluster by cluster.
+  std::vector<SeriesPair> m_clusterMembers;
   /// The cluster of each column series, as the last buildClusters left them: a slot lookup per
   /// series stays constant time however many series there are.
   PointerIndexMap<ScaledSeries> m_clusterOfSeries;

@@ -103,6 +103,11 @@ bool ScaleView::attachSeries(ScaledSeries* series, int32_t dimension) {
   return true;
 }
 
+void ScaleView::reserveSeries(std::size_t count) {
+  m_seriesPairs.reserve(count);
+  m_seriesPositions.reserve(count);
+}
+
 void ScaleView::detachSeries(ScaledSeries* series) {
   const std::size_t* found = m_seriesPositions.find(series);
   if (!found) return;

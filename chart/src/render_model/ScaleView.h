@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -34,10 +35,11 @@ struct ScaleTick {
 using SeriesPair = std::pair<ScaledSeries*, int32_t>;
 
 /// Series that stack together (a stack group), or the columns of one slot of a category (a
-/// cluster).
+/// cluster). The members lie in a list of the scale that made the stack, valid until the scale
+/// makes its stacks again.
 struct SeriesStack {
   tql::WString name;
-  std::vector<SeriesPair> members;
+  std::span<const SeriesPair> members;
   bool normalized = false;
 };
 
@@ -99,6 +101,9 @@ class ScaleView {
   /// False (nothing changes) when the series is attached under that dimension already; under
   /// another dimension it is detached first. A null series is refused.
   bool attachSeries(ScaledSeries* series, int32_t dimension);
+  /// Room for count series in all without a rebuild of the list or its index: a plot of many
+  /// series otherwise grows them some twenty times.
+  void reserveSeries(std::size_t count);
   /// Tells the series and drops its pair; nothing when it is not attached.
   void detachSeries(ScaledSeries* series);
   void detachAllSeries();
@@ -172,6 +177,8 @@ class ScaleView {
   ScaleSettingsRole settingsRole() const;
 
   std::vector<SeriesStack> m_stackGroups;
+  /// The members of every stack group, group by group: one list a scale, not one a group.
+  std::vector<SeriesPair> m_stackMembers;
   std::optional<double> m_dataMin;
   std::optional<double> m_dataMax;
   std::pair<double, double> m_range{0.0, 0.0};

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "RenderModelTestSupport.h"
@@ -129,6 +131,31 @@ TEST_F(LegendContentViewTest, RebuildingReusesItemsOfTheSameChartItemAndSortsByO
   EXPECT_NE(m_view.items()[1], first[0]);
   EXPECT_EQ(m_view.items()[2], first[2]);
   EXPECT_EQ(m_view.items()[1]->text().zValue(), 17000.0f);
+}
+
+TEST_F(LegendContentViewTest, ItemsKeptThroughRebuildsStayWholeWhenTheOthersOfTheirTimeGo) {
+  // Items are made in a batch a rebuild: an item kept while the others made with it are
+  // dropped must stay whole, and so must one kept through the rebuild after.
+  const auto rebuild = [this](std::vector<AreaStyleBlock> entries) {
+    m_area.entries = std::move(entries);
+    m_view.rebuildItems(m_area.entries);
+  };
+  rebuild({block(1, u"A"), block(2, u"B"), block(3, u"C")});
+  const LegendItemView* kept = m_view.items()[2].get();
+  rebuild({block(3, u"C"), block(4, u"D")});
+  const LegendItemView* made = m_view.items()[1].get();
+  rebuild({block(5, u"E"), block(3, u"C"), block(4, u"D")});
+  ASSERT_EQ(m_view.items().size(), 3u);
+  EXPECT_EQ(m_view.items()[1].get(), kept);
+  EXPECT_EQ(m_view.items()[2].get(), made);
+  m_view.setBounds(core::Rect(0, 0, 600, 400));
+  const std::vector<ShapeElement*> elements = collect();
+  paintElements(m_paint.context, elements);
+  for (const auto& [item, text] :
+       {std::pair{m_view.items()[1].get(), u"C"}, std::pair{m_view.items()[2].get(), u"D"}}) {
+    EXPECT_EQ(item->entry().text, tql::WString(text));
+    EXPECT_NE(std::find(elements.begin(), elements.end(), &item->text()), elements.end());
+  }
 }
 
 TEST_F(LegendContentViewTest, ABoxMarkerFillsTheSampleAndALineSeriesShowsItsLine) {

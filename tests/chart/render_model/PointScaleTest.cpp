@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ScaleTestSupport.h"
@@ -137,6 +140,81 @@ TEST_F(PointScaleTest, StackGroupsTakeOneSlotEachAndLinesTakeNone) {
   EXPECT_EQ(lone.startValues(), (ValueColumn{0.0})) << "a lone series stands on the base value";
 }
 
+TEST_F(PointScaleTest, RoomForSeriesKeepsTheAttachedOnesAndTheirOrder) {
+  std::vector<std::unique_ptr<FakeSeries>> series;
+  for (int64_t key = 1; key <= 40; ++key) series.push_back(std::make_unique<FakeSeries>(key));
+  for (std::size_t i = 0; i < 3; ++i) m_points.attachSeries(series[i].get(), int32_t(i));
+  m_points.reserveSeries(1);  // less than is held: nothing is dropped
+  m_points.reserveSeries(series.size());
+  for (std::size_t i = 3; i < series.size(); ++i) m_points.attachSeries(series[i].get(), 0);
+  EXPECT_FALSE(m_points.attachSeries(series[2].get(), 2)) << "held under that dimension";
+  ASSERT_EQ(m_points.seriesPairs().size(), series.size());
+  for (std::size_t i = 0; i < series.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(m_points.seriesPairs()[i].first, series[i].get());
+    EXPECT_EQ(m_points.dimensionOf(series[i].get()), i < 3 ? int32_t(i) : 0);
+  }
+}
+
+TEST_F(PointScaleTest, StackGroupsAndClustersListTheirMembersInSeriesOrder) {
+  // Names that come back after others, a normalized stack of a name a plain one has, a line
+  // in a stack and a hidden series: each group lists its shown members in series order, and
+  // its cluster the columns among them.
+  struct Member {
+    int64_t key;
+    const char16_t* name;
+    int32_t mode;
+    bool column;
+    bool shown;
+  };
+  const Member members[] = {
+      {1, u"A", ScaledSeries::kStacked, true, true},
+      {2, u"B", ScaledSeries::kStacked, true, true},
+      {3, u"A", ScaledSeries::kStacked, true, true},
+      {4, u"A", ScaledSeries::kNormalized, true, true},
+      {5, u"B", ScaledSeries::kStacked, false, true},
+      {6, u"A", ScaledSeries::kStacked, true, false},
+      {7, u"B", ScaledSeries::kStacked, true, true},
+  };
+  std::vector<std::unique_ptr<FakeSeries>> series;
+  for (const Member& m : members) {
+    series.push_back(std::make_unique<FakeSeries>(m.key, std::vector<ValueCell>{double(m.key)}));
+    FakeSeries& s = *series.back();
+    s.name = tql::WString(m.name);
+    s.mode = m.mode;
+    if (!m.column) s.kind = 0;
+    s.shown = m.shown;
+    attach(s);
+  }
+  setCategories(1);
+  m_points.prepare();
+  const auto keysOf = [](const SeriesStack& stack) {
+    std::vector<int64_t> keys;
+    for (const SeriesPair& member : stack.members) keys.push_back(member.first->seriesKey());
+    return keys;
+  };
+  struct Expected {
+    const char16_t* name;
+    bool normalized;
+    std::vector<int64_t> keys;
+  };
+  const Expected groups[] = {{u"A", false, {1, 3}}, {u"B", false, {2, 5, 7}}, {u"A", true, {4}}};
+  const Expected clusters[] = {{u"A", false, {1, 3}}, {u"B", false, {2, 7}}, {u"A", false, {4}}};
+  for (const auto& [list, expected] :
+       {std::pair{&m_points.stackGroups(), std::span<const Expected>(groups)},
+        std::pair{&m_points.clusters(), std::span<const Expected>(clusters)}}) {
+    ASSERT_EQ(list->size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ((*list)[i].name, tql::WString(expected[i].name));
+      EXPECT_EQ((*list)[i].normalized, expected[i].normalized);
+      EXPECT_EQ(keysOf((*list)[i]), expected[i].keys);
+    }
+  }
+  EXPECT_EQ(series[6]->startValues(), (ValueColumn{7.0})) << "on 2 and the line's 5";
+  EXPECT_EQ(series[6]->valuesColumn(), (ValueColumn{14.0}));
+}
+
 TEST_F(PointScaleTest, ANormalizedStackSpansOneHundred) {
   struct Case {
     const char* name;
@@ -212,7 +290,8 @@ TEST_F(PointScaleTest, SharesAndTheValueChangeThatMovesAShare) {
   EXPECT_DOUBLE_EQ(m_points.valueChangeForShare(&a, 0, -25.0), -20.0);
   EXPECT_EQ(m_points.valueChangeForShare(&a, 0, 100.0) > 0.0, true) << "clamped to 99.9 %, finite";
   FakeSeries onBase(3, {0.0});
-  EXPECT_EQ(PointScale::shareOf(&onBase, 0, {{&onBase, 0}}).share, 0.0) << "no span: no share";
+  const std::vector<SeriesPair> alone{{&onBase, 0}};
+  EXPECT_EQ(PointScale::shareOf(&onBase, 0, alone).share, 0.0) << "no span: no share";
 }
 
 TEST_F(PointScaleTest, PlainStacksShareAmongAllSeriesWhenNoStackHasTwoMembers) {
