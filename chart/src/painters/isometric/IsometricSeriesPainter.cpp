@@ -51,12 +51,13 @@ constexpr uint32_t kBlack = 0xFF000000u;
 using Quad = core::Point[4];
 
 /// One point of a series' profile: a chart point, or a joint inserted where a step meets a slope.
+/// A profile holds one per point, so it keeps only what drawing reads: the start of a step is
+/// needed while the profile is built, and only the last record's (buildProfile keeps it aside).
 struct ProfileRecord {
+  PointD end;
+  int32_t pointIndex = 0;
   bool isPoint = false;
   bool hasStep = false;
-  int32_t pointIndex = 0;
-  PointD start;
-  PointD end;
   bool gapBefore = false;
 };
 
@@ -128,7 +129,8 @@ class IsometricSeriesPaint {
   /// value the scale clamps, whose step's joints meet the neighbours' heights between pixels.
   std::vector<MappedValue> quickHeights(int32_t s, const AnimationTransform& transform) const;
   void paintProfile(int32_t s, double laneX, const AnimationTransform& transform);
-  void markPoints(int32_t s, const std::vector<ProfileRecord>& profile, const PolyLine& line,
+  /// curve: the smoothed line through the profile, or null where the profile is drawn straight.
+  void markPoints(int32_t s, const std::vector<ProfileRecord>& profile, const PolyLine* curve,
                   double laneX, const AnimationTransform& transform);
   /// Two quadrilateral regions of the band s0-s1 (start edge) to e1-e0 (end edge), split at the
   /// middle of its long edges, for the points of its two ends.
@@ -194,6 +196,12 @@ std::vector<ProfileRecord> IsometricSeriesPaint::buildProfile(
   const bool connectUnskipped = m_connection == SurfaceConnection::ConnectUnskippedValues;
   const bool absentIsPresent = m_version <= kVersion8_3_11;
   const std::vector<MappedValue> quick = quickHeights(s, transform);
+  // The start of the last record: a step's lower end, else its end.
+  PointD lastStart;
+  const auto append = [&](const ProfileRecord& record, const PointD& start) {
+    profile.push_back(record);
+    lastStart = start;
+  };
   bool gap = false;
   for (int32_t i = 0; i < points; ++i) {
     const double u = categoryAt(i);
@@ -217,26 +225,26 @@ std::vector<ProfileRecord> IsometricSeriesPaint::buildProfile(
       if (!profile.empty() && profile.back().hasStep && !gapBefore) {
         // Leave the step level along the slope towards this point.
         const ProfileRecord& prev = profile.back();
-        const double rise = lower - prev.start.y;
-        const double t = rise != 0.0 ? (prev.end.y - prev.start.y) / rise : 0.0;
+        const PointD prevStart = lastStart;
+        const double rise = lower - prevStart.y;
+        const double t = rise != 0.0 ? (prev.end.y - prevStart.y) / rise : 0.0;
         ProfileRecord joint;
         joint.hasStep = true;
         joint.pointIndex = prev.pointIndex;
-        joint.end = PointD(prev.start.x + t * (u - prev.start.x), prev.end.y);
-        joint.start = joint.end;
-        profile.push_back(joint);
+        joint.end = PointD(prevStart.x + t * (u - prevStart.x), prev.end.y);
+        append(joint, joint.end);
       }
       if (gapBefore && !profile.empty() && profile.back().gapBefore) {
         ProfileRecord again = profile.back();
         again.gapBefore = false;
-        profile.push_back(again);
+        append(again, lastStart);
       }
       ProfileRecord record;
       record.isPoint = true;
       record.pointIndex = i;
-      record.start = record.end = PointD(u, lower);
+      record.end = PointD(u, lower);
       record.gapBefore = gapBefore;
-      profile.push_back(record);
+      append(record, record.end);
     } else {
       if (!profile.empty() && !profile.back().hasStep && !gapBefore) {
         // Reach the step through a joint at the previous point's height.
@@ -246,17 +254,15 @@ std::vector<ProfileRecord> IsometricSeriesPaint::buildProfile(
         ProfileRecord joint;
         joint.pointIndex = profile.back().pointIndex;
         joint.end = PointD(u + t * (prevEnd.x - u), c + t * (prevEnd.y - lower));
-        joint.start = joint.end;
-        profile.push_back(joint);
+        append(joint, joint.end);
       }
       ProfileRecord record;
       record.isPoint = true;
       record.hasStep = true;
       record.pointIndex = i;
-      record.start = PointD(u, lower);
       record.end = PointD(u, c);
       record.gapBefore = gapBefore;
-      profile.push_back(record);
+      append(record, PointD(u, lower));
     }
   }
   if (!profile.empty() && profile.back().gapBefore) {
@@ -330,14 +336,19 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
                                         const AnimationTransform& transform) {
   const std::vector<ProfileRecord> profile = buildProfile(s, transform);
   if (profile.empty()) return;
+  // A straight profile is drawn from its own records: a copy of their ends as a line of control
+  // points would hold more than twice their memory.
+  const bool smoothed = m_props.SplineMode != 0 && profile.size() > 1;
   PolyLine line;
-  for (const ProfileRecord& r : profile) line.append(r.end, true);
-  const bool smoothed = m_props.SplineMode != 0 && line.size() > 1;
   if (smoothed) {
+    for (const ProfileRecord& r : profile) line.append(r.end, true);
     const double factors[] = {0.0, 1.0 - static_cast<uint32_t>(m_props.SplineStrain) / 100.0};
     line.setSmoothing(factors);
     line.ensureControlPoints(0);
   }
+  const auto pointAt = [&](std::size_t k) -> const PointD& {
+    return smoothed ? line[k].point : profile[k].end;
+  };
 
   const bool monochrome = m_context.monochrome;
   uint32_t base = m_colors.highlightedSeriesColor(s);
@@ -394,12 +405,12 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
 
   for (std::size_t k = 0; k + 1 < n; ++k) {
     if (profile[k + 1].gapBefore && !connectUnskipped) continue;
-    const core::Point p0 = project(line[k].point, laneX, transform);
-    const core::Point p3 = project(line[k + 1].point, laneX, transform);
+    const core::Point p0 = project(pointAt(k), laneX, transform);
+    const core::Point p3 = project(pointAt(k + 1), laneX, transform);
     const core::Point p1 = smoothed ? project(line[k].first, laneX, transform) : p0;
     const core::Point p2 = smoothed ? project(line[k].second, laneX, transform) : p3;
-    const int32_t yb0 = baseY(line[k].point.x, transform);
-    const int32_t yb3 = baseY(line[k + 1].point.x, transform);
+    const int32_t yb0 = baseY(pointAt(k).x, transform);
+    const int32_t yb3 = baseY(pointAt(k + 1).x, transform);
     const core::Point base0(p0.x, yb0);
     const core::Point base3(p3.x, yb3);
     const bool runStart = k == 0 || profile[k].gapBefore;
@@ -547,7 +558,7 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
     fillQuad(wall, baseBrush.get(), &outlinePen);
     if (isRecordingHits(m_context)) addQuadHitRegion(m_context, wall, s, last.pointIndex);
   }
-  markPoints(s, profile, line, laneX, transform);
+  markPoints(s, profile, smoothed ? &line : nullptr, laneX, transform);
 }
 
 void IsometricSeriesPaint::beginTopFaces(SettledFaceRows& faces, const core::Rect& rect,
@@ -566,13 +577,13 @@ void IsometricSeriesPaint::beginTopFaces(SettledFaceRows& faces, const core::Rec
 }
 
 void IsometricSeriesPaint::markPoints(int32_t s, const std::vector<ProfileRecord>& profile,
-                                      const PolyLine& line, double laneX,
+                                      const PolyLine* curve, double laneX,
                                       const AnimationTransform& transform) {
   const bool recording = isRecordingHits(m_context);
   for (std::size_t k = 0; k < profile.size(); ++k) {
     const ProfileRecord& r = profile[k];
     if (!r.isPoint) continue;
-    const core::Point at = project(line[k].point, laneX, transform);
+    const core::Point at = project(curve ? (*curve)[k].point : r.end, laneX, transform);
     if (recording) m_context.records->addDrawnPoint(at, s, r.pointIndex);
     grphcs::PenSpec pen;
     bool selected = false;

@@ -374,6 +374,23 @@ TEST_F(IsometricPainterTest, ATapeRunsAtItsValuesHeightAlongTheCategoryAxis) {
   EXPECT_TRUE(logHas("(92,156)"));
 }
 
+TEST_F(IsometricPainterTest, AValueBeyondTheScaleIsAStepReachedAndLeftThroughJoints) {
+  // A scale up to 10: the middle value (300 pixels) is drawn 2 % of the range beyond it, at 102,
+  // as a step from 300 down to 102 at u 10. The slope from the first point (u 0, 50) to the
+  // step's foot meets the first point's height at u 8; the slope from the step's foot to the
+  // last point (u 20, 50) leaves 102 at u 17.92. The near edge runs at x 120 - 0.8 u,
+  // y 200 + 0.6 u - c.
+  Chart& chart = makeGraph(ChartType::CeilGraph, {{5, 30, 5}});
+  chart.calculator().scaleMax = core::Numeric(10);
+  draw(chart);
+  const std::vector<std::string> front = linesOf(m_target.get(), "fillPath");
+  ASSERT_EQ(front.size(), 1u);
+  EXPECT_NE(front[0].find("(120,150) (114,155); addLinePoints (114,155) (112,104); "
+                          "addLinePoints (112,104) (106,109); addLinePoints (106,109) (104,162)"),
+            std::string::npos)
+      << front[0];
+}
+
 TEST_F(IsometricPainterTest, EveryProfilePointLiesOnTheRowTheDecimalMappingGivesIt) {
   // Scales of odd spans, huge and tiny; values whose row falls on a half pixel and a few units in
   // the last place beside it, negative ones and the base.
