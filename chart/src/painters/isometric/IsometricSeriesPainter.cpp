@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -124,6 +123,7 @@ class IsometricSeriesPaint {
   }
 
   class ProfileWalk;
+  class ProfileWindow;
   /// A point drawn on a profile, to be marked after the profile.
   struct ProfilePoint {
     core::Point at;
@@ -218,8 +218,8 @@ class IsometricSeriesPaint::ProfileWalk {
 
   /// The next record into out; false past the last.
   bool next(ProfileRecord& out) {
-    while (m_taken == m_pending.size()) {
-      m_pending.clear();
+    while (m_taken == m_made) {
+      m_made = 0;
       m_taken = 0;
       if (!advance()) return false;
     }
@@ -231,7 +231,7 @@ class IsometricSeriesPaint::ProfileWalk {
   /// The records of the next point, or the profile's end; false once the end was made.
   bool advance();
   void append(const ProfileRecord& record, const PointD& start) {
-    m_pending.push_back(record);
+    m_pending[m_made++] = record;
     m_back = record;
     m_hasBack = true;
     m_lastStart = start;
@@ -251,8 +251,10 @@ class IsometricSeriesPaint::ProfileWalk {
   ProfileRecord m_back;
   bool m_hasBack = false;
   PointD m_lastStart;
-  /// The records of the point last advanced over (three at most), and how many were taken.
-  std::vector<ProfileRecord> m_pending;
+  /// The records of the point last advanced over (two at most: a joint or a repeat, then the
+  /// point), and how many were taken.
+  ProfileRecord m_pending[2];
+  std::size_t m_made = 0;
   std::size_t m_taken = 0;
 };
 
@@ -332,17 +334,19 @@ bool IsometricSeriesPaint::ProfileWalk::advance() {
 }
 
 /// The records of a profile as its drawing walks them: record k with the one before it and the
-/// two after, taken from next as they are reached.
-class ProfileWindow {
+/// two after, taken as they are reached from the walk, or from the records kept when there is no
+/// walk.
+class IsometricSeriesPaint::ProfileWindow {
  public:
-  explicit ProfileWindow(std::function<bool(ProfileRecord&)> next) : m_next(std::move(next)) {}
+  ProfileWindow(ProfileWalk* walk, const std::vector<ProfileRecord>& kept)
+      : m_walk(walk), m_kept(kept) {}
   bool has(std::size_t k) {
-    reach(k);
+    if (k >= m_count) reach(k);
     return k < m_count;
   }
   /// Record k, of the four last reached.
   const ProfileRecord& operator[](std::size_t k) {
-    reach(k);
+    if (k >= m_count) reach(k);
     return m_ring[k % kSpan];
   }
 
@@ -350,14 +354,18 @@ class ProfileWindow {
   static constexpr std::size_t kSpan = 4;
   void reach(std::size_t k) {
     while (!m_ended && m_count <= k) {
-      if (m_next(m_ring[m_count % kSpan]))
+      ProfileRecord& slot = m_ring[m_count % kSpan];
+      if (m_walk ? m_walk->next(slot) : m_count < m_kept.size()) {
+        if (!m_walk) slot = m_kept[m_count];
         ++m_count;
-      else
+      } else {
         m_ended = true;
+      }
     }
   }
 
-  std::function<bool(ProfileRecord&)> m_next;
+  ProfileWalk* m_walk;
+  const std::vector<ProfileRecord>& m_kept;
   ProfileRecord m_ring[kSpan];
   std::size_t m_count = 0;
   bool m_ended = false;
@@ -439,13 +447,7 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
     for (ProfileRecord r; walk->next(r);) kept.push_back(r);
     walk.reset();
   }
-  std::size_t keptTaken = 0;
-  ProfileWindow profile([&](ProfileRecord& r) {
-    if (!smoothing) return walk->next(r);
-    if (keptTaken == kept.size()) return false;
-    r = kept[keptTaken++];
-    return true;
-  });
+  ProfileWindow profile(smoothing ? nullptr : &*walk, kept);
   if (!profile.has(0)) return;
   const bool smoothed = smoothing && kept.size() > 1;
   PolyLine line;
