@@ -204,10 +204,49 @@ PictureRef capturePicture(IGraphics* graphics) {
   return PictureRef{com::ComPtr<IGraphics>(graphics)};
 }
 
+namespace {
+
+/// Builds path with the geometry of a path that kept no calls: each figure from its start, a
+/// call per line and curve. (A figure of a lone point, with no edge, is left out.)
+bool rebuildGeometry(const PathData& data, GraphicsPath& path) {
+  if (data.fillMode() != kFillModeAlternate && FAILED(path.setFillMode(data.fillMode())))
+    return false;
+  const std::vector<PointF>& points = data.points();
+  std::size_t next = 0;
+  PointF current;
+  for (const PathVerb verb : data.verbs()) {
+    HRESULT hr = S_OK;
+    switch (verb) {
+      case PathVerb::Move:
+        if (next != 0) hr = path.startFigure();
+        current = points[next++];
+        break;
+      case PathVerb::Line:
+        hr = path.addLinePointsF(current, points[next]);
+        current = points[next++];
+        break;
+      case PathVerb::Cubic:
+        hr = path.addBezierF(current, points[next], points[next + 1], points[next + 2]);
+        current = points[next + 2];
+        next += 3;
+        break;
+      case PathVerb::Close:
+        hr = path.closeFigure();
+        break;
+    }
+    if (FAILED(hr)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 com::ComPtr<GraphicsPath> rebuildPath(IGraphics& target, const PathSnapshot& snapshot) {
   com::ComPtr<GraphicsPath> path;
   if (FAILED(target.createPath(path.put())) || !path || !snapshot.data) return nullptr;
-  for (const PathCall& call : snapshot.data->calls())
+  const PathData& data = *snapshot.data;
+  if (data.calls().empty() && !data.isEmpty()) return rebuildGeometry(data, *path) ? path : nullptr;
+  for (const PathCall& call : data.calls())
     if (FAILED(replayPathCall(call, target, *path))) return nullptr;
   return path;
 }

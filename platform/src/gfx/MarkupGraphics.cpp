@@ -429,7 +429,8 @@ HRESULT MarkupGraphics::attachObject(IUnknown* object) {
 HRESULT MarkupGraphics::createPath(GraphicsPath** path) {
   return com::hresultOf([&]() -> HRESULT {
     if (!path) return E_POINTER;
-    *path = PathObject::create().detach();
+    // A document keeps no record of its calls: its paths are written from their geometry.
+    *path = PathObject::createGeometryOnly().detach();
     return S_OK;
   });
 }

@@ -30,10 +30,18 @@ com::ComPtr<GraphicsPath> PathObject::create() {
   return com::makeObject<PathObject, GraphicsPath>();
 }
 
-com::ComPtr<GraphicsPath> PathObject::createFrom(const PathData& data) {
+com::ComPtr<GraphicsPath> PathObject::createGeometryOnly() {
   com::ComPtr<GraphicsPath> path = create();
   // The new object is ours: its only other interface is GraphicsPathData.
-  static_cast<PathObject*>(path.get())->m_data = std::make_shared<PathData>(data);
+  static_cast<PathObject*>(path.get())->m_keepsCalls = false;
+  return path;
+}
+
+com::ComPtr<GraphicsPath> PathObject::createFrom(const PathData& data) {
+  com::ComPtr<GraphicsPath> path = create();
+  auto* object = static_cast<PathObject*>(path.get());
+  object->m_data = std::make_shared<PathData>(data);
+  object->m_callCount = data.calls().size();
   return path;
 }
 
@@ -46,13 +54,20 @@ inline PathData& PathObject::mutableData() {
 template <class Call>
 HRESULT PathObject::record(Call& call) {
   if (m_data->elementCount() + growthOf(call) > static_cast<std::size_t>(kMaxElements) ||
-      m_data->calls().size() >= static_cast<std::size_t>(kMaxElements))
+      m_callCount >= static_cast<std::size_t>(kMaxElements))
     throw com::HResultException(E_OUTOFMEMORY, u"The path is too long");
   PathData& data = mutableData();
   apply(data, call);
-  data.appendCall(std::move(call));
+  if (m_keepsCalls) data.appendCall(std::move(call));
+  ++m_callCount;
   return S_OK;
 }
+
+// Every call's recording is made here: the inline overrides may be called (and devirtualized)
+// in other files of the platform.
+#define GRPHCS_PATH_RECORD(Type, name, ...) template HRESULT PathObject::record(pathops::Type&);
+GRPHCS_PATH_CALLS(GRPHCS_PATH_RECORD)
+#undef GRPHCS_PATH_RECORD
 
 void PathObject::apply(PathData& d, const pathops::SetFillMode& c) { d.setFillMode(c.mode); }
 

@@ -31,6 +31,11 @@ class PathObject : public com::ObjectRoot<PathObject>,
 
   /// A new empty path; throws std::bad_alloc when out of memory.
   static com::ComPtr<GraphicsPath> create();
+  /// A new empty path that keeps its geometry and not the calls that built it, for a target that
+  /// only draws its paths: the front of a dense profile takes a call per segment, which kept
+  /// would take seven times the memory of its points. A replay rebuilds such a path from its
+  /// geometry.
+  static com::ComPtr<GraphicsPath> createGeometryOnly();
   /// A new path holding a copy of the geometry and calls of data.
   static com::ComPtr<GraphicsPath> createFrom(const PathData& data);
 
@@ -72,6 +77,9 @@ class PathObject : public com::ObjectRoot<PathObject>,
   void apply(PathData& d, const pathops::AddPath& c);
 
   std::shared_ptr<PathData> m_data;
+  bool m_keepsCalls = true;
+  /// The calls made, kept or not: the bound on them holds either way.
+  std::size_t m_callCount = 0;
 };
 
 /// The geometry of a path made by a target of this platform; null for a foreign path.

@@ -2,6 +2,9 @@
 
 #include "GraphicsTestSupport.h"
 #include "PathData.h"
+#include "PathObject.h"
+#include "platform/grphcs/DrawOperations.h"
+#include "platform/grphcs/MarkupGraphics.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
 #include <algorithm>
@@ -180,6 +183,51 @@ TEST(GraphicsPathTest, NestingOfPathsIsBounded) {
     inner = outer;
   }
   EXPECT_EQ(last, E_INVALIDARG);
+}
+
+/// Figures of lines, curves and arcs, closed and open, under the winding rule.
+void buildFigures(GraphicsPath& path) {
+  path.setFillMode(kFillModeWinding);
+  path.addLine(0, 0, 10, 0);
+  path.addBezier(core::Point(10, 0), core::Point(14, 3), core::Point(14, 7), core::Point(10, 10));
+  path.closeFigure();
+  path.addLinePointsF(PointF(20.5f, 1.25f), PointF(30, 4));
+  path.addLinePoints(core::Point(31, 5), core::Point(40, 9));
+  path.startFigure();
+  path.addArc(50, 0, 20, 10, 30, 200);
+  path.addPie(core::Rect(0, 20, 30, 40), 10, 80);
+}
+
+TEST(GraphicsPathTest, ADocumentsPathsKeepTheirGeometryAloneAndReplayAsIt) {
+  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+  com::ComPtr<GraphicsPath> drawn;
+  ASSERT_EQ(markup->createPath(drawn.put()), S_OK);
+  buildFigures(*drawn);
+  com::ComPtr<GraphicsPath> recorded = newPath();
+  buildFigures(*recorded);
+  const std::shared_ptr<const PathData> geometry = pathDataOf(drawn.get());
+  const std::shared_ptr<const PathData> calls = pathDataOf(recorded.get());
+  EXPECT_TRUE(geometry->calls().empty()) << "a document writes its paths from their geometry";
+  EXPECT_FALSE(calls->calls().empty());
+  EXPECT_EQ(geometry->verbs(), calls->verbs());
+  EXPECT_EQ(geometry->points(), calls->points());
+  EXPECT_EQ(geometry->fillMode(), calls->fillMode());
+
+  // Kept by a recording and replayed onto another target, the path has its geometry again.
+  com::ComPtr<IGraphics> other = RecordingGraphics::create();
+  const com::ComPtr<GraphicsPath> rebuilt = ops::rebuildPath(*other, ops::PathSnapshot{geometry});
+  ASSERT_TRUE(rebuilt);
+  const std::shared_ptr<const PathData> again = pathDataOf(rebuilt.get());
+  EXPECT_EQ(again->verbs(), calls->verbs());
+  EXPECT_EQ(again->points(), calls->points());
+  EXPECT_EQ(again->fillMode(), calls->fillMode());
+}
+
+TEST(GraphicsPathTest, APathWithoutItsCallsIsBoundedByTheCallsMade) {
+  com::ComPtr<GraphicsPath> path = PathObject::createGeometryOnly();
+  for (int32_t i = 0; i < GraphicsPath::kMaxElements; ++i)
+    ASSERT_EQ(path->startFigure(), S_OK) << i;
+  EXPECT_EQ(path->startFigure(), E_OUTOFMEMORY);
 }
 
 TEST(GraphicsPathTest, RecordsKeepThePathAsItWasWhenDrawn) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ChartProperties.h"
@@ -51,12 +52,13 @@ constexpr uint32_t kBlack = 0xFF000000u;
 using Quad = core::Point[4];
 
 /// One point of a series' profile: a chart point, or a joint inserted where a step meets a slope.
+/// Only what drawing reads: the start of a step is needed while the profile is built, and only
+/// the last record's (the walk keeps it aside).
 struct ProfileRecord {
+  PointD end;
+  int32_t pointIndex = 0;
   bool isPoint = false;
   bool hasStep = false;
-  int32_t pointIndex = 0;
-  PointD start;
-  PointD end;
   bool gapBefore = false;
 };
 
@@ -120,16 +122,31 @@ class IsometricSeriesPaint {
     return addPixels(roundPixel(rowOrigin(u) - m_calc.baseCoordinate), t.offsetY);
   }
 
+  class ProfileWalk;
+  class ProfileWindow;
+  /// A point drawn on a profile, to be marked after the profile.
+  struct ProfilePoint {
+    core::Point at;
+    int32_t pointIndex = 0;
+  };
+
+  /// The offsets of a series' points and whether each counts, apart: a point's own record of
+  /// both would take three times the memory.
+  struct QuickHeights {
+    std::vector<double> offsets;
+    std::vector<bool> present;
+  };
+
   void paintProfiles();
   void paintTapes();
-  std::vector<ProfileRecord> buildProfile(int32_t s, const AnimationTransform& transform) const;
   /// The heights of series s's points mapped in doubles, each drawing the row the decimal mapping
   /// draws; empty where the profile takes the decimal mapping: a curve through the points, or a
   /// value the scale clamps, whose step's joints meet the neighbours' heights between pixels.
-  std::vector<MappedValue> quickHeights(int32_t s, const AnimationTransform& transform) const;
+  QuickHeights quickHeights(int32_t s, const AnimationTransform& transform) const;
   void paintProfile(int32_t s, double laneX, const AnimationTransform& transform);
-  void markPoints(int32_t s, const std::vector<ProfileRecord>& profile, const PolyLine& line,
-                  double laneX, const AnimationTransform& transform);
+  /// Whether point of series s is marked on the profile: recorded as drawn, or selected.
+  bool marksPoint(int32_t s, int32_t point) const;
+  void markPoints(int32_t s, const std::vector<ProfilePoint>& points);
   /// Two quadrilateral regions of the band s0-s1 (start edge) to e1-e0 (end edge), split at the
   /// middle of its long edges, for the points of its two ends.
   void addSplitQuadRegions(const core::Point& s0, const core::Point& s1, const core::Point& e1,
@@ -186,98 +203,190 @@ void IsometricSeriesPaint::paint() {
   paintProfiles();
 }
 
-std::vector<ProfileRecord> IsometricSeriesPaint::buildProfile(
-    int32_t s, const AnimationTransform& transform) const {
-  std::vector<ProfileRecord> profile;
-  const int32_t points = m_chart.pointCountInUse();
-  profile.reserve(static_cast<std::size_t>(points) + 2);
-  const bool connectUnskipped = m_connection == SurfaceConnection::ConnectUnskippedValues;
-  const bool absentIsPresent = m_version <= kVersion8_3_11;
-  const std::vector<MappedValue> quick = quickHeights(s, transform);
-  bool gap = false;
-  for (int32_t i = 0; i < points; ++i) {
-    const double u = categoryAt(i);
-    bool present = false;
-    double lower = std::nan("");
-    double c = 0.0;
-    if (quick.empty()) {
-      c = m_calc.pointToCoordinate(s, i, transform.factor3, &present, &lower);
-    } else {
-      c = quick[static_cast<std::size_t>(i)].offset;
-      present = quick[static_cast<std::size_t>(i)].present;
+/// Builds a series' profile a record at a time, so that a straight profile is drawn without
+/// holding it whole (a record or three per point).
+class IsometricSeriesPaint::ProfileWalk {
+ public:
+  ProfileWalk(const IsometricSeriesPaint& paint, int32_t s, const AnimationTransform& transform)
+      : m_paint(paint),
+        m_series(s),
+        m_factor(transform.factor3),
+        m_points(paint.m_chart.pointCountInUse()),
+        m_connectUnskipped(paint.m_connection == SurfaceConnection::ConnectUnskippedValues),
+        m_absentIsPresent(paint.m_version <= kVersion8_3_11),
+        m_quick(paint.quickHeights(s, transform)) {}
+
+  /// The next record into out; false past the last.
+  bool next(ProfileRecord& out) {
+    while (m_taken == m_made) {
+      m_made = 0;
+      m_taken = 0;
+      if (!advance()) return false;
     }
-    if (std::isnan(lower)) lower = c;
-    if (!present && !absentIsPresent) {
-      gap = true;
-      continue;
-    }
-    const bool gapBefore = gap && !connectUnskipped;
-    gap = false;
-    if (std::fabs(lower - c) < kStepEpsilon) {
-      if (!profile.empty() && profile.back().hasStep && !gapBefore) {
-        // Leave the step level along the slope towards this point.
-        const ProfileRecord& prev = profile.back();
-        const double rise = lower - prev.start.y;
-        const double t = rise != 0.0 ? (prev.end.y - prev.start.y) / rise : 0.0;
-        ProfileRecord joint;
-        joint.hasStep = true;
-        joint.pointIndex = prev.pointIndex;
-        joint.end = PointD(prev.start.x + t * (u - prev.start.x), prev.end.y);
-        joint.start = joint.end;
-        profile.push_back(joint);
-      }
-      if (gapBefore && !profile.empty() && profile.back().gapBefore) {
-        ProfileRecord again = profile.back();
-        again.gapBefore = false;
-        profile.push_back(again);
-      }
-      ProfileRecord record;
-      record.isPoint = true;
-      record.pointIndex = i;
-      record.start = record.end = PointD(u, lower);
-      record.gapBefore = gapBefore;
-      profile.push_back(record);
-    } else {
-      if (!profile.empty() && !profile.back().hasStep && !gapBefore) {
-        // Reach the step through a joint at the previous point's height.
-        const PointD prevEnd = profile.back().end;
-        const double rise = lower - prevEnd.y;
-        const double t = rise != 0.0 ? (c - prevEnd.y) / rise : 0.0;
-        ProfileRecord joint;
-        joint.pointIndex = profile.back().pointIndex;
-        joint.end = PointD(u + t * (prevEnd.x - u), c + t * (prevEnd.y - lower));
-        joint.start = joint.end;
-        profile.push_back(joint);
-      }
-      ProfileRecord record;
-      record.isPoint = true;
-      record.hasStep = true;
-      record.pointIndex = i;
-      record.start = PointD(u, lower);
-      record.end = PointD(u, c);
-      record.gapBefore = gapBefore;
-      profile.push_back(record);
-    }
+    out = m_pending[m_taken++];
+    return true;
   }
-  if (!profile.empty() && profile.back().gapBefore) {
-    ProfileRecord again = profile.back();
-    again.gapBefore = false;
-    profile.push_back(again);
+
+ private:
+  /// The records of the next point, or the profile's end; false once the end was made.
+  bool advance();
+  void append(const ProfileRecord& record, const PointD& start) {
+    m_pending[m_made++] = record;
+    m_back = record;
+    m_hasBack = true;
+    m_lastStart = start;
   }
-  return profile;
+
+  const IsometricSeriesPaint& m_paint;
+  int32_t m_series;
+  double m_factor;
+  int32_t m_points;
+  bool m_connectUnskipped;
+  bool m_absentIsPresent;
+  QuickHeights m_quick;
+  int32_t m_next = 0;
+  bool m_ended = false;
+  bool m_gap = false;
+  /// The last record made, and its start: a step's lower end, else its end.
+  ProfileRecord m_back;
+  bool m_hasBack = false;
+  PointD m_lastStart;
+  /// The records of the point last advanced over (two at most: a joint or a repeat, then the
+  /// point), and how many were taken.
+  ProfileRecord m_pending[2];
+  std::size_t m_made = 0;
+  std::size_t m_taken = 0;
+};
+
+bool IsometricSeriesPaint::ProfileWalk::advance() {
+  if (m_ended) return false;
+  if (m_next >= m_points) {
+    m_ended = true;
+    if (m_hasBack && m_back.gapBefore) {
+      ProfileRecord again = m_back;
+      again.gapBefore = false;
+      append(again, m_lastStart);
+    }
+    return true;
+  }
+  const int32_t i = m_next++;
+  const double u = m_paint.categoryAt(i);
+  bool present = false;
+  double lower = std::nan("");
+  double c = 0.0;
+  if (m_quick.offsets.empty()) {
+    c = m_paint.m_calc.pointToCoordinate(m_series, i, m_factor, &present, &lower);
+  } else {
+    c = m_quick.offsets[static_cast<std::size_t>(i)];
+    present = m_quick.present[static_cast<std::size_t>(i)];
+  }
+  if (std::isnan(lower)) lower = c;
+  if (!present && !m_absentIsPresent) {
+    m_gap = true;
+    return true;
+  }
+  const bool gapBefore = m_gap && !m_connectUnskipped;
+  m_gap = false;
+  if (std::fabs(lower - c) < kStepEpsilon) {
+    if (m_hasBack && m_back.hasStep && !gapBefore) {
+      // Leave the step level along the slope towards this point.
+      const ProfileRecord prev = m_back;
+      const PointD prevStart = m_lastStart;
+      const double rise = lower - prevStart.y;
+      const double t = rise != 0.0 ? (prev.end.y - prevStart.y) / rise : 0.0;
+      ProfileRecord joint;
+      joint.hasStep = true;
+      joint.pointIndex = prev.pointIndex;
+      joint.end = PointD(prevStart.x + t * (u - prevStart.x), prev.end.y);
+      append(joint, joint.end);
+    }
+    if (gapBefore && m_hasBack && m_back.gapBefore) {
+      ProfileRecord again = m_back;
+      again.gapBefore = false;
+      append(again, m_lastStart);
+    }
+    ProfileRecord record;
+    record.isPoint = true;
+    record.pointIndex = i;
+    record.end = PointD(u, lower);
+    record.gapBefore = gapBefore;
+    append(record, record.end);
+  } else {
+    if (m_hasBack && !m_back.hasStep && !gapBefore) {
+      // Reach the step through a joint at the previous point's height.
+      const PointD prevEnd = m_back.end;
+      const double rise = lower - prevEnd.y;
+      const double t = rise != 0.0 ? (c - prevEnd.y) / rise : 0.0;
+      ProfileRecord joint;
+      joint.pointIndex = m_back.pointIndex;
+      joint.end = PointD(u + t * (prevEnd.x - u), c + t * (prevEnd.y - lower));
+      append(joint, joint.end);
+    }
+    ProfileRecord record;
+    record.isPoint = true;
+    record.hasStep = true;
+    record.pointIndex = i;
+    record.end = PointD(u, c);
+    record.gapBefore = gapBefore;
+    append(record, PointD(u, lower));
+  }
+  return true;
 }
 
-std::vector<MappedValue> IsometricSeriesPaint::quickHeights(
+/// The records of a profile as its drawing walks them: record k with the one before it and the
+/// two after, taken as they are reached from the walk, or from the records kept when there is no
+/// walk.
+class IsometricSeriesPaint::ProfileWindow {
+ public:
+  ProfileWindow(ProfileWalk* walk, const std::vector<ProfileRecord>& kept)
+      : m_walk(walk), m_kept(kept) {}
+  bool has(std::size_t k) {
+    if (k >= m_count) reach(k);
+    return k < m_count;
+  }
+  /// Record k, of the four last reached.
+  const ProfileRecord& operator[](std::size_t k) {
+    if (k >= m_count) reach(k);
+    return m_ring[k % kSpan];
+  }
+
+ private:
+  static constexpr std::size_t kSpan = 4;
+  void reach(std::size_t k) {
+    while (!m_ended && m_count <= k) {
+      ProfileRecord& slot = m_ring[m_count % kSpan];
+      if (m_walk ? m_walk->next(slot) : m_count < m_kept.size()) {
+        if (!m_walk) slot = m_kept[m_count];
+        ++m_count;
+      } else {
+        m_ended = true;
+      }
+    }
+  }
+
+  ProfileWalk* m_walk;
+  const std::vector<ProfileRecord>& m_kept;
+  ProfileRecord m_ring[kSpan];
+  std::size_t m_count = 0;
+  bool m_ended = false;
+};
+
+IsometricSeriesPaint::QuickHeights IsometricSeriesPaint::quickHeights(
     int32_t s, const AnimationTransform& transform) const {
   if (m_props.SplineMode != 0) return {};
   const ValuePixelMapping mapping(m_context);
   const int32_t points = m_chart.pointCountInUse();
-  std::vector<MappedValue> heights(static_cast<std::size_t>(std::max(points, 0)));
+  const auto count = static_cast<std::size_t>(std::max(points, 0));
+  QuickHeights heights;
+  heights.offsets.resize(count);
+  heights.present.resize(count);
   for (int32_t i = 0; i < points; ++i) {
-    MappedValue& height = heights[static_cast<std::size_t>(i)];
-    if (!mapping.pointRowOffset(rowOrigin(categoryAt(i)), s, i, transform.factor3, height.present,
-                                height.offset))
+    const auto at = static_cast<std::size_t>(i);
+    bool present = false;
+    if (!mapping.pointRowOffset(rowOrigin(categoryAt(i)), s, i, transform.factor3, present,
+                                heights.offsets[at]))
       return {};
+    heights.present[at] = present;
   }
   return heights;
 }
@@ -328,16 +437,37 @@ void IsometricSeriesPaint::addCurveRegion(int32_t kind, const core::Point (&near
 
 void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
                                         const AnimationTransform& transform) {
-  const std::vector<ProfileRecord> profile = buildProfile(s, transform);
-  if (profile.empty()) return;
+  // A straight profile is drawn as it is walked, a record at a time; a smoothed one is kept whole
+  // for the curve through all its points.
+  std::optional<ProfileWalk> walk(std::in_place, *this, s, transform);
+  std::vector<ProfileRecord> kept;
+  const bool smoothing = m_props.SplineMode != 0;
+  if (smoothing) {
+    kept.reserve(static_cast<std::size_t>(std::max(m_chart.pointCountInUse(), 0)) + 2);
+    for (ProfileRecord r; walk->next(r);) kept.push_back(r);
+    walk.reset();
+  }
+  ProfileWindow profile(smoothing ? nullptr : &*walk, kept);
+  if (!profile.has(0)) return;
+  const bool smoothed = smoothing && kept.size() > 1;
   PolyLine line;
-  for (const ProfileRecord& r : profile) line.append(r.end, true);
-  const bool smoothed = m_props.SplineMode != 0 && line.size() > 1;
   if (smoothed) {
+    for (const ProfileRecord& r : kept) line.append(r.end, true);
     const double factors[] = {0.0, 1.0 - static_cast<uint32_t>(m_props.SplineStrain) / 100.0};
     line.setSmoothing(factors);
     line.ensureControlPoints(0);
   }
+  const auto pointAt = [&](std::size_t k) -> const PointD& {
+    return smoothed ? line[k].point : profile[k].end;
+  };
+  // The points to mark once the profile is drawn.
+  const bool recording = isRecordingHits(m_context);
+  std::vector<ProfilePoint> marked;
+  const auto notePoint = [&](std::size_t k) {
+    const ProfileRecord& r = profile[k];
+    if (r.isPoint && (recording || marksPoint(s, r.pointIndex)))
+      marked.push_back({project(pointAt(k), laneX, transform), r.pointIndex});
+  };
 
   const bool monochrome = m_context.monochrome;
   uint32_t base = m_colors.highlightedSeriesColor(s);
@@ -369,7 +499,6 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
   const bool endCaps = startCaps || ceil;
   const bool connectUnskipped = m_connection == SurfaceConnection::ConnectUnskippedValues;
   const int32_t w = roundPixel(m_sigma * m_lanes.width);
-  const std::size_t n = profile.size();
   const auto far = [w](const core::Point& p) {
     return core::Point(addPixels(p.x, -int64_t{w}), p.y);
   };
@@ -392,18 +521,20 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
     faces.unwatch();
   };
 
-  for (std::size_t k = 0; k + 1 < n; ++k) {
+  std::size_t k = 0;
+  for (; profile.has(k + 1); ++k) {
+    notePoint(k);
     if (profile[k + 1].gapBefore && !connectUnskipped) continue;
-    const core::Point p0 = project(line[k].point, laneX, transform);
-    const core::Point p3 = project(line[k + 1].point, laneX, transform);
+    const core::Point p0 = project(pointAt(k), laneX, transform);
+    const core::Point p3 = project(pointAt(k + 1), laneX, transform);
     const core::Point p1 = smoothed ? project(line[k].first, laneX, transform) : p0;
     const core::Point p2 = smoothed ? project(line[k].second, laneX, transform) : p3;
-    const int32_t yb0 = baseY(line[k].point.x, transform);
-    const int32_t yb3 = baseY(line[k + 1].point.x, transform);
+    const int32_t yb0 = baseY(pointAt(k).x, transform);
+    const int32_t yb3 = baseY(pointAt(k + 1).x, transform);
     const core::Point base0(p0.x, yb0);
     const core::Point base3(p3.x, yb3);
     const bool runStart = k == 0 || profile[k].gapBefore;
-    const bool runEnd = k + 2 == n || profile[k + 2].gapBefore;
+    const bool runEnd = !profile.has(k + 2) || profile[k + 2].gapBefore;
     const int32_t pointK = profile[k].pointIndex;
     const int32_t pointNext = profile[k + 1].pointIndex;
     const core::Point curve[4] = {p0, p1, p2, p3};
@@ -525,7 +656,7 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
       addSplitQuadRegions(floor[0], floor[1], floor[2], floor[3], s, pointK, pointNext);
     }
 
-    const bool gapAhead = k + 2 < n ? profile[k + 2].gapBefore : profile[k].gapBefore;
+    const bool gapAhead = profile.has(k + 2) ? profile[k + 2].gapBefore : profile[k].gapBefore;
     if (endCaps && gapAhead) {
       const Quad cap = {base3, core::Point(q3.x, yb3), q3, p3};
       around(cap, 4, topPen, [&] { fillQuad(cap, baseBrush.get(), topPen); });
@@ -533,13 +664,15 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
     }
   }
 
+  notePoint(k);
+  const ProfileRecord last = profile[k];
+  walk.reset();
   faces.forget();
   if (front) {
     const bool baseFill = waterfall && m_version >= kVersion8_3_14;
     m_target->fillPath(baseFill ? baseBrush.get() : lightBrush.get(), front.get(), &outlinePen);
   }
   if (ceil && w != 0) {
-    const ProfileRecord& last = profile.back();
     const core::Point nearTop = project(last.end, laneX, transform);
     const int32_t yb = baseY(last.end.x, transform);
     const Quad wall = {core::Point(addPixels(nearTop.x, -int64_t{w}), yb),
@@ -547,7 +680,7 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
     fillQuad(wall, baseBrush.get(), &outlinePen);
     if (isRecordingHits(m_context)) addQuadHitRegion(m_context, wall, s, last.pointIndex);
   }
-  markPoints(s, profile, line, laneX, transform);
+  markPoints(s, marked);
 }
 
 void IsometricSeriesPaint::beginTopFaces(SettledFaceRows& faces, const core::Rect& rect,
@@ -565,20 +698,22 @@ void IsometricSeriesPaint::beginTopFaces(SettledFaceRows& faces, const core::Rec
   faces.begin(color, static_cast<int32_t>(left), static_cast<int32_t>(right));
 }
 
-void IsometricSeriesPaint::markPoints(int32_t s, const std::vector<ProfileRecord>& profile,
-                                      const PolyLine& line, double laneX,
-                                      const AnimationTransform& transform) {
+bool IsometricSeriesPaint::marksPoint(int32_t s, int32_t point) const {
+  grphcs::PenSpec pen;
+  bool selected = false;
+  return m_colors.valueOutlinePen(s, point, pen, &selected) && selected;
+}
+
+void IsometricSeriesPaint::markPoints(int32_t s, const std::vector<ProfilePoint>& points) {
   const bool recording = isRecordingHits(m_context);
-  for (std::size_t k = 0; k < profile.size(); ++k) {
-    const ProfileRecord& r = profile[k];
-    if (!r.isPoint) continue;
-    const core::Point at = project(line[k].point, laneX, transform);
-    if (recording) m_context.records->addDrawnPoint(at, s, r.pointIndex);
+  for (const ProfilePoint& point : points) {
+    const core::Point at = point.at;
+    if (recording) m_context.records->addDrawnPoint(at, s, point.pointIndex);
     grphcs::PenSpec pen;
     bool selected = false;
-    if (!m_colors.valueOutlinePen(s, r.pointIndex, pen, &selected) || !selected) continue;
+    if (!m_colors.valueOutlinePen(s, point.pointIndex, pen, &selected) || !selected) continue;
     const uint32_t fill =
-        m_context.monochrome ? kBlack : m_colors.valueColor(s, r.pointIndex, false);
+        m_context.monochrome ? kBlack : m_colors.valueColor(s, point.pointIndex, false);
     const grphcs::BrushSpec brush(fill);
     draw_marker(kCircleMarker, &brush, *m_target, at.x, at.y, 3.0 * m_chart.scaleFactor(), &pen,
                 0.0);

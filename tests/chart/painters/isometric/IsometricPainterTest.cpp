@@ -335,28 +335,34 @@ TEST_F(IsometricPainterTest, SkippedValuesBreakTheBandsIntoRunsWithTheCapsOfThei
     const char* name;
     ChartType type;
     int32_t connection;
-    bool gap;
+    int32_t points;
+    std::vector<int32_t> skipped;
     size_t polygons;
     size_t paths;
   };
-  // Five points, the third skipped when gap is set. CeilGraph: a top and a floor per segment,
-  // the closing wall, and an end cap after each run; TapeGraph: a top per segment, caps only
-  // when the tape is carried to the base; Waterfall: the front profile alone.
+  // Points 1, 2, ... CeilGraph: a top and a floor per segment, the closing wall, and an end cap
+  // after each run; TapeGraph: a top per segment, caps only when the tape is carried to the base;
+  // Waterfall: the front profile alone.
   const Case cases[] = {
-      {"ceil", ChartType::CeilGraph, 1, false, 4 * 2 + 1, 1},
-      {"ceil with a gap", ChartType::CeilGraph, 1, true, 2 * 2 + 2 + 1, 1},
-      {"tape", ChartType::TapeGraph, 1, false, 4, 0},
-      {"tape with a gap", ChartType::TapeGraph, 1, true, 2, 0},
-      {"tape to the base", ChartType::TapeGraph, 3, true, 2 + 1 + 2, 0},
-      {"tape over the gap", ChartType::TapeGraph, 2, true, 3, 0},
-      {"waterfall", ChartType::Waterfall, 1, true, 0, 1},
+      {"ceil", ChartType::CeilGraph, 1, 5, {}, 4 * 2 + 1, 1},
+      {"ceil with a gap", ChartType::CeilGraph, 1, 5, {2}, 2 * 2 + 2 + 1, 1},
+      {"tape", ChartType::TapeGraph, 1, 5, {}, 4, 0},
+      {"tape with a gap", ChartType::TapeGraph, 1, 5, {2}, 2, 0},
+      {"tape to the base", ChartType::TapeGraph, 3, 5, {2}, 2 + 1 + 2, 0},
+      // Three runs of two: a start cap where each run after a gap begins, an end cap after
+      // each run.
+      {"tape to the base, two gaps", ChartType::TapeGraph, 3, 8, {2, 5}, 3 + 2 + 3, 0},
+      {"tape over the gap", ChartType::TapeGraph, 2, 5, {2}, 3, 0},
+      {"waterfall", ChartType::Waterfall, 1, 5, {2}, 0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart = makeGraph(c.type, {{1, 2, 3, 4, 5}}, [&](Chart& graph) {
+    std::vector<double> values;
+    for (int32_t i = 0; i < c.points; ++i) values.push_back(i + 1);
+    Chart& chart = makeGraph(c.type, {values}, [&](Chart& graph) {
       graph.setPointsConnectionAcrossSkippedValues(c.connection, SetOptions::silent());
       graph.setNonnumericValueUse(2, SetOptions::silent());
-      if (c.gap) graph.getValueData(0, 2)->setValue(core::Value());
+      for (const int32_t point : c.skipped) graph.getValueData(0, point)->setValue(core::Value());
     });
     draw(chart);
     EXPECT_EQ(linesOf(m_target.get(), "fillPolygon").size(), c.polygons);
@@ -372,6 +378,23 @@ TEST_F(IsometricPainterTest, ATapeRunsAtItsValuesHeightAlongTheCategoryAxis) {
   EXPECT_TRUE(logHas("(100,150)"));
   EXPECT_TRUE(logHas("(112,156)"));
   EXPECT_TRUE(logHas("(92,156)"));
+}
+
+TEST_F(IsometricPainterTest, AValueBeyondTheScaleIsAStepReachedAndLeftThroughJoints) {
+  // A scale up to 10: the middle value (300 pixels) is drawn 2 % of the range beyond it, at 102,
+  // as a step from 300 down to 102 at u 10. The slope from the first point (u 0, 50) to the
+  // step's foot meets the first point's height at u 8; the slope from the step's foot to the
+  // last point (u 20, 50) leaves 102 at u 17.92. The near edge runs at x 120 - 0.8 u,
+  // y 200 + 0.6 u - c.
+  Chart& chart = makeGraph(ChartType::CeilGraph, {{5, 30, 5}});
+  chart.calculator().scaleMax = core::Numeric(10);
+  draw(chart);
+  const std::vector<std::string> front = linesOf(m_target.get(), "fillPath");
+  ASSERT_EQ(front.size(), 1u);
+  EXPECT_NE(front[0].find("(120,150) (114,155); addLinePoints (114,155) (112,104); "
+                          "addLinePoints (112,104) (106,109); addLinePoints (106,109) (104,162)"),
+            std::string::npos)
+      << front[0];
 }
 
 TEST_F(IsometricPainterTest, EveryProfilePointLiesOnTheRowTheDecimalMappingGivesIt) {
