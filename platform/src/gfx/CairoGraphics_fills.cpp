@@ -283,18 +283,20 @@ constexpr double kBesideBox = 1.0 / 64;
 /// having drawn nothing, where the path or the clip does not qualify.
 bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
                          const std::vector<ClipShape>& clips, const PenSpec* framePen,
-                         bool framedClosed) {
+                         bool framedClosed, DeviceNodesOnce& found) {
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
-  DeviceNodes nodes;
-  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
+  // The clip first: most clips are no curved one, known at once.
+  ClipCells cells;
+  if (!cellsOfCurvedClip(cr, clips, cells)) return false;
+  const DeviceNodes* const device = found.get();
+  if (!device) return false;
+  const DeviceNodes& nodes = *device;
   for (std::size_t i = 0; i < verbs.size(); ++i)
     if (std::fabs(nodes.xs[i]) > kFixedPointSafe || std::fabs(nodes.ys[i]) > kFixedPointSafe)
       return false;
-  ClipCells cells;
-  if (!cellsOfCurvedClip(cr, clips, cells)) return false;
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
   using Edge = FillEdge;
@@ -500,7 +502,7 @@ constexpr int kFillStripWidth = 2;
 /// strip's sides as it cuts them at the clip's, and its rows are sampled as the whole fill's
 /// are (samplesEverySlopedRow). False, having drawn nothing, where the path or the clip does
 /// not qualify.
-bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transform) {
+bool fillInStripsOfBox(cairo_t* cr, const PathData& path, DeviceNodesOnce& found) {
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
@@ -509,8 +511,9 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transfor
   if (!wholePixelClipBox(cr, box) || !(box.width > 2 * kFillStripWidth) || box.width > 1e5 ||
       box.height > 1e5)
     return false;
-  DeviceNodes nodes;
-  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
+  const DeviceNodes* const device = found.get();
+  if (!device) return false;
+  const DeviceNodes& nodes = *device;
   for (std::size_t i = 0; i < verbs.size(); ++i)
     if (std::fabs(nodes.xs[i]) > kFixedPointSafe || std::fabs(nodes.ys[i]) > kFixedPointSafe)
       return false;
@@ -969,6 +972,11 @@ RowTakings rowTakingsOf(const std::vector<FillEdge>& edges, const DeviceNodes& n
 /// that ends within the row, beyond the box's right side, where it adds nothing. False, having
 /// drawn nothing, where the path or the clip does not qualify or the forms could differ.
 bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, const Matrix& transform) {
+  DeviceNodesOnce found(path, transform);
+  return fillOnWholePixelsJoined(cr, path, found);
+}
+
+bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, DeviceNodesOnce& found) {
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   // Cairo's other scan converters (for no or fast antialiasing) measure rows otherwise.
@@ -984,8 +992,9 @@ bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, const Matrix& tr
       box.x + box.width > 32768.0 || box.y + box.height > 32768.0 ||
       (box.width + 1.0) * (box.height + 1.0) > double(1 << 22))
     return false;
-  DeviceNodes nodes;
-  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
+  const DeviceNodes* const device = found.get();
+  if (!device) return false;
+  const DeviceNodes& nodes = *device;
   const double right = box.x + box.width, bottom = box.y + box.height;
   for (std::size_t i = 0; i < verbs.size(); ++i) {
     const double x = nodes.xs[i], y = nodes.ys[i];
@@ -1073,8 +1082,9 @@ void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
     cairo_set_fill_rule(
         cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
     const PenSpec* frame = framePen && *framePen ? &**framePen : nullptr;
-    if ((!clips || !fillAlongCurvedClip(cr, path, transform, *clips, frame, framedClosed)) &&
-        !fillInStripsOfBox(cr, path, transform) && !fillOnWholePixelsJoined(cr, path, transform)) {
+    DeviceNodesOnce nodes(path, transform);
+    if ((!clips || !fillAlongCurvedClip(cr, path, transform, *clips, frame, framedClosed, nodes)) &&
+        !fillInStripsOfBox(cr, path, nodes) && !fillOnWholePixelsJoined(cr, path, nodes)) {
       buildDevicePath(cr, path, transform, 0.0);
       cairo_fill(cr);
     }
