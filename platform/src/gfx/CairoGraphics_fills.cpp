@@ -101,30 +101,44 @@ std::size_t withCollinearEdgesMerged(const std::vector<FillEdge>& edges,
   return alone.size();
 }
 
+/// Calls visit(edge, closes) for each edge of a fill by its nodes, figure by figure: the edges
+/// to its nodes after the first in turn, then, where the figure is left open away from its
+/// start, the edge the fill closes it with (closes set); until visit answers false.
+template <class Visit>
+void forEachFillEdge(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, Visit&& visit) {
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  for (std::size_t i = 0, start = 0; i <= verbs.size(); ++i) {
+    if (i == verbs.size() || verbs[i] == PathVerb::Move) {
+      const std::size_t last = i - 1;
+      if (i > 0 && verbs[last] != PathVerb::Close &&
+          (xs[last] != xs[start] || ys[last] != ys[start]) &&
+          !visit(FillEdge{static_cast<uint32_t>(last), static_cast<uint32_t>(start)}, true))
+        return;
+      start = i;
+      continue;
+    }
+    if (!visit(FillEdge{static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)}, false)) return;
+  }
+}
+
 /// The edges of a fill by their nodes, each figure closed as the fill closes it, in order of the
 /// node they run to, so that edges which follow each other in a piece stay one figure. A
 /// figure's edges run to its nodes after the first in turn, and the edge that closes it runs
 /// to the first: that one comes first.
 std::vector<FillEdge> fillEdgesOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes) {
-  const std::vector<double>& xs = nodes.xs;
-  const std::vector<double>& ys = nodes.ys;
   std::vector<FillEdge> edges;
   edges.reserve(verbs.size());
-  for (std::size_t i = 0, start = 0, first = 0; i <= verbs.size(); ++i) {
-    if (i == verbs.size() || verbs[i] == PathVerb::Move) {
-      const std::size_t last = i - 1;
-      if (i > 0 && verbs[last] != PathVerb::Close &&
-          (xs[last] != xs[start] || ys[last] != ys[start])) {
-        edges.push_back({static_cast<uint32_t>(last), static_cast<uint32_t>(start)});
-        const auto figure = edges.begin() + static_cast<std::ptrdiff_t>(first);
-        std::rotate(figure, edges.end() - 1, edges.end());
-      }
-      start = i;
-      first = edges.size();
-      continue;
+  std::size_t first = 0;  // the figure's first edge
+  forEachFillEdge(verbs, nodes, [&](const FillEdge& edge, bool closes) {
+    if (!closes && verbs[edge.from] == PathVerb::Move) first = edges.size();
+    edges.push_back(edge);
+    if (closes) {
+      const auto figure = edges.begin() + static_cast<std::ptrdiff_t>(first);
+      std::rotate(figure, edges.end() - 1, edges.end());
     }
-    edges.push_back({static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
-  }
+    return true;
+  });
   return edges;
 }
 
@@ -176,15 +190,26 @@ std::pair<double, double> slopedRowsOf(const PiecedFill& fill, const PieceBox& b
   return {from, to};
 }
 
+/// Whether the edge runs along x or along y on Cairo's fixed point.
+bool isRectilinearOnFixedPoint(const FillEdge& edge, const DeviceNodes& nodes) {
+  return cairoFixed(nodes.xs[edge.from]) == cairoFixed(nodes.xs[edge.to]) ||
+         cairoFixed(nodes.ys[edge.from]) == cairoFixed(nodes.ys[edge.to]);
+}
 /// Whether every edge runs along x or along y on Cairo's fixed point: Cairo fills such a path as
 /// boxes, and narrow strips of its pieces' boxes came out apart from it (overlapping squares
 /// filled as one path lost a column of pixels in strips of 2).
 bool isRectilinearOnFixedPoint(const std::vector<FillEdge>& edges, const DeviceNodes& nodes) {
   for (const FillEdge& edge : edges)
-    if (cairoFixed(nodes.xs[edge.from]) != cairoFixed(nodes.xs[edge.to]) &&
-        cairoFixed(nodes.ys[edge.from]) != cairoFixed(nodes.ys[edge.to]))
-      return false;
+    if (!isRectilinearOnFixedPoint(edge, nodes)) return false;
   return true;
+}
+/// The same for the edges of fillEdgesOf, without making them (most such fills are not taken).
+bool isRectilinearOnFixedPoint(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes) {
+  bool rectilinear = true;
+  forEachFillEdge(verbs, nodes, [&](const FillEdge& edge, bool) {
+    return rectilinear = isRectilinearOnFixedPoint(edge, nodes);
+  });
+  return rectilinear;
 }
 
 /// Fills one piece (a box of whole pixels; under its box alone where alone is set, else under
@@ -517,8 +542,8 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, DeviceNodesOnce& found
   for (std::size_t i = 0; i < verbs.size(); ++i)
     if (std::fabs(nodes.xs[i]) > kFixedPointSafe || std::fabs(nodes.ys[i]) > kFixedPointSafe)
       return false;
+  if (isRectilinearOnFixedPoint(verbs, nodes)) return false;
   std::vector<FillEdge> whole = fillEdgesOf(verbs, nodes);
-  if (isRectilinearOnFixedPoint(whole, nodes)) return false;
   const double top = box.y, bottom = box.y + box.height, left = box.x;
   if (!samplesEverySlopedRow(whole, nodes, static_cast<int64_t>(top), static_cast<int64_t>(bottom)))
     return false;
