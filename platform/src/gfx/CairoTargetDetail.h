@@ -293,13 +293,14 @@ struct DeviceNodes {
 };
 
 /// False where the path is not one of polylines (moves, lines, and closes that end a figure of
-/// lines) or a point lies beyond the finite.
-bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
-                   DeviceNodes& nodes);
+/// lines) or a point lies beyond the finite. Without closing, nodes.closing is left empty (a
+/// fill closes every figure and never reads it).
+bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset, DeviceNodes& nodes,
+                   bool closing = true);
 
-/// A path's device nodes at no offset, found when first asked for and kept: the ways of filling
-/// a long polygon are tried in turn, and each would find them again (a pass over every point
-/// and, for a dense one, tens of megabytes of fresh memory).
+/// A path's device nodes at no offset and without closing, found when first asked for and kept:
+/// the ways of filling a long polygon are tried in turn, and each would find them again (a pass
+/// over every point and, for a dense one, tens of megabytes of fresh memory).
 class DeviceNodesOnce {
  public:
   DeviceNodesOnce(const PathData& path, const Matrix& transform)
@@ -310,7 +311,7 @@ class DeviceNodesOnce {
   const DeviceNodes* get() {
     if (!m_asked) {
       m_asked = true;
-      m_found = deviceNodesOf(m_path, m_transform, 0.0, m_nodes);
+      m_found = deviceNodesOf(m_path, m_transform, 0.0, m_nodes, false);
     }
     return m_found ? &m_nodes : nullptr;
   }
