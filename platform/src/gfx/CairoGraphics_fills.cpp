@@ -1110,7 +1110,10 @@ void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
     DeviceNodesOnce nodes(path, transform);
     if ((!clips || !fillAlongCurvedClip(cr, path, transform, *clips, frame, framedClosed, nodes)) &&
         !fillInStripsOfBox(cr, path, nodes) && !fillOnWholePixelsJoined(cr, path, nodes)) {
-      buildDevicePath(cr, path, transform, 0.0);
+      if (const DeviceNodes* found = nodes.found())
+        buildDevicePath(cr, path.verbs(), *found);
+      else
+        buildDevicePath(cr, path, transform, 0.0);
       cairo_fill(cr);
     }
   }

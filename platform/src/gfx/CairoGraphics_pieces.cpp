@@ -57,6 +57,19 @@ bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
   return true;
 }
 
+void buildDevicePath(cairo_t* cr, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes) {
+  cairo_identity_matrix(cr);
+  cairo_new_path(cr);
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Move)
+      cairo_move_to(cr, nodes.xs[i], nodes.ys[i]);
+    else if (verbs[i] == PathVerb::Line)
+      cairo_line_to(cr, nodes.xs[i], nodes.ys[i]);
+    else
+      cairo_close_path(cr);  // nodes are found for moves, lines and closes alone
+  }
+}
+
 void clipToBox(cairo_t* cr, const PieceBox& box, bool alone) {
   cairo_save(cr);
   cairo_identity_matrix(cr);

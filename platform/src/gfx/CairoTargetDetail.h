@@ -307,6 +307,8 @@ class DeviceNodesOnce {
       : m_path(path), m_transform(transform) {}
   DeviceNodesOnce(const DeviceNodesOnce&) = delete;
   DeviceNodesOnce& operator=(const DeviceNodesOnce&) = delete;
+  /// The nodes when they were asked for and found, else null (finding none).
+  const DeviceNodes* found() const { return m_found ? &m_nodes : nullptr; }
   /// The nodes; null where deviceNodesOf finds the path not one of polylines.
   const DeviceNodes* get() {
     if (!m_asked) {
@@ -325,6 +327,9 @@ class DeviceNodesOnce {
 };
 /// fillOnWholePixelsJoined on nodes found (or to be found) for path.
 bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, DeviceNodesOnce& found);
+/// buildDevicePath at no offset from the nodes found for a path with these verbs: the same
+/// device path, its points not mapped again.
+void buildDevicePath(cairo_t* cr, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes);
 
 /// How far a segment's stroke can reach beyond the segment (device pixels), and the half width of
 /// the butt stroke that it wholly covers (0 where not known: a map that turns or stretches
