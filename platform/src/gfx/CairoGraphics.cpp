@@ -178,7 +178,9 @@ HRESULT CairoGraphics::attachObject(IUnknown* object) {
 HRESULT CairoGraphics::createPath(GraphicsPath** path) {
   return com::hresultOf([&]() -> HRESULT {
     if (!path) return E_POINTER;
-    *path = PathObject::create().detach();
+    // Pixels are drawn from a path's geometry alone: a dense line's calls, one a segment, would
+    // take seven times the memory of its points.
+    *path = PathObject::createGeometryOnly().detach();
     return S_OK;
   });
 }

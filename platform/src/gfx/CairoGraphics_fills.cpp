@@ -101,30 +101,44 @@ std::size_t withCollinearEdgesMerged(const std::vector<FillEdge>& edges,
   return alone.size();
 }
 
+/// Calls visit(edge, closes) for each edge of a fill by its nodes, figure by figure: the edges
+/// to its nodes after the first in turn, then, where the figure is left open away from its
+/// start, the edge the fill closes it with (closes set); until visit answers false.
+template <class Visit>
+void forEachFillEdge(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, Visit&& visit) {
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  for (std::size_t i = 0, start = 0; i <= verbs.size(); ++i) {
+    if (i == verbs.size() || verbs[i] == PathVerb::Move) {
+      const std::size_t last = i - 1;
+      if (i > 0 && verbs[last] != PathVerb::Close &&
+          (xs[last] != xs[start] || ys[last] != ys[start]) &&
+          !visit(FillEdge{static_cast<uint32_t>(last), static_cast<uint32_t>(start)}, true))
+        return;
+      start = i;
+      continue;
+    }
+    if (!visit(FillEdge{static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)}, false)) return;
+  }
+}
+
 /// The edges of a fill by their nodes, each figure closed as the fill closes it, in order of the
 /// node they run to, so that edges which follow each other in a piece stay one figure. A
 /// figure's edges run to its nodes after the first in turn, and the edge that closes it runs
 /// to the first: that one comes first.
 std::vector<FillEdge> fillEdgesOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes) {
-  const std::vector<double>& xs = nodes.xs;
-  const std::vector<double>& ys = nodes.ys;
   std::vector<FillEdge> edges;
   edges.reserve(verbs.size());
-  for (std::size_t i = 0, start = 0, first = 0; i <= verbs.size(); ++i) {
-    if (i == verbs.size() || verbs[i] == PathVerb::Move) {
-      const std::size_t last = i - 1;
-      if (i > 0 && verbs[last] != PathVerb::Close &&
-          (xs[last] != xs[start] || ys[last] != ys[start])) {
-        edges.push_back({static_cast<uint32_t>(last), static_cast<uint32_t>(start)});
-        const auto figure = edges.begin() + static_cast<std::ptrdiff_t>(first);
-        std::rotate(figure, edges.end() - 1, edges.end());
-      }
-      start = i;
-      first = edges.size();
-      continue;
+  std::size_t first = 0;  // the figure's first edge
+  forEachFillEdge(verbs, nodes, [&](const FillEdge& edge, bool closes) {
+    if (!closes && verbs[edge.from] == PathVerb::Move) first = edges.size();
+    edges.push_back(edge);
+    if (closes) {
+      const auto figure = edges.begin() + static_cast<std::ptrdiff_t>(first);
+      std::rotate(figure, edges.end() - 1, edges.end());
     }
-    edges.push_back({static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
-  }
+    return true;
+  });
   return edges;
 }
 
@@ -176,15 +190,26 @@ std::pair<double, double> slopedRowsOf(const PiecedFill& fill, const PieceBox& b
   return {from, to};
 }
 
+/// Whether the edge runs along x or along y on Cairo's fixed point.
+bool isRectilinearOnFixedPoint(const FillEdge& edge, const DeviceNodes& nodes) {
+  return cairoFixed(nodes.xs[edge.from]) == cairoFixed(nodes.xs[edge.to]) ||
+         cairoFixed(nodes.ys[edge.from]) == cairoFixed(nodes.ys[edge.to]);
+}
 /// Whether every edge runs along x or along y on Cairo's fixed point: Cairo fills such a path as
 /// boxes, and narrow strips of its pieces' boxes came out apart from it (overlapping squares
 /// filled as one path lost a column of pixels in strips of 2).
 bool isRectilinearOnFixedPoint(const std::vector<FillEdge>& edges, const DeviceNodes& nodes) {
   for (const FillEdge& edge : edges)
-    if (cairoFixed(nodes.xs[edge.from]) != cairoFixed(nodes.xs[edge.to]) &&
-        cairoFixed(nodes.ys[edge.from]) != cairoFixed(nodes.ys[edge.to]))
-      return false;
+    if (!isRectilinearOnFixedPoint(edge, nodes)) return false;
   return true;
+}
+/// The same for the edges of fillEdgesOf, without making them (most such fills are not taken).
+bool isRectilinearOnFixedPoint(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes) {
+  bool rectilinear = true;
+  forEachFillEdge(verbs, nodes, [&](const FillEdge& edge, bool) {
+    return rectilinear = isRectilinearOnFixedPoint(edge, nodes);
+  });
+  return rectilinear;
 }
 
 /// Fills one piece (a box of whole pixels; under its box alone where alone is set, else under
@@ -283,18 +308,20 @@ constexpr double kBesideBox = 1.0 / 64;
 /// having drawn nothing, where the path or the clip does not qualify.
 bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
                          const std::vector<ClipShape>& clips, const PenSpec* framePen,
-                         bool framedClosed) {
+                         bool framedClosed, DeviceNodesOnce& found) {
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
     if (verb == PathVerb::Cubic) return false;
-  DeviceNodes nodes;
-  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
+  // The clip first: most clips are no curved one, known at once.
+  ClipCells cells;
+  if (!cellsOfCurvedClip(cr, clips, cells)) return false;
+  const DeviceNodes* const device = found.get();
+  if (!device) return false;
+  const DeviceNodes& nodes = *device;
   for (std::size_t i = 0; i < verbs.size(); ++i)
     if (std::fabs(nodes.xs[i]) > kFixedPointSafe || std::fabs(nodes.ys[i]) > kFixedPointSafe)
       return false;
-  ClipCells cells;
-  if (!cellsOfCurvedClip(cr, clips, cells)) return false;
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
   using Edge = FillEdge;
@@ -500,7 +527,7 @@ constexpr int kFillStripWidth = 2;
 /// strip's sides as it cuts them at the clip's, and its rows are sampled as the whole fill's
 /// are (samplesEverySlopedRow). False, having drawn nothing, where the path or the clip does
 /// not qualify.
-bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transform) {
+bool fillInStripsOfBox(cairo_t* cr, const PathData& path, DeviceNodesOnce& found) {
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
@@ -509,13 +536,14 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, const Matrix& transfor
   if (!wholePixelClipBox(cr, box) || !(box.width > 2 * kFillStripWidth) || box.width > 1e5 ||
       box.height > 1e5)
     return false;
-  DeviceNodes nodes;
-  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
+  const DeviceNodes* const device = found.get();
+  if (!device) return false;
+  const DeviceNodes& nodes = *device;
   for (std::size_t i = 0; i < verbs.size(); ++i)
     if (std::fabs(nodes.xs[i]) > kFixedPointSafe || std::fabs(nodes.ys[i]) > kFixedPointSafe)
       return false;
+  if (isRectilinearOnFixedPoint(verbs, nodes)) return false;
   std::vector<FillEdge> whole = fillEdgesOf(verbs, nodes);
-  if (isRectilinearOnFixedPoint(whole, nodes)) return false;
   const double top = box.y, bottom = box.y + box.height, left = box.x;
   if (!samplesEverySlopedRow(whole, nodes, static_cast<int64_t>(top), static_cast<int64_t>(bottom)))
     return false;
@@ -969,6 +997,11 @@ RowTakings rowTakingsOf(const std::vector<FillEdge>& edges, const DeviceNodes& n
 /// that ends within the row, beyond the box's right side, where it adds nothing. False, having
 /// drawn nothing, where the path or the clip does not qualify or the forms could differ.
 bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, const Matrix& transform) {
+  DeviceNodesOnce found(path, transform);
+  return fillOnWholePixelsJoined(cr, path, found);
+}
+
+bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, DeviceNodesOnce& found) {
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   // Cairo's other scan converters (for no or fast antialiasing) measure rows otherwise.
@@ -984,8 +1017,9 @@ bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, const Matrix& tr
       box.x + box.width > 32768.0 || box.y + box.height > 32768.0 ||
       (box.width + 1.0) * (box.height + 1.0) > double(1 << 22))
     return false;
-  DeviceNodes nodes;
-  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
+  const DeviceNodes* const device = found.get();
+  if (!device) return false;
+  const DeviceNodes& nodes = *device;
   const double right = box.x + box.width, bottom = box.y + box.height;
   for (std::size_t i = 0; i < verbs.size(); ++i) {
     const double x = nodes.xs[i], y = nodes.ys[i];
@@ -1073,9 +1107,13 @@ void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
     cairo_set_fill_rule(
         cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
     const PenSpec* frame = framePen && *framePen ? &**framePen : nullptr;
-    if ((!clips || !fillAlongCurvedClip(cr, path, transform, *clips, frame, framedClosed)) &&
-        !fillInStripsOfBox(cr, path, transform) && !fillOnWholePixelsJoined(cr, path, transform)) {
-      buildDevicePath(cr, path, transform, 0.0);
+    DeviceNodesOnce nodes(path, transform);
+    if ((!clips || !fillAlongCurvedClip(cr, path, transform, *clips, frame, framedClosed, nodes)) &&
+        !fillInStripsOfBox(cr, path, nodes) && !fillOnWholePixelsJoined(cr, path, nodes)) {
+      if (const DeviceNodes* found = nodes.found())
+        buildDevicePath(cr, path.verbs(), *found);
+      else
+        buildDevicePath(cr, path, transform, 0.0);
       cairo_fill(cr);
     }
   }

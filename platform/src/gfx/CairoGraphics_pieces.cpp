@@ -13,13 +13,21 @@ namespace grphcs {
 
 namespace cairopaint {
 
-bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
-                   DeviceNodes& nodes) {
+bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset, DeviceNodes& nodes,
+                   bool closing) {
   const std::vector<PathVerb>& verbs = path.verbs();
   const std::vector<PointF>& points = path.points();
-  nodes.xs.resize(verbs.size());
-  nodes.ys.resize(verbs.size());
-  nodes.closing.assign(verbs.size(), 0);
+  // Written once each, in order: a dense path's nodes are tens of megabytes, not zeroed first.
+  std::vector<double>& xs = nodes.xs;
+  std::vector<double>& ys = nodes.ys;
+  xs.clear();
+  ys.clear();
+  xs.reserve(verbs.size());
+  ys.reserve(verbs.size());
+  if (closing)
+    nodes.closing.assign(verbs.size(), 0);
+  else
+    nodes.closing.clear();
   nodes.miters.clear();
   std::size_t pi = 0, start = 0;
   for (std::size_t i = 0; i < verbs.size(); ++i) {
@@ -29,24 +37,37 @@ bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
       if (i == 0 || verbs[i - 1] != PathVerb::Line ||
           (i + 1 < verbs.size() && verbs[i + 1] != PathVerb::Move))
         return false;
-      nodes.xs[i] = nodes.xs[start];
-      nodes.ys[i] = nodes.ys[start];
-      nodes.closing[start] = static_cast<uint32_t>(i);
+      xs.push_back(xs[start]);
+      ys.push_back(ys[start]);
+      if (closing) nodes.closing[start] = static_cast<uint32_t>(i);
       nodes.anyClosed = true;
       continue;
     }
     if ((verb != PathVerb::Move && verb != PathVerb::Line) || pi >= points.size()) return false;
     if (verb == PathVerb::Move) start = i;
     const PointF d = transform.map(points[pi++]);
-    nodes.xs[i] = deviceCoordinate(d.x, offset);
-    nodes.ys[i] = deviceCoordinate(d.y, offset);
-    if (!std::isfinite(nodes.xs[i]) || !std::isfinite(nodes.ys[i])) return false;
+    xs.push_back(deviceCoordinate(d.x, offset));
+    ys.push_back(deviceCoordinate(d.y, offset));
+    if (!std::isfinite(xs.back()) || !std::isfinite(ys.back())) return false;
   }
   nodes.rectilinear = true;
   for (std::size_t i = 1; i < verbs.size() && nodes.rectilinear; ++i)
     if (endsSegment(verbs[i]))
       nodes.rectilinear = nodes.xs[i] == nodes.xs[i - 1] || nodes.ys[i] == nodes.ys[i - 1];
   return true;
+}
+
+void buildDevicePath(cairo_t* cr, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes) {
+  cairo_identity_matrix(cr);
+  cairo_new_path(cr);
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Move)
+      cairo_move_to(cr, nodes.xs[i], nodes.ys[i]);
+    else if (verbs[i] == PathVerb::Line)
+      cairo_line_to(cr, nodes.xs[i], nodes.ys[i]);
+    else
+      cairo_close_path(cr);  // nodes are found for moves, lines and closes alone
+  }
 }
 
 void clipToBox(cairo_t* cr, const PieceBox& box, bool alone) {

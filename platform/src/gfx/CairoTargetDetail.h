@@ -293,9 +293,43 @@ struct DeviceNodes {
 };
 
 /// False where the path is not one of polylines (moves, lines, and closes that end a figure of
-/// lines) or a point lies beyond the finite.
-bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
-                   DeviceNodes& nodes);
+/// lines) or a point lies beyond the finite. Without closing, nodes.closing is left empty (a
+/// fill closes every figure and never reads it).
+bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset, DeviceNodes& nodes,
+                   bool closing = true);
+
+/// A path's device nodes at no offset and without closing, found when first asked for and kept:
+/// the ways of filling a long polygon are tried in turn, and each would find them again (a pass
+/// over every point and, for a dense one, tens of megabytes of fresh memory).
+class DeviceNodesOnce {
+ public:
+  DeviceNodesOnce(const PathData& path, const Matrix& transform)
+      : m_path(path), m_transform(transform) {}
+  DeviceNodesOnce(const DeviceNodesOnce&) = delete;
+  DeviceNodesOnce& operator=(const DeviceNodesOnce&) = delete;
+  /// The nodes when they were asked for and found, else null (finding none).
+  const DeviceNodes* found() const { return m_found ? &m_nodes : nullptr; }
+  /// The nodes; null where deviceNodesOf finds the path not one of polylines.
+  const DeviceNodes* get() {
+    if (!m_asked) {
+      m_asked = true;
+      m_found = deviceNodesOf(m_path, m_transform, 0.0, m_nodes, false);
+    }
+    return m_found ? &m_nodes : nullptr;
+  }
+
+ private:
+  const PathData& m_path;
+  const Matrix& m_transform;
+  DeviceNodes m_nodes;
+  bool m_asked = false;
+  bool m_found = false;
+};
+/// fillOnWholePixelsJoined on nodes found (or to be found) for path.
+bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, DeviceNodesOnce& found);
+/// buildDevicePath at no offset from the nodes found for a path with these verbs: the same
+/// device path, its points not mapped again.
+void buildDevicePath(cairo_t* cr, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes);
 
 /// How far a segment's stroke can reach beyond the segment (device pixels), and the half width of
 /// the butt stroke that it wholly covers (0 where not known: a map that turns or stretches

@@ -583,9 +583,38 @@ void appendGradient(std::string& out, const DrawBuffers& g) {
   out += ')';
 }
 
+/// The figures of a path that kept no calls (one made by a target that only draws it), so that a
+/// log still shows what it holds: moveTo, lineTo and cubicTo with their points, and close.
+void appendGeometry(std::string& out, const PathData& path) {
+  out += "geometry fill=";
+  appendInt(out, path.fillMode());
+  const std::vector<PointF>& points = path.points();
+  std::size_t next = 0;
+  auto point = [&] { out += ' ', appendPointF(out, points[next++]); };
+  for (const PathVerb verb : path.verbs()) {
+    out += "; ";
+    switch (verb) {
+      case PathVerb::Move:
+        out += "moveTo", point();
+        break;
+      case PathVerb::Line:
+        out += "lineTo", point();
+        break;
+      case PathVerb::Cubic:
+        out += "cubicTo", point(), point(), point();
+        break;
+      case PathVerb::Close:
+        out += "close";
+        break;
+    }
+  }
+}
+
 void appendPath(std::string& out, const PathData* path) {
   out += "path{";
-  if (path) {
+  if (path && path->calls().empty() && !path->isEmpty()) {
+    appendGeometry(out, *path);
+  } else if (path) {
     bool first = true;
     for (const PathCall& call : path->calls()) {
       if (!first) out += "; ";

@@ -71,7 +71,8 @@ std::vector<std::vector<PointF>> squaresAndATriangle(float width) {
     figures.push_back({{x - 2, y - 2}, {x + 3, y - 2}, {x + 3, y + 3}, {x - 2, y + 3}});
   }
   // Within a row, where its edges start: Cairo samples only the rows that they cross.
-  figures.push_back({{5.0f, 5.25f}, {5.0f + width, 5.5f}, {5.0f + width / 3, 5.75f}});
+  if (width > 0.0f)
+    figures.push_back({{5.0f, 5.25f}, {5.0f + width, 5.5f}, {5.0f + width / 3, 5.75f}});
   return figures;
 }
 
@@ -86,7 +87,8 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
     bool wholePixels;
     double teeth = 0.0;     // where set, teethOutline with its values this far from whole pixels
     int32_t boxWidth = 0;   // where set, the clip box this many pixels wide
-    double triangle = 0.0;  // where set, squaresAndATriangle with a triangle this wide
+    double triangle = 0.0;  // where set, squaresAndATriangle with a triangle this wide (none
+                            // where negative)
   } cases[] = {
       {"winding", kFillModeWinding, 0xFF2DB4FFu, false, false, false, false},
       {"alternate, translucent", kFillModeAlternate, 0x802DB4FFu, false, false, false, false},
@@ -111,6 +113,8 @@ TEST(CairoFillStripsTest, ALongPolygonUnderABoxFillsAsCairoFillsItWhole) {
        0.0, 0, 0.25},
       {"squares and a flat triangle", kFillModeWinding, 0xFF4BA3E3u, false, false, false, true, 0.0,
        0, 25.5},
+      // Every edge along x or y: Cairo fills them as boxes, which strips do not match.
+      {"squares alone", kFillModeWinding, 0xFF4BA3E3u, false, false, false, true, 0.0, 0, -1.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
