@@ -9,8 +9,26 @@ void GanttChartPoint::assign(IChartItem* source) {
       com::queryInterface<IGanttChartPointAttributes>(source);
   if (!point || source == static_cast<IChartItem*>(this)) return;
   ChartItem::assign(source);
+  // Another point's block is copied as it stands, and none stays none.
+  if (const auto* other = dynamic_cast<const GanttChartPoint*>(point.get())) {
+    m_look = other->m_look ? std::make_unique<Look>(*other->m_look) : nullptr;
+    return;
+  }
   setPicture(point->getPicture());
   setFont(point->getFont());
+}
+
+const GanttChartPoint::Look& GanttChartPoint::defaults() {
+  static const Look kDefaults;
+  return kDefaults;
+}
+
+void GanttChartPoint::keepLook(Look&& read) {
+  if (m_look) {
+    *m_look = std::move(read);
+  } else if (!(read.picture == defaults().picture) || !(read.font == defaults().font)) {
+    m_look = std::make_unique<Look>(std::move(read));
+  }
 }
 
 void GanttChartPoint::visitOwnStyleEntries(core::IStyleEntryVisitor& visitor) {
@@ -92,17 +110,12 @@ void GanttChartPoint::toStream(core::IOutPersistenceStorage* storage, int32_t mo
 void GanttChartPoint::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   // A failed read gives the point back the Picture and Font it had.
   readItemList(storage, mode, [&](core::ListInStream& stream, int32_t version) {
-    // Read into copies, so that a point read without them makes no block for them.
-    if (version >= 1) {
-      core::KyPicture picture = getPicture();
-      core::from_stream(stream, picture);
-      setPicture(picture);
-    }
-    if (version >= 2) {
-      core::Font font = getFont();
-      core::from_stream(stream, font);
-      setFont(font);
-    }
+    if (version < 1) return;
+    // Read into a copy, so that a point read without them makes no block for them.
+    Look read = m_look ? *m_look : Look();
+    core::from_stream(stream, read.picture);
+    if (version >= 2) core::from_stream(stream, read.font);
+    keepLook(std::move(read));
   });
 }
 

@@ -70,11 +70,11 @@ class GanttChartPoint : public com::ObjectRoot<GanttChartPoint>,
   }
   core::Font getFont() override { return m_look ? m_look->font : core::Font(); }
   void setFont(const core::Font& font) override {
-    if (m_look || !(font == core::Font())) look().font = font;
+    if (m_look || !(font == defaults().font)) look().font = font;
   }
   core::KyPicture getPicture() override { return m_look ? m_look->picture : core::KyPicture(); }
   void setPicture(const core::KyPicture& picture) override {
-    if (m_look || !(picture == core::KyPicture())) look().picture = picture;
+    if (m_look || !(picture == defaults().picture)) look().picture = picture;
   }
 
   CLSID getTypeCLSID() override { return ids::kTYPE_GanttChartPoint; }
@@ -101,10 +101,14 @@ class GanttChartPoint : public com::ObjectRoot<GanttChartPoint>,
     core::KyPicture picture;
     core::Font font;
   };
+  /// The defaults, only ever compared with (never copied, so no thread shares its texts).
+  static const Look& defaults();
   Look& look() {
     if (!m_look) m_look = std::make_unique<Look>();
     return *m_look;
   }
+  /// Takes read as the point's Picture and Font, making no block for the defaults.
+  void keepLook(Look&& read);
 
   std::unique_ptr<Look> m_look;
 };
