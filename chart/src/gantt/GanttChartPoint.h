@@ -2,6 +2,7 @@
 // A point of a Gantt chart: a row of the chart, with a background and text colour, a font and a
 // picture for its row header.
 #include <array>
+#include <memory>
 #include <span>
 
 #include "gantt/GanttChartItem.h"
@@ -67,10 +68,14 @@ class GanttChartPoint : public com::ObjectRoot<GanttChartPoint>,
   void setBackColor(const core::Color& color) override {
     setRecordColor(&GanttItemColors::backColor, color);
   }
-  core::Font getFont() override { return m_font; }
-  void setFont(const core::Font& font) override { m_font = font; }
-  core::KyPicture getPicture() override { return m_picture; }
-  void setPicture(const core::KyPicture& picture) override { m_picture = picture; }
+  core::Font getFont() override { return m_look ? m_look->font : core::Font(); }
+  void setFont(const core::Font& font) override {
+    if (m_look || !(font == defaults().font)) look().font = font;
+  }
+  core::KyPicture getPicture() override { return m_look ? m_look->picture : core::KyPicture(); }
+  void setPicture(const core::KyPicture& picture) override {
+    if (m_look || !(picture == defaults().picture)) look().picture = picture;
+  }
 
   CLSID getTypeCLSID() override { return ids::kTYPE_GanttChartPoint; }
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
@@ -85,16 +90,27 @@ class GanttChartPoint : public com::ObjectRoot<GanttChartPoint>,
   /// (automatic default); the Picture, with or without a store (empty default).
   void visitOwnStyleEntries(core::IStyleEntryVisitor& visitor) override;
   void convertOwnStyleEntries(core::IStyleEntryVisitor& visitor) override;
-  void visitOwnPictures(core::IPictureVisitor& visitor) override {
-    visitor.visitPicture(m_picture);
-  }
-  void convertOwnPictures(core::IPictureVisitor& visitor) override {
-    visitor.convertPicture(m_picture, core::KyPicture());
-  }
+  void visitOwnPictures(core::IPictureVisitor& visitor) override;
+  void convertOwnPictures(core::IPictureVisitor& visitor) override;
 
  private:
-  core::KyPicture m_picture;
-  core::Font m_font;
+  // Few rows have a Picture or a Font of their own: both live in a block made on the first
+  // write of anything but the default, so that a point stays a few cache lines. A chart of many
+  // rows walks and frees its points through cold memory, a line at a time.
+  struct Look {
+    core::KyPicture picture;
+    core::Font font;
+  };
+  /// The defaults, only ever compared with (never copied, so no thread shares its texts).
+  static const Look& defaults();
+  Look& look() {
+    if (!m_look) m_look = std::make_unique<Look>();
+    return *m_look;
+  }
+  /// Takes read as the point's Picture and Font, making no block for the defaults.
+  void keepLook(Look&& read);
+
+  std::unique_ptr<Look> m_look;
 };
 
 }  // namespace chart

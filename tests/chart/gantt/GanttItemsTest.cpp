@@ -99,6 +99,38 @@ TEST_F(GanttItemTest, APointCopiesOnlyFromAnotherPoint) {
   EXPECT_EQ(untouched->getId(), 0u);
 }
 
+TEST_F(GanttItemTest, APointsFontAndPictureGoBackToTheDefaultsWhenSetOrCopiedSo) {
+  const core::Font font(core::FontKind::Style, -31);
+  core::KyPicture picture;
+  picture.setData({1, 2}, core::kPictureFormatPng);
+  auto dressed = [&] {
+    com::ComPtr<IChartItem> point = m_points->addItem(0);
+    pointOf(point.get())->setFont(font);
+    pointOf(point.get())->setPicture(picture);
+    return point;
+  };
+  auto expectLook = [&](IChartItem* point, const core::Font& wantedFont,
+                        const core::KyPicture& wantedPicture) {
+    EXPECT_EQ(pointOf(point)->getFont(), wantedFont);
+    EXPECT_EQ(pointOf(point)->getPicture(), wantedPicture);
+  };
+  expectLook(m_points->addItem(0).get(), core::Font(), core::KyPicture());
+  expectLook(dressed().get(), font, picture);
+
+  com::ComPtr<IChartItem> reset = dressed();
+  pointOf(reset.get())->setFont(core::Font());
+  pointOf(reset.get())->setPicture(core::KyPicture());
+  expectLook(reset.get(), core::Font(), core::KyPicture());
+
+  com::ComPtr<IChartItem> plainCopy = dressed();
+  plainCopy->assign(m_points->addItem(0).get());
+  expectLook(plainCopy.get(), core::Font(), core::KyPicture());
+
+  com::ComPtr<IChartItem> dressedCopy = m_points->addItem(0);
+  dressedCopy->assign(dressed().get());
+  expectLook(dressedCopy.get(), font, picture);
+}
+
 TEST_F(GanttItemTest, CompactingDropsUnusedRecordsAndRenumbersInOrderOfFirstUse) {
   com::ComPtr<IChartItem> a = m_points->addItem(0);
   com::ComPtr<IChartItem> b = m_points->addItem(0);
