@@ -127,8 +127,8 @@ class Column3DPointView final : public ColumnPointView {
     bool operator==(const FaceOrder&) const = default;
   };
   /// Columns laid out one after another share their orders in long stretches: kept as runs.
-  using FaceRuns = PaintedRuns<FaceOrder, DepthFaceRun, const Column3DPointView,
-                               RunLengthTable<FaceOrder>>;
+  using FaceRuns =
+      PaintedRuns<FaceOrder, DepthFaceRun, const Column3DPointView, RunLengthTable<FaceOrder>>;
   /// Places every point's faces in the runs of their z values.
   void buildFaceRuns(FaceRuns& runs) const;
   /// What the fronts cover, on a target that keeps pixels and draws untransformed.

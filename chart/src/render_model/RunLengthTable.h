@@ -84,8 +84,7 @@ class RunLengthTable {
       return;
     }
     for (std::size_t k = 0; k < m_runs.size(); ++k)
-      visit(m_runs[k].first, k + 1 < m_runs.size() ? m_runs[k + 1].first : m_size,
-            m_runs[k].value);
+      visit(m_runs[k].first, k + 1 < m_runs.size() ? m_runs[k + 1].first : m_size, m_runs[k].value);
   }
 
  private:

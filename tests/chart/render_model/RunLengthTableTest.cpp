@@ -50,7 +50,8 @@ TEST(RunLengthTableTest, HoldsWhatAListHoldsAndTurnsDenseOnlyForWritesBehindItsL
        false},
       {"a change behind the last run", {resizeTo(8, 0), set(5, 1), set(2, 7), set(7, 7)}, true},
       {"more runs than values", alternating, true},
-      {"dense, then resized", {resizeTo(8, 0), set(5, 1), set(2, 7), resizeTo(3, 0), resizeTo(9, 4)},
+      {"dense, then resized",
+       {resizeTo(8, 0), set(5, 1), set(2, 7), resizeTo(3, 0), resizeTo(9, 4)},
        true},
   };
   for (const Case& c : cases) {
