@@ -6,12 +6,13 @@
 
 namespace chart {
 
-void PlacedColumn::place(const ColumnRecord& record, const grphcs::RectF& bounds,
-                         const DrawStyle& style, const ChartItemRef& item, int32_t z) {
+void PlacedColumn::place(const ColumnRecord& record, const ParamGeometry& geometry,
+                         const grphcs::RectF& bounds, const DrawStyle& style,
+                         const ChartItemRef& item, int32_t z) {
   const uint8_t f = record.flags;
   setEdgeFlags((f & ColumnRecord::kTopWavy) != 0, (f & ColumnRecord::kLeftWavy) != 0,
                (f & ColumnRecord::kBottomWavy) != 0, (f & ColumnRecord::kRightWavy) != 0);
-  setGeometry(record.geometry());
+  setGeometry(geometry);
   setBounds(bounds);
   setDrawStyle(style);
   setItemRef(item);

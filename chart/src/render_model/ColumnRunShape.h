@@ -11,10 +11,10 @@ namespace chart {
 
 class ColumnPointView;
 
-/// What a column view keeps of a column it does not hold: the corners its layout gave it, which
-/// edges are waves, whether it is shown, its z step from the view's base z order, and where the
-/// bounds its last paint left are (ColumnPointView::paintedBounds). A record not placed stands
-/// for no column.
+/// What a column view keeps of a column it does not hold: two of the corners its layout gave it
+/// (the others the view gives, ColumnPointView::cornersOf), which edges are waves, whether it is
+/// shown, its z step from the view's base z order, and where the bounds its last paint left are
+/// (ColumnPointView::paintedBounds). A record not placed stands for no column.
 struct ColumnRecord {
   static constexpr uint8_t kPlaced = 1;
   static constexpr uint8_t kShown = 2;
@@ -28,24 +28,33 @@ struct ColumnRecord {
   static constexpr uint8_t kBoundsApart = 128;
   static constexpr uint8_t kBoundsKept = kBoundsOfCorners | kBoundsApart;
 
-  std::array<float, 4> corners{};
+  /// How the corners not kept follow: a bar's corners 0 and 2 are its ends and 1 and 3 its
+  /// sides, a column's the other way round. A column narrower than a pixel is widened to one,
+  /// so that one side is the other plus or minus one; the start of most columns is the view's
+  /// common start. The others are kept in the view's lists.
+  static constexpr uint8_t kBar = 1;
+  static constexpr uint8_t kSidePlusOne = 2;
+  static constexpr uint8_t kSideMinusOne = 4;
+  static constexpr uint8_t kCommonStart = 8;
+
+  /// Corners 0 and 1.
+  std::array<float, 2> kept{};
   uint8_t flags = 0;
   int8_t zStep = 0;
+  uint8_t shape = 0;
 
   bool isPlaced() const { return (flags & kPlaced) != 0; }
   bool isShown() const { return (flags & kShown) != 0; }
-  /// The unturned rectangle of the corners, as a column of them has it.
-  ParamGeometry geometry() const { return {corners[0], corners[1], corners[2], corners[3], 0.0f}; }
 };
 
 // A view of a million points keeps a million records.
-static_assert(sizeof(ColumnRecord) == 20, "a record keeps 20 bytes");
+static_assert(sizeof(ColumnRecord) == 12, "a record keeps 12 bytes");
 
 /// A column made for the moment from its record, standing as the held column would.
 class PlacedColumn : public ColumnShape {
  public:
-  void place(const ColumnRecord& record, const grphcs::RectF& bounds, const DrawStyle& style,
-             const ChartItemRef& item, int32_t z);
+  void place(const ColumnRecord& record, const ParamGeometry& geometry, const grphcs::RectF& bounds,
+             const DrawStyle& style, const ChartItemRef& item, int32_t z);
 };
 
 /// The columns of one z value of a view, in the order of their points. Each column is a part, so
