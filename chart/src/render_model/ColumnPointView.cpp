@@ -209,7 +209,8 @@ bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float
   target = bars ? ParamGeometry{d, b, c, a, 0.0f} : ParamGeometry{b, d, a, c, 0.0f};
   if (m_columns.isPainting()) {
     // Nothing animates: the column stands where its animation would end at once.
-    ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+    const std::size_t at = static_cast<std::size_t>(index);
+    ColumnRecord record = m_columns.records()[at];
     const bool created = !record.isPlaced();
     const bool first = bars ? false : endCut, second = bars ? endCut : false;
     const bool third = bars ? false : startCut, fourth = bars ? startCut : false;
@@ -217,17 +218,17 @@ bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float
     // The painted bounds stay until the next paint: those that followed the corners are kept
     // apart when the corners move.
     uint8_t kept = record.flags & ColumnRecord::kBoundsKept;
-    const std::size_t at = static_cast<std::size_t>(index);
     if ((kept & ColumnRecord::kBoundsOfCorners) != 0 && !sameBits(cornersOf(at), corners)) {
       m_apartBounds[at] = RectShape::normalizedRect(geometryOf(at));
       kept = ColumnRecord::kBoundsApart;
     }
-    keepCorners(at, corners, bars);
+    keepCorners(at, corners, bars, record);
     record.flags = static_cast<uint8_t>(
         ColumnRecord::kPlaced | ColumnRecord::kShown | (first ? ColumnRecord::kTopWavy : 0) |
         (second ? ColumnRecord::kLeftWavy : 0) | (third ? ColumnRecord::kBottomWavy : 0) |
         (fourth ? ColumnRecord::kRightWavy : 0) | kept);
     record.zStep = static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
+    m_columns.records().set(at, record);
     return created;
   }
   bool created = false;
@@ -278,7 +279,7 @@ bool ColumnPointView::hasColumn(std::size_t index) const {
 }
 
 void ColumnPointView::placeColumn(int32_t index, PlacedColumn& out) const {
-  const ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+  const ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
   // A hidden column stands as a reset one: plain and for nothing.
   const grphcs::RectF bounds = paintedBounds(static_cast<std::size_t>(index));
   const ParamGeometry geometry = geometryOf(static_cast<std::size_t>(index));
@@ -293,7 +294,7 @@ void ColumnPointView::placeColumn(int32_t index, PlacedColumn& out) const {
 
 void ColumnPointView::keepPaintedBounds(int32_t index, const grphcs::RectF& bounds) {
   if (index < 0 || static_cast<std::size_t>(index) >= m_columns.records().size()) return;
-  ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+  ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
   uint8_t kept = 0;
   if (sameBits(bounds, RectShape::normalizedRect(geometryOf(static_cast<std::size_t>(index)))))
     kept = ColumnRecord::kBoundsOfCorners;
@@ -301,11 +302,11 @@ void ColumnPointView::keepPaintedBounds(int32_t index, const grphcs::RectF& boun
     kept = ColumnRecord::kBoundsApart;
   if (kept == ColumnRecord::kBoundsApart) m_apartBounds[static_cast<std::size_t>(index)] = bounds;
   record.flags = static_cast<uint8_t>((record.flags & ~ColumnRecord::kBoundsKept) | kept);
+  m_columns.records().set(static_cast<std::size_t>(index), record);
 }
 
-void ColumnPointView::keepCorners(std::size_t index, const std::array<float, 4>& corners,
-                                  bool bars) {
-  ColumnRecord& record = m_columns.records()[index];
+void ColumnPointView::keepCorners(std::size_t index, const std::array<float, 4>& corners, bool bars,
+                                  ColumnRecord& record) {
   record.kept = {corners[0], corners[1]};
   const std::size_t side = bars ? 1 : 0, start = bars ? 2 : 3;
   const float first = corners[side], second = corners[side + 2];
@@ -333,7 +334,7 @@ void ColumnPointView::keepCorners(std::size_t index, const std::array<float, 4>&
 }
 
 std::array<float, 4> ColumnPointView::cornersOf(std::size_t index) const {
-  const ColumnRecord& record = m_columns.records()[index];
+  const ColumnRecord record = m_columns.records()[index];
   std::array<float, 4> c{record.kept[0], record.kept[1], 0.0f, 0.0f};
   const bool bars = (record.shape & ColumnRecord::kBar) != 0;
   const std::size_t side = bars ? 1 : 0, start = bars ? 2 : 3;
@@ -356,7 +357,7 @@ ParamGeometry ColumnPointView::geometryOf(std::size_t index) const {
 }
 
 grphcs::RectF ColumnPointView::paintedBounds(std::size_t index) const {
-  const ColumnRecord& record = m_columns.records()[index];
+  const ColumnRecord record = m_columns.records()[index];
   if ((record.flags & ColumnRecord::kBoundsOfCorners) != 0)
     return RectShape::normalizedRect(geometryOf(index));
   if ((record.flags & ColumnRecord::kBoundsApart) != 0) return m_apartBounds.at(index);
@@ -391,7 +392,7 @@ void ColumnPointView::remapPoints(const std::vector<int32_t>& order) {
     remapEntries(m_starts, order);
     remapEntries(m_secondSides, order);
   }
-  remapEntries(m_columns.records(), order);
+  m_columns.records().remap(order);
   m_columns.invalidate();
 }
 
@@ -415,8 +416,9 @@ void ColumnPointView::refreshPoint(int32_t index) {
     invalidateLayout();
     return;
   }
-  m_columns.records()[static_cast<std::size_t>(index)].zStep =
-      static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
+  ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
+  record.zStep = static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
+  m_columns.records().set(static_cast<std::size_t>(index), record);
   m_columns.invalidate();
 }
 
@@ -425,12 +427,11 @@ void ColumnPointView::appendPointRuns(std::vector<ShapeElement*>& elements) {
   m_columns.appendRuns(*this, elements, [this](auto& runs) { buildColumnRuns(runs); });
 }
 
-void ColumnPointView::buildColumnRuns(
-    PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView>& runs) const {
+void ColumnPointView::buildColumnRuns(ColumnRuns& runs) const {
   // Each run takes its columns in the order held columns are collected in.
-  const std::vector<ColumnRecord>& records = runs.records();
+  const ColumnRecordTable& records = runs.records();
   for (std::size_t i = 0; i < records.size(); ++i) {
-    const ColumnRecord& record = records[i];
+    const ColumnRecord record = records[i];
     if (!record.isPlaced()) continue;
     runs.runAt(baseZOrder() + record.zStep).add(static_cast<int32_t>(i));
   }
@@ -461,8 +462,9 @@ void ColumnPointView::hitTest(const core::Rect& rect, std::vector<ChartItemRef>&
 
 void ColumnPointView::hidePoint(int32_t index) {
   if (m_columns.isPainting()) {
-    ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+    ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
     record.flags = static_cast<uint8_t>(record.flags & ~ColumnRecord::kShown);
+    m_columns.records().set(static_cast<std::size_t>(index), record);
     return;
   }
   if (ColumnShape* shape = column(index)) resetShape(*shape);
@@ -481,7 +483,7 @@ std::shared_ptr<PointLabelView> ColumnPointView::makeLabel(int32_t index) {
 
 core::Rect ColumnPointView::columnRectangle(int32_t index) const {
   if (m_columns.isPainting()) {
-    const ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+    const ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
     if (!record.isShown()) return core::kEmptyRect;
     const std::array<float, 4> c = cornersOf(static_cast<std::size_t>(index));
     return core::Rect(roundPixel(c[0]), roundPixel(c[1]), roundPixel(c[2]), roundPixel(c[3]));

@@ -133,18 +133,20 @@ class ColumnPointView : public PointViewBase {
   PolylineShape& connectorLine(int32_t index);
   void layoutConnectors(const RenderTransform& context, int32_t n, bool bars);
 
+  using ColumnRuns = PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView, ColumnRecordTable>;
   /// Places every record in the run of its z value.
-  void buildColumnRuns(PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView>& runs) const;
+  void buildColumnRuns(ColumnRuns& runs) const;
 
   std::vector<std::shared_ptr<PolylineShape>> m_connectors;
   /// The records and runs of the columns drawn at paint time, made again after a change of the z
   /// steps.
-  PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView> m_columns{kPaintedColumnsFrom};
+  ColumnRuns m_columns{kPaintedColumnsFrom};
   mutable std::unique_ptr<PlacedColumn> m_probe;
   /// The painted bounds of the records marked kBoundsApart, by point.
   std::unordered_map<std::size_t, grphcs::RectF> m_apartBounds;
   /// Keeps corners of record index as ColumnRecord::shape tells.
-  void keepCorners(std::size_t index, const std::array<float, 4>& corners, bool bars);
+  void keepCorners(std::size_t index, const std::array<float, 4>& corners, bool bars,
+                   ColumnRecord& record);
   /// The start most records share, taken from the first record that has one.
   float m_commonStart = 0.0f;
   bool m_hasCommonStart = false;

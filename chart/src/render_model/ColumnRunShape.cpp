@@ -21,6 +21,16 @@ void PlacedColumn::place(const ColumnRecord& record, const ParamGeometry& geomet
   setZValue(z);
 }
 
+void ColumnRecordTable::remap(const std::vector<int32_t>& order) {
+  if (empty()) return;
+  ColumnRecordTable remapped;
+  remapped.resize(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (order[k] >= 0 && static_cast<std::size_t>(order[k]) < size())
+      remapped.set(k, (*this)[static_cast<std::size_t>(order[k])]);
+  swap(remapped);
+}
+
 ColumnRunShape::ColumnRunShape(ColumnPointView& view, int32_t z) : m_view(view) { setZValue(z); }
 
 void ColumnRunShape::reset(int32_t z) {

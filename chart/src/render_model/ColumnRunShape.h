@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render_model/ColumnShape.h"
+#include "render_model/RunLengthTable.h"
 
 namespace chart {
 
@@ -47,8 +48,42 @@ struct ColumnRecord {
   bool isShown() const { return (flags & kShown) != 0; }
 };
 
-// A view of a million points keeps a million records.
-static_assert(sizeof(ColumnRecord) == 12, "a record keeps 12 bytes");
+/// A view's records by point: the kept corners a list, the rest (flags, z step and shape, alike
+/// in long stretches) a run-length table; a million records take 8 bytes each and a few runs.
+class ColumnRecordTable {
+ public:
+  std::size_t size() const { return m_kept.size(); }
+  bool empty() const { return m_kept.empty(); }
+  /// Keeps the records below n; new ones are not placed.
+  void resize(std::size_t n) {
+    m_kept.resize(n);
+    m_marks.resize(n, Marks{});
+  }
+  ColumnRecord operator[](std::size_t i) const {
+    const Marks m = m_marks[i];
+    return ColumnRecord{m_kept[i], m.flags, m.zStep, m.shape};
+  }
+  void set(std::size_t i, const ColumnRecord& record) {
+    m_kept[i] = record.kept;
+    m_marks.set(i, Marks{record.flags, record.zStep, record.shape});
+  }
+  /// Record k becomes old record order[k]; one of no old record is not placed.
+  void remap(const std::vector<int32_t>& order);
+  void swap(ColumnRecordTable& other) noexcept {
+    m_kept.swap(other.m_kept);
+    m_marks.swap(other.m_marks);
+  }
+
+ private:
+  struct Marks {
+    uint8_t flags = 0;
+    int8_t zStep = 0;
+    uint8_t shape = 0;
+    bool operator==(const Marks&) const = default;
+  };
+  std::vector<std::array<float, 2>> m_kept;
+  RunLengthTable<Marks> m_marks;
+};
 
 /// A column made for the moment from its record, standing as the held column would.
 class PlacedColumn : public ColumnShape {

@@ -391,6 +391,47 @@ TEST(ColumnRunShapeTest, WideColumnsOnStartsOfTheirOwnStandFromRecordsAsHeldColu
   }
 }
 
+/// Each column of a view of six columns (one cut at the top, one on a start of its own, one wider
+/// than its neighbours' pixel) after a paint and a remap: corners, waves, shown and bounds, or
+/// nothing for a point without a column.
+std::vector<std::array<float, 10>> remappedColumns(int32_t paintedFrom) {
+  FakePlot plot;
+  SeriesView& series =
+      plot.addSeries(10, 0, SeriesView::Column, {40.0, 130.0, 60.0, 20.0, 75.0, 10.0});
+  series.setStartValues({0.0, 0.0, 15.0, 0.0, 0.0, 0.0});
+  series.setDefaultPointStyle(fillStyle(kBlue));
+  auto& view = dynamic_cast<ColumnPointView&>(*series.pointView());
+  view.setPaintedColumnsFrom(paintedFrom);
+  test::RecordingContext paint{core::Size(600, 400)};
+  std::vector<ShapeElement*> elements;
+  view.collectElements(paint.context, elements, false);
+  for (ShapeElement* element : elements) element->paint(paint.context);
+  view.remapPoints({4, -1, 1, 5, 2, 0});
+  std::vector<std::array<float, 10>> out;
+  for (int32_t i = 0; i < 6; ++i) {
+    const ColumnShape* column = view.column(i);
+    if (!column) {
+      out.push_back({-1.0f});
+      continue;
+    }
+    const ParamGeometry& g = column->geometry();
+    const grphcs::RectF b = column->bounds();
+    out.push_back({g[0], g[1], g[2], g[3], b.x, b.y, b.width, b.height,
+                   column->isTopWavy() ? 1.0f : 0.0f, column->isVisible() ? 1.0f : 0.0f});
+  }
+  return out;
+}
+
+TEST(ColumnRunShapeTest, ARemapKeepsTheRecordsOfTheOldIndexesAsHeldColumns) {
+  const auto held = remappedColumns(std::numeric_limits<int32_t>::max());
+  const auto painted = remappedColumns(0);
+  ASSERT_EQ(held.size(), 6u);
+  EXPECT_EQ(held[1][0], -1.0f) << "a new point has no column";
+  EXPECT_EQ(held[2][8], 1.0f) << "the cut column moved to the third place";
+  for (std::size_t i = 0; i < held.size(); ++i)
+    EXPECT_TRUE(std::memcmp(&painted[i], &held[i], sizeof(held[i])) == 0) << "column " << i;
+}
+
 TEST(ColumnRunShapeTest, AColumnOutOfTheRangeStaysPlainWhenItsPointIsEmphasised) {
   // Restyled, the column would show where its point stood before it lost its value.
   for (const int32_t paintedFrom : {std::numeric_limits<int32_t>::max(), 0}) {
