@@ -218,8 +218,8 @@ bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float
     // The painted bounds stay until the next paint: those that followed the corners are kept
     // apart when the corners move.
     uint8_t kept = record.flags & ColumnRecord::kBoundsKept;
-    if ((kept & ColumnRecord::kBoundsOfCorners) != 0 && !sameBits(cornersOf(at), corners)) {
-      m_apartBounds[at] = RectShape::normalizedRect(geometryOf(at));
+    if ((kept & ColumnRecord::kBoundsOfCorners) != 0 && !sameBits(cornersOf(at, record), corners)) {
+      m_apartBounds[at] = RectShape::normalizedRect(geometryOf(at, record));
       kept = ColumnRecord::kBoundsApart;
     }
     keepCorners(at, corners, bars, record);
@@ -279,10 +279,11 @@ bool ColumnPointView::hasColumn(std::size_t index) const {
 }
 
 void ColumnPointView::placeColumn(int32_t index, PlacedColumn& out) const {
-  const ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
+  const std::size_t at = static_cast<std::size_t>(index);
+  const ColumnRecord record = m_columns.records()[at];
   // A hidden column stands as a reset one: plain and for nothing.
-  const grphcs::RectF bounds = paintedBounds(static_cast<std::size_t>(index));
-  const ParamGeometry geometry = geometryOf(static_cast<std::size_t>(index));
+  const ParamGeometry geometry = geometryOf(at, record);
+  const grphcs::RectF bounds = paintedBounds(at, record, geometry);
   if (record.isShown())
     out.place(record, geometry, bounds, pointStyle(index),
               ChartItemRef{ChartItemRef::Value, owner()->key(), index},
@@ -296,7 +297,8 @@ void ColumnPointView::keepPaintedBounds(int32_t index, const grphcs::RectF& boun
   if (index < 0 || static_cast<std::size_t>(index) >= m_columns.records().size()) return;
   ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
   uint8_t kept = 0;
-  if (sameBits(bounds, RectShape::normalizedRect(geometryOf(static_cast<std::size_t>(index)))))
+  if (sameBits(bounds,
+               RectShape::normalizedRect(geometryOf(static_cast<std::size_t>(index), record))))
     kept = ColumnRecord::kBoundsOfCorners;
   else if (!sameBits(bounds, grphcs::RectF{}))
     kept = ColumnRecord::kBoundsApart;
@@ -334,7 +336,11 @@ void ColumnPointView::keepCorners(std::size_t index, const std::array<float, 4>&
 }
 
 std::array<float, 4> ColumnPointView::cornersOf(std::size_t index) const {
-  const ColumnRecord record = m_columns.records()[index];
+  return cornersOf(index, m_columns.records()[index]);
+}
+
+std::array<float, 4> ColumnPointView::cornersOf(std::size_t index,
+                                                const ColumnRecord& record) const {
   std::array<float, 4> c{record.kept[0], record.kept[1], 0.0f, 0.0f};
   const bool bars = (record.shape & ColumnRecord::kBar) != 0;
   const std::size_t side = bars ? 1 : 0, start = bars ? 2 : 3;
@@ -351,15 +357,20 @@ std::array<float, 4> ColumnPointView::cornersOf(std::size_t index) const {
   return c;
 }
 
-ParamGeometry ColumnPointView::geometryOf(std::size_t index) const {
-  const std::array<float, 4> c = cornersOf(index);
+ParamGeometry ColumnPointView::geometryOf(std::size_t index, const ColumnRecord& record) const {
+  const std::array<float, 4> c = cornersOf(index, record);
   return {c[0], c[1], c[2], c[3], 0.0f};
 }
 
 grphcs::RectF ColumnPointView::paintedBounds(std::size_t index) const {
   const ColumnRecord record = m_columns.records()[index];
+  return paintedBounds(index, record, geometryOf(index, record));
+}
+
+grphcs::RectF ColumnPointView::paintedBounds(std::size_t index, const ColumnRecord& record,
+                                             const ParamGeometry& geometry) const {
   if ((record.flags & ColumnRecord::kBoundsOfCorners) != 0)
-    return RectShape::normalizedRect(geometryOf(index));
+    return RectShape::normalizedRect(geometry);
   if ((record.flags & ColumnRecord::kBoundsApart) != 0) return m_apartBounds.at(index);
   return grphcs::RectF{};
 }

@@ -81,8 +81,6 @@ class ColumnPointView : public PointViewBase {
   grphcs::RectF paintedBounds(std::size_t index) const;
   /// The corners of record index, as its layout gave them.
   std::array<float, 4> cornersOf(std::size_t index) const;
-  /// The unturned rectangle of record index's corners, as a column of them has it.
-  ParamGeometry geometryOf(std::size_t index) const;
   const std::vector<std::shared_ptr<PolylineShape>>& connectors() const { return m_connectors; }
 
   static constexpr int32_t kColumnZ = 8000;
@@ -144,6 +142,13 @@ class ColumnPointView : public PointViewBase {
   mutable std::unique_ptr<PlacedColumn> m_probe;
   /// The painted bounds of the records marked kBoundsApart, by point.
   std::unordered_map<std::size_t, grphcs::RectF> m_apartBounds;
+  /// The corners of record index, read as record.
+  std::array<float, 4> cornersOf(std::size_t index, const ColumnRecord& record) const;
+  /// The unturned rectangle of record index's corners, as a column of them has it.
+  ParamGeometry geometryOf(std::size_t index, const ColumnRecord& record) const;
+  /// The bounds kept for record index of geometry.
+  grphcs::RectF paintedBounds(std::size_t index, const ColumnRecord& record,
+                              const ParamGeometry& geometry) const;
   /// Keeps corners of record index as ColumnRecord::shape tells.
   void keepCorners(std::size_t index, const std::array<float, 4>& corners, bool bars,
                    ColumnRecord& record);

@@ -52,11 +52,16 @@ class RunLengthTable {
     // The last run [s, size) of u becomes [s, i) of u, [i, i + 1) of v and [i + 1, size) of u.
     const T u = m_runs[at].value;
     const std::size_t s = m_runs[at].first;
-    if (i == s) {
-      if (at > 0 && m_runs[at - 1].value == v)
-        m_runs.pop_back();
+    if (i == s && at > 0 && m_runs[at - 1].value == v) {
+      // The run before grows by one: the last starts one later, or ends.
+      if (i + 1 < m_size)
+        m_runs[at].first = i + 1;
       else
-        m_runs[at].value = v;
+        m_runs.pop_back();
+      return;
+    }
+    if (i == s) {
+      m_runs[at].value = v;
     } else {
       m_runs.push_back(Run{i, v});
     }
@@ -95,7 +100,9 @@ class RunLengthTable {
 
   /// The run that holds index i: the last that begins at or before it.
   std::size_t runOf(std::size_t i) const {
+    // Most tables written in order have a run or two: their ends are looked at first.
     if (i >= m_runs.back().first) return m_runs.size() - 1;
+    if (i < m_runs[1].first) return 0;
     const auto run = std::upper_bound(m_runs.begin(), m_runs.end(), i,
                                       [](std::size_t at, const Run& r) { return at < r.first; });
     return static_cast<std::size_t>(run - m_runs.begin()) - 1;
