@@ -55,21 +55,14 @@ void Column3DPointView::layout(const RenderTransform& context) {
 
 void Column3DPointView::buildFaceRuns(FaceRuns& runs) const {
   // Each run takes its faces in the order held faces are collected in.
-  const std::vector<FaceOrder>& orders = runs.records();
-  const std::size_t n = orders.size();
-  // Counted first: each run then takes its faces' room at once (runs are made in the same order).
-  for (std::size_t i = 0; i < n; ++i) {
-    const FaceOrder& order = orders[i];
-    if (!hasColumn(i) || order.side == kUnplaced) continue;
-    runs.runAt(order.side).expect();
-    runs.runAt(order.top).expect();
-  }
-  for (std::size_t i = 0; i < n; ++i) {
-    const FaceOrder& order = orders[i];
-    if (!hasColumn(i) || order.side == kUnplaced) continue;
-    runs.runAt(order.side).add(static_cast<int32_t>(i), false);
-    runs.runAt(order.top).add(static_cast<int32_t>(i), true);
-  }
+  runs.records().forEachRun([&](std::size_t from, std::size_t to, const FaceOrder& order) {
+    if (order.side == kUnplaced) return;
+    for (std::size_t i = from; i < to; ++i) {
+      if (!hasColumn(i)) continue;
+      runs.runAt(order.side).add(static_cast<int32_t>(i), false);
+      runs.runAt(order.top).add(static_cast<int32_t>(i), true);
+    }
+  });
 }
 
 void Column3DPointView::placeFace(int32_t index, bool top, int32_t z, DepthFacePart& part) const {
@@ -185,20 +178,18 @@ void Column3DPointView::buildFaceCover() const {
   for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
     if (looked >= kTrialFaces && found * kFewestFound < looked) break;
     const bool beforeFronts = (*run)->zValue() < static_cast<float>(m_coverZ);
-    const std::vector<DepthFaceRun::Face>& faces = (*run)->faces();
-    for (std::size_t k = faces.size(); k-- > 0;) {
-      const DepthFaceRun::Face& face = faces[k];
-      const ColumnShape* front = column(static_cast<int32_t>(face.point));
-      const std::size_t at = 2 * static_cast<std::size_t>(face.point) + face.top;
-      if (!front || !front->isVisible() || at >= m_hiddenFrom.size()) continue;
+    (*run)->eachFaceBackward([&](int32_t point, bool top) {
+      const ColumnShape* front = column(point);
+      const std::size_t at = 2 * static_cast<std::size_t>(point) + (top ? 1 : 0);
+      if (!front || !front->isVisible() || at >= m_hiddenFrom.size()) return;
       if (!styled || !(front->drawStyle() == lastFront)) {
         styled = true;
         lastFront = front->drawStyle();
         styles[0] = faceStyle(lastFront, false);
         styles[1] = faceStyle(lastFront, true);
       }
-      const DrawStyle& style = styles[face.top ? 1 : 0];
-      const std::array<float, 8> corners = faceCorners(front->geometry(), face.top != 0, depth);
+      const DrawStyle& style = styles[top ? 1 : 0];
+      const std::array<float, 8> corners = faceCorners(front->geometry(), top, depth);
       std::array<double, 8> g, fixed;
       std::copy(corners.begin(), corners.end(), g.begin());
       core::Rect reach;
@@ -206,11 +197,11 @@ void Column3DPointView::buildFaceCover() const {
       // As paintFace finds it; its pixels add nothing to what the fronts cover.
       if (beforeFronts && reached && m_cover.covers(reach)) {
         m_hiddenFrom[at] = kBehindFronts;
-        continue;
+        return;
       }
       if (!FacePiece::fixedCopy(g, fixed) || !spans.set(fixed) ||
           spans.endRow() - spans.firstRow() > kMostFaceRows)
-        continue;
+        return;
       // A stroke reaches up to its miter tips (a limit of 10) beyond the corners.
       const double stroke = style.strokes() ? 5.0 * style.pen().width : 0.0;
       if (beforeFronts && reached && stroke <= kMostFaceRows) {
@@ -219,7 +210,7 @@ void Column3DPointView::buildFaceCover() const {
           // Every pixel it may touch is covered already: so are those it fills.
           m_hiddenFrom[at] = kBehindFaces;
           ++found;
-          continue;
+          return;
         }
         // The columns right of what the fronts hide in all its rows, as paintPieces finds them.
         int32_t leftEnd = 0, rightFrom = 0;
@@ -233,7 +224,7 @@ void Column3DPointView::buildFaceCover() const {
       if (style.fills() && (style.brush().color >> 24) == 0xFFu)
         spans.forFilledRows(
             [&](int32_t y, int32_t from, int32_t to) { later.addRowPixels(y, from, to); });
-    }
+    });
   }
 }
 
@@ -475,13 +466,14 @@ void Column3DPointView::remapPoints(const std::vector<int32_t>& order) {
   ColumnPointView::remapPoints(order);
   forgetFrontCover();
   remapEntries(m_faces, order);
-  std::vector<FaceOrder>& orders = m_faceRuns.records();
+  RunLengthTable<FaceOrder>& orders = m_faceRuns.records();
   if (!orders.empty()) {
     // A new point has no faces until it is laid out.
-    std::vector<FaceOrder> remapped(order.size(), FaceOrder{kUnplaced, kUnplaced});
+    RunLengthTable<FaceOrder> remapped;
+    remapped.resize(order.size(), FaceOrder{kUnplaced, kUnplaced});
     for (std::size_t k = 0; k < order.size(); ++k)
       if (order[k] >= 0 && static_cast<std::size_t>(order[k]) < orders.size())
-        remapped[k] = orders[static_cast<std::size_t>(order[k])];
+        remapped.set(k, orders[static_cast<std::size_t>(order[k])]);
     orders.swap(remapped);
   }
   m_faceRuns.invalidate();
@@ -620,7 +612,7 @@ void Column3DPointView::layoutColumn(const RenderTransform& context, int32_t ind
   const int32_t sideZ = kFaceZ + faceZOrder(context, side, bars);
   const int32_t topZ = kFaceZ + faceZOrder(context, top, bars);
   if (m_faceRuns.isPainting()) {
-    m_faceRuns.records()[static_cast<std::size_t>(index)] = FaceOrder{sideZ, topZ};
+    m_faceRuns.records().set(static_cast<std::size_t>(index), FaceOrder{sideZ, topZ});
     return;
   }
   FacePair& pair = ensureFaces(index);

@@ -13,6 +13,7 @@
 #include "render_model/DepthFaceRun.h"
 #include "render_model/PaintedRuns.h"
 #include "render_model/PolygonShape.h"
+#include "render_model/RunLengthTable.h"
 #include "render_model/WholeLineCover.h"
 
 namespace grphcs {
@@ -123,8 +124,11 @@ class Column3DPointView final : public ColumnPointView {
   struct FaceOrder {
     int32_t side = 0;
     int32_t top = 0;
+    bool operator==(const FaceOrder&) const = default;
   };
-  using FaceRuns = PaintedRuns<FaceOrder, DepthFaceRun, const Column3DPointView>;
+  /// Columns laid out one after another share their orders in long stretches: kept as runs.
+  using FaceRuns =
+      PaintedRuns<FaceOrder, DepthFaceRun, const Column3DPointView, RunLengthTable<FaceOrder>>;
   /// Places every point's faces in the runs of their z values.
   void buildFaceRuns(FaceRuns& runs) const;
   /// What the fronts cover, on a target that keeps pixels and draws untransformed.

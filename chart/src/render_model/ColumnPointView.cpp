@@ -1,6 +1,7 @@
 #include "render_model/ColumnPointView.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -127,6 +128,9 @@ void ColumnPointView::layout(const RenderTransform& context) {
     // Columns that were held are let go; columns to be held are made by the layout.
     std::vector<std::shared_ptr<ShapeElement>>().swap(m_elements);
     m_apartBounds.clear();
+    std::vector<float>().swap(m_starts);
+    std::vector<float>().swap(m_secondSides);
+    m_hasCommonStart = false;
   }
   if (!owner()->isShown()) {
     syncTrendLines();
@@ -205,7 +209,8 @@ bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float
   target = bars ? ParamGeometry{d, b, c, a, 0.0f} : ParamGeometry{b, d, a, c, 0.0f};
   if (m_columns.isPainting()) {
     // Nothing animates: the column stands where its animation would end at once.
-    ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+    const std::size_t at = static_cast<std::size_t>(index);
+    ColumnRecord record = m_columns.records()[at];
     const bool created = !record.isPlaced();
     const bool first = bars ? false : endCut, second = bars ? endCut : false;
     const bool third = bars ? false : startCut, fourth = bars ? startCut : false;
@@ -213,16 +218,17 @@ bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float
     // The painted bounds stay until the next paint: those that followed the corners are kept
     // apart when the corners move.
     uint8_t kept = record.flags & ColumnRecord::kBoundsKept;
-    if ((kept & ColumnRecord::kBoundsOfCorners) != 0 && !sameBits(record.corners, corners)) {
-      m_apartBounds[static_cast<std::size_t>(index)] = RectShape::normalizedRect(record.geometry());
+    if ((kept & ColumnRecord::kBoundsOfCorners) != 0 && !sameBits(cornersOf(at, record), corners)) {
+      m_apartBounds[at] = RectShape::normalizedRect(geometryOf(at, record));
       kept = ColumnRecord::kBoundsApart;
     }
-    record.corners = corners;
+    keepCorners(at, corners, bars, record);
     record.flags = static_cast<uint8_t>(
         ColumnRecord::kPlaced | ColumnRecord::kShown | (first ? ColumnRecord::kTopWavy : 0) |
         (second ? ColumnRecord::kLeftWavy : 0) | (third ? ColumnRecord::kBottomWavy : 0) |
         (fourth ? ColumnRecord::kRightWavy : 0) | kept);
     record.zStep = static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
+    m_columns.records().set(at, record);
     return created;
   }
   bool created = false;
@@ -273,33 +279,98 @@ bool ColumnPointView::hasColumn(std::size_t index) const {
 }
 
 void ColumnPointView::placeColumn(int32_t index, PlacedColumn& out) const {
-  const ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+  const std::size_t at = static_cast<std::size_t>(index);
+  const ColumnRecord record = m_columns.records()[at];
   // A hidden column stands as a reset one: plain and for nothing.
-  const grphcs::RectF bounds = paintedBounds(static_cast<std::size_t>(index));
+  const ParamGeometry geometry = geometryOf(at, record);
+  const grphcs::RectF bounds = paintedBounds(at, record, geometry);
   if (record.isShown())
-    out.place(record, bounds, pointStyle(index),
+    out.place(record, geometry, bounds, pointStyle(index),
               ChartItemRef{ChartItemRef::Value, owner()->key(), index},
               baseZOrder() + record.zStep);
   else
-    out.place(record, bounds, defaultDrawStyle(), ChartItemRef(), baseZOrder() + record.zStep);
+    out.place(record, geometry, bounds, defaultDrawStyle(), ChartItemRef(),
+              baseZOrder() + record.zStep);
 }
 
 void ColumnPointView::keepPaintedBounds(int32_t index, const grphcs::RectF& bounds) {
   if (index < 0 || static_cast<std::size_t>(index) >= m_columns.records().size()) return;
-  ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+  ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
   uint8_t kept = 0;
-  if (sameBits(bounds, RectShape::normalizedRect(record.geometry())))
+  if (sameBits(bounds,
+               RectShape::normalizedRect(geometryOf(static_cast<std::size_t>(index), record))))
     kept = ColumnRecord::kBoundsOfCorners;
   else if (!sameBits(bounds, grphcs::RectF{}))
     kept = ColumnRecord::kBoundsApart;
   if (kept == ColumnRecord::kBoundsApart) m_apartBounds[static_cast<std::size_t>(index)] = bounds;
   record.flags = static_cast<uint8_t>((record.flags & ~ColumnRecord::kBoundsKept) | kept);
+  m_columns.records().set(static_cast<std::size_t>(index), record);
+}
+
+void ColumnPointView::keepCorners(std::size_t index, const std::array<float, 4>& corners, bool bars,
+                                  ColumnRecord& record) {
+  record.kept = {corners[0], corners[1]};
+  const std::size_t side = bars ? 1 : 0, start = bars ? 2 : 3;
+  const float first = corners[side], second = corners[side + 2];
+  uint8_t shape = bars ? ColumnRecord::kBar : 0;
+  if (std::bit_cast<uint32_t>(second) == std::bit_cast<uint32_t>(first + 1.0f)) {
+    shape |= ColumnRecord::kSidePlusOne;
+  } else if (std::bit_cast<uint32_t>(second) == std::bit_cast<uint32_t>(first - 1.0f)) {
+    shape |= ColumnRecord::kSideMinusOne;
+  } else {
+    if (m_secondSides.size() < m_columns.records().size())
+      m_secondSides.resize(m_columns.records().size());
+    m_secondSides[index] = second;
+  }
+  if (!m_hasCommonStart) {
+    m_hasCommonStart = true;
+    m_commonStart = corners[start];
+  }
+  if (std::bit_cast<uint32_t>(corners[start]) == std::bit_cast<uint32_t>(m_commonStart)) {
+    shape |= ColumnRecord::kCommonStart;
+  } else {
+    if (m_starts.size() < m_columns.records().size()) m_starts.resize(m_columns.records().size());
+    m_starts[index] = corners[start];
+  }
+  record.shape = shape;
+}
+
+std::array<float, 4> ColumnPointView::cornersOf(std::size_t index) const {
+  return cornersOf(index, m_columns.records()[index]);
+}
+
+std::array<float, 4> ColumnPointView::cornersOf(std::size_t index,
+                                                const ColumnRecord& record) const {
+  std::array<float, 4> c{record.kept[0], record.kept[1], 0.0f, 0.0f};
+  const bool bars = (record.shape & ColumnRecord::kBar) != 0;
+  const std::size_t side = bars ? 1 : 0, start = bars ? 2 : 3;
+  if ((record.shape & ColumnRecord::kSidePlusOne) != 0)
+    c[side + 2] = c[side] + 1.0f;
+  else if ((record.shape & ColumnRecord::kSideMinusOne) != 0)
+    c[side + 2] = c[side] - 1.0f;
+  else if (index < m_secondSides.size())
+    c[side + 2] = m_secondSides[index];
+  if ((record.shape & ColumnRecord::kCommonStart) != 0)
+    c[start] = m_commonStart;
+  else if (index < m_starts.size())
+    c[start] = m_starts[index];
+  return c;
+}
+
+ParamGeometry ColumnPointView::geometryOf(std::size_t index, const ColumnRecord& record) const {
+  const std::array<float, 4> c = cornersOf(index, record);
+  return {c[0], c[1], c[2], c[3], 0.0f};
 }
 
 grphcs::RectF ColumnPointView::paintedBounds(std::size_t index) const {
-  const ColumnRecord& record = m_columns.records()[index];
+  const ColumnRecord record = m_columns.records()[index];
+  return paintedBounds(index, record, geometryOf(index, record));
+}
+
+grphcs::RectF ColumnPointView::paintedBounds(std::size_t index, const ColumnRecord& record,
+                                             const ParamGeometry& geometry) const {
   if ((record.flags & ColumnRecord::kBoundsOfCorners) != 0)
-    return RectShape::normalizedRect(record.geometry());
+    return RectShape::normalizedRect(geometry);
   if ((record.flags & ColumnRecord::kBoundsApart) != 0) return m_apartBounds.at(index);
   return grphcs::RectF{};
 }
@@ -309,6 +380,8 @@ void ColumnPointView::resizePoints(int32_t n) {
     m_columns.records().resize(static_cast<std::size_t>(n));
   else
     PointViewBase::resizePoints(n);
+  for (std::vector<float>* list : {&m_starts, &m_secondSides})
+    if (!list->empty()) list->resize(static_cast<std::size_t>(std::max(n, 0)));
   std::erase_if(m_apartBounds, [n](const auto& entry) {
     return entry.first >= static_cast<std::size_t>(std::max(n, 0));
   });
@@ -326,7 +399,11 @@ void ColumnPointView::remapPoints(const std::vector<int32_t>& order) {
     }
     m_apartBounds.swap(remapped);
   }
-  remapEntries(m_columns.records(), order);
+  if (!m_columns.records().empty()) {
+    remapEntries(m_starts, order);
+    remapEntries(m_secondSides, order);
+  }
+  m_columns.records().remap(order);
   m_columns.invalidate();
 }
 
@@ -350,8 +427,9 @@ void ColumnPointView::refreshPoint(int32_t index) {
     invalidateLayout();
     return;
   }
-  m_columns.records()[static_cast<std::size_t>(index)].zStep =
-      static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
+  ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
+  record.zStep = static_cast<int8_t>(zOrderForPoint(baseZOrder(), index) - baseZOrder());
+  m_columns.records().set(static_cast<std::size_t>(index), record);
   m_columns.invalidate();
 }
 
@@ -360,12 +438,11 @@ void ColumnPointView::appendPointRuns(std::vector<ShapeElement*>& elements) {
   m_columns.appendRuns(*this, elements, [this](auto& runs) { buildColumnRuns(runs); });
 }
 
-void ColumnPointView::buildColumnRuns(
-    PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView>& runs) const {
+void ColumnPointView::buildColumnRuns(ColumnRuns& runs) const {
   // Each run takes its columns in the order held columns are collected in.
-  const std::vector<ColumnRecord>& records = runs.records();
+  const ColumnRecordTable& records = runs.records();
   for (std::size_t i = 0; i < records.size(); ++i) {
-    const ColumnRecord& record = records[i];
+    const ColumnRecord record = records[i];
     if (!record.isPlaced()) continue;
     runs.runAt(baseZOrder() + record.zStep).add(static_cast<int32_t>(i));
   }
@@ -396,8 +473,9 @@ void ColumnPointView::hitTest(const core::Rect& rect, std::vector<ChartItemRef>&
 
 void ColumnPointView::hidePoint(int32_t index) {
   if (m_columns.isPainting()) {
-    ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+    ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
     record.flags = static_cast<uint8_t>(record.flags & ~ColumnRecord::kShown);
+    m_columns.records().set(static_cast<std::size_t>(index), record);
     return;
   }
   if (ColumnShape* shape = column(index)) resetShape(*shape);
@@ -416,9 +494,9 @@ std::shared_ptr<PointLabelView> ColumnPointView::makeLabel(int32_t index) {
 
 core::Rect ColumnPointView::columnRectangle(int32_t index) const {
   if (m_columns.isPainting()) {
-    const ColumnRecord& record = m_columns.records()[static_cast<std::size_t>(index)];
+    const ColumnRecord record = m_columns.records()[static_cast<std::size_t>(index)];
     if (!record.isShown()) return core::kEmptyRect;
-    const std::array<float, 4>& c = record.corners;
+    const std::array<float, 4> c = cornersOf(static_cast<std::size_t>(index));
     return core::Rect(roundPixel(c[0]), roundPixel(c[1]), roundPixel(c[2]), roundPixel(c[3]));
   }
   const ColumnShape* shape = column(index);

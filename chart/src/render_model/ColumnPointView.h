@@ -1,6 +1,7 @@
 #pragma once
 // The point view of column and bar series: one bar per point between its start and end value,
 // a label per point and the lines that join neighbouring columns' ends.
+#include <array>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -78,6 +79,8 @@ class ColumnPointView : public PointViewBase {
   void keepPaintedBounds(int32_t index, const grphcs::RectF& bounds);
   /// The bounds kept for point i's record (empty until its column is painted).
   grphcs::RectF paintedBounds(std::size_t index) const;
+  /// The corners of record index, as its layout gave them.
+  std::array<float, 4> cornersOf(std::size_t index) const;
   const std::vector<std::shared_ptr<PolylineShape>>& connectors() const { return m_connectors; }
 
   static constexpr int32_t kColumnZ = 8000;
@@ -128,16 +131,34 @@ class ColumnPointView : public PointViewBase {
   PolylineShape& connectorLine(int32_t index);
   void layoutConnectors(const RenderTransform& context, int32_t n, bool bars);
 
+  using ColumnRuns = PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView, ColumnRecordTable>;
   /// Places every record in the run of its z value.
-  void buildColumnRuns(PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView>& runs) const;
+  void buildColumnRuns(ColumnRuns& runs) const;
 
   std::vector<std::shared_ptr<PolylineShape>> m_connectors;
   /// The records and runs of the columns drawn at paint time, made again after a change of the z
   /// steps.
-  PaintedRuns<ColumnRecord, ColumnRunShape, ColumnPointView> m_columns{kPaintedColumnsFrom};
+  ColumnRuns m_columns{kPaintedColumnsFrom};
   mutable std::unique_ptr<PlacedColumn> m_probe;
   /// The painted bounds of the records marked kBoundsApart, by point.
   std::unordered_map<std::size_t, grphcs::RectF> m_apartBounds;
+  /// The corners of record index, read as record.
+  std::array<float, 4> cornersOf(std::size_t index, const ColumnRecord& record) const;
+  /// The unturned rectangle of record index's corners, as a column of them has it.
+  ParamGeometry geometryOf(std::size_t index, const ColumnRecord& record) const;
+  /// The bounds kept for record index of geometry.
+  grphcs::RectF paintedBounds(std::size_t index, const ColumnRecord& record,
+                              const ParamGeometry& geometry) const;
+  /// Keeps corners of record index as ColumnRecord::shape tells.
+  void keepCorners(std::size_t index, const std::array<float, 4>& corners, bool bars,
+                   ColumnRecord& record);
+  /// The start most records share, taken from the first record that has one.
+  float m_commonStart = 0.0f;
+  bool m_hasCommonStart = false;
+  /// By point, made once a record needs them: the start of a record without the common one, and
+  /// the second side of a record whose sides are not a pixel apart.
+  std::vector<float> m_starts;
+  std::vector<float> m_secondSides;
 };
 
 }  // namespace chart

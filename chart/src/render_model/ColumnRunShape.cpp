@@ -6,18 +6,29 @@
 
 namespace chart {
 
-void PlacedColumn::place(const ColumnRecord& record, const grphcs::RectF& bounds,
-                         const DrawStyle& style, const ChartItemRef& item, int32_t z) {
+void PlacedColumn::place(const ColumnRecord& record, const ParamGeometry& geometry,
+                         const grphcs::RectF& bounds, const DrawStyle& style,
+                         const ChartItemRef& item, int32_t z) {
   const uint8_t f = record.flags;
   setEdgeFlags((f & ColumnRecord::kTopWavy) != 0, (f & ColumnRecord::kLeftWavy) != 0,
                (f & ColumnRecord::kBottomWavy) != 0, (f & ColumnRecord::kRightWavy) != 0);
-  setGeometry(record.geometry());
+  setGeometry(geometry);
   setBounds(bounds);
   setDrawStyle(style);
   setItemRef(item);
   setVisible(record.isShown());
   setHitTestable(record.isShown());
   setZValue(z);
+}
+
+void ColumnRecordTable::remap(const std::vector<int32_t>& order) {
+  if (empty()) return;
+  ColumnRecordTable remapped;
+  remapped.resize(order.size());
+  for (std::size_t k = 0; k < order.size(); ++k)
+    if (order[k] >= 0 && static_cast<std::size_t>(order[k]) < size())
+      remapped.set(k, (*this)[static_cast<std::size_t>(order[k])]);
+  swap(remapped);
 }
 
 ColumnRunShape::ColumnRunShape(ColumnPointView& view, int32_t z) : m_view(view) { setZValue(z); }

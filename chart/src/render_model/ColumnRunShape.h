@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "render_model/ColumnShape.h"
+#include "render_model/RunLengthTable.h"
 
 namespace chart {
 
 class ColumnPointView;
 
-/// What a column view keeps of a column it does not hold: the corners its layout gave it, which
-/// edges are waves, whether it is shown, its z step from the view's base z order, and where the
-/// bounds its last paint left are (ColumnPointView::paintedBounds). A record not placed stands
-/// for no column.
+/// What a column view keeps of a column it does not hold: two of the corners its layout gave it
+/// (the others the view gives, ColumnPointView::cornersOf), which edges are waves, whether it is
+/// shown, its z step from the view's base z order, and where the bounds its last paint left are
+/// (ColumnPointView::paintedBounds). A record not placed stands for no column.
 struct ColumnRecord {
   static constexpr uint8_t kPlaced = 1;
   static constexpr uint8_t kShown = 2;
@@ -28,24 +29,67 @@ struct ColumnRecord {
   static constexpr uint8_t kBoundsApart = 128;
   static constexpr uint8_t kBoundsKept = kBoundsOfCorners | kBoundsApart;
 
-  std::array<float, 4> corners{};
+  /// How the corners not kept follow: a bar's corners 0 and 2 are its ends and 1 and 3 its
+  /// sides, a column's the other way round. A column narrower than a pixel is widened to one,
+  /// so that one side is the other plus or minus one; the start of most columns is the view's
+  /// common start. The others are kept in the view's lists.
+  static constexpr uint8_t kBar = 1;
+  static constexpr uint8_t kSidePlusOne = 2;
+  static constexpr uint8_t kSideMinusOne = 4;
+  static constexpr uint8_t kCommonStart = 8;
+
+  /// Corners 0 and 1.
+  std::array<float, 2> kept{};
   uint8_t flags = 0;
   int8_t zStep = 0;
+  uint8_t shape = 0;
 
   bool isPlaced() const { return (flags & kPlaced) != 0; }
   bool isShown() const { return (flags & kShown) != 0; }
-  /// The unturned rectangle of the corners, as a column of them has it.
-  ParamGeometry geometry() const { return {corners[0], corners[1], corners[2], corners[3], 0.0f}; }
 };
 
-// A view of a million points keeps a million records.
-static_assert(sizeof(ColumnRecord) == 20, "a record keeps 20 bytes");
+/// A view's records by point: the kept corners a list, the rest (flags, z step and shape, alike
+/// in long stretches) a run-length table; a million records take 8 bytes each and a few runs.
+class ColumnRecordTable {
+ public:
+  std::size_t size() const { return m_kept.size(); }
+  bool empty() const { return m_kept.empty(); }
+  /// Keeps the records below n; new ones are not placed.
+  void resize(std::size_t n) {
+    m_kept.resize(n);
+    m_marks.resize(n, Marks{});
+  }
+  ColumnRecord operator[](std::size_t i) const {
+    const Marks m = m_marks[i];
+    return ColumnRecord{m_kept[i], m.flags, m.zStep, m.shape};
+  }
+  void set(std::size_t i, const ColumnRecord& record) {
+    m_kept[i] = record.kept;
+    m_marks.set(i, Marks{record.flags, record.zStep, record.shape});
+  }
+  /// Record k becomes old record order[k]; one of no old record is not placed.
+  void remap(const std::vector<int32_t>& order);
+  void swap(ColumnRecordTable& other) noexcept {
+    m_kept.swap(other.m_kept);
+    m_marks.swap(other.m_marks);
+  }
+
+ private:
+  struct Marks {
+    uint8_t flags = 0;
+    int8_t zStep = 0;
+    uint8_t shape = 0;
+    bool operator==(const Marks&) const = default;
+  };
+  std::vector<std::array<float, 2>> m_kept;
+  RunLengthTable<Marks> m_marks;
+};
 
 /// A column made for the moment from its record, standing as the held column would.
 class PlacedColumn : public ColumnShape {
  public:
-  void place(const ColumnRecord& record, const grphcs::RectF& bounds, const DrawStyle& style,
-             const ChartItemRef& item, int32_t z);
+  void place(const ColumnRecord& record, const ParamGeometry& geometry, const grphcs::RectF& bounds,
+             const DrawStyle& style, const ChartItemRef& item, int32_t z);
 };
 
 /// The columns of one z value of a view, in the order of their points. Each column is a part, so

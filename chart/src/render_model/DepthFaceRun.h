@@ -24,34 +24,43 @@ class DepthFacePart final : public PolygonShape {
 /// Borrows the view, which owns the run.
 class DepthFaceRun final : public PolygonShape {
  public:
-  /// One word a face: a run of a million columns holds two million of them.
-  struct Face {
-    uint32_t point : 31 = 0;
-    uint32_t top : 1 = 0;
-  };
-
   DepthFaceRun(const Column3DPointView& view, int32_t z);
 
   /// Empties the run and gives it z: a run is reused when the view builds its runs again, so
   /// that an element list collected before stays valid.
   void reset(int32_t z);
-  /// Counts a face that add will bring, so that the first add makes room for all of them at
-  /// once rather than doubling the list (a point index is never negative).
-  void expect() { ++m_expected; }
-  void add(int32_t point, bool top) {
-    if (m_faces.empty()) m_faces.reserve(m_expected);
-    m_faces.push_back(Face{static_cast<uint32_t>(point), top ? 1u : 0u});
-  }
+  /// Appends a face (a point index is never negative); faces are added in the order painted.
+  void add(int32_t point, bool top);
   void paint(const RenderTransform& context) override;
-  std::size_t partCount() const override { return m_faces.size(); }
+  std::size_t partCount() const override { return m_count; }
   ShapeElement* part(std::size_t k) const override;
-  /// The faces in the order they are painted.
-  const std::vector<Face>& faces() const { return m_faces; }
+  /// Calls visit(point, top) for each face, from the last painted to the first.
+  template <class Visit>
+  void eachFaceBackward(Visit&& visit) const {
+    for (std::size_t s = m_spans.size(); s-- > 0;) {
+      const Span& span = m_spans[s];
+      for (uint32_t k = span.count; k-- > 0;) {
+        const uint32_t face = span.first + k * span.step;
+        visit(static_cast<int32_t>(face >> 1), (face & 1u) != 0);
+      }
+    }
+  }
 
  private:
+  /// Faces numbered 2 point + (1 for a top face) that step evenly: the faces of a run of columns
+  /// come as a few spans, a side and a top face each point (step 1) or one of them (step 2).
+  struct Span {
+    uint32_t first = 0;
+    uint32_t count = 0;
+    uint32_t step = 1;
+    /// The faces of the spans before.
+    uint32_t before = 0;
+  };
+  const Span& spanOf(std::size_t k) const;
+
   const Column3DPointView& m_view;
-  std::vector<Face> m_faces;
-  std::size_t m_expected = 0;
+  std::vector<Span> m_spans;
+  std::size_t m_count = 0;
   mutable DepthFacePart m_part;
 };
 

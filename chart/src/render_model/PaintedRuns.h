@@ -14,8 +14,9 @@ class ShapeElement;
 /// A record per point and the runs of one z value each that draw the shapes from the records
 /// when painted, for a view that holds no shapes from `from` points on. Runs are reused, never
 /// freed while the holder lives, so that an element list collected before a rebuild stays
-/// valid. Run is made as Run(owner, z) and offers reset(z); the owner is the view.
-template <class Record, class Run, class Owner>
+/// valid. Run is made as Run(owner, z) and offers reset(z); the owner is the view. Records is the
+/// table of records, a list of them unless the view keeps them otherwise.
+template <class Record, class Run, class Owner, class Records = std::vector<Record>>
 class PaintedRuns {
  public:
   explicit PaintedRuns(int32_t from) : m_from(from) {}
@@ -30,13 +31,13 @@ class PaintedRuns {
     const bool painting = allowed && points >= m_from;
     m_built = false;
     if (painting == m_painting) return false;
-    std::vector<Record>().swap(m_records);
+    Records().swap(m_records);
     m_painting = painting;
     return true;
   }
 
-  std::vector<Record>& records() { return m_records; }
-  const std::vector<Record>& records() const { return m_records; }
+  Records& records() { return m_records; }
+  const Records& records() const { return m_records; }
   /// The runs are made again before they are next collected.
   void invalidate() { m_built = false; }
 
@@ -83,7 +84,7 @@ class PaintedRuns {
   int32_t m_from;
   bool m_painting = false;
   bool m_built = false;
-  std::vector<Record> m_records;
+  Records m_records;
   std::vector<std::unique_ptr<Run>> m_runs;
   std::size_t m_used = 0;
   /// The runs of z values other than the first run's, made when a view first has two.

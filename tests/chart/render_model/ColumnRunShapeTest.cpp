@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <optional>
@@ -85,10 +86,10 @@ std::string taggedDocument(const RenderTransform& base, const std::vector<ShapeE
   return text;
 }
 
-enum class Shape { Upward, Downward, Bars };
+enum class Shape { Upward, Downward, Bars, Raised };
 
-/// 3,000 columns in 400 pixels (up the plot, down it with lines between them, or bars across
-/// it), some cut at either end of the scale, one
+/// 3,000 columns in 400 pixels (up the plot, down it with lines between them, bars across it, or
+/// columns up from starts of their own), some cut at either end of the scale, one
 /// losing its value after the first layout, emphasis on a shown and on that hidden point and a highlighted
 /// series; paintedFrom decides whether the view holds its columns.
 Scene scene(int32_t paintedFrom, Shape shape) {
@@ -106,6 +107,13 @@ Scene scene(int32_t paintedFrom, Shape shape) {
   }
   SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, values);
   series.setDefaultPointStyle(DrawStyle(grphcs::PenSpec(0xFF202020u, 1), kBlue));
+  if (shape == Shape::Raised) {
+    // Most columns stand on the base, the others on starts of their own, some below the scale.
+    std::vector<std::optional<double>> starts;
+    for (int32_t i = 0; i < 3000; ++i)
+      starts.push_back(i % 3 != 0 ? 0.0 : i % 7 == 0 && i % 89 != 0 ? -40.0 : 0.25 * (i % 40));
+    series.setStartValues(ValueColumn(starts.begin(), starts.end()));
+  }
   if (shape == Shape::Downward) {
     // Lines join the neighbouring columns' ends.
     series.setSeriesConnection(1);
@@ -197,7 +205,7 @@ Scene scene(int32_t paintedFrom, Shape shape) {
 }
 
 TEST(ColumnRunShapeTest, ColumnsDrawnFromRecordsPaintHitAndStandAsHeldColumns) {
-  for (const Shape shape : {Shape::Upward, Shape::Downward, Shape::Bars}) {
+  for (const Shape shape : {Shape::Upward, Shape::Downward, Shape::Bars, Shape::Raised}) {
     SCOPED_TRACE(static_cast<int>(shape));
     const Scene held = scene(std::numeric_limits<int32_t>::max(), shape);
     const Scene painted = scene(0, shape);
@@ -328,6 +336,100 @@ TEST(ColumnRunShapeTest, RecordsKeepThePaintedBoundsUntilTheNextPaintAsHeldColum
   }
   // The relayout moved bounds that the paint then changed.
   EXPECT_NE(held[1], held[2]);
+}
+
+/// The picture and each column's corners and bounds of 40 columns or bars wider than a pixel,
+/// some on starts of their own, painted once.
+std::pair<std::vector<uint8_t>, std::vector<std::array<float, 8>>> wideColumns(int32_t paintedFrom,
+                                                                               bool bars) {
+  std::vector<std::optional<double>> values, starts;
+  for (int32_t i = 0; i < 40; ++i) {
+    values.push_back(i % 9 == 0 ? 130.0 : 10.0 + (i * 37) % 80);
+    starts.push_back(i % 4 == 0 ? 0.0 : i % 5 == 0 ? -30.0 : 0.5 * (i % 8));
+  }
+  FakePlot plot;
+  if (bars) {
+    plot.points().setScaleKind(ScaleView::kVertical);
+    plot.values().setScaleKind(ScaleView::kHorizontal);
+    plot.values().setReversed(false);
+    plot.update();
+  }
+  SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, values);
+  series.setStartValues(ValueColumn(starts.begin(), starts.end()));
+  series.setDefaultPointStyle(DrawStyle(grphcs::PenSpec(0xFF202020u, 1), kBlue));
+  auto& view = dynamic_cast<ColumnPointView&>(*series.pointView());
+  view.setPaintedColumnsFrom(paintedFrom);
+  test::RecordingContext paint{core::Size(600, 400)};
+  paint.context.area = core::Rect(0, 0, 600, 400);
+  std::vector<ShapeElement*> elements;
+  view.collectElements(paint.context, elements, false);
+  EXPECT_EQ(view.paintsColumns(), paintedFrom == 0);
+  std::vector<grphcs::RectF> bounds;
+  std::pair<std::vector<uint8_t>, std::vector<std::array<float, 8>>> out;
+  out.first = test::paintedPng(paint.context, elements, core::Size(600, 400), bounds);
+  for (int32_t i = 0; i < 40; ++i) {
+    const ColumnShape* column = view.column(i);
+    if (!column) continue;
+    const ParamGeometry& g = column->geometry();
+    const grphcs::RectF b = column->bounds();
+    out.second.push_back({g[0], g[1], g[2], g[3], b.x, b.y, b.width, b.height});
+  }
+  return out;
+}
+
+TEST(ColumnRunShapeTest, WideColumnsOnStartsOfTheirOwnStandFromRecordsAsHeldColumns) {
+  for (const bool bars : {false, true}) {
+    SCOPED_TRACE(bars);
+    const auto held = wideColumns(std::numeric_limits<int32_t>::max(), bars);
+    const auto painted = wideColumns(0, bars);
+    ASSERT_EQ(held.second.size(), 40u);
+    EXPECT_TRUE(painted.first == held.first) << "the pictures differ";
+    ASSERT_EQ(painted.second.size(), held.second.size());
+    for (std::size_t i = 0; i < held.second.size(); ++i)
+      ASSERT_TRUE(std::memcmp(&painted.second[i], &held.second[i], sizeof(held.second[i])) == 0)
+          << "column " << i;
+  }
+}
+
+/// Each column of a view of six columns (one cut at the top, one on a start of its own, one wider
+/// than its neighbours' pixel) after a paint and a remap: corners, waves, shown and bounds, or
+/// nothing for a point without a column.
+std::vector<std::array<float, 10>> remappedColumns(int32_t paintedFrom) {
+  FakePlot plot;
+  SeriesView& series =
+      plot.addSeries(10, 0, SeriesView::Column, {40.0, 130.0, 60.0, 20.0, 75.0, 10.0});
+  series.setStartValues({0.0, 0.0, 15.0, 0.0, 0.0, 0.0});
+  series.setDefaultPointStyle(fillStyle(kBlue));
+  auto& view = dynamic_cast<ColumnPointView&>(*series.pointView());
+  view.setPaintedColumnsFrom(paintedFrom);
+  test::RecordingContext paint{core::Size(600, 400)};
+  std::vector<ShapeElement*> elements;
+  view.collectElements(paint.context, elements, false);
+  for (ShapeElement* element : elements) element->paint(paint.context);
+  view.remapPoints({4, -1, 1, 5, 2, 0});
+  std::vector<std::array<float, 10>> out;
+  for (int32_t i = 0; i < 6; ++i) {
+    const ColumnShape* column = view.column(i);
+    if (!column) {
+      out.push_back({-1.0f});
+      continue;
+    }
+    const ParamGeometry& g = column->geometry();
+    const grphcs::RectF b = column->bounds();
+    out.push_back({g[0], g[1], g[2], g[3], b.x, b.y, b.width, b.height,
+                   column->isTopWavy() ? 1.0f : 0.0f, column->isVisible() ? 1.0f : 0.0f});
+  }
+  return out;
+}
+
+TEST(ColumnRunShapeTest, ARemapKeepsTheRecordsOfTheOldIndexesAsHeldColumns) {
+  const auto held = remappedColumns(std::numeric_limits<int32_t>::max());
+  const auto painted = remappedColumns(0);
+  ASSERT_EQ(held.size(), 6u);
+  EXPECT_EQ(held[1][0], -1.0f) << "a new point has no column";
+  EXPECT_EQ(held[2][8], 1.0f) << "the cut column moved to the third place";
+  for (std::size_t i = 0; i < held.size(); ++i)
+    EXPECT_TRUE(std::memcmp(&painted[i], &held[i], sizeof(held[i])) == 0) << "column " << i;
 }
 
 TEST(ColumnRunShapeTest, AColumnOutOfTheRangeStaysPlainWhenItsPointIsEmphasised) {
