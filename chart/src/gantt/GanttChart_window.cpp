@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/IChart.h"
+#include "gantt/GanttDateRange.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "gantt/layout/GanttLayoutInterfaces.h"
 #include "gantt/layout/GanttLayoutMath.h"
@@ -73,17 +74,16 @@ com::ComPtr<GanttLayoutResults> resultsOf(IUnknown* object) {
 }  // namespace
 
 void GanttChart::getDataInterval(core::Date& begin, core::Date& end) {
-  begin = core::Date();
-  end = core::Date();
+  DataIntervalSpan span;
   for (uint64_t key : getValueKeys()) {
     auto [first, last] = m_data.getIntervalRange(key, true);
     for (auto entry = first; entry != last; ++entry) {
       IGanttChartInterval& interval = *entry->second;
-      if (!interval.isValid()) continue;
-      if (begin.isEmpty() || interval.getBegin() < begin) begin = interval.getBegin();
-      if (end.isEmpty() || interval.getEnd() > end) end = interval.getEnd();
+      if (interval.isValid()) span.add(interval.getBegin(), interval.getEnd());
     }
   }
+  begin = span.begin;
+  end = span.end;
 }
 
 int32_t GanttChart::measureFixedScaleCell() {

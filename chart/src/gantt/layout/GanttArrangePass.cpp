@@ -42,7 +42,8 @@ core::Rect cutToBody(const core::Rect& column, const core::Rect& body) {
 
 void GanttArrangePass::run() {
   resetPlacement(m_fields);
-  m_positions.clear();
+  // Every step of the run reads the same rows: the source walks them once.
+  m_positions = m_layout.valuePositions();
   m_fields.chartRect = m_arrange.visiblePlotRect();
   cutLegendSeparator();
   placeBands();
@@ -151,11 +152,11 @@ void GanttArrangePass::placeBands() {
   f.bodyRect.left = addPixels(f.chartRect.left, columns);
   f.bodyRect.top = addPixels(f.chartRect.top, f.topBandHeight);
   f.bodyRect.bottom = addPixels(f.chartRect.bottom, -int64_t{f.bottomBandHeight});
-  const uint32_t rows = m_layout.rowCount();
+  const size_t rows = m_positions.size();
   if (rows == 0) {
     f.bodyRect.bottom = f.bodyRect.top;
   } else {
-    const int64_t shown = int64_t{rows} - firstVisibleRow();
+    const int64_t shown = static_cast<int64_t>(rows) - firstVisibleRow();
     f.bodyRect.bottom = std::min(f.bodyRect.bottom, addPixels(f.bodyRect.top, shown * f.rowHeight));
   }
 
@@ -289,7 +290,6 @@ void GanttArrangePass::arrangeCornerCell() {
 
 void GanttArrangePass::arrangeRowsAndBars() {
   GanttLayoutFields& f = m_fields;
-  m_positions = m_layout.valuePositions();
   if (!hasArea(f.bodyRect)) return;
   std::vector<uint64_t> keys;
   keys.reserve(m_positions.size());

@@ -29,6 +29,7 @@ void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
     ~RowsOfThePass() {
       engine.m_inLayoutPass = false;
       engine.m_passPositions.reset();
+      engine.m_passDataInterval.reset();
     }
   } rows(*this);
   m_fields.chartRect = source.plotRect();
@@ -72,6 +73,16 @@ std::vector<GanttValuePosition> GanttLayoutEngine::valuePositions() {
   if (!m_inLayoutPass) return m_source->valuePositions();
   if (!m_passPositions) m_passPositions = m_source->valuePositions();
   return *m_passPositions;
+}
+
+DataIntervalSpan GanttLayoutEngine::dataInterval() {
+  if (m_passDataInterval) return *m_passDataInterval;
+  DataIntervalSpan span;
+  if (!m_source) return span;
+  for (const GanttValuePosition& position : valuePositions())
+    for (const GanttIntervalFacts& interval : m_source->valueIntervals(position))
+      if (interval.isValid) span.add(interval.begin, interval.end);
+  return span;
 }
 
 uint32_t GanttLayoutEngine::rowCount() {

@@ -37,12 +37,14 @@ std::map<uint32_t, int32_t> positionsPerPoint(const std::vector<GanttValuePositi
 
 void GanttLayoutEngine::countRowLinks() {
   GanttLayoutSource& source = *m_source;
+  DataIntervalSpan span;
   for (const GanttValuePosition& position : valuePositions()) {
     GanttValueLayoutCache cache;
     bool hasFirst = false;
     core::Date firstBegin;
     int32_t links = 0;
     for (const GanttIntervalFacts& interval : source.valueIntervals(position)) {
+      if (interval.isValid) span.add(interval.begin, interval.end);
       if (!hasFirst) {
         hasFirst = true;
         cache.firstIntervalId = cache.lastIntervalId = interval.id;
@@ -71,6 +73,8 @@ void GanttLayoutEngine::countRowLinks() {
     m_fields.maxRowLinks = std::max(m_fields.maxRowLinks, links);
     source.setValueLayout(position, cache);
   }
+  // The pass needs the data interval later: this walk has seen every interval.
+  if (m_inLayoutPass) m_passDataInterval = span;
   m_fields.selectionFrameWidth = 2;
 }
 

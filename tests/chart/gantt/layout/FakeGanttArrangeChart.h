@@ -51,7 +51,6 @@ class FakeGanttArrangeChart : public GanttLayoutSource, public GanttArrangeSourc
   std::vector<GanttDataColumnFacts> dataColumns() override { return columns; }
   tql::WString cellText(GanttValuePosition, uint32_t) override { return tql::WString(); }
   bool autoDetectWholeInterval() override { return autoDetect; }
-  void dataInterval(core::Date& begin, core::Date& end) override { wholeInterval(begin, end); }
   void wholeInterval(core::Date& begin, core::Date& end) override {
     begin = wholeBegin;
     end = wholeEnd;
