@@ -165,10 +165,13 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
   core::Rect body;
   int32_t rowHeight = 0;
   int32_t minCellWidth = 0;
+  // The rows as laid out: without a layout there is no row height, and nothing scrolls.
+  int64_t rows = 0;
   if (results) {
     results->getBodyRect(body);
     rowHeight = results->getRowHeight();
     minCellWidth = results->getMinScaleCellWidth();
+    rows = results->getRowCount();
   }
   int64_t width = body.width();
   int64_t height = body.height();
@@ -220,7 +223,6 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
       break;
   }
 
-  const int64_t rows = getRowCount();
   const int64_t contentHeight = rows * rowHeight;
   // Without rows, or rows of no height, there is nothing to scroll vertically.
   const bool rowsScroll =

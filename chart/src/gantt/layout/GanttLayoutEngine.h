@@ -71,6 +71,7 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   void setExplicitBottomBandHeight(std::optional<int32_t> height) override;
   int32_t getComputedRowHeight() override { return m_fields.computedRowHeight; }
   int32_t getRowHeight() override { return m_fields.rowHeight; }
+  uint32_t getRowCount() override { return m_fields.rowCount; }
   std::optional<int32_t> getExplicitRowHeight() override { return m_fields.explicitRowHeight; }
   void setExplicitRowHeight(std::optional<int32_t> height) override;
   void getCaptionColumn(std::optional<CaptionColumn>& out) override {

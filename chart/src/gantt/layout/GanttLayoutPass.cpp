@@ -32,6 +32,7 @@ void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
       engine.m_passDataInterval.reset();
     }
   } rows(*this);
+  m_fields.rowCount = rowCount();
   m_fields.chartRect = source.plotRect();
   computeMetrics(*target);
   layoutCaptionColumn(*target);
@@ -110,6 +111,7 @@ void GanttLayoutEngine::resetLayout() {
   f.pixelsPerSecond = 0.0;
   f.measuredTopBandHeight = f.topBandHeight = 0;
   f.barHeight = f.computedRowHeight = f.rowHeight = 0;
+  f.rowCount = 0;
   if (m_routing) m_routing->clear();
   f.captionTitleMargin = f.dataHeaderMargin = f.dataCellMargin = core::Rect();
   f.captionMargin = f.barTextMargin = f.scaleLabelMargin = core::Rect();

@@ -171,6 +171,8 @@ TEST_F(GanttLayoutPassTest, WithoutRowsOrBodyTheRowHeightStaysZeroAndRoutingStil
     layout();
     EXPECT_EQ(runs().size(), 2u);
     EXPECT_EQ(results().getRowHeight(), 0);
+    // The rows are laid out even where none can be shown.
+    EXPECT_EQ(results().getRowCount(), c.rows);
     EXPECT_FALSE(fields().rowHeightFinal);
   }
 }
@@ -182,6 +184,7 @@ TEST_F(GanttLayoutPassTest, StretchedRowsShareTheBodyAndAreRoutedOnce) {
   EXPECT_EQ(fields().bodyRect.bottom - fields().bodyRect.top, 300);
   EXPECT_EQ(results().getRowHeight(), 42);
   EXPECT_EQ(results().getComputedRowHeight(), 42);
+  EXPECT_EQ(results().getRowCount(), 7u);
   ASSERT_EQ(runs().size(), 1u);
   EXPECT_TRUE(runs()[0].rowHeightFinal);
   EXPECT_EQ(runs()[0].rowHeight, 42);
