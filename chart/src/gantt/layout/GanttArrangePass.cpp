@@ -373,14 +373,15 @@ void GanttArrangePass::arrangeSideColumns() {
 }
 
 void GanttArrangePass::placeLinkPaths() {
-  if (m_routes.empty() || !showsTime()) return;
+  if (!m_routing || !showsTime() || !hasArea(m_fields.bodyRect)) return;
   LinkPathFrame frame;
   frame.bodyRect = m_fields.bodyRect;
   frame.axis = m_axis;
   frame.scrollOffset = addPixels(0, int64_t{firstVisibleRow()} * m_fields.rowHeight);
   frame.cornerRadius = m_fields.linkCornerRadius;
   frame.arrowLength = m_fields.linkArrowLength;
-  m_fields.linkPaths = buildLinkPaths(m_routes, frame);
+  const LinkRowWindow rows{frame.bodyRect.top, frame.bodyRect.bottom, frame.scrollOffset};
+  m_fields.linkPaths = buildLinkPaths(m_routing->drawableRoutes(rows), frame);
 }
 
 void GanttArrangePass::placeTrackedBar() {

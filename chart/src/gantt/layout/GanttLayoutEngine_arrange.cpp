@@ -10,9 +10,7 @@ void GanttLayoutEngine::arrange(grphcs::IGraphics*) {
     GanttArrangePass::resetPlacement(m_fields);
     return;
   }
-  const std::vector<LinkRouteInput> routes =
-      m_routing ? m_routing->drawableRoutes() : std::vector<LinkRouteInput>();
-  GanttArrangePass(m_fields, *m_source, *m_arrangeSource, routes).run();
+  GanttArrangePass(m_fields, *m_source, *m_arrangeSource, m_routing.get()).run();
 }
 
 }  // namespace chart
