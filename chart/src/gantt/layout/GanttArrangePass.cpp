@@ -40,10 +40,11 @@ core::Rect cutToBody(const core::Rect& column, const core::Rect& body) {
 
 }  // namespace
 
-void GanttArrangePass::run() {
+void GanttArrangePass::run(std::optional<std::vector<GanttValuePosition>> rows) {
   resetPlacement(m_fields);
-  // Every step of the run reads the same rows: the source walks them once.
-  m_positions = m_layout.valuePositions();
+  // Every step of the run reads the same rows: the source walks them once, unless the layout
+  // that came just before did.
+  m_positions = rows ? std::move(*rows) : m_layout.valuePositions();
   m_fields.chartRect = m_arrange.visiblePlotRect();
   cutLegendSeparator();
   placeBands();

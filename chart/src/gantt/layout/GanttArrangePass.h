@@ -2,6 +2,7 @@
 // The arrange pass of a Gantt chart's layout engine: places every element of the chart in the
 // visible plot rectangle from what the layout pass measured.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "gantt/layout/GanttArrangeSource.h"
@@ -24,7 +25,8 @@ class GanttArrangePass {
                    GanttArrangeSource& arrange, const GanttLinkRouting* routing)
       : m_fields(fields), m_layout(layout), m_arrange(arrange), m_routing(routing) {}
 
-  void run();
+  /// rows are the rows the layout just walked, when it did; without them the source is asked.
+  void run(std::optional<std::vector<GanttValuePosition>> rows = std::nullopt);
   /// Empties every result the pass places, as the first step of a run does.
   static void resetPlacement(GanttLayoutFields& fields);
 

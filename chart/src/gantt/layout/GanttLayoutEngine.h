@@ -175,6 +175,8 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   bool m_inLayoutPass = false;
   std::optional<std::vector<GanttValuePosition>> m_passPositions;
   std::optional<DataIntervalSpan> m_passDataInterval;
+  /// The rows the last layout walked, until the arrange pass that follows takes them.
+  std::optional<std::vector<GanttValuePosition>> m_laidOutPositions;
 };
 
 HRESULT createGanttLayoutEngineInstance(IUnknown* outer, const IID& iid, void** out);

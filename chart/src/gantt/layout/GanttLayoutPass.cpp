@@ -20,6 +20,7 @@ core::Rect scaledMargin(double scale, double left, double top, double right, dou
 
 void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
   resetLayout();
+  m_laidOutPositions.reset();
   if (!m_source || !target) return;
   GanttLayoutSource& source = *m_source;
   // Every step of the pass reads the same rows: the source walks them once.
@@ -28,6 +29,8 @@ void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
     explicit RowsOfThePass(GanttLayoutEngine& e) : engine(e) { engine.m_inLayoutPass = true; }
     ~RowsOfThePass() {
       engine.m_inLayoutPass = false;
+      // The arrange pass that follows places these rows: it need not walk them again.
+      engine.m_laidOutPositions = std::move(engine.m_passPositions);
       engine.m_passPositions.reset();
       engine.m_passDataInterval.reset();
     }
