@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gantt/layout/GanttLayoutMath.h"
+#include "gantt/layout/GanttPointRowCounts.h"
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -25,13 +26,6 @@ bool leavesFromEnd(int32_t linkType) {
   return linkType == kLinkEndBegin || linkType == kLinkEndEnd;
 }
 bool arrivesAtEnd(int32_t linkType) { return linkType == kLinkBeginEnd || linkType == kLinkEndEnd; }
-
-/// How many positions of the walk belong to each point.
-std::map<uint32_t, int32_t> positionsPerPoint(const std::vector<GanttValuePosition>& positions) {
-  std::map<uint32_t, int32_t> counts;
-  for (const GanttValuePosition& position : positions) ++counts[position.pointId];
-  return counts;
-}
 
 }  // namespace
 
@@ -160,10 +154,9 @@ void GanttLayoutEngine::finishRowHeight() {
   }
 
   if (f.captionColumn) {
-    const std::map<uint32_t, int32_t> counts = positionsPerPoint(positions);
+    const PointRowCounts counts(positions);
     for (const PointCaptionRow& row : f.captionColumn->rows) {
-      const auto found = counts.find(row.pointId);
-      const int32_t count = found == counts.end() ? 0 : found->second;
+      const int32_t count = counts.rowsOf(row.pointId);
       const int32_t height = rectHeight(row.rowRect);
       // A point without rows has no row height to share its caption with.
       if (count > 0 && int64_t{f.computedRowHeight} * count < height)
@@ -215,10 +208,9 @@ void GanttLayoutEngine::stretchRows(grphcs::IGraphics& target) {
 
   const std::vector<GanttValuePosition> positions = valuePositions();
   if (f.captionColumn) {
-    const std::map<uint32_t, int32_t> counts = positionsPerPoint(positions);
+    const PointRowCounts counts(positions);
     for (const PointCaptionRow& row : f.captionColumn->rows) {
-      const auto found = counts.find(row.pointId);
-      const int64_t count = found == counts.end() ? 0 : found->second;
+      const int64_t count = counts.rowsOf(row.pointId);
       if (int64_t{rowH} * count < rectHeight(row.rowRect)) {
         f.captionColumn.reset();
         break;
