@@ -210,9 +210,6 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
   }
 
   bool autoDetectWholeInterval() override { return m_gantt.getAutoDetectWholeInterval(); }
-  void dataInterval(core::Date& begin, core::Date& end) override {
-    m_gantt.getDataInterval(begin, end);
-  }
   void wholeInterval(core::Date& begin, core::Date& end) override {
     begin = m_gantt.getBeginOfWholeInterval();
     end = m_gantt.getEndOfWholeInterval();

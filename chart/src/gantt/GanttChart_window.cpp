@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/IChart.h"
+#include "gantt/GanttDateRange.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "gantt/layout/GanttLayoutInterfaces.h"
 #include "gantt/layout/GanttLayoutMath.h"
@@ -73,17 +74,16 @@ com::ComPtr<GanttLayoutResults> resultsOf(IUnknown* object) {
 }  // namespace
 
 void GanttChart::getDataInterval(core::Date& begin, core::Date& end) {
-  begin = core::Date();
-  end = core::Date();
+  DataIntervalSpan span;
   for (uint64_t key : getValueKeys()) {
     auto [first, last] = m_data.getIntervalRange(key, true);
     for (auto entry = first; entry != last; ++entry) {
       IGanttChartInterval& interval = *entry->second;
-      if (!interval.isValid()) continue;
-      if (begin.isEmpty() || interval.getBegin() < begin) begin = interval.getBegin();
-      if (end.isEmpty() || interval.getEnd() > end) end = interval.getEnd();
+      if (interval.isValid()) span.add(interval.getBegin(), interval.getEnd());
     }
   }
+  begin = span.begin;
+  end = span.end;
 }
 
 int32_t GanttChart::measureFixedScaleCell() {
@@ -165,10 +165,13 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
   core::Rect body;
   int32_t rowHeight = 0;
   int32_t minCellWidth = 0;
+  // The rows as laid out: without a layout there is no row height, and nothing scrolls.
+  int64_t rows = 0;
   if (results) {
     results->getBodyRect(body);
     rowHeight = results->getRowHeight();
     minCellWidth = results->getMinScaleCellWidth();
+    rows = results->getRowCount();
   }
   int64_t width = body.width();
   int64_t height = body.height();
@@ -220,7 +223,6 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
       break;
   }
 
-  const int64_t rows = getRowCount();
   const int64_t contentHeight = rows * rowHeight;
   // Without rows, or rows of no height, there is nothing to scroll vertically.
   const bool rowsScroll =

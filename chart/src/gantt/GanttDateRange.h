@@ -23,4 +23,15 @@ core::Date shiftIntervalDate(core::Date date, int64_t span);
 /// 64-bit range (a tiny scale makes a far pointer travel a span larger than any date).
 int64_t pixelSpanTicks(double pixels, double pixelsPerSecond);
 
+/// The earliest Begin and the latest End of the intervals added one by one; both stay the empty
+/// date until the first. An interval with an empty date gives way to the next one.
+struct DataIntervalSpan {
+  core::Date begin;
+  core::Date end;
+  void add(core::Date intervalBegin, core::Date intervalEnd) {
+    if (begin.isEmpty() || intervalBegin < begin) begin = intervalBegin;
+    if (end.isEmpty() || intervalEnd > end) end = intervalEnd;
+  }
+};
+
 }  // namespace chart

@@ -18,6 +18,7 @@ class FakeGanttLayoutResults : public com::ObjectRoot<FakeGanttLayoutResults>,
 
   core::Rect body;
   int32_t rowHeight = 0;
+  uint32_t rows = 0;
   int32_t digitWidth = 0;
   int32_t minScaleCellWidth = 0;
 
@@ -40,6 +41,7 @@ class FakeGanttLayoutResults : public com::ObjectRoot<FakeGanttLayoutResults>,
   void setExplicitBottomBandHeight(std::optional<int32_t>) override {}
   int32_t getComputedRowHeight() override { return {}; }
   int32_t getRowHeight() override { return rowHeight; }
+  uint32_t getRowCount() override { return rows; }
   std::optional<int32_t> getExplicitRowHeight() override { return {}; }
   void setExplicitRowHeight(std::optional<int32_t>) override {}
   void getCaptionColumn(std::optional<CaptionColumn>&) override {}

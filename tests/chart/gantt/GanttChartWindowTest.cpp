@@ -43,11 +43,13 @@ class GanttChartWindowTest : public test::ValueTypeTest {
     chart.setWholeInterval(core::Date(2024, 5, 1), core::Date(2024, 5, 31), true);
     return chart;
   }
+  /// The layout of every row the chart has.
   FakeGanttLayoutResults& results(core::Rect body, int32_t rowHeight) {
     m_results = com::makeObject<FakeGanttLayoutResults, GanttLayoutResults>();
     FakeGanttLayoutResults& fake = *static_cast<FakeGanttLayoutResults*>(m_results.get());
     fake.body = body;
     fake.rowHeight = rowHeight;
+    fake.rows = static_cast<uint32_t>(m_keys.size());
     fake.digitWidth = 8;
     fake.minScaleCellWidth = 40;
     return fake;
@@ -234,6 +236,17 @@ TEST_F(GanttChartWindowTest, ContentExtentTellsTheHostWhichBarsItNeeds) {
       EXPECT_EQ(vertical.page, c.vPage);
     }
   }
+  // The rows that count are the laid-out ones: 20 rows of 20 pixels would scroll, the 3 laid out
+  // do not.
+  GanttChart& chart = make(20);
+  FakeGanttLayoutResults& fake = results(core::Rect(0, 0, 500, 200), 20);
+  fake.rows = 3;
+  ContentExtent horizontal, vertical;
+  chart.getContentExtent(horizontal, vertical, engineOf(fake));
+  EXPECT_FALSE(vertical.scrollable);
+  fake.rows = 20;
+  chart.getContentExtent(horizontal, vertical, engineOf(fake));
+  EXPECT_TRUE(vertical.scrollable);
 }
 
 TEST_F(GanttChartWindowTest, AutoScaleWithoutUsableLevelsGivesAnEmptyWindow) {

@@ -40,9 +40,11 @@ core::Rect cutToBody(const core::Rect& column, const core::Rect& body) {
 
 }  // namespace
 
-void GanttArrangePass::run() {
+void GanttArrangePass::run(std::optional<std::vector<GanttValuePosition>> rows) {
   resetPlacement(m_fields);
-  m_positions.clear();
+  // Every step of the run reads the same rows: the source walks them once, unless the layout
+  // that came just before did.
+  m_positions = rows ? std::move(*rows) : m_layout.valuePositions();
   m_fields.chartRect = m_arrange.visiblePlotRect();
   cutLegendSeparator();
   placeBands();
@@ -151,11 +153,11 @@ void GanttArrangePass::placeBands() {
   f.bodyRect.left = addPixels(f.chartRect.left, columns);
   f.bodyRect.top = addPixels(f.chartRect.top, f.topBandHeight);
   f.bodyRect.bottom = addPixels(f.chartRect.bottom, -int64_t{f.bottomBandHeight});
-  const uint32_t rows = m_layout.rowCount();
+  const size_t rows = m_positions.size();
   if (rows == 0) {
     f.bodyRect.bottom = f.bodyRect.top;
   } else {
-    const int64_t shown = int64_t{rows} - firstVisibleRow();
+    const int64_t shown = static_cast<int64_t>(rows) - firstVisibleRow();
     f.bodyRect.bottom = std::min(f.bodyRect.bottom, addPixels(f.bodyRect.top, shown * f.rowHeight));
   }
 
@@ -289,7 +291,6 @@ void GanttArrangePass::arrangeCornerCell() {
 
 void GanttArrangePass::arrangeRowsAndBars() {
   GanttLayoutFields& f = m_fields;
-  m_positions = m_layout.valuePositions();
   if (!hasArea(f.bodyRect)) return;
   std::vector<uint64_t> keys;
   keys.reserve(m_positions.size());
@@ -373,14 +374,15 @@ void GanttArrangePass::arrangeSideColumns() {
 }
 
 void GanttArrangePass::placeLinkPaths() {
-  if (m_routes.empty() || !showsTime()) return;
+  if (!m_routing || !showsTime() || !hasArea(m_fields.bodyRect)) return;
   LinkPathFrame frame;
   frame.bodyRect = m_fields.bodyRect;
   frame.axis = m_axis;
   frame.scrollOffset = addPixels(0, int64_t{firstVisibleRow()} * m_fields.rowHeight);
   frame.cornerRadius = m_fields.linkCornerRadius;
   frame.arrowLength = m_fields.linkArrowLength;
-  m_fields.linkPaths = buildLinkPaths(m_routes, frame);
+  const LinkRowWindow rows{frame.bodyRect.top, frame.bodyRect.bottom, frame.scrollOffset};
+  m_fields.linkPaths = buildLinkPaths(m_routing->drawableRoutes(rows), frame);
 }
 
 void GanttArrangePass::placeTrackedBar() {

@@ -2,11 +2,13 @@
 // The arrange pass of a Gantt chart's layout engine: places every element of the chart in the
 // visible plot rectangle from what the layout pass measured.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "gantt/layout/GanttArrangeSource.h"
 #include "gantt/layout/GanttLayoutFields.h"
 #include "gantt/layout/GanttLinkPaths.h"
+#include "gantt/layout/GanttLinkRouting.h"
 #include "gantt/layout/GanttTimeAxis.h"
 
 namespace chart {
@@ -18,12 +20,13 @@ namespace chart {
 /// Reports nothing: a degenerate rectangle leaves its step's results empty.
 class GanttArrangePass {
  public:
-  /// routes are the link routes of the last layout, borrowed for the run.
+  /// routing keeps the link routes of the last layout (none without it), borrowed for the run.
   GanttArrangePass(GanttLayoutFields& fields, GanttLayoutSource& layout,
-                   GanttArrangeSource& arrange, const std::vector<LinkRouteInput>& routes)
-      : m_fields(fields), m_layout(layout), m_arrange(arrange), m_routes(routes) {}
+                   GanttArrangeSource& arrange, const GanttLinkRouting* routing)
+      : m_fields(fields), m_layout(layout), m_arrange(arrange), m_routing(routing) {}
 
-  void run();
+  /// rows are the rows the layout just walked, when it did; without them the source is asked.
+  void run(std::optional<std::vector<GanttValuePosition>> rows = std::nullopt);
   /// Empties every result the pass places, as the first step of a run does.
   static void resetPlacement(GanttLayoutFields& fields);
 
@@ -52,7 +55,7 @@ class GanttArrangePass {
   GanttLayoutFields& m_fields;
   GanttLayoutSource& m_layout;
   GanttArrangeSource& m_arrange;
-  const std::vector<LinkRouteInput>& m_routes;
+  const GanttLinkRouting* m_routing;
   GanttTimeAxis m_axis;
   std::vector<GanttValuePosition> m_positions;
 };

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <unordered_map>
 
+#include "gantt/layout/GanttPointRowCounts.h"
 #include "gantt/layout/GanttRowArrangement.h"
 #include "paint/PixelRounding.h"
 
@@ -52,12 +52,10 @@ void arrangeCaptionColumn(std::optional<CaptionColumn>& column,
   }
   // Counted once for all captions: counting each caption's rows over every position took the
   // rows times the captions.
-  std::unordered_map<uint32_t, int64_t> rowsOfPoint;
-  for (const GanttValuePosition& position : positions) ++rowsOfPoint[position.pointId];
+  const PointRowCounts rowsOfPoint(positions);
   int32_t y = firstRowTop(frame);
   for (PointCaptionRow& row : column->rows) {
-    const auto found = rowsOfPoint.find(row.pointId);
-    const int64_t rows = found == rowsOfPoint.end() ? 0 : found->second;
+    const int64_t rows = rowsOfPoint.rowsOf(row.pointId);
     const int64_t height = rows * frame.rowHeight;
     if (height > rectHeight(row.rowRect)) row.rowRect.bottom = addPixels(row.rowRect.top, height);
     row.rowRect.offset(0, y);

@@ -39,6 +39,7 @@ void GanttLayoutEngine::setContext(IChartObject* object, IUnknown* mainInterface
 
 void GanttLayoutEngine::setSource(std::unique_ptr<GanttLayoutSource> source) {
   m_source = std::move(source);
+  m_laidOutPositions.reset();
 }
 
 void GanttLayoutEngine::setLinkRouting(std::unique_ptr<GanttLinkRouting> routing) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "gantt/GanttDateRange.h"
 #include "gantt/layout/GanttArrangeSource.h"
 #include "gantt/layout/GanttLayoutFields.h"
 #include "gantt/layout/GanttLayoutInterfaces.h"
@@ -70,6 +71,7 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   void setExplicitBottomBandHeight(std::optional<int32_t> height) override;
   int32_t getComputedRowHeight() override { return m_fields.computedRowHeight; }
   int32_t getRowHeight() override { return m_fields.rowHeight; }
+  uint32_t getRowCount() override { return m_fields.rowCount; }
   std::optional<int32_t> getExplicitRowHeight() override { return m_fields.explicitRowHeight; }
   void setExplicitRowHeight(std::optional<int32_t> height) override;
   void getCaptionColumn(std::optional<CaptionColumn>& out) override {
@@ -154,6 +156,9 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   /// own asks the source.
   std::vector<GanttValuePosition> valuePositions();
   uint32_t rowCount();
+  /// The earliest Begin and latest End of the valid intervals of the rows. Within layout the
+  /// row-link count has seen every interval and took them; a step run on its own asks the rows.
+  DataIntervalSpan dataInterval();
 
  private:
   /// The text margin of the five column and scale margins for the current host mode and scale.
@@ -169,6 +174,9 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   /// The rows of the layout pass under way, walked at its first question; none outside a pass.
   bool m_inLayoutPass = false;
   std::optional<std::vector<GanttValuePosition>> m_passPositions;
+  std::optional<DataIntervalSpan> m_passDataInterval;
+  /// The rows the last layout walked, until the arrange pass that follows takes them.
+  std::optional<std::vector<GanttValuePosition>> m_laidOutPositions;
 };
 
 HRESULT createGanttLayoutEngineInstance(IUnknown* outer, const IID& iid, void** out);

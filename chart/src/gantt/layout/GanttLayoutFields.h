@@ -39,6 +39,8 @@ struct GanttLayoutFields {
   std::optional<int32_t> explicitBottomBandHeight;
   int32_t computedRowHeight = 0;
   int32_t rowHeight = 0;
+  /// The rows the layout pass laid out.
+  uint32_t rowCount = 0;
   std::optional<int32_t> explicitRowHeight;
   std::optional<CaptionColumn> captionColumn;
   std::optional<DataColumnsBlock> dataColumns;

@@ -57,6 +57,8 @@ struct GanttLayoutResults : IUnknown {
   virtual void setExplicitBottomBandHeight(std::optional<int32_t> height) = 0;
   virtual int32_t getComputedRowHeight() = 0;
   virtual int32_t getRowHeight() = 0;
+  /// The rows the last layout laid out.
+  virtual uint32_t getRowCount() = 0;
   virtual std::optional<int32_t> getExplicitRowHeight() = 0;
   virtual void setExplicitRowHeight(std::optional<int32_t> height) = 0;
   virtual void getCaptionColumn(std::optional<CaptionColumn>& out) = 0;

@@ -20,6 +20,7 @@ core::Rect scaledMargin(double scale, double left, double top, double right, dou
 
 void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
   resetLayout();
+  m_laidOutPositions.reset();
   if (!m_source || !target) return;
   GanttLayoutSource& source = *m_source;
   // Every step of the pass reads the same rows: the source walks them once.
@@ -28,9 +29,13 @@ void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
     explicit RowsOfThePass(GanttLayoutEngine& e) : engine(e) { engine.m_inLayoutPass = true; }
     ~RowsOfThePass() {
       engine.m_inLayoutPass = false;
+      // The arrange pass that follows places these rows: it need not walk them again.
+      engine.m_laidOutPositions = std::move(engine.m_passPositions);
       engine.m_passPositions.reset();
+      engine.m_passDataInterval.reset();
     }
   } rows(*this);
+  m_fields.rowCount = rowCount();
   m_fields.chartRect = source.plotRect();
   computeMetrics(*target);
   layoutCaptionColumn(*target);
@@ -74,6 +79,16 @@ std::vector<GanttValuePosition> GanttLayoutEngine::valuePositions() {
   return *m_passPositions;
 }
 
+DataIntervalSpan GanttLayoutEngine::dataInterval() {
+  if (m_passDataInterval) return *m_passDataInterval;
+  DataIntervalSpan span;
+  if (!m_source) return span;
+  for (const GanttValuePosition& position : valuePositions())
+    for (const GanttIntervalFacts& interval : m_source->valueIntervals(position))
+      if (interval.isValid) span.add(interval.begin, interval.end);
+  return span;
+}
+
 uint32_t GanttLayoutEngine::rowCount() {
   if (!m_source) return 0;
   if (!m_inLayoutPass) return m_source->rowCount();
@@ -99,6 +114,7 @@ void GanttLayoutEngine::resetLayout() {
   f.pixelsPerSecond = 0.0;
   f.measuredTopBandHeight = f.topBandHeight = 0;
   f.barHeight = f.computedRowHeight = f.rowHeight = 0;
+  f.rowCount = 0;
   if (m_routing) m_routing->clear();
   f.captionTitleMargin = f.dataHeaderMargin = f.dataCellMargin = core::Rect();
   f.captionMargin = f.barTextMargin = f.scaleLabelMargin = core::Rect();

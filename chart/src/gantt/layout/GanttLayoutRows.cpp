@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gantt/layout/GanttLayoutMath.h"
+#include "gantt/layout/GanttPointRowCounts.h"
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -26,23 +27,18 @@ bool leavesFromEnd(int32_t linkType) {
 }
 bool arrivesAtEnd(int32_t linkType) { return linkType == kLinkBeginEnd || linkType == kLinkEndEnd; }
 
-/// How many positions of the walk belong to each point.
-std::map<uint32_t, int32_t> positionsPerPoint(const std::vector<GanttValuePosition>& positions) {
-  std::map<uint32_t, int32_t> counts;
-  for (const GanttValuePosition& position : positions) ++counts[position.pointId];
-  return counts;
-}
-
 }  // namespace
 
 void GanttLayoutEngine::countRowLinks() {
   GanttLayoutSource& source = *m_source;
+  DataIntervalSpan span;
   for (const GanttValuePosition& position : valuePositions()) {
     GanttValueLayoutCache cache;
     bool hasFirst = false;
     core::Date firstBegin;
     int32_t links = 0;
     for (const GanttIntervalFacts& interval : source.valueIntervals(position)) {
+      if (interval.isValid) span.add(interval.begin, interval.end);
       if (!hasFirst) {
         hasFirst = true;
         cache.firstIntervalId = cache.lastIntervalId = interval.id;
@@ -71,6 +67,8 @@ void GanttLayoutEngine::countRowLinks() {
     m_fields.maxRowLinks = std::max(m_fields.maxRowLinks, links);
     source.setValueLayout(position, cache);
   }
+  // The pass needs the data interval later: this walk has seen every interval.
+  if (m_inLayoutPass) m_passDataInterval = span;
   m_fields.selectionFrameWidth = 2;
 }
 
@@ -156,10 +154,9 @@ void GanttLayoutEngine::finishRowHeight() {
   }
 
   if (f.captionColumn) {
-    const std::map<uint32_t, int32_t> counts = positionsPerPoint(positions);
+    const PointRowCounts counts(positions);
     for (const PointCaptionRow& row : f.captionColumn->rows) {
-      const auto found = counts.find(row.pointId);
-      const int32_t count = found == counts.end() ? 0 : found->second;
+      const int32_t count = counts.rowsOf(row.pointId);
       const int32_t height = rectHeight(row.rowRect);
       // A point without rows has no row height to share its caption with.
       if (count > 0 && int64_t{f.computedRowHeight} * count < height)
@@ -211,10 +208,9 @@ void GanttLayoutEngine::stretchRows(grphcs::IGraphics& target) {
 
   const std::vector<GanttValuePosition> positions = valuePositions();
   if (f.captionColumn) {
-    const std::map<uint32_t, int32_t> counts = positionsPerPoint(positions);
+    const PointRowCounts counts(positions);
     for (const PointCaptionRow& row : f.captionColumn->rows) {
-      const auto found = counts.find(row.pointId);
-      const int64_t count = found == counts.end() ? 0 : found->second;
+      const int64_t count = counts.rowsOf(row.pointId);
       if (int64_t{rowH} * count < rectHeight(row.rowRect)) {
         f.captionColumn.reset();
         break;

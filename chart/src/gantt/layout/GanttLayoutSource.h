@@ -130,8 +130,6 @@ class GanttLayoutSource {
 
   // The whole interval and the time axis.
   virtual bool autoDetectWholeInterval() = 0;
-  /// The earliest Begin and latest End of all valid intervals; null dates when there is none.
-  virtual void dataInterval(core::Date& begin, core::Date& end) = 0;
   virtual void wholeInterval(core::Date& begin, core::Date& end) = 0;
   virtual void setWholeInterval(core::Date begin, core::Date end, bool forced) = 0;
   virtual void displayedInterval(core::Date& begin, core::Date& end) = 0;

@@ -33,9 +33,9 @@ void GanttLayoutEngine::fitWholeInterval(grphcs::IGraphics& target) {
   GanttLayoutSource& source = *m_source;
   GanttLayoutFields& f = m_fields;
   if (!source.autoDetectWholeInterval()) return;
-  core::Date dataBegin;
-  core::Date dataEnd;
-  source.dataInterval(dataBegin, dataEnd);
+  const DataIntervalSpan data = dataInterval();
+  const core::Date dataBegin = data.begin;
+  const core::Date dataEnd = data.end;
   const int32_t width = rectWidth(f.bodyRect);
   if (width <= 0 || dataBegin.isEmpty() || dataEnd.isEmpty()) {
     reapplyWholeInterval();

@@ -108,6 +108,11 @@ std::vector<LinkPath> buildLinkPaths(const std::vector<LinkRouteInput>& routes,
   return paths;
 }
 
+bool LinkRowWindow::meets(int32_t minY, int32_t maxY) const {
+  return addPixels(maxY, -int64_t{scrollOffset}) >= top &&
+         addPixels(minY, -int64_t{scrollOffset}) < bottom;
+}
+
 bool linkPathTouches(const LinkPath& path, const core::Rect& body) {
   for (const LinkPiece& piece : path.pieces) {
     for (const LineSegment& s : piece.segments) {

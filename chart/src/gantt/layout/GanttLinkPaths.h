@@ -28,6 +28,35 @@ struct LinkRouteInput {
   std::vector<com::ComPtr<IUnknown>> links;
 };
 
+/// The rows of the view that link paths are drawn in: a route point's y less scrollOffset
+/// (saturated) lies from top to bottom (bottom excluded).
+struct LinkRowWindow {
+  int32_t top = 0;
+  int32_t bottom = 0;
+  int32_t scrollOffset = 0;
+  /// Whether a polyline whose points' y lie from minY to maxY may end a segment in the rows.
+  /// Rounded turns and arrowheads only shorten segments, so every segment end of its piece lies
+  /// within those y: a polyline that does not meet the rows ends no segment in the body.
+  bool meets(int32_t minY, int32_t maxY) const;
+};
+
+/// Whether some polyline of the route (lists of points with a y) may end a segment in the rows;
+/// buildLinkPaths drops every route that does not.
+template <class Polylines>
+bool routeMeetsRows(const Polylines& polylines, const LinkRowWindow& rows) {
+  for (const auto& polyline : polylines) {
+    if (polyline.empty()) continue;
+    int32_t minY = polyline.front().y;
+    int32_t maxY = minY;
+    for (const auto& point : polyline) {
+      minY = point.y < minY ? point.y : minY;
+      maxY = point.y > maxY ? point.y : maxY;
+    }
+    if (rows.meets(minY, maxY)) return true;
+  }
+  return false;
+}
+
 /// The metrics of the link paths.
 struct LinkPathFrame {
   core::Rect bodyRect;

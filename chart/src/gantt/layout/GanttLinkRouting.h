@@ -1,6 +1,7 @@
 #pragma once
 // The routing of the Gantt chart's links that the layout pass runs between its row-height steps.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "gantt/layout/GanttLinkPaths.h"
@@ -26,9 +27,11 @@ class GanttLinkRouting {
   virtual void route(GanttLayoutEngine& engine) = 0;
   /// The horizontal pieces of the kept routes; empty when there are none.
   virtual std::vector<RoutedRowSegment> horizontalSegments() const = 0;
-  /// The kept routes as the arrange pass draws them; a routing that keeps no drawable routes
-  /// has none to give.
-  virtual std::vector<LinkRouteInput> drawableRoutes() const { return {}; }
+  /// The kept routes as the arrange pass draws them, in order; with rows, those that meet them
+  /// (routeMeetsRows) at least. A routing that keeps no drawable routes has none to give.
+  virtual std::vector<LinkRouteInput> drawableRoutes(const std::optional<LinkRowWindow>&) const {
+    return {};
+  }
 };
 
 }  // namespace chart

@@ -79,10 +79,13 @@ std::vector<RoutedRowSegment> GanttRouterLinkRouting::horizontalSegments() const
   return segments;
 }
 
-std::vector<LinkRouteInput> GanttRouterLinkRouting::drawableRoutes() const {
+std::vector<LinkRouteInput> GanttRouterLinkRouting::drawableRoutes(
+    const std::optional<LinkRowWindow>& rows) const {
   std::vector<LinkRouteInput> routes;
-  routes.reserve(m_records.size());
+  if (!rows) routes.reserve(m_records.size());
   for (const LinkRecord& record : m_records) {
+    // Only the routes in view are copied: the others would be dropped unseen.
+    if (rows && !routeMeetsRows(record.polylines, *rows)) continue;
     LinkRouteInput route;
     for (const RoutePolyline& polyline : record.polylines) {
       std::vector<LinkRoutePoint> points;

@@ -29,7 +29,8 @@ class GanttRouterLinkRouting : public GanttLinkRouting {
   void clear() override;
   void route(GanttLayoutEngine& engine) override;
   std::vector<RoutedRowSegment> horizontalSegments() const override;
-  std::vector<LinkRouteInput> drawableRoutes() const override;
+  std::vector<LinkRouteInput> drawableRoutes(
+      const std::optional<LinkRowWindow>& rows) const override;
 
   const std::vector<LinkRecord>& records() const { return m_records; }
 

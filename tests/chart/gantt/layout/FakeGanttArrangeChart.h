@@ -8,6 +8,7 @@
 #include "gantt/TimeScaleInterfaces.h"
 #include "gantt/layout/GanttArrangeSource.h"
 #include "gantt/layout/GanttLayoutSource.h"
+#include "gantt/layout/GanttLinkRouting.h"
 
 namespace chart::test {
 
@@ -51,7 +52,6 @@ class FakeGanttArrangeChart : public GanttLayoutSource, public GanttArrangeSourc
   std::vector<GanttDataColumnFacts> dataColumns() override { return columns; }
   tql::WString cellText(GanttValuePosition, uint32_t) override { return tql::WString(); }
   bool autoDetectWholeInterval() override { return autoDetect; }
-  void dataInterval(core::Date& begin, core::Date& end) override { wholeInterval(begin, end); }
   void wholeInterval(core::Date& begin, core::Date& end) override {
     begin = wholeBegin;
     end = wholeEnd;
@@ -115,6 +115,17 @@ class FakeGanttArrangeChart : public GanttLayoutSource, public GanttArrangeSourc
   std::vector<GanttDataColumnFacts> columns;
   std::map<uint32_t, std::vector<ScaleLabelInput>> labels;
   ITimeScale* scale = nullptr;
+};
+
+/// A routing that hands out the routes a test gives it, all of them whatever the rows.
+struct KeptRoutes : GanttLinkRouting {
+  std::vector<LinkRouteInput> routes;
+  void clear() override {}
+  void route(GanttLayoutEngine&) override {}
+  std::vector<RoutedRowSegment> horizontalSegments() const override { return {}; }
+  std::vector<LinkRouteInput> drawableRoutes(const std::optional<LinkRowWindow>&) const override {
+    return routes;
+  }
 };
 
 }  // namespace chart::test

@@ -62,12 +62,13 @@ class GanttArrangePassTest : public ValueTypeTest {
     ValueTypeTest::TearDown();
   }
 
-  void arrange() { GanttArrangePass(m_fields, m_chart, m_chart, m_routes).run(); }
+  void arrange() { GanttArrangePass(m_fields, m_chart, m_chart, &m_routing).run(); }
 
   com::ComPtr<ITimeScale> m_scale;
   FakeGanttArrangeChart m_chart;
   GanttLayoutFields m_fields = measured();
-  std::vector<LinkRouteInput> m_routes;
+  KeptRoutes m_routing;
+  std::vector<LinkRouteInput>& m_routes = m_routing.routes;
 };
 
 TEST_F(GanttArrangePassTest, ThreeLevelsInFiftyPixelsGetStripsOfSixteenSixteenAndEighteen) {

@@ -17,7 +17,7 @@ class FixedRouting : public GanttLinkRouting {
   void clear() override {}
   void route(GanttLayoutEngine&) override {}
   std::vector<RoutedRowSegment> horizontalSegments() const override { return {}; }
-  std::vector<LinkRouteInput> drawableRoutes() const override {
+  std::vector<LinkRouteInput> drawableRoutes(const std::optional<LinkRowWindow>&) const override {
     LinkRouteInput route;
     route.polylines = {{{m_begin.ticks() + core::Date::kTicksPerDay, 65},
                         {m_begin.ticks() + 4 * core::Date::kTicksPerDay, 65}}};

@@ -43,6 +43,7 @@ TEST(GanttLayoutEngineTest, ANewEngineReportsNothing) {
   EXPECT_TRUE(rows.empty());
   EXPECT_EQ(results->getLeftColumnsWidth(), 0);
   EXPECT_EQ(results->getRowHeight(), 0);
+  EXPECT_EQ(results->getRowCount(), 0u);
   EXPECT_EQ(results->getIconSize(), core::Size(0, 0));
   EXPECT_FALSE(results->getExplicitRowHeight());
   EXPECT_FALSE(engineOf(results.get()).fields().rowHeightFinal);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "chart/gantt/layout/FakeGanttArrangeChart.h"
 #include "chart/gantt/layout/GanttLayoutTestSupport.h"
 #include "gantt/layout/GanttLayoutMath.h"
 
@@ -171,6 +172,8 @@ TEST_F(GanttLayoutPassTest, WithoutRowsOrBodyTheRowHeightStaysZeroAndRoutingStil
     layout();
     EXPECT_EQ(runs().size(), 2u);
     EXPECT_EQ(results().getRowHeight(), 0);
+    // The rows are laid out even where none can be shown.
+    EXPECT_EQ(results().getRowCount(), c.rows);
     EXPECT_FALSE(fields().rowHeightFinal);
   }
 }
@@ -182,6 +185,7 @@ TEST_F(GanttLayoutPassTest, StretchedRowsShareTheBodyAndAreRoutedOnce) {
   EXPECT_EQ(fields().bodyRect.bottom - fields().bodyRect.top, 300);
   EXPECT_EQ(results().getRowHeight(), 42);
   EXPECT_EQ(results().getComputedRowHeight(), 42);
+  EXPECT_EQ(results().getRowCount(), 7u);
   ASSERT_EQ(runs().size(), 1u);
   EXPECT_TRUE(runs()[0].rowHeightFinal);
   EXPECT_EQ(runs()[0].rowHeight, 42);
@@ -327,6 +331,28 @@ TEST_F(GanttLayoutPassTest, WithoutASourceTheResultsAreReset) {
   engine().layout(target());
   EXPECT_EQ(results().getRowHeight(), 0);
   EXPECT_EQ(results().getDigitWidth(), 0);
+}
+
+}  // namespace
+}  // namespace chart::test
+
+namespace chart::test {
+namespace {
+
+// The arrange pass right after a layout places the rows that layout walked; a later arrange on
+// its own asks the source again.
+TEST_F(GanttLayoutPassTest, TheArrangeAfterALayoutPlacesTheRowsTheLayoutWalked) {
+  giveRows(3);
+  layout();
+  engine().setArrangeSource(std::make_unique<FakeGanttArrangeChart>());
+  source().positions.pop_back();
+  std::vector<RowLayout> rows;
+  engine().arrange(target());
+  results().getRows(rows);
+  EXPECT_EQ(rows.size(), 3u);
+  engine().arrange(target());
+  results().getRows(rows);
+  EXPECT_EQ(rows.size(), 2u);
 }
 
 }  // namespace

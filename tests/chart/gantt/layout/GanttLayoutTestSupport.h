@@ -41,7 +41,6 @@ struct FakeLayoutSource : GanttLayoutSource {
   std::vector<GanttDataColumnFacts> columns;
   std::map<std::pair<uint64_t, uint32_t>, tql::WString> cells;
   bool autoDetect = false;
-  core::Date dataBegin, dataEnd;
   core::Date wholeBegin, wholeEnd;
   int32_t setWholeCalls = 0;
   int32_t keeping = 2;
@@ -98,10 +97,6 @@ struct FakeLayoutSource : GanttLayoutSource {
     return cells[{position.key(), column}];
   }
   bool autoDetectWholeInterval() override { return autoDetect; }
-  void dataInterval(core::Date& begin, core::Date& end) override {
-    begin = dataBegin;
-    end = dataEnd;
-  }
   void wholeInterval(core::Date& begin, core::Date& end) override {
     begin = wholeBegin;
     end = wholeEnd;

@@ -73,10 +73,12 @@ TEST_F(GanttLayoutTimeAxisTest, TheDetectedWholeIntervalIsWidenedToWholeUnits) {
   };
   giveLevels({kDay});
   source().autoDetect = true;
+  const uint64_t row = source().positions[0].key();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    source().dataBegin = c.dataBegin;
-    source().dataEnd = c.dataEnd;
+    // The data interval spans the valid intervals only: the invalid one lies outside.
+    source().intervals[row] = {{1, c.dataBegin, c.dataEnd, {}, true},
+                               {2, core::Date(2024, 1, 1), core::Date(2024, 6, 1), {}, false}};
     layout();
     EXPECT_EQ(source().wholeBegin, c.begin);
     EXPECT_EQ(source().wholeEnd, c.end);
@@ -84,19 +86,25 @@ TEST_F(GanttLayoutTimeAxisTest, TheDetectedWholeIntervalIsWidenedToWholeUnits) {
 }
 
 TEST_F(GanttLayoutTimeAxisTest, WithoutAutomaticDetectionTheWholeIntervalIsLeftAlone) {
-  source().dataBegin = core::Date(2024, 3, 10);
-  source().dataEnd = core::Date(2024, 3, 12);
+  const uint64_t row = source().positions[0].key();
+  source().intervals[row] = {{1, core::Date(2024, 3, 10), core::Date(2024, 3, 12), {}, true}};
   layout();
   EXPECT_EQ(source().setWholeCalls, 0);
-  // Detected but without data, it is set again as it was.
+  // Detected but without valid data, it is set again as it was.
   source().autoDetect = true;
-  source().dataBegin = core::Date();
   source().wholeBegin = core::Date(2024, 1, 1);
   source().wholeEnd = core::Date(2024, 2, 1);
-  layout();
-  EXPECT_EQ(source().setWholeCalls, 1);
-  EXPECT_EQ(source().wholeBegin, core::Date(2024, 1, 1));
-  EXPECT_EQ(source().wholeEnd, core::Date(2024, 2, 1));
+  const std::vector<GanttIntervalFacts> noData[] = {
+      {}, {{1, core::Date(2024, 3, 10), core::Date(2024, 3, 12), {}, false}}};
+  int32_t calls = 0;
+  for (const std::vector<GanttIntervalFacts>& intervals : noData) {
+    SCOPED_TRACE(intervals.size());
+    source().intervals[row] = intervals;
+    layout();
+    EXPECT_EQ(source().setWholeCalls, ++calls);
+    EXPECT_EQ(source().wholeBegin, core::Date(2024, 1, 1));
+    EXPECT_EQ(source().wholeEnd, core::Date(2024, 2, 1));
+  }
 }
 
 TEST_F(GanttLayoutTimeAxisTest, AValueTextRunningPastTheBodyMovesTheEndOutUnitByUnit) {
@@ -105,21 +113,21 @@ TEST_F(GanttLayoutTimeAxisTest, AValueTextRunningPastTheBodyMovesTheEndOutUnitBy
   // Wide enough that the text room is not capped at a quarter of the width.
   source().plot = core::Rect(0, 0, 1200, 300);
   const GanttValuePosition row = source().positions[0];
-  source().dataBegin = core::Date(2024, 3, 10, 12);
-  source().dataEnd = core::Date(2024, 3, 12, 12);
-  source().intervals[row.key()] = {{1, source().dataBegin, source().dataEnd, {}, true}};
+  const core::Date dataBegin(2024, 3, 10, 12);
+  const core::Date dataEnd(2024, 3, 12, 12);
+  source().intervals[row.key()] = {{1, dataBegin, dataEnd, {}, true}};
   source().valueTexts[row.key()] = u"a value text of a somewhat greater length";
   layout();
   const double pps = 1200 / wholeSecondsBetween(source().wholeBegin, source().wholeEnd);
-  const int32_t textEnd =
-      truncPixel(wholeSecondsBetween(source().wholeBegin, source().dataEnd) * pps) +
-      fields().barMargin + textWidth(u"a value text of a somewhat greater length");
+  const int32_t textEnd = truncPixel(wholeSecondsBetween(source().wholeBegin, dataEnd) * pps) +
+                          fields().barMargin +
+                          textWidth(u"a value text of a somewhat greater length");
   EXPECT_GT(source().wholeEnd, core::Date(2024, 3, 13));
   EXPECT_LT(textEnd, 1200);
   // One unit less and the text would not fit.
   const double fewer = 1200 / wholeSecondsBetween(source().wholeBegin,
                                                   source().wholeEnd - core::DateSpan::fromDays(1));
-  EXPECT_GE(truncPixel(wholeSecondsBetween(source().wholeBegin, source().dataEnd) * fewer) +
+  EXPECT_GE(truncPixel(wholeSecondsBetween(source().wholeBegin, dataEnd) * fewer) +
                 fields().barMargin + textWidth(u"a value text of a somewhat greater length"),
             1200);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "chart/gantt/layout/GanttArrangeTestSupport.h"
@@ -187,6 +188,58 @@ TEST(GanttLinkPathsTest, RoutesMapToTheScrolledViewAndKeepTheirLinks) {
 
   frame.bodyRect.right = frame.bodyRect.left;
   EXPECT_TRUE(buildLinkPaths(routes, frame).empty());
+}
+
+// The routing copies only the routes that meet the rows in view; the paths built from them are
+// the paths built from every route. Routes above, below and at each edge of the body, with turns
+// and arrowheads that shorten their segments near the edges, at several scroll offsets.
+TEST(GanttLinkPathsTest, TheRoutesThatMeetTheRowsGiveEveryPath) {
+  const core::Date start(2024, 1, 1);
+  const uint64_t t0 = start.ticks();
+  const uint64_t second = 10000;
+  auto at = [&](int32_t x, int32_t y) { return LinkRoutePoint{t0 + x * second, y}; };
+  LinkPathFrame frame;
+  frame.bodyRect = core::Rect(100, 50, 500, 300);
+  frame.axis = GanttTimeAxis(100, start, 1.0);
+  frame.cornerRadius = 3;
+  frame.arrowLength = 5;
+  std::vector<LinkRouteInput> routes;
+  for (int32_t y : {-40, 0, 45, 47, 49, 50, 51, 53, 100, 296, 298, 299, 300, 301, 303, 340}) {
+    LinkRouteInput straight;
+    straight.polylines = {{at(150, y), at(250, y)}};
+    LinkRouteInput down;  // an arrowhead, a turn down and one to the right
+    down.polylines = {{at(160, y), at(130, y), at(130, y + 4), at(200, y + 4)}};
+    LinkRouteInput up;  // a vertical first leg, then two turns up to y
+    up.polylines = {{at(140, y + 20), at(140, y + 2), at(300, y + 2), at(300, y)}};
+    LinkRouteInput outside;  // in time before the body, two pieces
+    outside.polylines = {{at(10, y), at(60, y)}, {at(20, y - 3), at(20, y + 3)}};
+    routes.insert(routes.end(), {straight, down, up, outside});
+  }
+  routes.push_back(LinkRouteInput{{{}, {at(150, 100)}}, {}});  // pieces of no segment
+  routes.push_back(LinkRouteInput{{{at(150, std::numeric_limits<int32_t>::min()),
+                                    at(150, std::numeric_limits<int32_t>::max())}},
+                                  {}});
+  for (int32_t offset : {0, 3, 47, 250, -5}) {
+    SCOPED_TRACE(offset);
+    frame.scrollOffset = offset;
+    const LinkRowWindow rows{frame.bodyRect.top, frame.bodyRect.bottom, offset};
+    std::vector<LinkRouteInput> met;
+    for (const LinkRouteInput& route : routes)
+      if (routeMeetsRows(route.polylines, rows)) met.push_back(route);
+    EXPECT_LT(met.size(), routes.size());
+    const std::vector<LinkPath> all = buildLinkPaths(routes, frame);
+    const std::vector<LinkPath> fromMet = buildLinkPaths(met, frame);
+    EXPECT_FALSE(all.empty());
+    ASSERT_EQ(fromMet.size(), all.size());
+    for (size_t i = 0; i < all.size(); ++i) {
+      ASSERT_EQ(fromMet[i].pieces.size(), all[i].pieces.size());
+      for (size_t p = 0; p < all[i].pieces.size(); ++p) {
+        EXPECT_EQ(fromMet[i].pieces[p].segments, all[i].pieces[p].segments);
+        EXPECT_EQ(fromMet[i].pieces[p].arcs, all[i].pieces[p].arcs);
+        EXPECT_EQ(fromMet[i].pieces[p].arrow, all[i].pieces[p].arrow);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -129,8 +129,18 @@ TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) 
   EXPECT_EQ(m_router->begin, begin);
   EXPECT_EQ(m_router->end, end);
   EXPECT_EQ(step.records().size(), 1u);
-  ASSERT_EQ(step.drawableRoutes().size(), 1u);
-  EXPECT_EQ(step.drawableRoutes()[0].polylines[0][1].time, end.ticks());
+  ASSERT_EQ(step.drawableRoutes(std::nullopt).size(), 1u);
+  EXPECT_EQ(step.drawableRoutes(std::nullopt)[0].polylines[0][1].time, end.ticks());
+  // Rows in view take the routes that meet them: the route at y 40 meets the rows from 30 to 40
+  // (40 excluded) scrolled by 1 to 10.
+  const struct {
+    int32_t scrollOffset;
+    size_t routes;
+  } views[] = {{0, 0u}, {1, 1u}, {10, 1u}, {11, 0u}};
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.scrollOffset);
+    EXPECT_EQ(step.drawableRoutes(LinkRowWindow{30, 40, view.scrollOffset}).size(), view.routes);
+  }
 
   // A second run keeps only its own routes.
   step.route(engine());
@@ -202,7 +212,7 @@ TEST_F(GanttRouterLinkRoutingTest,
     f.rowHeightFinal = false;
     step.route(engine());
     EXPECT_EQ(router->engine().statistics().routed, 1u);
-    EXPECT_TRUE(step.drawableRoutes()[0].polylines.empty());
+    EXPECT_TRUE(step.drawableRoutes(std::nullopt)[0].polylines.empty());
     // The provisional run used up three seconds and more.
     clock.value += 3000001;
     const uint64_t reads = clock.reads;
@@ -215,8 +225,8 @@ TEST_F(GanttRouterLinkRoutingTest,
     const RoutingStatistics& final = router->engine().statistics();
     EXPECT_EQ(final.routed, 1u);
     EXPECT_EQ(final.budgetFallbacks, 0u);
-    ASSERT_EQ(step.drawableRoutes().size(), 1u);
-    EXPECT_FALSE(step.drawableRoutes()[0].polylines.empty());
+    ASSERT_EQ(step.drawableRoutes(std::nullopt).size(), 1u);
+    EXPECT_FALSE(step.drawableRoutes(std::nullopt)[0].polylines.empty());
   }
   // The next layout's runs have a router of their own.
   f.rowHeightFinal = true;
@@ -230,8 +240,8 @@ TEST_F(GanttRouterLinkRoutingTest, TheProcessMakesTheRealRouter) {
   step.route(engine());
   // The router made through the process hands back one record for the one link, with the link.
   ASSERT_EQ(step.records().size(), 1u);
-  ASSERT_EQ(step.drawableRoutes().size(), 1u);
-  EXPECT_EQ(step.drawableRoutes()[0].links.size(), 1u);
+  ASSERT_EQ(step.drawableRoutes(std::nullopt).size(), 1u);
+  EXPECT_EQ(step.drawableRoutes(std::nullopt)[0].links.size(), 1u);
 }
 
 }  // namespace

@@ -126,13 +126,15 @@ class GanttPlotPainterTest : public ValueTypeTest {
   /// Routes from the end of the first bar down to the second row's bar, and on to the third.
   void arrange() {
     const uint64_t t0 = m_chart.begin.ticks();
-    std::vector<LinkRouteInput> routes(2);
+    KeptRoutes routing;
+    std::vector<LinkRouteInput>& routes = routing.routes;
+    routes.resize(2);
     routes[0].polylines = {
         {{t0 + 8 * kDay, 65}, {t0 + 9 * kDay, 65}, {t0 + 9 * kDay, 95}, {t0 + 10 * kDay, 95}}};
     routes[1].polylines = {
         {{t0 + 14 * kDay, 95}, {t0 + 15 * kDay, 95}, {t0 + 15 * kDay, 125}, {t0 + 16 * kDay, 125}}};
     engine().fields() = measured(m_chart.positions);
-    GanttArrangePass(engine().fields(), m_chart, m_chart, routes).run();
+    GanttArrangePass(engine().fields(), m_chart, m_chart, &routing).run();
   }
 
   std::string paint(bool monochrome) {
