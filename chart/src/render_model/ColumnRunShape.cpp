@@ -34,26 +34,11 @@ void ColumnRecordTable::remap(const std::vector<int32_t>& order) {
 ColumnRunShape::ColumnRunShape(ColumnPointView& view, int32_t z) : m_view(view) { setZValue(z); }
 
 void ColumnRunShape::reset(int32_t z) {
-  m_spans.clear();
-  m_count = 0;
+  m_points.clear();
   setZValue(z);
 }
 
-void ColumnRunShape::add(int32_t point) {
-  if (!m_spans.empty() && m_spans.back().first + m_spans.back().count == point)
-    ++m_spans.back().count;
-  else
-    m_spans.push_back(Span{point, 1, m_count});
-  ++m_count;
-}
-
-int32_t ColumnRunShape::pointOf(std::size_t k) const {
-  // The last span that begins at or before part k.
-  const auto span = std::upper_bound(m_spans.begin(), m_spans.end(), k,
-                                     [](std::size_t at, const Span& s) { return at < s.before; });
-  const Span& s = *(span - 1);
-  return s.first + static_cast<int32_t>(k - s.before);
-}
+void ColumnRunShape::add(int32_t point) { m_points.add(static_cast<uint32_t>(point)); }
 
 ColumnRunShape::Part& ColumnRunShape::sharedPart() {
   thread_local Part part;
@@ -61,7 +46,7 @@ ColumnRunShape::Part& ColumnRunShape::sharedPart() {
 }
 
 ShapeElement* ColumnRunShape::part(std::size_t k) const {
-  const int32_t point = pointOf(k);
+  const auto point = static_cast<int32_t>(m_points[k]);
   Part& part = sharedPart();
   m_view.placeColumn(point, part);
   part.setPoint(m_view, point);
@@ -69,7 +54,7 @@ ShapeElement* ColumnRunShape::part(std::size_t k) const {
 }
 
 void ColumnRunShape::paint(const RenderTransform& context) {
-  for (std::size_t k = 0; k < m_count; ++k) part(k)->paint(context);
+  for (std::size_t k = 0; k < m_points.size(); ++k) part(k)->paint(context);
 }
 
 void ColumnRunShape::Part::paint(const RenderTransform& context) {

@@ -7,6 +7,7 @@
 
 #include "render_model/ColumnShape.h"
 #include "render_model/RunLengthTable.h"
+#include "render_model/SteppedSpans.h"
 
 namespace chart {
 
@@ -108,7 +109,7 @@ class ColumnRunShape final : public ColumnShape {
   /// Appends point (above every point held).
   void add(int32_t point);
   void paint(const RenderTransform& context) override;
-  std::size_t partCount() const override { return m_count; }
+  std::size_t partCount() const override { return m_points.size(); }
   ShapeElement* part(std::size_t k) const override;
 
  private:
@@ -127,17 +128,10 @@ class ColumnRunShape final : public ColumnShape {
   };
   /// The thread's part.
   static Part& sharedPart();
-  /// Points first to first + count - 1, after `before` points of the run.
-  struct Span {
-    int32_t first = 0;
-    int32_t count = 0;
-    std::size_t before = 0;
-  };
-  int32_t pointOf(std::size_t k) const;
 
   ColumnPointView& m_view;
-  std::vector<Span> m_spans;
-  std::size_t m_count = 0;
+  /// The points, as runs of neighbours.
+  SteppedSpans<1> m_points;
 };
 
 }  // namespace chart

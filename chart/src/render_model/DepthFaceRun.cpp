@@ -40,53 +40,27 @@ DepthFaceRun::DepthFaceRun(const Column3DPointView& view, int32_t z) : m_view(vi
 }
 
 void DepthFaceRun::reset(int32_t z) {
-  m_spans.clear();
-  m_count = 0;
+  m_faces.clear();
   setZValue(z);
 }
 
 void DepthFaceRun::add(int32_t point, bool top) {
-  const uint32_t face = 2u * static_cast<uint32_t>(point) + (top ? 1u : 0u);
-  if (!m_spans.empty()) {
-    Span& last = m_spans.back();
-    const uint64_t next = static_cast<uint64_t>(face) - last.first;
-    if (face > last.first &&
-        ((last.count == 1 && next <= 2) || next == static_cast<uint64_t>(last.count) * last.step)) {
-      if (last.count == 1) last.step = static_cast<uint32_t>(next);
-      ++last.count;
-      ++m_count;
-      return;
-    }
-  }
-  m_spans.push_back(Span{face, 1, 1, static_cast<uint32_t>(m_count)});
-  ++m_count;
-}
-
-const DepthFaceRun::Span& DepthFaceRun::spanOf(std::size_t k) const {
-  // The last span that begins at or before face k.
-  const auto span = std::upper_bound(m_spans.begin(), m_spans.end(), k,
-                                     [](std::size_t at, const Span& s) { return at < s.before; });
-  return *(span - 1);
+  m_faces.add(2u * static_cast<uint32_t>(point) + (top ? 1u : 0u));
 }
 
 void DepthFaceRun::paint(const RenderTransform& context) {
-  std::size_t k = 0;
-  for (const Span& span : m_spans) {
-    for (uint32_t i = 0; i < span.count; ++i, ++k) {
-      const uint32_t face = span.first + i * span.step;
-      const int32_t point = static_cast<int32_t>(face >> 1);
-      const bool top = (face & 1u) != 0;
-      if (m_view.leavesOut(context, point, top)) continue;
-      m_view.placeFace(point, top, static_cast<int32_t>(zValue()), m_part);
-      m_view.paintFace(context, m_part);
-    }
-  }
+  m_faces.forEach([&](uint32_t face) {
+    const int32_t point = static_cast<int32_t>(face >> 1);
+    const bool top = (face & 1u) != 0;
+    if (m_view.leavesOut(context, point, top)) return;
+    m_view.placeFace(point, top, static_cast<int32_t>(zValue()), m_part);
+    m_view.paintFace(context, m_part);
+  });
   m_view.endFaces();
 }
 
 ShapeElement* DepthFaceRun::part(std::size_t k) const {
-  const Span& span = spanOf(k);
-  const uint32_t face = span.first + static_cast<uint32_t>(k - span.before) * span.step;
+  const uint32_t face = m_faces[k];
   m_view.placeFace(static_cast<int32_t>(face >> 1), (face & 1u) != 0,
                    static_cast<int32_t>(zValue()), m_part);
   return &m_part;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render_model/PolygonShape.h"
+#include "render_model/SteppedSpans.h"
 
 namespace chart {
 
@@ -32,35 +33,20 @@ class DepthFaceRun final : public PolygonShape {
   /// Appends a face (a point index is never negative); faces are added in the order painted.
   void add(int32_t point, bool top);
   void paint(const RenderTransform& context) override;
-  std::size_t partCount() const override { return m_count; }
+  std::size_t partCount() const override { return m_faces.size(); }
   ShapeElement* part(std::size_t k) const override;
   /// Calls visit(point, top) for each face, from the last painted to the first.
   template <class Visit>
   void eachFaceBackward(Visit&& visit) const {
-    for (std::size_t s = m_spans.size(); s-- > 0;) {
-      const Span& span = m_spans[s];
-      for (uint32_t k = span.count; k-- > 0;) {
-        const uint32_t face = span.first + k * span.step;
-        visit(static_cast<int32_t>(face >> 1), (face & 1u) != 0);
-      }
-    }
+    m_faces.forEachBackward(
+        [&](uint32_t face) { visit(static_cast<int32_t>(face >> 1), (face & 1u) != 0); });
   }
 
  private:
-  /// Faces numbered 2 point + (1 for a top face) that step evenly: the faces of a run of columns
-  /// come as a few spans, a side and a top face each point (step 1) or one of them (step 2).
-  struct Span {
-    uint32_t first = 0;
-    uint32_t count = 0;
-    uint32_t step = 1;
-    /// The faces of the spans before.
-    uint32_t before = 0;
-  };
-  const Span& spanOf(std::size_t k) const;
-
   const Column3DPointView& m_view;
-  std::vector<Span> m_spans;
-  std::size_t m_count = 0;
+  /// Faces numbered 2 point + (1 for a top face): the faces of a run of columns come as a few
+  /// spans, a side and a top face each point (step 1) or one of them (step 2).
+  SteppedSpans<2> m_faces;
   mutable DepthFacePart m_part;
 };
 

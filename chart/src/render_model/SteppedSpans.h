@@ -1,0 +1,75 @@
+#pragma once
+// Numbers appended in order, kept as spans of evenly stepping values.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace chart {
+
+/// The numbers of a run of columns or faces, appended in order and kept as spans that step
+/// evenly: a run of a million points comes as a few spans. A span's step is set by its second
+/// number, which lies at most MaxStep past its first; the k-th number is found by a binary search
+/// over the spans.
+template <uint32_t MaxStep>
+class SteppedSpans {
+ public:
+  std::size_t size() const { return m_count; }
+  void clear() {
+    m_spans.clear();
+    m_count = 0;
+  }
+
+  void add(uint32_t value) {
+    if (!m_spans.empty()) {
+      Span& last = m_spans.back();
+      const uint64_t next = static_cast<uint64_t>(value) - last.first;
+      if (value > last.first &&
+          ((last.count == 1 && next <= MaxStep) || next == uint64_t{last.count} * last.step)) {
+        if (last.count == 1) last.step = static_cast<uint32_t>(next);
+        ++last.count;
+        ++m_count;
+        return;
+      }
+    }
+    m_spans.push_back(Span{value, 1, 1, static_cast<uint32_t>(m_count)});
+    ++m_count;
+  }
+
+  /// The k-th number appended (k below size()).
+  uint32_t operator[](std::size_t k) const {
+    // The last span that begins at or before number k.
+    const auto span = std::upper_bound(m_spans.begin(), m_spans.end(), k,
+                                       [](std::size_t at, const Span& s) { return at < s.before; });
+    const Span& s = *(span - 1);
+    return s.first + static_cast<uint32_t>(k - s.before) * s.step;
+  }
+
+  /// Calls visit(number) for each, first appended first.
+  template <class Visit>
+  void forEach(Visit&& visit) const {
+    for (const Span& span : m_spans)
+      for (uint32_t k = 0; k < span.count; ++k) visit(span.first + k * span.step);
+  }
+  /// Calls visit(number) for each, last appended first.
+  template <class Visit>
+  void forEachBackward(Visit&& visit) const {
+    for (std::size_t s = m_spans.size(); s-- > 0;) {
+      const Span& span = m_spans[s];
+      for (uint32_t k = span.count; k-- > 0;) visit(span.first + k * span.step);
+    }
+  }
+
+ private:
+  struct Span {
+    uint32_t first = 0;
+    uint32_t count = 0;
+    uint32_t step = 1;
+    /// The numbers of the spans before.
+    uint32_t before = 0;
+  };
+  std::vector<Span> m_spans;
+  std::size_t m_count = 0;
+};
+
+}  // namespace chart
