@@ -73,6 +73,8 @@ class ChartValueData {
   int64_t getReserved() const { return boxed() ? heldBox()->reserved : 0; }
   void setReserved(int64_t word);
 
+  /// Whether the cell holds no value and keeps no side record: a cell as made, or made so again.
+  bool holdsNothingInPlace() const { return form() == kNoValue; }
   /// Whether Value holds a number, or an object that answered as one when it was stored.
   bool hasNumber() const {
     const Form held = form();

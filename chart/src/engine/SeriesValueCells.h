@@ -65,4 +65,11 @@ class ValueCellAllocator {
 /// The cells of one series, one per point in point order.
 using SeriesValueCells = std::vector<ChartValueData, ValueCellAllocator<ChartValueData>>;
 
+/// Gives the system back the pages of cells [first, first + count) of one series that hold zero
+/// bytes only (cells as made, or holding nothing again): they read the same, and take memory at
+/// their next write.
+inline void releaseZeroCellPages(ChartValueData* first, std::size_t count) noexcept {
+  core::releaseZeroPages(first, count * sizeof(ChartValueData));
+}
+
 }  // namespace chart

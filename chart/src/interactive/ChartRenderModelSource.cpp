@@ -1,6 +1,8 @@
 #include "interactive/ChartRenderModelSource.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 
 #include "engine/ChartValueData.h"
 #include "engine/IChart.h"
@@ -8,6 +10,7 @@
 #include "engine/IChartColorPaletteDescription.h"
 #include "engine/IChartScale.h"
 #include "engine/SeriesData.h"
+#include "engine/SeriesValueCells.h"
 #include "platform/core/Value.h"
 
 namespace chart {
@@ -52,11 +55,24 @@ bool ChartRenderModelSource::paletteColor(int32_t index, int32_t count, uint32_t
 }
 
 void ChartRenderModelSource::clearSummaryCells() {
+  ChartValueData* first = nullptr;
+  std::size_t count = 0;
+  bool inOneRun = true;
   for (int32_t k = 0;; ++k) {
     ChartValueData* cell = m_chart.getValueData(kSummarySeriesIndex, k);
     if (!cell) break;
-    cell->setValue(core::Value::undefined());
+    if (!first) first = cell;
+    inOneRun = inOneRun && cell == first + k;
+    ++count;
+    // A cell that holds nothing already is left unwritten, so that its page, once given back,
+    // takes no memory at the next picture.
+    if (!(cell->holdsNothingInPlace() && cell->NumberCache == 0.0 &&
+          !std::signbit(cell->NumberCache)))
+      cell->setValue(core::Value::undefined());
   }
+  // Most summaries hold nothing now: their pages go back to the system while the picture is
+  // drawn, until a recalculation writes them again.
+  if (first && inOneRun) releaseZeroCellPages(first, count);
 }
 
 void ChartRenderModelSource::setSummaryCell(int32_t point, double value) {

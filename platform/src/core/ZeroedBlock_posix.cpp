@@ -62,6 +62,41 @@ void releaseZeroedBlock(void* block, std::size_t bytes) noexcept {
   ::munmap(block, bytes);
 }
 
+namespace {
+
+bool holdsZeroBytesOnly(const uint8_t* page, std::size_t size) {
+  // Read a line at a time, so that a page with a byte set early stops the reading there.
+  constexpr std::size_t kLine = 64;
+  for (std::size_t at = 0; at < size; at += kLine) {
+    uint64_t words[kLine / sizeof(uint64_t)];
+    std::memcpy(words, page + at, kLine);
+    uint64_t any = 0;
+    for (uint64_t word : words) any |= word;
+    if (any != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void releaseZeroPages(void* data, std::size_t size) noexcept {
+  if (!data || size < kMappedZeroedBlockBytes) return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto first = (reinterpret_cast<std::uintptr_t>(data) + page - 1) & ~(page - 1);
+  const auto last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(page - 1);
+  // Runs of such pages go back in one call each.
+  std::uintptr_t runStart = first;
+  auto giveBack = [](std::uintptr_t from, std::uintptr_t to) {
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+  };
+  for (std::uintptr_t at = first; at < last; at += page) {
+    if (holdsZeroBytesOnly(reinterpret_cast<const uint8_t*>(at), page)) continue;
+    giveBack(runStart, at);
+    runStart = at + page;
+  }
+  giveBack(runStart, last);
+}
+
 void adviseLargePages(void* data, std::size_t size) noexcept {
   constexpr std::uintptr_t kLarge = 2u << 20;
   const auto first = (reinterpret_cast<std::uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);

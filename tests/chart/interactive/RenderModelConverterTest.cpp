@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <optional>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -688,6 +692,49 @@ TEST_F(SummaryFoldTest, WithoutALimitTheSummaryRecordHoldsNothing) {
   EXPECT_FALSE(summary().isShown());
   for (const ChartValueData& cell : test::ownSeries(engine(), Chart::kSummarySeries).Values)
     EXPECT_TRUE(cell.getValue().isUndefined());
+}
+
+/// Whether the page at address holds memory of its own: present and mapped by this process alone
+/// (a page only read maps the system's shared zero page).
+bool pageOwnsMemory(const void* address) {
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const int file = ::open("/proc/self/pagemap", O_RDONLY);
+  EXPECT_GE(file, 0);
+  uint64_t entry = 0;
+  const auto offset = static_cast<off_t>(reinterpret_cast<std::uintptr_t>(address) / page * 8);
+  EXPECT_EQ(::pread(file, &entry, sizeof entry, offset), static_cast<ssize_t>(sizeof entry));
+  ::close(file);
+  constexpr uint64_t kPresent = uint64_t{1} << 63;
+  constexpr uint64_t kExclusive = uint64_t{1} << 56;
+  return (entry & kPresent) != 0 && (entry & kExclusive) != 0;
+}
+
+// A summary record long enough for mapped cells: once it holds nothing, its pages of empty cells
+// go back to the system and stay so at the next conversion; a cell that keeps a tool tip keeps
+// it, and its page.
+TEST_F(SummaryFoldTest, ASummaryThatHoldsNothingGivesItsPagesBack) {
+  constexpr int32_t kPoints = 40000;
+  makeData(1, kPoints);
+  for (int32_t p = 0; p < kPoints; ++p)
+    m_chart->getValueData(kSummarySeriesIndex, p)->setValue(core::Value(core::Numeric(p % 7)));
+  constexpr int32_t kTipped = 20000;
+  m_chart->getValueData(kSummarySeriesIndex, kTipped)->setToolTipText(u"kept");
+  auto owns = [&](int32_t point) {
+    return pageOwnsMemory(m_chart->getValueData(kSummarySeriesIndex, point));
+  };
+  ASSERT_TRUE(owns(kPoints / 4));
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    convert();
+    EXPECT_FALSE(owns(kPoints / 4));
+    EXPECT_FALSE(owns(kPoints - 1000));
+    EXPECT_TRUE(owns(kTipped));
+    const SeriesData summaryRecord = test::ownSeries(engine(), Chart::kSummarySeries);
+    ASSERT_EQ(summaryRecord.Values.size(), static_cast<std::size_t>(kPoints));
+    for (const ChartValueData& cell : summaryRecord.Values)
+      ASSERT_TRUE(cell.getValue().isUndefined());
+    EXPECT_EQ(utf8(m_chart->getValueData(kSummarySeriesIndex, kTipped)->getToolTipText()), "kept");
+  }
 }
 
 /// Pie and donut charts of three series over two points.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -118,6 +119,49 @@ TEST(ZeroedBlockTest, AdviceOnLargePagesKeepsEveryByte) {
     EXPECT_EQ(block[room - 1], static_cast<uint8_t>(~byteAt(room - 1)));
     releaseZeroedBlock(block, room);
   }
+}
+
+// Whole pages of zero bytes within the part go back to the system (they read zero and take no
+// memory until written again); pages with a byte set, and pages the part covers only in part,
+// stay as they were. A part too short for a mapped block is left alone.
+TEST(ZeroedBlockTest, ZeroPagesGoBackAndEveryByteReadsAsBefore) {
+  const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  const std::size_t pages = 3 * kMappedZeroedBlockBytes / page;
+  const std::size_t size = pages * page;
+  auto* block = static_cast<uint8_t*>(allocateZeroedBlock(size));
+  ASSERT_NE(block, nullptr);
+  // Every page written; pages 1 mod 3 keep one byte set, at the start, the middle or the end.
+  std::vector<uint8_t> expected(size, 0);
+  for (std::size_t p = 0; p < pages; ++p) {
+    std::memset(block + p * page, 0xFF, page);
+    std::memset(block + p * page, 0, page);
+    if (p % 3 == 1) expected[p * page + (p / 3 % 3) * (page - 1) / 2] = static_cast<uint8_t>(p);
+  }
+  std::memcpy(block, expected.data(), size);
+  auto resident = [&]() {
+    std::vector<unsigned char> in(pages);
+    EXPECT_EQ(::mincore(block, size, in.data()), 0);
+    std::vector<bool> out;
+    for (unsigned char flag : in) out.push_back((flag & 1) != 0);
+    return out;
+  };
+  ASSERT_EQ(resident(), std::vector<bool>(pages, true));
+
+  releaseZeroPages(block + 5, page - 10);
+  EXPECT_EQ(resident(), std::vector<bool>(pages, true)) << "a short part is left alone";
+  // The part starts and ends inside pages 0 and pages - 1.
+  releaseZeroPages(block + 1, size - 2);
+  const std::vector<bool> after = resident();
+  for (std::size_t p = 0; p < pages; ++p) {
+    SCOPED_TRACE(p);
+    EXPECT_EQ(after[p], p == 0 || p == pages - 1 || p % 3 == 1);
+  }
+  EXPECT_EQ(std::memcmp(block, expected.data(), size), 0);
+  block[2 * page + 7] = 9;
+  EXPECT_EQ(block[2 * page + 7], 9);
+  EXPECT_EQ(block[2 * page + 8], 0);
+  releaseZeroPages(nullptr, size);
+  releaseZeroedBlock(block, size);
 }
 
 }  // namespace

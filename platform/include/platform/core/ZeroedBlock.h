@@ -23,6 +23,11 @@ PLATFORM_API void* resizeZeroedBlock(void* block, std::size_t bytes, std::size_t
 PLATFORM_API void releaseZeroedBlock(void* block, std::size_t bytes) noexcept;
 /// Blocks of at least this many bytes are mapped from the system; smaller ones come from the heap.
 inline constexpr std::size_t kMappedZeroedBlockBytes = std::size_t{128} * 1024;
+/// Gives the system back the whole pages within [data, data + size), a part of one block of
+/// allocateZeroedBlock, that hold zero bytes only: they read as zero still and take memory again
+/// at their next write. A part shorter than kMappedZeroedBlockBytes is left alone (its block may
+/// lie in the heap, beside other blocks).
+PLATFORM_API void releaseZeroPages(void* data, std::size_t size) noexcept;
 /// Asks the system to back the whole large pages (2 MB) within [data, data + size) with large
 /// pages: a block filled from its start then takes a fault for each large page rather than for
 /// each small one. Pages outside the range are left alone, so any block may be advised.
