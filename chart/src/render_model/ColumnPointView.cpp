@@ -163,6 +163,7 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
   resizePoints(n);
   double offset = 0.0, width = 0.0;
   owner()->pointScale()->barSlot(owner(), offset, width);
+  if (points.linear) m_layoutSideRule.emplace(*points.linear, offset, width);
   for (int32_t i = 0; i < n; ++i) {
     const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i),
                     base = owner()->startValue(i);
@@ -190,6 +191,7 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
                  points.valueToPixel(*point + offset - width * 0.5), values.valueToPixel(start),
                  values.valueToPixel(end), endCut, startCut, bars);
   }
+  m_layoutSideRule.reset();
   layoutLabels(n, bars);
   layoutConnectors(context, n, bars);
   return true;
@@ -309,10 +311,19 @@ void ColumnPointView::keepPaintedBounds(int32_t index, const grphcs::RectF& boun
 
 void ColumnPointView::keepCorners(std::size_t index, const std::array<float, 4>& corners, bool bars,
                                   ColumnRecord& record) {
-  record.kept = {corners[0], corners[1]};
   const std::size_t side = bars ? 1 : 0, start = bars ? 2 : 3;
+  record.end = corners[1 - side];
   const float first = corners[side], second = corners[side + 2];
   uint8_t shape = bars ? ColumnRecord::kBar : 0;
+  if (!m_sideRule) m_sideRule = m_layoutSideRule;
+  if (m_sideRule &&
+      std::bit_cast<uint32_t>(m_sideRule->at(index)) == std::bit_cast<uint32_t>(first)) {
+    shape |= ColumnRecord::kSideByRule;
+  } else {
+    if (m_firstSides.size() < m_columns.records().size())
+      m_firstSides.resize(m_columns.records().size());
+    m_firstSides[index] = first;
+  }
   if (std::bit_cast<uint32_t>(second) == std::bit_cast<uint32_t>(first + 1.0f)) {
     shape |= ColumnRecord::kSidePlusOne;
   } else if (std::bit_cast<uint32_t>(second) == std::bit_cast<uint32_t>(first - 1.0f)) {
@@ -341,9 +352,14 @@ std::array<float, 4> ColumnPointView::cornersOf(std::size_t index) const {
 
 std::array<float, 4> ColumnPointView::cornersOf(std::size_t index,
                                                 const ColumnRecord& record) const {
-  std::array<float, 4> c{record.kept[0], record.kept[1], 0.0f, 0.0f};
+  std::array<float, 4> c{};
   const bool bars = (record.shape & ColumnRecord::kBar) != 0;
   const std::size_t side = bars ? 1 : 0, start = bars ? 2 : 3;
+  c[1 - side] = record.end;
+  if ((record.shape & ColumnRecord::kSideByRule) != 0)
+    c[side] = m_sideRule->at(index);
+  else if (record.isPlaced() && index < m_firstSides.size())
+    c[side] = m_firstSides[index];
   if ((record.shape & ColumnRecord::kSidePlusOne) != 0)
     c[side + 2] = c[side] + 1.0f;
   else if ((record.shape & ColumnRecord::kSideMinusOne) != 0)
@@ -380,7 +396,7 @@ void ColumnPointView::resizePoints(int32_t n) {
     m_columns.records().resize(static_cast<std::size_t>(n));
   else
     PointViewBase::resizePoints(n);
-  for (std::vector<float>* list : {&m_starts, &m_secondSides})
+  for (std::vector<float>* list : {&m_starts, &m_secondSides, &m_firstSides})
     if (!list->empty()) list->resize(static_cast<std::size_t>(std::max(n, 0)));
   std::erase_if(m_apartBounds, [n](const auto& entry) {
     return entry.first >= static_cast<std::size_t>(std::max(n, 0));
@@ -400,8 +416,19 @@ void ColumnPointView::remapPoints(const std::vector<int32_t>& order) {
     m_apartBounds.swap(remapped);
   }
   if (!m_columns.records().empty()) {
+    // A side that follows the rule follows it at its own index only: listed before it moves.
+    ColumnRecordTable& records = m_columns.records();
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      ColumnRecord record = records[i];
+      if ((record.shape & ColumnRecord::kSideByRule) == 0) continue;
+      if (m_firstSides.size() < records.size()) m_firstSides.resize(records.size());
+      m_firstSides[i] = m_sideRule->at(i);
+      record.shape = static_cast<uint8_t>(record.shape & ~ColumnRecord::kSideByRule);
+      records.set(i, record);
+    }
     remapEntries(m_starts, order);
     remapEntries(m_secondSides, order);
+    remapEntries(m_firstSides, order);
   }
   m_columns.records().remap(order);
   m_columns.invalidate();

@@ -2,7 +2,10 @@
 // The point view of column and bar series: one bar per point between its start and end value,
 // a label per point and the lines that join neighbouring columns' ends.
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "render_model/PointLabelView.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/PolylineShape.h"
+#include "render_model/ScaleElement.h"
 
 namespace chart {
 
@@ -155,10 +159,32 @@ class ColumnPointView : public PointViewBase {
   /// The start most records share, taken from the first record that has one.
   float m_commonStart = 0.0f;
   bool m_hasCommonStart = false;
-  /// By point, made once a record needs them: the start of a record without the common one, and
-  /// the second side of a record whose sides are not a pixel apart.
+  /// By point, made once a record needs them: the start of a record without the common one, the
+  /// second side of a record whose sides are not a pixel apart, and the first side of a record
+  /// that does not follow the side rule.
   std::vector<float> m_starts;
   std::vector<float> m_secondSides;
+  std::vector<float> m_firstSides;
+  /// Where a layout puts the first side of point i: the point scale's straight mapping of its
+  /// position i + 1 less half the slot, as the layout reckons it.
+  struct SideRule {
+    SideRule(const ScaleElement::LinearMapping& linear, double slotOffset, double slotWidth)
+        : mapping(linear),
+          range(linear.second - linear.first),
+          extent(linear.end - linear.start),
+          offset(slotOffset),
+          half(slotWidth * 0.5) {}
+    float at(std::size_t index) const {
+      return mapping.map(static_cast<double>(static_cast<int64_t>(index) + 1) + offset - half,
+                         range, extent);
+    }
+    ScaleElement::LinearMapping mapping;
+    double range, extent, offset, half;
+  };
+  /// The rule of the layout under way, and the one records follow: that of the first layout
+  /// that kept a record, so that a record kept by any layout reads its side back.
+  std::optional<SideRule> m_layoutSideRule;
+  std::optional<SideRule> m_sideRule;
 };
 
 }  // namespace chart

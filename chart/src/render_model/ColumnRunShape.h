@@ -1,6 +1,5 @@
 #pragma once
 // The columns of a 2-D column view that holds none: drawn from compact records when painted.
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -38,9 +37,12 @@ struct ColumnRecord {
   static constexpr uint8_t kSidePlusOne = 2;
   static constexpr uint8_t kSideMinusOne = 4;
   static constexpr uint8_t kCommonStart = 8;
+  /// The first side (a column's corner 0, a bar's corner 1) is the one the view's rule gives at
+  /// the record's index; otherwise the view lists it.
+  static constexpr uint8_t kSideByRule = 16;
 
-  /// Corners 0 and 1.
-  std::array<float, 2> kept{};
+  /// The end (a column's corner 1, a bar's corner 0).
+  float end = 0.0f;
   uint8_t flags = 0;
   int8_t zStep = 0;
   uint8_t shape = 0;
@@ -49,29 +51,29 @@ struct ColumnRecord {
   bool isShown() const { return (flags & kShown) != 0; }
 };
 
-/// A view's records by point: the kept corners a list, the rest (flags, z step and shape, alike
-/// in long stretches) a run-length table; a million records take 8 bytes each and a few runs.
+/// A view's records by point: the ends a list, the rest (flags, z step and shape, alike in long
+/// stretches) a run-length table; a million records take 4 bytes each and a few runs.
 class ColumnRecordTable {
  public:
-  std::size_t size() const { return m_kept.size(); }
-  bool empty() const { return m_kept.empty(); }
+  std::size_t size() const { return m_ends.size(); }
+  bool empty() const { return m_ends.empty(); }
   /// Keeps the records below n; new ones are not placed.
   void resize(std::size_t n) {
-    m_kept.resize(n);
+    m_ends.resize(n);
     m_marks.resize(n, Marks{});
   }
   ColumnRecord operator[](std::size_t i) const {
     const Marks m = m_marks[i];
-    return ColumnRecord{m_kept[i], m.flags, m.zStep, m.shape};
+    return ColumnRecord{m_ends[i], m.flags, m.zStep, m.shape};
   }
   void set(std::size_t i, const ColumnRecord& record) {
-    m_kept[i] = record.kept;
+    m_ends[i] = record.end;
     m_marks.set(i, Marks{record.flags, record.zStep, record.shape});
   }
   /// Record k becomes old record order[k]; one of no old record is not placed.
   void remap(const std::vector<int32_t>& order);
   void swap(ColumnRecordTable& other) noexcept {
-    m_kept.swap(other.m_kept);
+    m_ends.swap(other.m_ends);
     m_marks.swap(other.m_marks);
   }
 
@@ -82,7 +84,7 @@ class ColumnRecordTable {
     uint8_t shape = 0;
     bool operator==(const Marks&) const = default;
   };
-  std::vector<std::array<float, 2>> m_kept;
+  std::vector<float> m_ends;
   RunLengthTable<Marks> m_marks;
 };
 

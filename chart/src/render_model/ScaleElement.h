@@ -77,9 +77,12 @@ class ScaleElement : public ScaleDrawElement {
     /// False: a missing or empty range, or a plot of no extent; every value maps to the middle.
     bool spread = false;
     double first = 0.0, second = 0.0, start = 0.0, end = 0.0;
-    float map(double value) const {
+    float map(double value) const { return map(value, second - first, end - start); }
+    /// The same, the range's and the plot's extents given (second - first, end - start), as a
+    /// reader that maps values one at a time keeps them.
+    float map(double value, double range, double extent) const {
       if (!spread) return static_cast<float>((start + end) / 2.0);
-      return grphcs::saturatedFloat((value - first) / (second - first) * (end - start) + start);
+      return grphcs::saturatedFloat((value - first) / range * extent + start);
     }
   };
   LinearMapping linearMapping() const;

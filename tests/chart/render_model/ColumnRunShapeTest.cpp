@@ -284,7 +284,8 @@ TEST(ColumnRunShapeTest, APlotOfManyShortSeriesDrawsFromRecordsAsItsHeldColumnsS
 
 /// The bounds of every column of a view painted once, then laid out again for other values
 /// (without painting) and then painted again: before and after the second paint.
-std::vector<std::vector<grphcs::RectF>> boundsThroughRelayout(int32_t paintedFrom) {
+std::vector<std::vector<grphcs::RectF>> boundsThroughRelayout(int32_t paintedFrom,
+                                                              bool movePlot = false) {
   // Whole, thin, cut (wavy) and empty columns; the second values move most of them, keep some.
   std::vector<std::optional<double>> values, moved;
   for (int32_t i = 0; i < 600; ++i) {
@@ -313,7 +314,11 @@ std::vector<std::vector<grphcs::RectF>> boundsThroughRelayout(int32_t paintedFro
   view.collectElements(paint.context, elements, false);
   for (ShapeElement* element : elements) element->paint(paint.context);
   record();
-  series.setValues({series.columnAt(0).toColumn(), ValueColumn(moved.begin(), moved.end())});
+  if (movePlot)
+    // Every side moves off where the first layout put it.
+    plot.setPlotRect(core::Rect(63, 90, 517, 331));
+  else
+    series.setValues({series.columnAt(0).toColumn(), ValueColumn(moved.begin(), moved.end())});
   view.invalidate();
   elements.clear();
   view.collectElements(paint.context, elements, false);
@@ -336,6 +341,20 @@ TEST(ColumnRunShapeTest, RecordsKeepThePaintedBoundsUntilTheNextPaintAsHeldColum
   }
   // The relayout moved bounds that the paint then changed.
   EXPECT_NE(held[1], held[2]);
+}
+
+TEST(ColumnRunShapeTest, RecordsOfAMovedPlotStandAsHeldColumnsBeforeAndAfterTheirNextPaint) {
+  const auto held = boundsThroughRelayout(std::numeric_limits<int32_t>::max(), true);
+  const auto painted = boundsThroughRelayout(0, true);
+  ASSERT_EQ(held.size(), 3u);
+  ASSERT_EQ(painted.size(), 3u);
+  for (std::size_t step = 0; step < held.size(); ++step) {
+    SCOPED_TRACE(step);
+    for (std::size_t i = 0; i < held[step].size(); ++i)
+      ASSERT_TRUE(std::memcmp(&painted[step][i], &held[step][i], sizeof(grphcs::RectF)) == 0)
+          << "column " << i;
+  }
+  EXPECT_NE(held[0], held[2]) << "the columns moved with the plot";
 }
 
 /// The picture and each column's corners and bounds of 40 columns or bars wider than a pixel,
