@@ -12,7 +12,7 @@
 #include "paint/DrawStyle.h"
 #include "platform/core/Color.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/FlatIndexMap.h"
+#include "render_model/NumberIndexMap.h"
 #include "render_model/ScaledSeries.h"
 
 namespace chart {
@@ -135,7 +135,7 @@ class RenderModelConverter {
   /// one does), and the numbers of the names generated so far: a chart of a million series
   /// needs no set of a million texts to keep its generated names apart.
   std::unordered_set<tql::WString, TextHash> m_stackGroupNames;
-  FlatIndexMap<uint64_t> m_autoStackNumbers;
+  NumberIndexMap m_autoStackNumbers;
   tql::WString m_autoStackName;
   /// Title and id of every series in use, in the order of the series (summary first).
   std::vector<std::pair<tql::WString, int64_t>> m_seriesByTitle;
