@@ -79,7 +79,9 @@ class RenderModelConverter {
 
   // Presentation (RenderModelConverter_style.cpp).
   void applyLabelArea(PlotAreaView& view);
-  void styleSeries(PlotAreaView& view, SeriesView& seriesView, const SeriesData& series);
+  /// Title is the series' text in the chart's language, as the collection of the series took it.
+  void styleSeries(PlotAreaView& view, SeriesView& seriesView, const SeriesData& series,
+                   const tql::WString& title);
   void styleLine(SeriesView& seriesView, const SeriesData& series, const DrawStyle& style,
                  int32_t kind, int32_t index);
   /// Columns, 3-D columns, pie and 3-D pie sectors.
