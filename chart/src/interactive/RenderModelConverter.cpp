@@ -157,13 +157,20 @@ void RenderModelConverter::buildSeriesViews(PlotAreaView& view) {
   applyLabelArea(view);
   const ChartType type = chartTypeOf(chartType());
   const int32_t count = seriesCount();
+  // The series come in the order collectSeries took their titles: each view shares its title's
+  // text rather than composing it again.
+  std::size_t entry = 0;
   for (int32_t i = kSummarySeriesIndex; i < count; ++i) {
     const SeriesData* record = series(i);
     if (!record) continue;
+    const std::size_t titled = entry++;
     SeriesView* seriesView = asSeriesView(view.seriesView(record->Id).get());
     if (!seriesView) continue;
     fillSeriesData(*seriesView, *record);
-    styleSeries(view, *seriesView, *record);
+    const bool collected =
+        titled < m_seriesByTitle.size() && m_seriesByTitle[titled].second == record->Id;
+    styleSeries(view, *seriesView, *record,
+                collected ? m_seriesByTitle[titled].first : record->getText(language().view()));
     seriesView->update();
     PointViewBase* points = seriesView->pointView();
     // An empty index means no point moved: the point view keeps its elements as they are.

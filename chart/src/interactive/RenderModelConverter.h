@@ -12,7 +12,7 @@
 #include "paint/DrawStyle.h"
 #include "platform/core/Color.h"
 #include "platform/tql/BasicString.h"
-#include "render_model/FlatIndexMap.h"
+#include "render_model/NumberIndexMap.h"
 #include "render_model/ScaledSeries.h"
 
 namespace chart {
@@ -79,7 +79,9 @@ class RenderModelConverter {
 
   // Presentation (RenderModelConverter_style.cpp).
   void applyLabelArea(PlotAreaView& view);
-  void styleSeries(PlotAreaView& view, SeriesView& seriesView, const SeriesData& series);
+  /// Title is the series' text in the chart's language, as the collection of the series took it.
+  void styleSeries(PlotAreaView& view, SeriesView& seriesView, const SeriesData& series,
+                   const tql::WString& title);
   void styleLine(SeriesView& seriesView, const SeriesData& series, const DrawStyle& style,
                  int32_t kind, int32_t index);
   /// Columns, 3-D columns, pie and 3-D pie sectors.
@@ -135,7 +137,7 @@ class RenderModelConverter {
   /// one does), and the numbers of the names generated so far: a chart of a million series
   /// needs no set of a million texts to keep its generated names apart.
   std::unordered_set<tql::WString, TextHash> m_stackGroupNames;
-  FlatIndexMap<uint64_t> m_autoStackNumbers;
+  NumberIndexMap m_autoStackNumbers;
   tql::WString m_autoStackName;
   /// Title and id of every series in use, in the order of the series (summary first).
   std::vector<std::pair<tql::WString, int64_t>> m_seriesByTitle;

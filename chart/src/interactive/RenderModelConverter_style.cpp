@@ -124,7 +124,7 @@ void RenderModelConverter::applyLabelArea(PlotAreaView& view) {
 }
 
 void RenderModelConverter::styleSeries(PlotAreaView& view, SeriesView& seriesView,
-                                       const SeriesData& series) {
+                                       const SeriesData& series, const tql::WString& title) {
   int32_t index = 0;
   if (!m_chart.findSeriesIndex(series.Id, index)) return;
   const uint32_t color = itemColor(series.Color, index, seriesCount());
@@ -156,7 +156,7 @@ void RenderModelConverter::styleSeries(PlotAreaView& view, SeriesView& seriesVie
       break;
   }
 
-  seriesView.setTitle(series.getText(language().view()));
+  seriesView.setTitle(title);
   const int32_t shown = series.ShowGraphicalDataRepresentationInChart;
   if (shown == kShowAuto || shown == kShow)
     seriesView.setShown(true);

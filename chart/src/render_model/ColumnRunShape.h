@@ -1,5 +1,6 @@
 #pragma once
 // The columns of a 2-D column view that holds none: drawn from compact records when painted.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -52,27 +53,51 @@ struct ColumnRecord {
 };
 
 /// A view's records by point: the ends a list, the rest (flags, z step and shape, alike in long
-/// stretches) a run-length table; a million records take 4 bytes each and a few runs.
+/// stretches) a run-length table; a million records take 4 bytes each and a few runs. A table of
+/// a few records (a short series) keeps them in itself: a plot of many short series makes no
+/// allocation a view for them, and reads them where it reads the view.
 class ColumnRecordTable {
  public:
-  std::size_t size() const { return m_ends.size(); }
-  bool empty() const { return m_ends.empty(); }
+  /// Up to this many records lie in the table itself.
+  static constexpr std::size_t kInline = 4;
+
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
   /// Keeps the records below n; new ones are not placed.
   void resize(std::size_t n) {
+    if (!m_spilled && n <= kInline) {
+      for (std::size_t i = m_size; i < n; ++i) m_inline[i] = Inline{};
+      m_size = n;
+      return;
+    }
+    if (!m_spilled) spill();
     m_ends.resize(n);
     m_marks.resize(n, Marks{});
+    m_size = n;
   }
   ColumnRecord operator[](std::size_t i) const {
+    if (!m_spilled) {
+      const Inline& r = m_inline[i];
+      return ColumnRecord{r.end, r.marks.flags, r.marks.zStep, r.marks.shape};
+    }
     const Marks m = m_marks[i];
     return ColumnRecord{m_ends[i], m.flags, m.zStep, m.shape};
   }
   void set(std::size_t i, const ColumnRecord& record) {
+    const Marks marks{record.flags, record.zStep, record.shape};
+    if (!m_spilled) {
+      m_inline[i] = Inline{record.end, marks};
+      return;
+    }
     m_ends[i] = record.end;
-    m_marks.set(i, Marks{record.flags, record.zStep, record.shape});
+    m_marks.set(i, marks);
   }
   /// Record k becomes old record order[k]; one of no old record is not placed.
   void remap(const std::vector<int32_t>& order);
   void swap(ColumnRecordTable& other) noexcept {
+    std::swap(m_inline, other.m_inline);
+    std::swap(m_size, other.m_size);
+    std::swap(m_spilled, other.m_spilled);
     m_ends.swap(other.m_ends);
     m_marks.swap(other.m_marks);
   }
@@ -84,6 +109,24 @@ class ColumnRecordTable {
     uint8_t shape = 0;
     bool operator==(const Marks&) const = default;
   };
+  struct Inline {
+    float end = 0.0f;
+    Marks marks;
+  };
+  /// The records held in the table move to the lists, which keep every record from then on.
+  void spill() {
+    m_ends.resize(m_size);
+    m_marks.resize(m_size, Marks{});
+    for (std::size_t i = 0; i < m_size; ++i) {
+      m_ends[i] = m_inline[i].end;
+      m_marks.set(i, m_inline[i].marks);
+    }
+    m_spilled = true;
+  }
+
+  std::array<Inline, kInline> m_inline{};
+  std::size_t m_size = 0;
+  bool m_spilled = false;
   std::vector<float> m_ends;
   RunLengthTable<Marks> m_marks;
 };

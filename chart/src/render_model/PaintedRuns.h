@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace chart {
@@ -15,7 +16,8 @@ class ShapeElement;
 /// when painted, for a view that holds no shapes from `from` points on. Runs are reused, never
 /// freed while the holder lives, so that an element list collected before a rebuild stays
 /// valid. Run is made as Run(owner, z) and offers reset(z); the owner is the view. Records is the
-/// table of records, a list of them unless the view keeps them otherwise.
+/// table of records, a list of them unless the view keeps them otherwise. The first run lies in
+/// the holder itself: a plot of many short series (a run a view) makes no run and no list a view.
 template <class Record, class Run, class Owner, class Records = std::vector<Record>>
 class PaintedRuns {
  public:
@@ -53,11 +55,11 @@ class PaintedRuns {
       fill(*this);
       if (m_byZ) m_byZ->clear();
     }
-    for (std::size_t k = 0; k < m_used; ++k) elements.push_back(m_runs[k].get());
+    for (std::size_t k = 0; k < m_used; ++k) elements.push_back(&usedRun(k));
   }
   /// The runs in use since the last build, in the order they were first asked for.
   std::size_t runCount() const { return m_used; }
-  const Run& run(std::size_t k) const { return *m_runs[k]; }
+  const Run& run(std::size_t k) const { return k == 0 ? *m_first : *m_more[k - 1]; }
   /// The run of z while building: one per z value, taken in the order they are first asked for.
   Run& runAt(int32_t z) {
     // The first run is found without the table: most views draw every point at one z value,
@@ -66,7 +68,7 @@ class PaintedRuns {
       m_firstZ = z;
       return takeRun(z);
     }
-    if (z == m_firstZ) return *m_runs.front();
+    if (z == m_firstZ) return *m_first;
     if (!m_byZ) m_byZ = std::make_unique<std::map<int32_t, Run*>>();
     Run*& run = (*m_byZ)[z];
     if (!run) run = &takeRun(z);
@@ -74,9 +76,12 @@ class PaintedRuns {
   }
 
  private:
+  Run& usedRun(std::size_t k) { return k == 0 ? *m_first : *m_more[k - 1]; }
   Run& takeRun(int32_t z) {
-    if (m_used == m_runs.size()) m_runs.push_back(std::make_unique<Run>(*m_owner, z));
-    Run& run = *m_runs[m_used++];
+    if (m_used == 0 && !m_first) m_first.emplace(*m_owner, z);
+    if (m_used != 0 && m_used - 1 == m_more.size())
+      m_more.push_back(std::make_unique<Run>(*m_owner, z));
+    Run& run = usedRun(m_used++);
     run.reset(z);
     return run;
   }
@@ -85,7 +90,9 @@ class PaintedRuns {
   bool m_painting = false;
   bool m_built = false;
   Records m_records;
-  std::vector<std::unique_ptr<Run>> m_runs;
+  /// Run 0, and the runs after it.
+  std::optional<Run> m_first;
+  std::vector<std::unique_ptr<Run>> m_more;
   std::size_t m_used = 0;
   /// The runs of z values other than the first run's, made when a view first has two.
   std::unique_ptr<std::map<int32_t, Run*>> m_byZ;

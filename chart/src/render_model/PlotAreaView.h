@@ -10,7 +10,7 @@
 #include "engine/IChartLabelArea.h"
 #include "platform/com/ComPtr.h"
 #include "render_model/ChartAreaView.h"
-#include "render_model/FlatIndexMap.h"
+#include "render_model/NumberIndexMap.h"
 #include "render_model/PlotAreaHighlighter.h"
 #include "render_model/PlotSeries.h"
 #include "render_model/ScaleOwner.h"
@@ -132,7 +132,7 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
   std::vector<std::shared_ptr<PlotSeries>> m_seriesViews;
   /// Where the first view of each key (as unsigned) stands in m_seriesViews, so that a picture
   /// of many series does not search the list once per series; one flat table, not a node a view.
-  FlatIndexMap<uint64_t> m_seriesIndex;
+  NumberIndexMap m_seriesIndex;
   std::shared_ptr<ChartView> m_content;
   int32_t m_contentType = 0;
   com::ComPtr<IChartLabelArea> m_labelArea;

@@ -477,5 +477,49 @@ TEST(ColumnRunShapeTest, AColumnOutOfTheRangeStaysPlainWhenItsPointIsEmphasised)
   }
 }
 
+TEST(ColumnRunShapeTest, RecordTablesOfFewAndManyRecordsKeepWhatIsSet) {
+  // A few records lie in the table itself, more in its lists: growing across the bound, shrinking
+  // and growing again, and remapping must give back what was set, and nothing for new records.
+  auto recordOf = [](std::size_t i) {
+    return ColumnRecord{
+        -static_cast<float>(i),
+        static_cast<uint8_t>(ColumnRecord::kPlaced | (i % 2 ? ColumnRecord::kShown : 0)),
+        static_cast<int8_t>(i % 3),
+        static_cast<uint8_t>(i % 5)};
+  };
+  auto same = [](const ColumnRecord& a, const ColumnRecord& b) {
+    return a.end == b.end && a.flags == b.flags && a.zStep == b.zStep && a.shape == b.shape;
+  };
+  const std::vector<std::vector<std::size_t>> sizeSteps = {
+      {3}, {3, 4}, {2, 6}, {4, 3, 4}, {7, 2, 5}, {ColumnRecordTable::kInline + 1, 1}};
+  for (const std::vector<std::size_t>& steps : sizeSteps) {
+    SCOPED_TRACE(steps.size() * 100 + steps.back());
+    ColumnRecordTable table;
+    std::vector<std::optional<ColumnRecord>> expected;
+    for (const std::size_t n : steps) {
+      const std::size_t old = table.size();
+      table.resize(n);
+      expected.resize(n);
+      for (std::size_t i = old; i < n; ++i) EXPECT_FALSE(table[i].isPlaced()) << i;
+      for (std::size_t i = 0; i < n; i += 2) {
+        table.set(i, recordOf(i + n));
+        expected[i] = recordOf(i + n);
+      }
+      ASSERT_EQ(table.size(), n);
+      for (std::size_t i = 0; i < n; ++i)
+        EXPECT_TRUE(expected[i] ? same(table[i], *expected[i]) : !table[i].isPlaced()) << i;
+    }
+    const std::vector<int32_t> order = {1, -1, 0};
+    table.remap(order);
+    ASSERT_EQ(table.size(), order.size());
+    EXPECT_FALSE(table[1].isPlaced());
+    for (const std::size_t k : {0u, 2u}) {
+      const std::size_t from = static_cast<std::size_t>(order[k]);
+      const bool had = from < expected.size() && expected[from];
+      EXPECT_TRUE(had ? same(table[k], *expected[from]) : !table[k].isPlaced()) << k;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chart
