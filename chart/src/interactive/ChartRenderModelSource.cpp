@@ -55,7 +55,7 @@ void ChartRenderModelSource::clearSummaryCells() {
   for (int32_t k = 0;; ++k) {
     ChartValueData* cell = m_chart.getValueData(kSummarySeriesIndex, k);
     if (!cell) break;
-    cell->setValue(core::Value::undefined());
+    cell->clearValue();
   }
 }
 
