@@ -12,7 +12,9 @@
 // time starts from nothing and its peak memory is that process's own maximum resident set
 // (getrusage of the child as it ends, wait4). A cell that runs past the timeout (default 60 s) is
 // stopped and shown as ">T s". --jobs runs that many cells side by side (default 1: the figures of
-// a quiet machine). --keep writes the pictures into DIR.
+// a quiet machine). --keep writes the pictures into DIR; without it each picture is deleted as
+// soon as its cell ends: a table's pictures held to its end (gigabytes of markup) filled the
+// page cache, and later cells paid for writing back and reclaiming it.
 //
 // The table gives per type, route and format the seconds and peak MB of each size, and the growth
 // of time from 250k to 1m (n and 4n side by side). SET is the time of setting the values alone.
@@ -206,10 +208,11 @@ std::string key(const Cell& c) {
          c.size->name;
 }
 
-/// Runs the cells, jobs at a time, each stopped after timeoutSeconds.
+/// Runs the cells, jobs at a time, each stopped after timeoutSeconds; a cell's picture is
+/// deleted as it ends unless kept.
 std::map<std::string, Result> runCells(const std::vector<Cell>& cells, int jobs, int timeoutSeconds,
                                        const std::string& dir,
-                                       const std::vector<std::string>& names) {
+                                       const std::vector<std::string>& names, bool keepPictures) {
   const std::string self = "/proc/self/exe";
   std::map<std::string, Result> results;
   std::map<pid_t, Running> running;
@@ -242,6 +245,7 @@ std::map<std::string, Result> runCells(const std::vector<Cell>& cells, int jobs,
     Result& result = results[key(run.cell)];
     const std::string text = readAll(run.output);
     close(run.output);
+    if (!keepPictures) std::remove(cellFile(dir, names, run.cell).c_str());
     result.peakMb = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL &&
         millisecondsSince(run.start) > timeoutSeconds * 1000.0) {
@@ -377,7 +381,7 @@ int runTable(int argc, char** argv) {
     for (int32_t version : versions)
       for (const std::string& format : formats)
         for (const Size* size : sizes) cells.push_back({type, version, format, size});
-  const auto results = runCells(cells, jobs, timeoutSeconds, dir, names);
+  const auto results = runCells(cells, jobs, timeoutSeconds, dir, names, !keep.empty());
   printTable(cells, results, names, timeoutSeconds);
   if (keep.empty()) {
     for (const Cell& c : cells) std::remove(cellFile(dir, names, c).c_str());

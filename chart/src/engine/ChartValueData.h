@@ -1,5 +1,6 @@
 #pragma once
 // The value cell of one series at one point.
+#include <bit>
 #include <cstdint>
 #include <memory>
 
@@ -45,6 +46,13 @@ class ChartValueData {
   /// counts when it answers as a number).
   void setValue(const core::Value& value);
   void setValue(core::Value&& value);
+  /// setValue of no value, without writing a cell that holds none already: the summary series'
+  /// cells are cleared before every paint, and writing its million fresh cells brought a block
+  /// into memory that nothing else touched.
+  void clearValue() {
+    if ((m_word & ~kEmptyToolTip) == 0 && std::bit_cast<uint64_t>(NumberCache) == 0) return;
+    setValue(core::Value::undefined());
+  }
   /// Value, NumberCache and HasNumber of other, as they stand in it.
   void setValueOf(const ChartValueData& other);
   /// NumberCache and HasNumber follow the stored Value again, as setValue(Value) would, without
@@ -73,8 +81,6 @@ class ChartValueData {
   int64_t getReserved() const { return boxed() ? heldBox()->reserved : 0; }
   void setReserved(int64_t word);
 
-  /// Whether the cell holds no value and keeps no side record: a cell as made, or made so again.
-  bool holdsNothingInPlace() const { return form() == kNoValue; }
   /// Whether Value holds a number, or an object that answered as one when it was stored.
   bool hasNumber() const {
     const Form held = form();

@@ -1,7 +1,6 @@
 #include "interactive/ChartRenderModelSource.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 #include "engine/ChartValueData.h"
@@ -66,9 +65,7 @@ void ChartRenderModelSource::clearSummaryCells() {
     ++count;
     // A cell that holds nothing already is left unwritten, so that its page, once given back,
     // takes no memory at the next picture.
-    if (!(cell->holdsNothingInPlace() && cell->NumberCache == 0.0 &&
-          !std::signbit(cell->NumberCache)))
-      cell->setValue(core::Value::undefined());
+    cell->clearValue();
   }
   // Most summaries hold nothing now: their pages go back to the system while the picture is
   // drawn, until a recalculation writes them again.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -122,6 +123,78 @@ TEST(SeriesValueCellsTest, ALargeStoreTakesMemoryOnlyWhereCellsAreWritten) {
       ASSERT_EQ(cells[j].NumberCache, static_cast<double>(j + 1)) << j;
     }
   }
+  EXPECT_LT(residentKilobytes(cells.data(), bytes), bytes / 1024 / 8);
+}
+
+/// What a cell shows, and its bytes where it holds everything in place (a box's address differs
+/// from cell to cell).
+void expectSameCell(const ChartValueData& cell, const ChartValueData& expected, bool inPlace) {
+  EXPECT_TRUE(cell.getValue() == expected.getValue());
+  EXPECT_EQ(cell.getValue().isUndefined(), expected.getValue().isUndefined());
+  EXPECT_EQ(cell.hasNumber(), expected.hasNumber());
+  EXPECT_EQ(std::bit_cast<uint64_t>(cell.NumberCache),
+            std::bit_cast<uint64_t>(expected.NumberCache));
+  EXPECT_TRUE(cell.getDetails() == expected.getDetails());
+  EXPECT_EQ(cell.getToolTipText(), expected.getToolTipText());
+  EXPECT_EQ(cell.getEditMode(), expected.getEditMode());
+  EXPECT_EQ(cell.getReserved(), expected.getReserved());
+  if (inPlace) EXPECT_EQ(std::memcmp(&cell, &expected, sizeof cell), 0);
+}
+
+TEST(SeriesValueCellsTest, ClearingACellEndsAsSettingNoValueAndWritesNoCellThatHoldsNone) {
+  struct Case {
+    const char* name;
+    std::function<void(ChartValueData&)> make;
+    bool inPlace;  // after the clear
+  };
+  const Case cases[] = {
+      {"new", [](ChartValueData&) {}, true},
+      {"number", [](ChartValueData& c) { c.setValue(core::Value(2.5)); }, true},
+      {"negative zero", [](ChartValueData& c) { c.setValue(core::Value(-0.0)); }, true},
+      {"negative", [](ChartValueData& c) { c.setValue(core::Value(-7.0)); }, true},
+      {"no value set", [](ChartValueData& c) { c.setValue(core::Value::undefined()); }, true},
+      {"text", [](ChartValueData& c) { c.setValue(core::Value(u"text")); }, true},
+      {"empty tip", [](ChartValueData& c) { c.setToolTipText(tql::WString()); }, true},
+      {"number, empty tip",
+       [](ChartValueData& c) {
+         c.setToolTipText(tql::WString());
+         c.setValue(core::Value(3.0));
+       },
+       true},
+      {"details", [](ChartValueData& c) { c.setDetails(core::Value(u"more")); }, false},
+      {"number and details",
+       [](ChartValueData& c) {
+         c.setValue(core::Value(4.0));
+         c.setDetails(core::Value(1.0));
+       },
+       false},
+      {"tip, edit mode",
+       [](ChartValueData& c) {
+         c.setToolTipText(tql::WString(u"tip"));
+         c.setEditMode(2);
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartValueData cleared;
+    ChartValueData expected;
+    c.make(cleared);
+    c.make(expected);
+    cleared.clearValue();
+    expected.setValue(core::Value::undefined());
+    expectSameCell(cleared, expected, c.inPlace);
+  }
+
+  // A large store of cells that hold nothing stays out of memory however often it is cleared;
+  // the few cells written are cleared.
+  SeriesValueCells cells(kPoints);
+  const std::size_t bytes = kPoints * sizeof(ChartValueData);
+  const std::size_t written[] = {3, kPoints / 2};
+  for (std::size_t j : written) cells[j].setValue(core::Value(1.5));
+  for (int round = 0; round < 2; ++round)
+    for (ChartValueData& cell : cells) cell.clearValue();
+  for (std::size_t j : written) expectSameCell(cells[j], ChartValueData(), true);
   EXPECT_LT(residentKilobytes(cells.data(), bytes), bytes / 1024 / 8);
 }
 

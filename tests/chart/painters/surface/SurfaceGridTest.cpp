@@ -76,5 +76,36 @@ TEST_F(SurfaceGridTest, MissingValuesCountAsZeroAndNeedNoBridging) {
   EXPECT_EQ(grid[0][1].finalValue, 0.0);
 }
 
+TEST_F(SurfaceGridTest, AGridPreparedAgainHoldsOnlyTheNewChartsCells) {
+  // Another chart's larger grid first: no row, cell or link of it may stay.
+  SurfaceGrid grid = gridOf({{"1", "2", "3"}, {"4", nullptr, "6"}, {"7", "8", "9"}}, kSkip);
+  fillSurfaceGaps(grid);
+  com::ComPtr<IChart> chart = ownChart(kSurface, {{nullptr, "5"}, {"3", nullptr}});
+  chart->setNonnumericValueUse(kSkip);
+  com::ComPtr<grphcs::IGraphics> target =
+      recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+  body(chart).drawByChartType(target.get(), false);
+  prepareSurfaceGrid(body(chart).paintContext(target.get(), false), grid);
+  ASSERT_EQ(grid.size(), 2u);
+  const SurfaceGridCell fresh;
+  for (std::size_t s = 0; s < 2; ++s) {
+    ASSERT_EQ(grid[s].size(), 2u);
+    for (std::size_t p = 0; p < 2; ++p) {
+      SCOPED_TRACE(testing::Message() << s << ", " << p);
+      const SurfaceGridCell& cell = grid[s][p];
+      const bool present = (s == 0) == (p == 1);
+      EXPECT_EQ(cell.present, present);
+      EXPECT_EQ(cell.value, present ? (s == 0 ? 5.0 : 3.0) : 0.0);
+      EXPECT_EQ(cell.previousPresentPoint, s == 1 && p == 1 ? 0 : -1);
+      EXPECT_EQ(cell.previousPresentRow, s == 1 && p == 1 ? 0 : -1);
+      EXPECT_EQ(cell.hasAcrossRowsValue, fresh.hasAcrossRowsValue);
+      EXPECT_EQ(cell.hasAlongRowValue, fresh.hasAlongRowValue);
+      EXPECT_EQ(cell.acrossRowsValue, fresh.acrossRowsValue);
+      EXPECT_EQ(cell.alongRowValue, fresh.alongRowValue);
+      EXPECT_EQ(cell.finalValue, fresh.finalValue);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chart::test
