@@ -66,6 +66,8 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
   router->setPortMargin(f.linkLineWidth);
   // The provisional run's router routes the final run over the same chart.
   router->setChartKeptUntilNextPass(!f.rowHeightFinal);
+  // The final run's router is released after it: nothing routes again with its memo.
+  router->setAnotherPassFollows(!f.rowHeightFinal);
   router->computeRoutes(&m_records);
   if (!f.rowHeightFinal) m_router = router;
 }

@@ -36,6 +36,9 @@ struct IGanttLinkRouter : IUnknown {
   /// Whether the chart's rows, intervals and links stay as they are until the next computeRoutes
   /// (as within one layout): the next pass then takes what this one read of them.
   virtual void setChartKeptUntilNextPass(bool kept) = 0;
+  /// Whether another computeRoutes may follow this one; without one (a layout's final run, whose
+  /// router is then released) the pass keeps no memo of what it routed.
+  virtual void setAnotherPassFollows(bool follows) = 0;
 
  protected:
   ~IGanttLinkRouter() = default;

@@ -81,6 +81,8 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
       m_records = std::move(lastPass->routed);
     }
     m_recordIndexValid = false;
+  } else if (!m_keepsPassMemo) {
+    routePieces();
   } else {
     PassMemo memo = memoOfInput();
     routePieces();

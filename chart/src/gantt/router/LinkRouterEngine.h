@@ -81,6 +81,10 @@ class LinkRouterEngine {
   /// from it) instead of reading the source again. A layout routes twice over one chart: the
   /// second pass need not walk the chart's rows and links again.
   void setKeepsSourceRead(bool keeps) { m_keepsSourceRead = keeps; }
+  /// Whether a pass keeps the memo of its input and routes for a pass of the same input (as it
+  /// does unless told that no pass follows): a large chart's memo is a copy of every bar, anchor
+  /// and piece, written once and never read when nothing routes again.
+  void setKeepsPassMemo(bool keeps) { m_keepsPassMemo = keeps; }
   /// The clock of the budget, borrowed; it must outlive the engine.
   void setClock(const core::MicrosecondClock& clock) { m_clock = &clock; }
   /// Replaces the strategy table (an empty one is built by the next pass).
@@ -325,6 +329,7 @@ class LinkRouterEngine {
   mutable bool m_budgetSpent = false;
   std::optional<PassMemo> m_lastPass;
   bool m_keepsSourceRead = false;
+  bool m_keepsPassMemo = true;
   /// The rows the last pass read, when it kept them.
   std::optional<RowsRead> m_keptRows;
 };

@@ -44,6 +44,7 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
   }
   void setPortMargin(int32_t pixels) override { portMargin = pixels; }
   void setChartKeptUntilNextPass(bool kept) override { chartKept = kept; }
+  void setAnotherPassFollows(bool follows) override { anotherPass = follows; }
 
   IGanttChart* chart = nullptr;
   core::Rect plot;
@@ -51,6 +52,7 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
   int32_t rowPitch = 0, barHeight = 0, rowGap = 0, stub = 0, spacing = 0, portMargin = 0;
   bool polylines = false;
   std::optional<bool> chartKept;
+  std::optional<bool> anotherPass;
   core::Date begin, end;
 };
 
@@ -122,8 +124,9 @@ TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) 
   EXPECT_EQ(m_router->spacing, 4);
   EXPECT_TRUE(m_router->polylines);
   EXPECT_EQ(m_router->portMargin, 2);
-  // A final run is the last over this chart as it is.
+  // A final run is the last over this chart as it is, and the last of its router.
   EXPECT_EQ(m_router->chartKept, false);
+  EXPECT_EQ(m_router->anotherPass, false);
   core::Date begin, end;
   m_gantt->getDisplayedInterval(begin, end);
   EXPECT_EQ(m_router->begin, begin);
@@ -146,10 +149,11 @@ TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) 
   step.route(engine());
   EXPECT_EQ(step.records().size(), 1u);
 
-  // A provisional run tells its router that the final run routes the same chart.
+  // A provisional run tells its router that the final run routes the same chart after it.
   engine().fields().rowHeightFinal = false;
   step.route(engine());
   EXPECT_EQ(m_router->chartKept, true);
+  EXPECT_EQ(m_router->anotherPass, true);
 }
 
 TEST_F(GanttRouterLinkRoutingTest, NothingToRouteMakesNoRouter) {

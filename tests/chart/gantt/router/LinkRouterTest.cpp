@@ -392,6 +392,39 @@ TEST_F(LinkRouterTest, TakenRecordsAreTheCopiesAPassWouldGive) {
   }
 }
 
+// A pass told that no pass follows keeps no memo: the pass after it, of the same input, searches
+// again and finds what the memo would have given. Told again that passes follow, it keeps one.
+TEST_F(LinkRouterTest, APassThatNoPassFollowsKeepsNoMemo) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}, {4, 20, 60}});
+  source.addRow({{3, 150, 250}});
+  source.addLink(1, 2, kEndBegin);
+  source.addLink(4, 3, kBeginEnd);
+  engine.setStrategies(buildRouteStrategyTable());
+  struct Pass {
+    const char* name;
+    bool keepsMemo;
+    bool searches;
+  };
+  const Pass passes[] = {{"the last: no memo", false, true},
+                         {"after it: searches, keeps a memo", true, true},
+                         {"after that one: the memo's pieces", true, false}};
+  const std::vector<LinkRecord> want = compute();
+  ASSERT_FALSE(want.empty());
+  // A pass of another input in between: the table's first pass finds no memo of its own input.
+  engine.settings().rowPitch = 32;
+  compute();
+  engine.settings().rowPitch = 30;
+  for (const Pass& pass : passes) {
+    SCOPED_TRACE(pass.name);
+    engine.setKeepsPassMemo(pass.keepsMemo);
+    const uint64_t reads = clock.reads;
+    const std::vector<LinkRecord> routed = compute();
+    EXPECT_EQ(clock.reads > reads, pass.searches);
+    expectSameRecords(routed, want);
+  }
+}
+
 // A pass told that its source stays as it is keeps what it read of it: the next pass, with another
 // row pitch and polylines, reads no row of the source, and its links only when the pass before
 // kept no memo (its budget ran out), and routes what a pass that read the source routes. Only that
