@@ -1,7 +1,6 @@
 #include "gantt/GanttChartLayoutSource.h"
 
 #include <algorithm>
-#include <set>
 
 #include "chartobject/ChartItemInterfaces.h"
 #include "engine/IChart.h"
@@ -157,14 +156,26 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
     for (auto it = range.first; it != range.second; ++it) out.push_back(factsOf(*it->second));
     return out;
   }
-  // The link table files each link under both its intervals; each link comes once.
+  // The link table files each link under both its intervals; each link comes once, where the
+  // walk first meets it. The entries are told apart in one sorted list rather than a tree of a
+  // node a link.
   std::vector<GanttLinkFacts> links() override {
     std::vector<GanttLinkFacts> out;
     if (!m_gantt.hasLinks()) return out;
-    std::set<IGanttChartLink*> seen;
-    for (const auto& [intervalId, link] : *m_gantt.getLinks()) {
-      if (seen.insert(link.get()).second) out.push_back(factsOf(*link));
-    }
+    const GanttLinkMap& table = *m_gantt.getLinks();
+    std::vector<std::pair<IGanttChartLink*, std::size_t>> entries;
+    entries.reserve(table.size());
+    for (const auto& [intervalId, link] : table) entries.emplace_back(link.get(), entries.size());
+    std::sort(entries.begin(), entries.end());
+    // Each link's first entry, back in the order of the walk.
+    std::vector<std::pair<std::size_t, IGanttChartLink*>> firsts;
+    firsts.reserve(entries.size() / 2 + 1);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      if (i == 0 || entries[i].first != entries[i - 1].first)
+        firsts.emplace_back(entries[i].second, entries[i].first);
+    std::sort(firsts.begin(), firsts.end());
+    out.reserve(firsts.size());
+    for (const auto& [position, link] : firsts) out.push_back(factsOf(*link));
     return out;
   }
   GanttValueLayoutCache valueLayout(GanttValuePosition position) override {

@@ -1,7 +1,6 @@
 #include "gantt/layout/GanttLayoutEngine.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -83,15 +82,23 @@ void GanttLayoutEngine::computeBarHeight(grphcs::IGraphics& target) {
 
   const std::vector<GanttLinkFacts> links = source.links();
   if (!links.empty()) {
-    // An anchor is an interval edge: (interval id, at its End).
-    std::set<std::pair<uint64_t, bool>> starts;
-    std::set<std::pair<uint64_t, bool>> ends;
+    // An anchor is an interval edge: (interval id, at its End). Whether a start anchor is also an
+    // arrival one is found in two sorted lists (two trees would take a node an anchor).
+    std::vector<std::pair<uint64_t, bool>> starts;
+    std::vector<std::pair<uint64_t, bool>> ends;
+    starts.reserve(links.size());
+    ends.reserve(links.size());
     for (const GanttLinkFacts& link : links) {
-      starts.emplace(link.firstIntervalId, leavesFromEnd(link.linkType));
-      ends.emplace(link.secondIntervalId, arrivesAtEnd(link.linkType));
+      starts.emplace_back(link.firstIntervalId, leavesFromEnd(link.linkType));
+      ends.emplace_back(link.secondIntervalId, arrivesAtEnd(link.linkType));
     }
-    f.sharedLinkAnchors = std::any_of(starts.begin(), starts.end(),
-                                      [&](const auto& a) { return ends.count(a) != 0; });
+    std::sort(starts.begin(), starts.end());
+    std::sort(ends.begin(), ends.end());
+    auto end = ends.begin();
+    f.sharedLinkAnchors = std::any_of(starts.begin(), starts.end(), [&](const auto& a) {
+      end = std::lower_bound(end, ends.end(), a);
+      return end != ends.end() && *end == a;
+    });
     f.barHeight =
         std::max(f.barHeight, f.sharedLinkAnchors ? 2 * f.linkLineWidth : f.linkLineWidth);
   }
