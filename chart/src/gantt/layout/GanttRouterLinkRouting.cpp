@@ -26,12 +26,14 @@ void GanttRouterLinkRouting::clear() {
 }
 
 void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
-  m_records.clear();
   const GanttLayoutFields& f = engine.fields();
   // The provisional run's router serves the final run only; any other run makes its own.
   com::ComPtr<IGanttLinkRouter> kept = std::move(m_router);
   m_router = nullptr;
   if (!f.rowHeightFinal) kept = nullptr;
+  // The provisional run's records go back to its router, which may reuse them for the final run.
+  if (kept) kept->takeBackRecords(&m_records);
+  m_records.clear();
   if (rectHeight(f.bodyRect) <= 0 || rectWidth(f.bodyRect) <= 0 || f.rowHeight == 0 ||
       f.barHeight == 0)
     return;

@@ -40,6 +40,7 @@ class GanttLinkRouter : public com::ObjectRoot<GanttLinkRouter>, public IGanttLi
   void setPortMargin(int32_t pixels) override { m_engine.settings().portMargin = pixels; }
   void setChartKeptUntilNextPass(bool kept) override { m_engine.setKeepsSourceRead(kept); }
   void setAnotherPassFollows(bool follows) override { m_engine.setKeepsPassMemo(follows); }
+  void takeBackRecords(std::vector<LinkRecord>* records) override;
 
   /// The clock of the budget (borrowed, it must outlive the router); null keeps the current one.
   void setClock(const core::MicrosecondClock* clock);

@@ -39,6 +39,9 @@ struct IGanttLinkRouter : IUnknown {
   /// Whether another computeRoutes may follow this one; without one (a layout's final run, whose
   /// router is then released) the pass keeps no memo of what it routed.
   virtual void setAnotherPassFollows(bool follows) = 0;
+  /// The records the last computeRoutes appended, handed back by a caller done with them; records
+  /// is left empty. The next pass may reuse them rather than free them and make its own.
+  virtual void takeBackRecords(std::vector<LinkRecord>* records) = 0;
 
  protected:
   ~IGanttLinkRouter() = default;

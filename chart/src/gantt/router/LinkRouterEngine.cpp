@@ -59,11 +59,24 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
   if (m_strategies.empty()) return;
   collectBarsOf(std::move(keptRows));
   if (m_bars.empty()) return;
+  std::vector<LinkRecord> returned = std::move(m_returnedRecords);
+  m_returnedRecords.clear();
   // The same rows give the same bars: the records collected from them are the memo's input.
-  if (sourceKept && lastPass)
+  if (sourceKept && lastPass && holdInputOf(returned, *lastPass)) {
+    // The pass before's records, handed back, hold that input: their lists are taken over
+    // emptied of their routes, rather than freed and made again.
+    m_records = std::move(returned);
+    m_recordIndexValid = false;
+    for (LinkRecord& record : m_records) {
+      record.horizontals.clear();
+      record.verticals.clear();
+      record.polylines.clear();
+    }
+  } else if (sourceKept && lastPass) {
     takeCollectedRecords(*lastPass);
-  else
+  } else {
     collectRecords();
+  }
   if (m_records.empty()) return;
   if (lastPass && hasInputOf(*lastPass)) {
     placeAllPorts();
@@ -252,13 +265,13 @@ bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
   return recordsHoldInputOf(memo);
 }
 
-bool LinkRouterEngine::recordsHoldInputOf(const PassMemo& memo) const {
-  if (m_records.size() != memo.recordSizes.size()) return false;
+bool LinkRouterEngine::holdInputOf(const std::vector<LinkRecord>& records, const PassMemo& memo) {
+  if (records.size() != memo.recordSizes.size()) return false;
   auto anchor = memo.anchors.begin();
   auto link = memo.links.begin();
   // The sizes bound every read below: a record's runs are compared only once its sizes match.
-  for (std::size_t i = 0; i < m_records.size(); ++i) {
-    const LinkRecord& record = m_records[i];
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const LinkRecord& record = records[i];
     const std::array<uint32_t, 3>& sizes = memo.recordSizes[i];
     if (record.fromAnchors.size() != sizes[0] || record.toAnchors.size() != sizes[1] ||
         record.links.size() != sizes[2])

@@ -81,6 +81,10 @@ class LinkRouterEngine {
   /// from it) instead of reading the source again. A layout routes twice over one chart: the
   /// second pass need not walk the chart's rows and links again.
   void setKeepsSourceRead(bool keeps) { m_keepsSourceRead = keeps; }
+  /// The records that the last pass gave, handed back by a caller done with them: the next pass,
+  /// when it takes the records of that pass's input, takes these over rather than making its own.
+  /// Any other pass drops them.
+  void takeBackRecords(std::vector<LinkRecord> records) { m_returnedRecords = std::move(records); }
   /// Whether a pass keeps the memo of its input and routes for a pass of the same input (as it
   /// does unless told that no pass follows): a large chart's memo is a copy of every bar, anchor
   /// and piece, written once and never read when nothing routes again.
@@ -252,7 +256,8 @@ class LinkRouterEngine {
   /// Whether the bars, row keys, collected records and settings (polylines aside) are memo's.
   bool hasInputOf(const PassMemo& memo) const;
   /// Whether the records hold the anchors and links of memo's input, in its order.
-  bool recordsHoldInputOf(const PassMemo& memo) const;
+  bool recordsHoldInputOf(const PassMemo& memo) const { return holdInputOf(m_records, memo); }
+  static bool holdInputOf(const std::vector<LinkRecord>& records, const PassMemo& memo);
   /// Keeps the routed records in memo: their pieces alone when that is enough.
   void keepRoutedPieces(PassMemo& memo) const;
   /// Gives the records of this pass, memo's input, the pieces memo kept for them.
@@ -330,6 +335,7 @@ class LinkRouterEngine {
   std::optional<PassMemo> m_lastPass;
   bool m_keepsSourceRead = false;
   bool m_keepsPassMemo = true;
+  std::vector<LinkRecord> m_returnedRecords;
   /// The rows the last pass read, when it kept them.
   std::optional<RowsRead> m_keptRows;
 };

@@ -45,6 +45,10 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
   void setPortMargin(int32_t pixels) override { portMargin = pixels; }
   void setChartKeptUntilNextPass(bool kept) override { chartKept = kept; }
   void setAnotherPassFollows(bool follows) override { anotherPass = follows; }
+  void takeBackRecords(std::vector<LinkRecord>* records) override {
+    handedBack += records->size();
+    records->clear();
+  }
 
   IGanttChart* chart = nullptr;
   core::Rect plot;
@@ -53,6 +57,7 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
   bool polylines = false;
   std::optional<bool> chartKept;
   std::optional<bool> anotherPass;
+  std::size_t handedBack = 0;
   core::Date begin, end;
 };
 
@@ -145,15 +150,23 @@ TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) 
     EXPECT_EQ(step.drawableRoutes(LinkRowWindow{30, 40, view.scrollOffset}).size(), view.routes);
   }
 
-  // A second run keeps only its own routes.
+  // A second run keeps only its own routes; the router of the first is gone and gets none back.
   step.route(engine());
   EXPECT_EQ(step.records().size(), 1u);
+  EXPECT_EQ(m_router->handedBack, 0u);
 
   // A provisional run tells its router that the final run routes the same chart after it.
   engine().fields().rowHeightFinal = false;
   step.route(engine());
   EXPECT_EQ(m_router->chartKept, true);
   EXPECT_EQ(m_router->anotherPass, true);
+  // The final run hands the provisional records back to the router it keeps.
+  engine().fields().rowHeightFinal = true;
+  RecordingRouter* provisional = m_router;
+  step.route(engine());
+  EXPECT_EQ(m_router, provisional);
+  EXPECT_EQ(m_router->handedBack, 1u);
+  EXPECT_EQ(step.records().size(), 1u);
 }
 
 TEST_F(GanttRouterLinkRoutingTest, NothingToRouteMakesNoRouter) {
