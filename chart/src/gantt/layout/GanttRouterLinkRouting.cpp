@@ -70,6 +70,7 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
   router->setChartKeptUntilNextPass(!f.rowHeightFinal);
   // The final run's router is released after it: nothing routes again with its memo.
   router->setAnotherPassFollows(!f.rowHeightFinal);
+  router->setRecordsComeBack(!f.rowHeightFinal);
   router->computeRoutes(&m_records);
   if (!f.rowHeightFinal) m_router = router;
 }

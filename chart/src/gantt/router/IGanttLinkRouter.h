@@ -42,6 +42,10 @@ struct IGanttLinkRouter : IUnknown {
   /// The records the last computeRoutes appended, handed back by a caller done with them; records
   /// is left empty. The next pass may reuse them rather than free them and make its own.
   virtual void takeBackRecords(std::vector<LinkRecord>* records) = 0;
+  /// Whether the caller hands the records of this pass back, unchanged, before the next
+  /// computeRoutes: a next pass of the same input then takes its routes from them, and this pass
+  /// keeps no copy of them.
+  virtual void setRecordsComeBack(bool back) = 0;
 
  protected:
   ~IGanttLinkRouter() = default;

@@ -62,26 +62,34 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
   std::vector<LinkRecord> returned = std::move(m_returnedRecords);
   m_returnedRecords.clear();
   // The same rows give the same bars: the records collected from them are the memo's input.
-  if (sourceKept && lastPass && holdInputOf(returned, *lastPass)) {
+  const bool tookReturned = sourceKept && lastPass && holdInputOf(returned, *lastPass);
+  if (tookReturned) {
     // The pass before's records, handed back, hold that input: their lists are taken over
-    // emptied of their routes, rather than freed and made again.
+    // rather than freed and made again.
     m_records = std::move(returned);
     m_recordIndexValid = false;
-    for (LinkRecord& record : m_records) {
-      record.horizontals.clear();
-      record.verticals.clear();
-      record.polylines.clear();
-    }
+    for (LinkRecord& record : m_records) record.polylines.clear();
   } else if (sourceKept && lastPass) {
     takeCollectedRecords(*lastPass);
   } else {
     collectRecords();
   }
   if (m_records.empty()) return;
-  if (lastPass && hasInputOf(*lastPass)) {
+  // A memo whose pieces stayed in its records serves only with those records back.
+  const bool sameInput = lastPass && (!lastPass->piecesInRecords || tookReturned) &&
+                         hasInputOf(*lastPass);
+  if (tookReturned && !(sameInput && lastPass->piecesInRecords)) {
+    for (LinkRecord& record : m_records) {
+      record.horizontals.clear();
+      record.verticals.clear();
+    }
+  }
+  if (sameInput) {
     placeAllPorts();
     m_statistics = lastPass->statistics;
-    if (!lastPass->routedPieceCounts.empty()) {
+    if (lastPass->piecesInRecords) {
+      // The records taken back hold the pieces routed from this input.
+    } else if (!lastPass->routedPieceCounts.empty()) {
       // The collected records are the routed ones but for their pieces.
       takeRoutedPieces(*lastPass);
       if (keepRecords) m_lastPass = std::move(lastPass);
@@ -101,7 +109,7 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
     routePieces();
     // A pass that the budget cut short could find more another time: only a whole one is kept.
     if (!m_budgetSpent) {
-      keepRoutedPieces(memo);
+      keepRoutedPieces(memo, m_recordsComeBack && !keepRecords);
       memo.statistics = m_statistics;
       m_lastPass = std::move(memo);
     }
@@ -155,11 +163,15 @@ LinkRouterEngine::PassMemo LinkRouterEngine::memoOfInput() const {
   return memo;
 }
 
-void LinkRouterEngine::keepRoutedPieces(PassMemo& memo) const {
+void LinkRouterEngine::keepRoutedPieces(PassMemo& memo, bool recordsComeBack) const {
   const bool onlyPieces = std::all_of(m_records.begin(), m_records.end(),
                                       [](const LinkRecord& r) { return r.polylines.empty(); });
   if (!onlyPieces || !recordsHoldInputOf(memo)) {
     memo.routed = m_records;
+    return;
+  }
+  if (recordsComeBack) {
+    memo.piecesInRecords = true;
     return;
   }
   std::size_t count = 0;

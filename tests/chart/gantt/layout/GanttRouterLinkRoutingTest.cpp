@@ -45,6 +45,7 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
   void setPortMargin(int32_t pixels) override { portMargin = pixels; }
   void setChartKeptUntilNextPass(bool kept) override { chartKept = kept; }
   void setAnotherPassFollows(bool follows) override { anotherPass = follows; }
+  void setRecordsComeBack(bool back) override { recordsBack = back; }
   void takeBackRecords(std::vector<LinkRecord>* records) override {
     handedBack += records->size();
     records->clear();
@@ -57,6 +58,7 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
   bool polylines = false;
   std::optional<bool> chartKept;
   std::optional<bool> anotherPass;
+  std::optional<bool> recordsBack;
   std::size_t handedBack = 0;
   core::Date begin, end;
 };
@@ -132,6 +134,7 @@ TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) 
   // A final run is the last over this chart as it is, and the last of its router.
   EXPECT_EQ(m_router->chartKept, false);
   EXPECT_EQ(m_router->anotherPass, false);
+  EXPECT_EQ(m_router->recordsBack, false);
   core::Date begin, end;
   m_gantt->getDisplayedInterval(begin, end);
   EXPECT_EQ(m_router->begin, begin);
@@ -160,6 +163,7 @@ TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) 
   step.route(engine());
   EXPECT_EQ(m_router->chartKept, true);
   EXPECT_EQ(m_router->anotherPass, true);
+  EXPECT_EQ(m_router->recordsBack, true);
   // The final run hands the provisional records back to the router it keeps.
   engine().fields().rowHeightFinal = true;
   RecordingRouter* provisional = m_router;

@@ -472,6 +472,49 @@ TEST_F(LinkRouterTest, RecordsHandedBackServeTheNextPassWhenTheyHoldItsInput) {
   }
 }
 
+// A pass whose records come back keeps no copy of their pieces: the next pass of the same input
+// takes them from the records handed back without searching, and searches when none come back.
+// Either way it routes what a pass that read the source routes.
+TEST_F(LinkRouterTest, APassWhoseRecordsComeBackTakesTheirPieces) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}, {4, 20, 60}});
+  source.addRow({{3, 150, 250}});
+  source.addLink(1, 2, kEndBegin);
+  source.addLink(1, 3, kEndBegin);
+  source.addLink(4, 3, kBeginEnd);
+  LinkRouterEngine fresh;
+  setUpEngine(fresh, source, clock);
+  std::vector<LinkRecord> want;
+  fresh.computeRoutes(want, false);
+  ASSERT_EQ(want.size(), 2u);
+  struct Case {
+    const char* name;
+    bool handBack;
+    bool searches;
+  };
+  const Case cases[] = {{"handed back", true, false}, {"none handed back", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRouterEngine router;
+    setUpEngine(router, source, clock);
+    router.settings().buildPolylines = false;
+    router.setKeepsSourceRead(true);
+    router.setRecordsComeBack(true);
+    std::vector<LinkRecord> provisional;
+    router.computeRoutes(provisional, false);
+    if (c.handBack) router.takeBackRecords(std::move(provisional));
+    router.setKeepsSourceRead(false);
+    router.setRecordsComeBack(false);
+    router.settings().buildPolylines = true;
+    const uint64_t reads = clock.reads;
+    std::vector<LinkRecord> final;
+    router.computeRoutes(final, false);
+    EXPECT_EQ(clock.reads > reads, c.searches);
+    expectSameRecords(final, want);
+    EXPECT_EQ(router.statistics().routed, fresh.statistics().routed);
+  }
+}
+
 // A pass told that its source stays as it is keeps what it read of it: the next pass, with another
 // row pitch and polylines, reads no row of the source, and its links only when the pass before
 // kept no memo (its budget ran out), and routes what a pass that read the source routes. Only that
