@@ -77,6 +77,10 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
 
 std::vector<RoutedRowSegment> GanttRouterLinkRouting::horizontalSegments() const {
   std::vector<RoutedRowSegment> segments;
+  // Counted first: a list grown by doubling writes its segments about twice, in fresh blocks.
+  std::size_t count = 0;
+  for (const LinkRecord& record : m_records) count += record.horizontals.size();
+  segments.reserve(count);
   for (const LinkRecord& record : m_records) {
     for (const RouteEntry& piece : record.horizontals)
       segments.push_back(RoutedRowSegment{piece.rowKey, piece.upper()});
