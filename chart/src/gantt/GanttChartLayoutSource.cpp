@@ -7,6 +7,7 @@
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttDataColumnInterfaces.h"
+#include "gantt/GanttLinkTableWalk.h"
 #include "gantt/GanttValueDataInterfaces.h"
 #include "gantt/IntervalListInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
@@ -156,26 +157,13 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
     for (auto it = range.first; it != range.second; ++it) out.push_back(factsOf(*it->second));
     return out;
   }
-  // The link table files each link under both its intervals; each link comes once, where the
-  // walk first meets it. The entries are told apart in one sorted list rather than a tree of a
-  // node a link.
+  // The link table files each link under both its intervals; each link comes once.
   std::vector<GanttLinkFacts> links() override {
     std::vector<GanttLinkFacts> out;
     if (!m_gantt.hasLinks()) return out;
-    const GanttLinkMap& table = *m_gantt.getLinks();
-    std::vector<std::pair<IGanttChartLink*, std::size_t>> entries;
-    entries.reserve(table.size());
-    for (const auto& [intervalId, link] : table) entries.emplace_back(link.get(), entries.size());
-    std::sort(entries.begin(), entries.end());
-    // Each link's first entry, back in the order of the walk.
-    std::vector<std::pair<std::size_t, IGanttChartLink*>> firsts;
-    firsts.reserve(entries.size() / 2 + 1);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-      if (i == 0 || entries[i].first != entries[i - 1].first)
-        firsts.emplace_back(entries[i].second, entries[i].first);
-    std::sort(firsts.begin(), firsts.end());
-    out.reserve(firsts.size());
-    for (const auto& [position, link] : firsts) out.push_back(factsOf(*link));
+    const std::vector<IGanttChartLink*> links = distinctLinks(*m_gantt.getLinks());
+    out.reserve(links.size());
+    for (IGanttChartLink* link : links) out.push_back(factsOf(*link));
     return out;
   }
   GanttValueLayoutCache valueLayout(GanttValuePosition position) override {

@@ -302,23 +302,43 @@ void LinkRouterEngine::collectRecords() {
   m_records.clear();
   m_recordIndexValid = false;
   if (!m_source) return;
-  std::set<AnchorKey> seen;
   std::vector<com::ComPtr<IGanttChartLink>> links = m_source->links();
-  m_records.reserve(links.size());
-  for (com::ComPtr<IGanttChartLink>& link : links) {
-    const uint64_t begin = link->getBegin();
-    const uint64_t end = link->getEnd();
+  // The links between two bars with their anchors, in link order.
+  struct Anchored {
+    std::size_t link;
+    LinkAnchor from;
+    LinkAnchor to;
+  };
+  std::vector<Anchored> anchored;
+  anchored.reserve(links.size());
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    IGanttChartLink& link = *links[i];
+    const uint64_t begin = link.getBegin();
+    const uint64_t end = link.getEnd();
     if (!m_bars.contains(begin) || !m_bars.contains(end)) continue;
-    const int32_t type = link->getLinkType();
-    const LinkAnchor from = startAnchorOf(begin, type);
-    const LinkAnchor to = arrivalAnchorOf(end, type);
-    // A duplicate link gets no record and is not added to the first one's links.
-    if (!seen.insert({from.intervalId, from.onBeginEdge, to.intervalId, to.onBeginEdge}).second)
-      continue;
+    const int32_t type = link.getLinkType();
+    anchored.push_back({i, startAnchorOf(begin, type), arrivalAnchorOf(end, type)});
+  }
+  // A duplicate link (the anchors of one before it) gets no record and is not added to the first
+  // one's links. The duplicates are found in one sorted list of keys rather than a set of a node a
+  // link.
+  std::vector<std::pair<AnchorKey, std::size_t>> keys;
+  keys.reserve(anchored.size());
+  for (std::size_t k = 0; k < anchored.size(); ++k) {
+    const Anchored& a = anchored[k];
+    keys.push_back({{a.from.intervalId, a.from.onBeginEdge, a.to.intervalId, a.to.onBeginEdge}, k});
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<bool> repeated(anchored.size(), false);
+  for (std::size_t k = 1; k < keys.size(); ++k)
+    if (keys[k].first == keys[k - 1].first) repeated[keys[k].second] = true;
+  m_records.reserve(anchored.size());
+  for (std::size_t k = 0; k < anchored.size(); ++k) {
+    if (repeated[k]) continue;
     LinkRecord record;
-    record.fromAnchors.push_back(from);
-    record.toAnchors.push_back(to);
-    record.links.push_back(std::move(link));
+    record.fromAnchors.push_back(anchored[k].from);
+    record.toAnchors.push_back(anchored[k].to);
+    record.links.push_back(std::move(links[anchored[k].link]));
     m_records.push_back(std::move(record));
   }
   mergeRecords(true);
