@@ -76,8 +76,8 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
   }
   if (m_records.empty()) return;
   // A memo whose pieces stayed in its records serves only with those records back.
-  const bool sameInput = lastPass && (!lastPass->piecesInRecords || tookReturned) &&
-                         hasInputOf(*lastPass);
+  const bool sameInput =
+      lastPass && (!lastPass->piecesInRecords || tookReturned) && hasInputOf(*lastPass);
   if (tookReturned && !(sameInput && lastPass->piecesInRecords)) {
     for (LinkRecord& record : m_records) {
       record.horizontals.clear();
