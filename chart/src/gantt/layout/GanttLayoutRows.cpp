@@ -162,12 +162,18 @@ void GanttLayoutEngine::finishRowHeight() {
 
   if (f.captionColumn) {
     const PointRowCounts counts(positions);
-    for (const PointCaptionRow& row : f.captionColumn->rows) {
-      const int32_t count = counts.rowsOf(row.pointId);
-      const int32_t height = rectHeight(row.rowRect);
+    const auto share = [&](uint32_t pointId, int32_t height) {
+      const int32_t count = counts.rowsOf(pointId);
       // A point without rows has no row height to share its caption with.
       if (count > 0 && int64_t{f.computedRowHeight} * count < height)
         f.computedRowHeight = roundPixel(static_cast<double>(height) / count);
+    };
+    // Within the pass the column's rows are as it made them: their heights were kept.
+    if (m_passCaptionHeights) {
+      for (const auto& [pointId, height] : *m_passCaptionHeights) share(pointId, height);
+    } else {
+      for (const PointCaptionRow& row : f.captionColumn->rows)
+        share(row.pointId, rectHeight(row.rowRect));
     }
   }
 
