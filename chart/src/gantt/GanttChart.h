@@ -397,6 +397,19 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void releaseIntervalCopy(IGanttChartInterval* interval) override;
   /// The value of key; with create a missing one is made and kept, else null.
   com::ComPtr<IGanttChartValue> getValue(uint64_t key, bool fromActive, bool create) override;
+  /// The layout's record of the value of key, kept as GanttChartData keeps it: a missing own value
+  /// is made only when looked at.
+  void setValueLayout(uint64_t key, bool fromActive,
+                      const GanttChartData::ValueLayoutRecord& record) {
+    m_data.setValueLayout(key, fromActive && m_data.showsSample(), record);
+  }
+  std::optional<GanttChartData::ValueLayoutRecord> getValueLayout(uint64_t key, bool fromActive) {
+    return m_data.getValueLayout(key, fromActive && m_data.showsSample());
+  }
+  /// The value of key when made, never making one (see GanttChartData::findMadeValue).
+  com::ComPtr<IGanttChartValue> findMadeValue(uint64_t key, bool fromActive) {
+    return m_data.findMadeValue(key, fromActive && m_data.showsSample());
+  }
   /// The value (interval) whose key (id) the id object holds, never made; null for a null object.
   com::ComPtr<IGanttChartValue> findValueById(IGanttChartValueID* id, bool fromActive) override;
   com::ComPtr<IGanttChartInterval> findIntervalByIdObject(IGanttChartIntervalID* id,

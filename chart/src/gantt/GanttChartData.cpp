@@ -78,6 +78,7 @@ IGanttChartInterval* GanttChartData::addFiledInterval(uint64_t key, IGanttChartI
 void GanttChartData::clearOwnValuesAndIntervals() {
   for (auto& entry : m_values) entry.second->detach();
   m_values.clear();
+  m_dueValues.clear();
   for (auto& entry : m_intervals) entry.second->detach();
   m_intervals.clear();
   m_intervalIds.restart();
@@ -206,11 +207,20 @@ void GanttChartData::eraseLinkEntry(GanttLinkMap::iterator entry) {
   if (twin != m_links.end()) m_links.erase(twin);
 }
 
-com::ComPtr<IGanttChartValue> GanttChartData::getValueObject(uint64_t key, bool sample,
-                                                             bool create) {
-  ValueMap& map = sample ? m_sampleValues : m_values;
-  if (auto found = map.find(key); found != map.end()) return found->second;
-  if (!create) return nullptr;
+namespace {
+
+void giveLayout(IGanttChartValue* value, const GanttChartData::ValueLayoutRecord& record) {
+  com::ComPtr<IGanttChartValueLayout> layout = com::queryInterface<IGanttChartValueLayout>(value);
+  if (!layout) return;
+  layout->setFirstIntervalId(record.firstIntervalId);
+  layout->setLastIntervalId(record.lastIntervalId);
+  layout->setLatestEnd(record.latestEnd);
+  layout->setLinkFlag(record.linkFlag);
+}
+
+}  // namespace
+
+com::ComPtr<IGanttChartValue> GanttChartData::makeValue(uint64_t key, ValueMap& map) const {
   com::ComPtr<IGanttChartValue> value =
       createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
   if (!value) return nullptr;
@@ -218,6 +228,66 @@ com::ComPtr<IGanttChartValue> GanttChartData::getValueObject(uint64_t key, bool 
   value->setChart(&m_owner);
   map.emplace(key, value);
   return value;
+}
+
+void GanttChartData::makeDueValues() const {
+  for (const auto& [key, record] : m_dueValues)
+    if (com::ComPtr<IGanttChartValue> value = makeValue(key, m_values))
+      giveLayout(value.get(), record);
+  m_dueValues.clear();
+}
+
+com::ComPtr<IGanttChartValue> GanttChartData::getValueObject(uint64_t key, bool sample,
+                                                             bool create) {
+  ValueMap& map = sample ? m_sampleValues : m_values;
+  if (auto found = map.find(key); found != map.end()) return found->second;
+  if (!sample) {
+    if (auto due = m_dueValues.find(key); due != m_dueValues.end()) {
+      const ValueLayoutRecord record = due->second;
+      m_dueValues.erase(due);
+      com::ComPtr<IGanttChartValue> value = makeValue(key, map);
+      if (value) giveLayout(value.get(), record);
+      return value;
+    }
+  }
+  if (!create) return nullptr;
+  return makeValue(key, map);
+}
+
+void GanttChartData::setValueLayout(uint64_t key, bool sample, const ValueLayoutRecord& record) {
+  ValueMap& map = sample ? m_sampleValues : m_values;
+  if (auto found = map.find(key); found != map.end())
+    return giveLayout(found->second.get(), record);
+  if (!sample) {
+    m_dueValues.insert_or_assign(key, record);
+    return;
+  }
+  if (com::ComPtr<IGanttChartValue> value = makeValue(key, map)) giveLayout(value.get(), record);
+}
+
+std::optional<GanttChartData::ValueLayoutRecord> GanttChartData::getValueLayout(uint64_t key,
+                                                                                bool sample) const {
+  const ValueMap& map = sample ? m_sampleValues : m_values;
+  if (auto found = map.find(key); found != map.end()) {
+    com::ComPtr<IGanttChartValueLayout> layout =
+        com::queryInterface<IGanttChartValueLayout>(found->second.get());
+    if (!layout) return std::nullopt;
+    ValueLayoutRecord record;
+    record.firstIntervalId = layout->getFirstIntervalId();
+    record.lastIntervalId = layout->getLastIntervalId();
+    layout->getLatestEnd(record.latestEnd);
+    record.linkFlag = layout->getLinkFlag();
+    return record;
+  }
+  if (!sample)
+    if (auto due = m_dueValues.find(key); due != m_dueValues.end()) return due->second;
+  return std::nullopt;
+}
+
+com::ComPtr<IGanttChartValue> GanttChartData::findMadeValue(uint64_t key, bool sample) const {
+  const ValueMap& map = sample ? m_sampleValues : m_values;
+  const auto found = map.find(key);
+  return found != map.end() ? found->second : nullptr;
 }
 
 void GanttChartData::onStoreItemRemoved(bool pointStore, uint32_t id) {
@@ -237,10 +307,13 @@ void GanttChartData::onStoreItemRemoved(bool pointStore, uint32_t id) {
       eraseIntervalEntry(entry);
     for (auto entry = rowEntry(m_values); entry != m_values.end(); entry = rowEntry(m_values))
       eraseValueEntry(entry);
+    for (auto due = rowEntry(m_dueValues); due != m_dueValues.end(); due = rowEntry(m_dueValues))
+      m_dueValues.erase(due);
     return;
   }
   for (const uint64_t key : keysNamingSeries(m_intervals, id)) removeIntervalsOf(key);
   for (const uint64_t key : keysNamingSeries(m_values, id)) eraseValueEntry(m_values.find(key));
+  for (const uint64_t key : keysNamingSeries(m_dueValues, id)) m_dueValues.erase(key);
 }
 
 void GanttChartData::eraseValueEntry(ValueMap::iterator entry) {
@@ -249,6 +322,7 @@ void GanttChartData::eraseValueEntry(ValueMap::iterator entry) {
 }
 
 void GanttChartData::removeDataCells(uint64_t columnId) {
+  makeDueValues();
   for (const auto& [key, value] : m_values)
     if (com::ComPtr<IGanttChartValueData> cells = value->getData()) cells->removeCellById(columnId);
 }

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <memory_resource>
+#include <optional>
+
+#include "platform/core/Date.h"
 
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/GanttIntervalIdCounter.h"
@@ -31,7 +34,11 @@ class GanttChartData {
   const GanttIntervalIdCounter& intervalIds() const { return m_intervalIds; }
   const GanttIntervalMap& intervals() const { return m_intervals; }
   const GanttLinkMap& links() const { return m_links; }
-  const GanttValueMap& values() const { return m_values; }
+  /// The own values, those due (see setValueLayout) made first.
+  const GanttValueMap& values() const {
+    makeDueValues();
+    return m_values;
+  }
   const GanttValueMap& sampleValues() const { return m_sampleValues; }
   /// Detaches and drops every own value and interval; the id counter starts again at 1.
   void clearOwnValuesAndIntervals();
@@ -85,8 +92,29 @@ class GanttChartData {
   void removeLink(IGanttChartLink* link);
 
   // Values.
-  /// The value object of key (sample or own), made and kept when missing and create is set.
+  /// The value object of key (sample or own), made and kept when missing and create is set; an own
+  /// value that is due is made whatever create says.
   com::ComPtr<IGanttChartValue> getValueObject(uint64_t key, bool sample, bool create);
+
+  /// What the layout keeps in a value (IGanttChartValueLayout): its first and last interval, the
+  /// latest End and the link flag.
+  struct ValueLayoutRecord {
+    uint64_t firstIntervalId = 0;
+    uint64_t lastIntervalId = 0;
+    core::Date latestEnd;
+    uint8_t linkFlag = 0;
+  };
+  /// Gives the value of key (sample or own) the layout's record, the value made when missing. A
+  /// missing own value is only noted as due with its record, and made with it at the first look at
+  /// it or at the values: nothing tells that value from one made now, and a layout of a large chart
+  /// then makes no object for the rows that nothing else looks at.
+  void setValueLayout(uint64_t key, bool sample, const ValueLayoutRecord& record);
+  /// The record the value of key holds or is due with; none for a missing value or one without
+  /// IGanttChartValueLayout. Makes no value.
+  std::optional<ValueLayoutRecord> getValueLayout(uint64_t key, bool sample) const;
+  /// The value object of key when it is made; null for a missing or due one (a due value is a new
+  /// one but for its layout record). Makes no value.
+  com::ComPtr<IGanttChartValue> findMadeValue(uint64_t key, bool sample) const;
 
   /// An item left one of the chart's own stores: every own interval (with its links) and own value
   /// whose key names it goes (the high half for the point store, the low half for the series
@@ -104,6 +132,10 @@ class GanttChartData {
   }
   void eraseIntervalEntry(GanttIntervalMap::iterator entry);
   void eraseValueEntry(ValueMap::iterator entry);
+  /// A new value of key in map, owned by the chart; null when the process cannot make one.
+  com::ComPtr<IGanttChartValue> makeValue(uint64_t key, ValueMap& map) const;
+  /// Makes every due own value with its record.
+  void makeDueValues() const;
   void eraseLinkEntry(GanttLinkMap::iterator entry);
   /// The first link under id from begin to end of type, or null.
   IGanttChartLink* findLink(uint64_t id, uint64_t begin, uint64_t end, int32_t type) const;
@@ -116,8 +148,11 @@ class GanttChartData {
   GanttIntervalMap m_intervals{&m_intervalNodes};
   GanttIntervalMap m_sampleIntervals{&m_intervalNodes};
   GanttLinkMap m_links;
-  ValueMap m_values;
+  // Made when first looked at: mutable for the const views of the values.
+  mutable ValueMap m_values;
   ValueMap m_sampleValues;
+  /// The own values due, by key, with their layout records.
+  mutable std::map<uint64_t, ValueLayoutRecord> m_dueValues;
   GanttIntervalIdCounter m_intervalIds;
   GanttIntervalIdCounter m_sampleIntervalIds;
 };

@@ -1,13 +1,13 @@
 #include "gantt/GanttChartLayoutSource.h"
 
 #include <algorithm>
-#include <set>
 
 #include "chartobject/ChartItemInterfaces.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttDataColumnInterfaces.h"
+#include "gantt/GanttLinkTableWalk.h"
 #include "gantt/GanttValueDataInterfaces.h"
 #include "gantt/IntervalListInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
@@ -136,7 +136,8 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
     return facts;
   }
   tql::WString valueText(GanttValuePosition position) override {
-    com::ComPtr<IGanttChartValue> value = m_gantt.getValue(position.key(), true, false);
+    // A value not made yet has no text: it is not made for the question.
+    com::ComPtr<IGanttChartValue> value = m_gantt.findMadeValue(position.key(), true);
     return value ? value->getText(language().view()) : tql::WString();
   }
   std::vector<GanttIntervalFacts> valueIntervals(GanttValuePosition position) override {
@@ -161,29 +162,29 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
   std::vector<GanttLinkFacts> links() override {
     std::vector<GanttLinkFacts> out;
     if (!m_gantt.hasLinks()) return out;
-    std::set<IGanttChartLink*> seen;
-    for (const auto& [intervalId, link] : *m_gantt.getLinks()) {
-      if (seen.insert(link.get()).second) out.push_back(factsOf(*link));
-    }
+    const std::vector<IGanttChartLink*> links = distinctLinks(*m_gantt.getLinks());
+    out.reserve(links.size());
+    for (IGanttChartLink* link : links) out.push_back(factsOf(*link));
     return out;
   }
   GanttValueLayoutCache valueLayout(GanttValuePosition position) override {
     GanttValueLayoutCache cache;
-    com::ComPtr<IGanttChartValueLayout> layout = valueLayoutOf(position, false);
-    if (!layout) return cache;
-    cache.firstIntervalId = layout->getFirstIntervalId();
-    cache.lastIntervalId = layout->getLastIntervalId();
-    layout->getLatestEnd(cache.lastEnd);
-    cache.endLinked = layout->getLinkFlag() != 0;
+    const std::optional<GanttChartData::ValueLayoutRecord> record =
+        m_gantt.getValueLayout(position.key(), true);
+    if (!record) return cache;
+    cache.firstIntervalId = record->firstIntervalId;
+    cache.lastIntervalId = record->lastIntervalId;
+    cache.lastEnd = record->latestEnd;
+    cache.endLinked = record->linkFlag != 0;
     return cache;
   }
   void setValueLayout(GanttValuePosition position, const GanttValueLayoutCache& cache) override {
-    com::ComPtr<IGanttChartValueLayout> layout = valueLayoutOf(position, true);
-    if (!layout) return;
-    layout->setFirstIntervalId(cache.firstIntervalId);
-    layout->setLastIntervalId(cache.lastIntervalId);
-    layout->setLatestEnd(cache.lastEnd);
-    layout->setLinkFlag(cache.endLinked ? 1 : 0);
+    GanttChartData::ValueLayoutRecord record;
+    record.firstIntervalId = cache.firstIntervalId;
+    record.lastIntervalId = cache.lastIntervalId;
+    record.latestEnd = cache.lastEnd;
+    record.linkFlag = cache.endLinked ? 1 : 0;
+    m_gantt.setValueLayout(position.key(), true, record);
   }
 
   std::vector<GanttDataColumnFacts> dataColumns() override {
@@ -237,12 +238,6 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
   ITimeScaleItem* levelAt(uint32_t index) {
     ITimeScale* scale = m_gantt.getTimeScale();
     return scale && index < scale->levelCount() ? scale->level(index) : nullptr;
-  }
-
- private:
-  com::ComPtr<IGanttChartValueLayout> valueLayoutOf(GanttValuePosition position, bool create) {
-    com::ComPtr<IGanttChartValue> value = m_gantt.getValue(position.key(), true, create);
-    return com::queryInterface<IGanttChartValueLayout>(value.get());
   }
 };
 

@@ -49,6 +49,28 @@ class GanttChartStreamTest : public test::GanttChartsTest {
   }
 };
 
+// A value the layout gave a record before anything made it is written as one made at once: the
+// form of a chart whose values are due is that of the chart whose values were made.
+TEST_F(GanttChartStreamTest, ValuesDueFromTheLayoutAreWrittenAsMadeOnes) {
+  GanttChart& made = makeFullChart();
+  GanttChart& due = makeFullChart();
+  GanttChartData::ValueLayoutRecord record;
+  record.firstIntervalId = 3;
+  record.lastIntervalId = 3;
+  record.latestEnd = core::Date(2024, 4, 1);
+  record.linkFlag = 1;
+  // The full chart's second point and second series, and a cell of the value it made.
+  for (const uint64_t cell : {key(2, 2), key(1, 2), key(1, 1)}) {
+    made.getValue(cell, true, true);
+    made.setValueLayout(cell, true, record);
+    due.setValueLayout(cell, true, record);
+  }
+  EXPECT_EQ(due.findMadeValue(key(2, 2), true), nullptr);
+  EXPECT_NE(due.findMadeValue(key(1, 1), true), nullptr);
+  EXPECT_EQ(saveBytes(static_cast<IGanttChart*>(&due)),
+            saveBytes(static_cast<IGanttChart*>(&made)));
+}
+
 TEST_F(GanttChartStreamTest, AVersion19RoundTripGivesTheSameChartObjectByObject) {
   GanttChart& source = makeFullChart();
   const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));

@@ -54,21 +54,29 @@ void arrangeCaptionColumn(std::optional<CaptionColumn>& column,
   // rows times the captions.
   const PointRowCounts rowsOfPoint(positions);
   int32_t y = firstRowTop(frame);
-  for (PointCaptionRow& row : column->rows) {
-    const int64_t rows = rowsOfPoint.rowsOf(row.pointId);
-    const int64_t height = rows * frame.rowHeight;
-    if (height > rectHeight(row.rowRect)) row.rowRect.bottom = addPixels(row.rowRect.top, height);
-    row.rowRect.offset(0, y);
-    moveDown(row.expander, y);
-    moveDown(row.icon, y);
-    moveDown(row.text, y);
+  // Only the rows that meet the body stay: each row's rectangle decides, and only those are
+  // placed whole and moved to the front, the others left as they are until they go.
+  std::vector<PointCaptionRow>& captions = column->rows;
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    PointCaptionRow& row = captions[i];
+    core::Rect rect = row.rowRect;
+    const int64_t height = rowsOfPoint.rowsOf(row.pointId) * int64_t{frame.rowHeight};
+    if (height > rectHeight(rect)) rect.bottom = addPixels(rect.top, height);
+    rect.offset(0, y);
+    const int32_t rowTop = y;
+    y = addPixels(y, rectHeight(rect));
+    if (!overlapsVertically(rect, frame.bodyRect)) continue;
+    row.rowRect = rect;
+    moveDown(row.expander, rowTop);
+    moveDown(row.icon, rowTop);
+    moveDown(row.text, rowTop);
     row.innerRect = innerOf(row.rowRect, frame.gridLineWidth);
     placeGridLines(row, row.rowRect, frame);
-    y = addPixels(y, rectHeight(row.rowRect));
+    if (kept != i) captions[kept] = std::move(row);
+    ++kept;
   }
-  std::erase_if(column->rows, [&](const PointCaptionRow& row) {
-    return !overlapsVertically(row.rowRect, frame.bodyRect);
-  });
+  captions.erase(captions.begin() + static_cast<std::ptrdiff_t>(kept), captions.end());
   if (!column->rows.empty()) {
     column->rect.top = column->rows.front().rowRect.top;
     column->rect.bottom = column->rows.back().rowRect.bottom;

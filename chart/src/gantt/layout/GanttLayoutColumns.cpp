@@ -139,6 +139,8 @@ void GanttLayoutEngine::layoutCaptionColumn(grphcs::IGraphics& target) {
   }
   const int32_t width = std::max({needed, titleWidth, widest});
   column.rect.right = column.rect.left + width + f.gridLineWidth;
+  std::vector<std::pair<uint32_t, int32_t>> heights;
+  if (m_inLayoutPass) heights.reserve(column.rows.size());
   for (PointCaptionRow& row : column.rows) {
     row.rowRect = column.rect;
     int32_t content = 0;
@@ -149,8 +151,10 @@ void GanttLayoutEngine::layoutCaptionColumn(grphcs::IGraphics& target) {
         **box = movedBy(**box, 0, roundPixel((content - rectHeight(**box)) * 0.5) + margin.top);
     }
     row.rowRect.bottom = margin.bottom + margin.top + content + f.gridLineWidth;
+    if (m_inLayoutPass) heights.emplace_back(row.pointId, rectHeight(row.rowRect));
   }
   f.captionColumn = std::move(column);
+  if (m_inLayoutPass) m_passCaptionHeights = std::move(heights);
 }
 
 void GanttLayoutEngine::layoutDataColumns(grphcs::IGraphics& target) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "gantt/GanttDateRange.h"
@@ -175,6 +176,9 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   bool m_inLayoutPass = false;
   std::optional<std::vector<GanttValuePosition>> m_passPositions;
   std::optional<DataIntervalSpan> m_passDataInterval;
+  /// The point and height of every caption row, as the caption column of the pass under way made
+  /// them: the row height reads these rather than every row of a large column once more.
+  std::optional<std::vector<std::pair<uint32_t, int32_t>>> m_passCaptionHeights;
   /// The rows the last layout walked, until the arrange pass that follows takes them.
   std::optional<std::vector<GanttValuePosition>> m_laidOutPositions;
 };

@@ -33,6 +33,7 @@ void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
       engine.m_laidOutPositions = std::move(engine.m_passPositions);
       engine.m_passPositions.reset();
       engine.m_passDataInterval.reset();
+      engine.m_passCaptionHeights.reset();
     }
   } rows(*this);
   m_fields.rowCount = rowCount();

@@ -1,7 +1,6 @@
 #include "gantt/layout/GanttLayoutEngine.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -83,15 +82,23 @@ void GanttLayoutEngine::computeBarHeight(grphcs::IGraphics& target) {
 
   const std::vector<GanttLinkFacts> links = source.links();
   if (!links.empty()) {
-    // An anchor is an interval edge: (interval id, at its End).
-    std::set<std::pair<uint64_t, bool>> starts;
-    std::set<std::pair<uint64_t, bool>> ends;
+    // An anchor is an interval edge: (interval id, at its End). Whether a start anchor is also an
+    // arrival one is found in two sorted lists (two trees would take a node an anchor).
+    std::vector<std::pair<uint64_t, bool>> starts;
+    std::vector<std::pair<uint64_t, bool>> ends;
+    starts.reserve(links.size());
+    ends.reserve(links.size());
     for (const GanttLinkFacts& link : links) {
-      starts.emplace(link.firstIntervalId, leavesFromEnd(link.linkType));
-      ends.emplace(link.secondIntervalId, arrivesAtEnd(link.linkType));
+      starts.emplace_back(link.firstIntervalId, leavesFromEnd(link.linkType));
+      ends.emplace_back(link.secondIntervalId, arrivesAtEnd(link.linkType));
     }
-    f.sharedLinkAnchors = std::any_of(starts.begin(), starts.end(),
-                                      [&](const auto& a) { return ends.count(a) != 0; });
+    std::sort(starts.begin(), starts.end());
+    std::sort(ends.begin(), ends.end());
+    auto end = ends.begin();
+    f.sharedLinkAnchors = std::any_of(starts.begin(), starts.end(), [&](const auto& a) {
+      end = std::lower_bound(end, ends.end(), a);
+      return end != ends.end() && *end == a;
+    });
     f.barHeight =
         std::max(f.barHeight, f.sharedLinkAnchors ? 2 * f.linkLineWidth : f.linkLineWidth);
   }
@@ -155,12 +162,18 @@ void GanttLayoutEngine::finishRowHeight() {
 
   if (f.captionColumn) {
     const PointRowCounts counts(positions);
-    for (const PointCaptionRow& row : f.captionColumn->rows) {
-      const int32_t count = counts.rowsOf(row.pointId);
-      const int32_t height = rectHeight(row.rowRect);
+    const auto share = [&](uint32_t pointId, int32_t height) {
+      const int32_t count = counts.rowsOf(pointId);
       // A point without rows has no row height to share its caption with.
       if (count > 0 && int64_t{f.computedRowHeight} * count < height)
         f.computedRowHeight = roundPixel(static_cast<double>(height) / count);
+    };
+    // Within the pass the column's rows are as it made them: their heights were kept.
+    if (m_passCaptionHeights) {
+      for (const auto& [pointId, height] : *m_passCaptionHeights) share(pointId, height);
+    } else {
+      for (const PointCaptionRow& row : f.captionColumn->rows)
+        share(row.pointId, rectHeight(row.rowRect));
     }
   }
 

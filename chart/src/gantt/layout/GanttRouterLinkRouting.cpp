@@ -26,12 +26,14 @@ void GanttRouterLinkRouting::clear() {
 }
 
 void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
-  m_records.clear();
   const GanttLayoutFields& f = engine.fields();
   // The provisional run's router serves the final run only; any other run makes its own.
   com::ComPtr<IGanttLinkRouter> kept = std::move(m_router);
   m_router = nullptr;
   if (!f.rowHeightFinal) kept = nullptr;
+  // The provisional run's records go back to its router, which may reuse them for the final run.
+  if (kept) kept->takeBackRecords(&m_records);
+  m_records.clear();
   if (rectHeight(f.bodyRect) <= 0 || rectWidth(f.bodyRect) <= 0 || f.rowHeight == 0 ||
       f.barHeight == 0)
     return;
@@ -66,12 +68,19 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
   router->setPortMargin(f.linkLineWidth);
   // The provisional run's router routes the final run over the same chart.
   router->setChartKeptUntilNextPass(!f.rowHeightFinal);
+  // The final run's router is released after it: nothing routes again with its memo.
+  router->setAnotherPassFollows(!f.rowHeightFinal);
+  router->setRecordsComeBack(!f.rowHeightFinal);
   router->computeRoutes(&m_records);
   if (!f.rowHeightFinal) m_router = router;
 }
 
 std::vector<RoutedRowSegment> GanttRouterLinkRouting::horizontalSegments() const {
   std::vector<RoutedRowSegment> segments;
+  // Counted first: a list grown by doubling writes its segments about twice, in fresh blocks.
+  std::size_t count = 0;
+  for (const LinkRecord& record : m_records) count += record.horizontals.size();
+  segments.reserve(count);
   for (const LinkRecord& record : m_records) {
     for (const RouteEntry& piece : record.horizontals)
       segments.push_back(RoutedRowSegment{piece.rowKey, piece.upper()});

@@ -26,6 +26,12 @@ void GanttLinkRouter::computeRoutes(std::vector<LinkRecord>* out) {
                 std::make_move_iterator(routed.end()));
 }
 
+void GanttLinkRouter::takeBackRecords(std::vector<LinkRecord>* records) {
+  if (!records) return;
+  m_engine.takeBackRecords(std::move(*records));
+  records->clear();
+}
+
 void GanttLinkRouter::setChart(IGanttChart* chart) {
   // The same chart keeps its source, and with it what the last pass kept of the chart.
   if (!chart || !m_chartSource || m_chartSource->chart() != chart)

@@ -39,6 +39,9 @@ class GanttLinkRouter : public com::ObjectRoot<GanttLinkRouter>, public IGanttLi
   void setShownInterval(const core::Date* begin, const core::Date* end) override;
   void setPortMargin(int32_t pixels) override { m_engine.settings().portMargin = pixels; }
   void setChartKeptUntilNextPass(bool kept) override { m_engine.setKeepsSourceRead(kept); }
+  void setAnotherPassFollows(bool follows) override { m_engine.setKeepsPassMemo(follows); }
+  void takeBackRecords(std::vector<LinkRecord>* records) override;
+  void setRecordsComeBack(bool back) override { m_engine.setRecordsComeBack(back); }
 
   /// The clock of the budget (borrowed, it must outlive the router); null keeps the current one.
   void setClock(const core::MicrosecondClock* clock);

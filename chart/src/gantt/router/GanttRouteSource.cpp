@@ -1,7 +1,6 @@
 #include "gantt/router/GanttRouteSource.h"
 
-#include <unordered_set>
-
+#include "gantt/GanttLinkTableWalk.h"
 #include "gantt/IGanttChart.h"
 
 namespace chart {
@@ -25,9 +24,9 @@ std::vector<com::ComPtr<IGanttChartLink>> GanttChartRouteSource::links() {
   if (!internal) return links;
   const GanttLinkMap* map = internal->getLinks();
   if (!map) return links;
-  std::unordered_set<IGanttChartLink*> seen;
-  for (const auto& [intervalId, link] : *map)
-    if (link && seen.insert(link.get()).second) links.push_back(link);
+  const std::vector<IGanttChartLink*> distinct = distinctLinks(*map);
+  links.reserve(distinct.size());
+  for (IGanttChartLink* link : distinct) links.emplace_back(link);
   return links;
 }
 

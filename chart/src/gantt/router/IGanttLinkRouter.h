@@ -36,6 +36,16 @@ struct IGanttLinkRouter : IUnknown {
   /// Whether the chart's rows, intervals and links stay as they are until the next computeRoutes
   /// (as within one layout): the next pass then takes what this one read of them.
   virtual void setChartKeptUntilNextPass(bool kept) = 0;
+  /// Whether another computeRoutes may follow this one; without one (a layout's final run, whose
+  /// router is then released) the pass keeps no memo of what it routed.
+  virtual void setAnotherPassFollows(bool follows) = 0;
+  /// The records the last computeRoutes appended, handed back by a caller done with them; records
+  /// is left empty. The next pass may reuse them rather than free them and make its own.
+  virtual void takeBackRecords(std::vector<LinkRecord>* records) = 0;
+  /// Whether the caller hands the records of this pass back, unchanged, before the next
+  /// computeRoutes: a next pass of the same input then takes its routes from them, and this pass
+  /// keeps no copy of them.
+  virtual void setRecordsComeBack(bool back) = 0;
 
  protected:
   ~IGanttLinkRouter() = default;

@@ -59,16 +59,37 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
   if (m_strategies.empty()) return;
   collectBarsOf(std::move(keptRows));
   if (m_bars.empty()) return;
+  std::vector<LinkRecord> returned = std::move(m_returnedRecords);
+  m_returnedRecords.clear();
   // The same rows give the same bars: the records collected from them are the memo's input.
-  if (sourceKept && lastPass)
+  const bool tookReturned = sourceKept && lastPass && holdInputOf(returned, *lastPass);
+  if (tookReturned) {
+    // The pass before's records, handed back, hold that input: their lists are taken over
+    // rather than freed and made again.
+    m_records = std::move(returned);
+    m_recordIndexValid = false;
+    for (LinkRecord& record : m_records) record.polylines.clear();
+  } else if (sourceKept && lastPass) {
     takeCollectedRecords(*lastPass);
-  else
+  } else {
     collectRecords();
+  }
   if (m_records.empty()) return;
-  if (lastPass && hasInputOf(*lastPass)) {
+  // A memo whose pieces stayed in its records serves only with those records back.
+  const bool sameInput =
+      lastPass && (!lastPass->piecesInRecords || tookReturned) && hasInputOf(*lastPass);
+  if (tookReturned && !(sameInput && lastPass->piecesInRecords)) {
+    for (LinkRecord& record : m_records) {
+      record.horizontals.clear();
+      record.verticals.clear();
+    }
+  }
+  if (sameInput) {
     placeAllPorts();
     m_statistics = lastPass->statistics;
-    if (!lastPass->routedPieceCounts.empty()) {
+    if (lastPass->piecesInRecords) {
+      // The records taken back hold the pieces routed from this input.
+    } else if (!lastPass->routedPieceCounts.empty()) {
       // The collected records are the routed ones but for their pieces.
       takeRoutedPieces(*lastPass);
       if (keepRecords) m_lastPass = std::move(lastPass);
@@ -81,12 +102,14 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out, bool keepReco
       m_records = std::move(lastPass->routed);
     }
     m_recordIndexValid = false;
+  } else if (!m_keepsPassMemo) {
+    routePieces();
   } else {
     PassMemo memo = memoOfInput();
     routePieces();
     // A pass that the budget cut short could find more another time: only a whole one is kept.
     if (!m_budgetSpent) {
-      keepRoutedPieces(memo);
+      keepRoutedPieces(memo, m_recordsComeBack && !keepRecords);
       memo.statistics = m_statistics;
       m_lastPass = std::move(memo);
     }
@@ -140,11 +163,15 @@ LinkRouterEngine::PassMemo LinkRouterEngine::memoOfInput() const {
   return memo;
 }
 
-void LinkRouterEngine::keepRoutedPieces(PassMemo& memo) const {
+void LinkRouterEngine::keepRoutedPieces(PassMemo& memo, bool recordsComeBack) const {
   const bool onlyPieces = std::all_of(m_records.begin(), m_records.end(),
                                       [](const LinkRecord& r) { return r.polylines.empty(); });
   if (!onlyPieces || !recordsHoldInputOf(memo)) {
     memo.routed = m_records;
+    return;
+  }
+  if (recordsComeBack) {
+    memo.piecesInRecords = true;
     return;
   }
   std::size_t count = 0;
@@ -250,13 +277,13 @@ bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
   return recordsHoldInputOf(memo);
 }
 
-bool LinkRouterEngine::recordsHoldInputOf(const PassMemo& memo) const {
-  if (m_records.size() != memo.recordSizes.size()) return false;
+bool LinkRouterEngine::holdInputOf(const std::vector<LinkRecord>& records, const PassMemo& memo) {
+  if (records.size() != memo.recordSizes.size()) return false;
   auto anchor = memo.anchors.begin();
   auto link = memo.links.begin();
   // The sizes bound every read below: a record's runs are compared only once its sizes match.
-  for (std::size_t i = 0; i < m_records.size(); ++i) {
-    const LinkRecord& record = m_records[i];
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const LinkRecord& record = records[i];
     const std::array<uint32_t, 3>& sizes = memo.recordSizes[i];
     if (record.fromAnchors.size() != sizes[0] || record.toAnchors.size() != sizes[1] ||
         record.links.size() != sizes[2])
@@ -275,23 +302,43 @@ void LinkRouterEngine::collectRecords() {
   m_records.clear();
   m_recordIndexValid = false;
   if (!m_source) return;
-  std::set<AnchorKey> seen;
   std::vector<com::ComPtr<IGanttChartLink>> links = m_source->links();
-  m_records.reserve(links.size());
-  for (com::ComPtr<IGanttChartLink>& link : links) {
-    const uint64_t begin = link->getBegin();
-    const uint64_t end = link->getEnd();
+  // The links between two bars with their anchors, in link order.
+  struct Anchored {
+    std::size_t link;
+    LinkAnchor from;
+    LinkAnchor to;
+  };
+  std::vector<Anchored> anchored;
+  anchored.reserve(links.size());
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    IGanttChartLink& link = *links[i];
+    const uint64_t begin = link.getBegin();
+    const uint64_t end = link.getEnd();
     if (!m_bars.contains(begin) || !m_bars.contains(end)) continue;
-    const int32_t type = link->getLinkType();
-    const LinkAnchor from = startAnchorOf(begin, type);
-    const LinkAnchor to = arrivalAnchorOf(end, type);
-    // A duplicate link gets no record and is not added to the first one's links.
-    if (!seen.insert({from.intervalId, from.onBeginEdge, to.intervalId, to.onBeginEdge}).second)
-      continue;
+    const int32_t type = link.getLinkType();
+    anchored.push_back({i, startAnchorOf(begin, type), arrivalAnchorOf(end, type)});
+  }
+  // A duplicate link (the anchors of one before it) gets no record and is not added to the first
+  // one's links. The duplicates are found in one sorted list of keys rather than a set of a node a
+  // link.
+  std::vector<std::pair<AnchorKey, std::size_t>> keys;
+  keys.reserve(anchored.size());
+  for (std::size_t k = 0; k < anchored.size(); ++k) {
+    const Anchored& a = anchored[k];
+    keys.push_back({{a.from.intervalId, a.from.onBeginEdge, a.to.intervalId, a.to.onBeginEdge}, k});
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<bool> repeated(anchored.size(), false);
+  for (std::size_t k = 1; k < keys.size(); ++k)
+    if (keys[k].first == keys[k - 1].first) repeated[keys[k].second] = true;
+  m_records.reserve(anchored.size());
+  for (std::size_t k = 0; k < anchored.size(); ++k) {
+    if (repeated[k]) continue;
     LinkRecord record;
-    record.fromAnchors.push_back(from);
-    record.toAnchors.push_back(to);
-    record.links.push_back(std::move(link));
+    record.fromAnchors.push_back(anchored[k].from);
+    record.toAnchors.push_back(anchored[k].to);
+    record.links.push_back(std::move(links[anchored[k].link]));
     m_records.push_back(std::move(record));
   }
   mergeRecords(true);

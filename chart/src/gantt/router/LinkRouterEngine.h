@@ -81,6 +81,18 @@ class LinkRouterEngine {
   /// from it) instead of reading the source again. A layout routes twice over one chart: the
   /// second pass need not walk the chart's rows and links again.
   void setKeepsSourceRead(bool keeps) { m_keepsSourceRead = keeps; }
+  /// The records that the last pass gave, handed back by a caller done with them: the next pass,
+  /// when it takes the records of that pass's input, takes these over rather than making its own.
+  /// Any other pass drops them.
+  void takeBackRecords(std::vector<LinkRecord> records) { m_returnedRecords = std::move(records); }
+  /// Whether the caller hands the records of each pass back, as they were moved out to it, before
+  /// the next pass: the memo of a pass whose records hold only pieces then keeps no copy of them.
+  /// A next pass of the same input without them back searches again.
+  void setRecordsComeBack(bool back) { m_recordsComeBack = back; }
+  /// Whether a pass keeps the memo of its input and routes for a pass of the same input (as it
+  /// does unless told that no pass follows): a large chart's memo is a copy of every bar, anchor
+  /// and piece, written once and never read when nothing routes again.
+  void setKeepsPassMemo(bool keeps) { m_keepsPassMemo = keeps; }
   /// The clock of the budget, borrowed; it must outlive the engine.
   void setClock(const core::MicrosecondClock& clock) { m_clock = &clock; }
   /// Replaces the strategy table (an empty one is built by the next pass).
@@ -239,6 +251,9 @@ class LinkRouterEngine {
       RouteEntry entry() const;
     };
     std::vector<Piece> routedPieces;
+    /// Instead: the routed records hold the pieces, as the pass moved them out; a pass of the same
+    /// input that takes those records back (takeBackRecords) takes them with their pieces.
+    bool piecesInRecords = false;
     /// Otherwise the records with their pieces, before any polyline.
     std::vector<LinkRecord> routed;
     RoutingStatistics statistics;
@@ -248,9 +263,11 @@ class LinkRouterEngine {
   /// Whether the bars, row keys, collected records and settings (polylines aside) are memo's.
   bool hasInputOf(const PassMemo& memo) const;
   /// Whether the records hold the anchors and links of memo's input, in its order.
-  bool recordsHoldInputOf(const PassMemo& memo) const;
-  /// Keeps the routed records in memo: their pieces alone when that is enough.
-  void keepRoutedPieces(PassMemo& memo) const;
+  bool recordsHoldInputOf(const PassMemo& memo) const { return holdInputOf(m_records, memo); }
+  static bool holdInputOf(const std::vector<LinkRecord>& records, const PassMemo& memo);
+  /// Keeps the routed records in memo: their pieces alone when that is enough, or only that the
+  /// records hold them when they come back to the next pass.
+  void keepRoutedPieces(PassMemo& memo, bool recordsComeBack) const;
   /// Gives the records of this pass, memo's input, the pieces memo kept for them.
   void takeRoutedPieces(const PassMemo& memo);
   /// The rows as a pass read them from the source: keys in display order, intervals row by row.
@@ -325,6 +342,9 @@ class LinkRouterEngine {
   mutable bool m_budgetSpent = false;
   std::optional<PassMemo> m_lastPass;
   bool m_keepsSourceRead = false;
+  bool m_keepsPassMemo = true;
+  std::vector<LinkRecord> m_returnedRecords;
+  bool m_recordsComeBack = false;
   /// The rows the last pass read, when it kept them.
   std::optional<RowsRead> m_keptRows;
 };

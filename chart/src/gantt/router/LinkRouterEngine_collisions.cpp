@@ -14,6 +14,7 @@ void LinkRouterEngine::startPieceIndex() {
   m_pieceIndexActive = m_records.size() >= m_pieceIndexThreshold;
   if (!m_pieceIndexActive) return;
   m_pieceIndex.reserveBars(m_bars.size());
+  m_pieceIndex.reservePieces(m_records.size());
   for (const auto& [id, bar] : m_bars) m_pieceIndex.addBar(bar);
   m_pieceIndex.sealBars();
   m_piecesBeforePassEnd = 0;

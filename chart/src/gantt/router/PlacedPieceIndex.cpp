@@ -272,6 +272,12 @@ void PlacedPieceIndex::clear() {
   m_barsByEnd.clear();
 }
 
+void PlacedPieceIndex::reservePieces(std::size_t records) {
+  // A routed record lays a few horizontals and verticals: stubs, a lane and the bends between.
+  m_horizontals.reserve(4 * records);
+  m_verticals.reserve(2 * records);
+}
+
 void PlacedPieceIndex::reserveBars(std::size_t count) {
   m_barsByBand.reserve(count);
   m_barsByBegin.reserve(count);

@@ -175,6 +175,10 @@ class PlacedPieceIndex {
   void clear();
   /// Room for count bars in the lists that take every bar.
   void reserveBars(std::size_t count);
+  /// Room for about as many horizontals and verticals as the records of a pass of count records
+  /// lay, so that a large pass's lists do not move from block to block as they grow. Room never
+  /// written costs no memory.
+  void reservePieces(std::size_t records);
   void addBar(const BarRecord& bar);
   /// Orders the bars added so far for quick queries.
   void sealBars();

@@ -67,8 +67,29 @@ TEST(GanttColumnArrangementTest, ScrolledCaptionRowsAboveTheBodyAreDropped) {
   arrangeCaptionColumn(column, kPositions, frame(3));
   ASSERT_TRUE(column);
   ASSERT_EQ(column->rows.size(), 1u);
-  EXPECT_EQ(column->rows[0].pointId, 2u);
+  // The row that stays is placed whole where the body begins.
+  const PointCaptionRow& second = column->rows[0];
+  EXPECT_EQ(second.pointId, 2u);
+  EXPECT_EQ(second.rowRect, core::Rect(0, 40, 100, 75));
+  EXPECT_EQ(second.innerRect, core::Rect(1, 41, 98, 73));
+  EXPECT_EQ(second.expander, core::Rect(2, 42, 12, 52));
+  EXPECT_FALSE(second.text);
+  EXPECT_EQ(second.bottomLineStart, core::Point(0, 74));
+  EXPECT_EQ(second.bottomLineEnd, core::Point(100, 74));
+  EXPECT_EQ(second.rightLineStart, core::Point(99, 40));
+  EXPECT_EQ(second.rightLineEnd, core::Point(99, 75));
   EXPECT_EQ(column->rect, core::Rect(0, 40, 100, 75));
+
+  // A body that ends within the first row's rows drops the row below it.
+  column = captions();
+  ColumnArrangeFrame shortBody = frame();
+  shortBody.bodyRect.bottom = 90;
+  arrangeCaptionColumn(column, kPositions, shortBody);
+  ASSERT_TRUE(column);
+  ASSERT_EQ(column->rows.size(), 1u);
+  EXPECT_EQ(column->rows[0].pointId, 1u);
+  EXPECT_EQ(column->rows[0].text, core::Rect(5, 42, 95, 53));
+  EXPECT_EQ(column->rect, core::Rect(0, 40, 100, 100));
 
   ColumnArrangeFrame noBody = frame();
   noBody.bodyRect.bottom = noBody.bodyRect.top;

@@ -92,6 +92,9 @@ TEST_F(GanttLayoutColumnsTest, ACaptionWiderThanTheCapIsCutOrWrapped) {
   EXPECT_LE(row.text->right - row.text->left, available);
   EXPECT_GT(row.text->bottom - row.text->top, fields().digitHeight);
   EXPECT_GT(row.rowRect.bottom, cut.bottom - cut.top + 6 + 1);
+  // The one row of the point takes the wrapped caption's height.
+  EXPECT_GT(row.rowRect.bottom, fields().barHeight + 2 * fields().barMargin + 1);
+  EXPECT_EQ(results().getRowHeight(), row.rowRect.bottom);
 }
 
 TEST_F(GanttLayoutColumnsTest, TooNarrowAPlotHasNoCaptionColumn) {

@@ -248,6 +248,37 @@ TEST_F(GanttLayoutPassTest, LinkCountsFillTheValueCaches) {
   EXPECT_EQ(results().getSelectionFrameWidth(), 2);
 }
 
+// An anchor is shared when one link starts at an interval edge where another arrives: the same
+// interval at another edge is not.
+TEST_F(GanttLayoutPassTest, SharedLinkAnchorsAreOneEdgeThatLinksLeaveAndReach) {
+  struct Case {
+    const char* name;
+    std::vector<GanttLinkFacts> links;
+    bool shared;
+  };
+  // Types: BeginEnd 0, BeginBegin 1, EndBegin 2, EndEnd 3.
+  const Case cases[] = {
+      {"one link", {{11, 21, 2}}, false},
+      {"21 Begin reached and left", {{11, 21, 2}, {21, 12, 1}}, true},
+      {"21 Begin reached, its End left", {{11, 21, 2}, {21, 12, 3}}, false},
+      {"21 Begin left, its End reached", {{21, 11, 0}, {12, 21, 0}}, false},
+      {"21 End reached and left", {{12, 21, 3}, {21, 11, 2}}, true},
+      {"11 End left first, reached last", {{11, 12, 2}, {21, 11, 0}}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    source().positions = {{1, 1}, {1, 2}};
+    source().intervals[source().positions[0].key()] = {
+        {11, core::Date(2024, 1, 2), core::Date(2024, 1, 5), {}, true},
+        {12, core::Date(2024, 1, 1), core::Date(2024, 1, 5), {}, true}};
+    source().intervals[source().positions[1].key()] = {
+        {21, core::Date(2024, 1, 6), core::Date(2024, 1, 8), {}, true}};
+    source().allLinks = c.links;
+    layout();
+    EXPECT_EQ(fields().sharedLinkAnchors, c.shared);
+  }
+}
+
 TEST_F(GanttLayoutPassTest, WrappedIntervalTextsMakeTheBarsHigher) {
   giveRows(2);
   source().placement = 2;

@@ -44,6 +44,12 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
   }
   void setPortMargin(int32_t pixels) override { portMargin = pixels; }
   void setChartKeptUntilNextPass(bool kept) override { chartKept = kept; }
+  void setAnotherPassFollows(bool follows) override { anotherPass = follows; }
+  void setRecordsComeBack(bool back) override { recordsBack = back; }
+  void takeBackRecords(std::vector<LinkRecord>* records) override {
+    handedBack += records->size();
+    records->clear();
+  }
 
   IGanttChart* chart = nullptr;
   core::Rect plot;
@@ -51,6 +57,9 @@ class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLi
   int32_t rowPitch = 0, barHeight = 0, rowGap = 0, stub = 0, spacing = 0, portMargin = 0;
   bool polylines = false;
   std::optional<bool> chartKept;
+  std::optional<bool> anotherPass;
+  std::optional<bool> recordsBack;
+  std::size_t handedBack = 0;
   core::Date begin, end;
 };
 
@@ -122,8 +131,10 @@ TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) 
   EXPECT_EQ(m_router->spacing, 4);
   EXPECT_TRUE(m_router->polylines);
   EXPECT_EQ(m_router->portMargin, 2);
-  // A final run is the last over this chart as it is.
+  // A final run is the last over this chart as it is, and the last of its router.
   EXPECT_EQ(m_router->chartKept, false);
+  EXPECT_EQ(m_router->anotherPass, false);
+  EXPECT_EQ(m_router->recordsBack, false);
   core::Date begin, end;
   m_gantt->getDisplayedInterval(begin, end);
   EXPECT_EQ(m_router->begin, begin);
@@ -142,14 +153,24 @@ TEST_F(GanttRouterLinkRoutingTest, TheRouterGetsTheChartAndTheMeasuredGeometry) 
     EXPECT_EQ(step.drawableRoutes(LinkRowWindow{30, 40, view.scrollOffset}).size(), view.routes);
   }
 
-  // A second run keeps only its own routes.
+  // A second run keeps only its own routes; the router of the first is gone and gets none back.
   step.route(engine());
   EXPECT_EQ(step.records().size(), 1u);
+  EXPECT_EQ(m_router->handedBack, 0u);
 
-  // A provisional run tells its router that the final run routes the same chart.
+  // A provisional run tells its router that the final run routes the same chart after it.
   engine().fields().rowHeightFinal = false;
   step.route(engine());
   EXPECT_EQ(m_router->chartKept, true);
+  EXPECT_EQ(m_router->anotherPass, true);
+  EXPECT_EQ(m_router->recordsBack, true);
+  // The final run hands the provisional records back to the router it keeps.
+  engine().fields().rowHeightFinal = true;
+  RecordingRouter* provisional = m_router;
+  step.route(engine());
+  EXPECT_EQ(m_router, provisional);
+  EXPECT_EQ(m_router->handedBack, 1u);
+  EXPECT_EQ(step.records().size(), 1u);
 }
 
 TEST_F(GanttRouterLinkRoutingTest, NothingToRouteMakesNoRouter) {

@@ -392,6 +392,129 @@ TEST_F(LinkRouterTest, TakenRecordsAreTheCopiesAPassWouldGive) {
   }
 }
 
+// A pass told that no pass follows keeps no memo: the pass after it, of the same input, searches
+// again and finds what the memo would have given. Told again that passes follow, it keeps one.
+TEST_F(LinkRouterTest, APassThatNoPassFollowsKeepsNoMemo) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}, {4, 20, 60}});
+  source.addRow({{3, 150, 250}});
+  source.addLink(1, 2, kEndBegin);
+  source.addLink(4, 3, kBeginEnd);
+  engine.setStrategies(buildRouteStrategyTable());
+  struct Pass {
+    const char* name;
+    bool keepsMemo;
+    bool searches;
+  };
+  const Pass passes[] = {{"the last: no memo", false, true},
+                         {"after it: searches, keeps a memo", true, true},
+                         {"after that one: the memo's pieces", true, false}};
+  const std::vector<LinkRecord> want = compute();
+  ASSERT_FALSE(want.empty());
+  // A pass of another input in between: the table's first pass finds no memo of its own input.
+  engine.settings().rowPitch = 32;
+  compute();
+  engine.settings().rowPitch = 30;
+  for (const Pass& pass : passes) {
+    SCOPED_TRACE(pass.name);
+    engine.setKeepsPassMemo(pass.keepsMemo);
+    const uint64_t reads = clock.reads;
+    const std::vector<LinkRecord> routed = compute();
+    EXPECT_EQ(clock.reads > reads, pass.searches);
+    expectSameRecords(routed, want);
+  }
+}
+
+// The records of a pass that kept its source read, handed back, serve the next pass as its
+// collected records when they hold what that pass collected; changed ones are dropped. Either way
+// the next pass routes what a pass that read the source routes.
+TEST_F(LinkRouterTest, RecordsHandedBackServeTheNextPassWhenTheyHoldItsInput) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}, {4, 20, 60}});
+  source.addRow({{3, 150, 250}});
+  source.addLink(1, 2, kEndBegin);
+  source.addLink(1, 3, kEndBegin);
+  source.addLink(4, 3, kBeginEnd);
+  struct Case {
+    const char* name;
+    bool handBack;
+    bool change;
+    bool reused;
+  };
+  const Case cases[] = {{"handed back as given", true, false, true},
+                        {"handed back changed", true, true, false},
+                        {"none handed back", false, false, false}};
+  LinkRouterEngine fresh;
+  setUpEngine(fresh, source, clock);
+  fresh.settings().rowPitch = 34;
+  std::vector<LinkRecord> want;
+  fresh.computeRoutes(want, false);
+  ASSERT_EQ(want.size(), 2u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRouterEngine router;
+    setUpEngine(router, source, clock);
+    router.settings().buildPolylines = false;
+    router.setKeepsSourceRead(true);
+    std::vector<LinkRecord> provisional;
+    router.computeRoutes(provisional, false);
+    ASSERT_EQ(provisional.size(), 2u);
+    if (c.change) provisional[1].toAnchors.back().intervalId = 2;
+    const LinkAnchor* anchors = provisional[0].fromAnchors.data();
+    if (c.handBack) router.takeBackRecords(std::move(provisional));
+    router.setKeepsSourceRead(false);
+    router.settings().rowPitch = 34;
+    router.settings().buildPolylines = true;
+    std::vector<LinkRecord> final;
+    router.computeRoutes(final, false);
+    expectSameRecords(final, want);
+    EXPECT_EQ(final[0].fromAnchors.data() == anchors, c.reused);
+  }
+}
+
+// A pass whose records come back keeps no copy of their pieces: the next pass of the same input
+// takes them from the records handed back without searching, and searches when none come back.
+// Either way it routes what a pass that read the source routes.
+TEST_F(LinkRouterTest, APassWhoseRecordsComeBackTakesTheirPieces) {
+  source.addRow({{1, 0, 100}});
+  source.addRow({{2, 200, 300}, {4, 20, 60}});
+  source.addRow({{3, 150, 250}});
+  source.addLink(1, 2, kEndBegin);
+  source.addLink(1, 3, kEndBegin);
+  source.addLink(4, 3, kBeginEnd);
+  LinkRouterEngine fresh;
+  setUpEngine(fresh, source, clock);
+  std::vector<LinkRecord> want;
+  fresh.computeRoutes(want, false);
+  ASSERT_EQ(want.size(), 2u);
+  struct Case {
+    const char* name;
+    bool handBack;
+    bool searches;
+  };
+  const Case cases[] = {{"handed back", true, false}, {"none handed back", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkRouterEngine router;
+    setUpEngine(router, source, clock);
+    router.settings().buildPolylines = false;
+    router.setKeepsSourceRead(true);
+    router.setRecordsComeBack(true);
+    std::vector<LinkRecord> provisional;
+    router.computeRoutes(provisional, false);
+    if (c.handBack) router.takeBackRecords(std::move(provisional));
+    router.setKeepsSourceRead(false);
+    router.setRecordsComeBack(false);
+    router.settings().buildPolylines = true;
+    const uint64_t reads = clock.reads;
+    std::vector<LinkRecord> final;
+    router.computeRoutes(final, false);
+    EXPECT_EQ(clock.reads > reads, c.searches);
+    expectSameRecords(final, want);
+    EXPECT_EQ(router.statistics().routed, fresh.statistics().routed);
+  }
+}
+
 // A pass told that its source stays as it is keeps what it read of it: the next pass, with another
 // row pitch and polylines, reads no row of the source, and its links only when the pass before
 // kept no memo (its budget ran out), and routes what a pass that read the source routes. Only that

@@ -203,6 +203,25 @@ TEST_F(GanttChartXmlTest, CellsUnderNamesTheirColumnNoLongerHasWriteAsTheyRead) 
   }
 }
 
+// A value the layout gave a record before anything made it is written as one made at once.
+TEST_F(GanttChartXmlTest, ValuesDueFromTheLayoutAreWrittenAsMadeOnes) {
+  com::ComPtr<IGanttChart> made = GanttChart::create();
+  com::ComPtr<IGanttChart> due = GanttChart::create();
+  for (IGanttChart* chart : {made.get(), due.get()}) {
+    const uint32_t point = chart->getPointStore()->addItem(0)->getId();
+    const uint32_t series = chart->getSeriesStore()->addItem(0)->getId();
+    const uint64_t value = uint64_t{point} << 32 | series;
+    addFullChartInterval(*static_cast<GanttChart*>(chart), value, 1, core::Date(2024, 5, 1));
+    if (chart == made.get()) chart->getValue(value, false, true);
+    GanttChartData::ValueLayoutRecord record;
+    record.firstIntervalId = record.lastIntervalId = 1;
+    static_cast<GanttChart*>(chart)->setValueLayout(value, true, record);
+  }
+  const std::string xml = write(valueOf(made.get()));
+  EXPECT_NE(xml.find("ChartValue"), std::string::npos) << xml;
+  EXPECT_EQ(write(valueOf(due.get())), xml);
+}
+
 TEST_F(GanttChartXmlTest, AnAutomaticTextPlacementIsWrittenAsStored) {
   com::ComPtr<IGanttChart> chart = GanttChart::create();
   const std::string xml = write(valueOf(chart.get()));
