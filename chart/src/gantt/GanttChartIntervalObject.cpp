@@ -24,7 +24,7 @@ void GanttChartIntervalObject::assign(IGanttChartInterval* other) {
   m_valueId = other->getValueId();
   m_begin = other->getBegin();
   m_end = other->getEnd();
-  m_text = other->textRef();
+  setText(other->text());
   core::Color color;
   other->getColor(color);
   setColor(color);
@@ -34,6 +34,12 @@ void GanttChartIntervalObject::assign(IGanttChartInterval* other) {
   m_id = other->getId();
   other->getTextColor(color);
   setTextColor(color);
+}
+
+const core::LocalWString& GanttChartIntervalObject::text() {
+  // Only ever read (and holding no texts), so threads may share it.
+  static const core::LocalWString kNone;
+  return m_look ? m_look->text : kNone;
 }
 
 void GanttChartIntervalObject::getDetails(core::GenericValue& out) {
@@ -75,7 +81,7 @@ bool GanttChartIntervalObject::getPropVal(int32_t prop, core::GenericValue& valu
       getDetails(value);
       return true;
     case kText:
-      value = readEntryText(*m_chart, m_text);
+      value = readEntryText(*m_chart, text());
       return true;
     case kValue:
       value = itemScriptValue(m_chart->getValueObject(m_valueId, false, true).get());
@@ -114,7 +120,7 @@ bool GanttChartIntervalObject::setPropVal(int32_t prop, const core::GenericValue
       setDetails(value);
       break;
     case kText:
-      if (!writeEntryText(*m_chart, m_text, value)) return false;
+      if (!writeEntryText(*m_chart, look().text, value)) return false;
       break;
     case kColor:
       setColor(colorOf(value));
@@ -171,9 +177,9 @@ void GanttChartIntervalObject::toStream(core::IOutPersistenceStorage* storage, i
   stream.put(m_valueId);
   stream.put(m_begin);
   stream.put(m_end);
-  m_text.serialize(stream);
   const Look defaults;
   const Look& look = m_look ? *m_look : defaults;
+  look.text.serialize(stream);
   writeValueInMode(*storage, look.details, mode);
   core::to_stream(stream, look.color);
   stream.put(m_id);
@@ -207,14 +213,15 @@ void GanttChartIntervalObject::fromStream(core::IInPersistenceStorage* storage, 
   stream.skipListContent();
   stream.getEndOfList();
   // The block first: nothing below fails once it is there.
-  if (!details.isUndefined() || !(color == core::Color()) || !(textColor == core::Color())) look();
+  if (!text.content().empty() || !details.isUndefined() || !(color == core::Color()) ||
+      !(textColor == core::Color()))
+    look();
   m_valueId = valueId;
   // Held to the date range as setBegin and setEnd hold them, so that the XML form, whose reader
   // sets them so, reads back the dates this form gave.
   m_begin = clampIntervalDate(begin);
   m_end = clampIntervalDate(end);
-  m_text = std::move(text);
-  if (m_look) *m_look = {std::move(details), color, textColor};
+  if (m_look) *m_look = {std::move(text), std::move(details), color, textColor};
   m_id = id;
 }
 

@@ -77,9 +77,12 @@ class GanttChartIntervalObject : public com::ObjectRoot<GanttChartIntervalObject
   void setBegin(core::Date date) override;
   core::Date getEnd() override { return m_end; }
   void setEnd(core::Date date) override;
-  core::LocalWString& textRef() override { return m_text; }
-  tql::WString getText(std::u16string_view language) override { return m_text.getString(language); }
-  void setText(const core::LocalWString& text) override { m_text = text; }
+  core::LocalWString& textRef() override { return look().text; }
+  const core::LocalWString& text() override;
+  tql::WString getText(std::u16string_view language) override { return text().getString(language); }
+  void setText(const core::LocalWString& text) override {
+    if (m_look || !text.content().empty()) look().text = text;
+  }
   void getDetails(core::GenericValue& out) override;
   void setDetails(const core::GenericValue& value) override;
   bool isValid() override;
@@ -116,10 +119,11 @@ class GanttChartIntervalObject : public com::ObjectRoot<GanttChartIntervalObject
   bool isAlive() const { return m_chart && m_valueId != 0 && m_id != 0; }
   IGanttChartInterval* self() { return this; }
 
-  // Few intervals have Details or colours of their own: these live in a block made on the first
-  // write of anything but the defaults (no Details, automatic colours), so that an interval stays
-  // a few cache lines. A chart of many rows frees its intervals through cold memory.
+  // Few intervals have a Text, Details or colours of their own: these live in a block made on the
+  // first write of anything but the defaults (no text, no Details, automatic colours), so that an
+  // interval stays a few cache lines. A chart of many rows frees its intervals through cold memory.
   struct Look {
+    core::LocalWString text;
     core::GenericValue details;
     core::Color color;
     core::Color textColor;
@@ -133,7 +137,6 @@ class GanttChartIntervalObject : public com::ObjectRoot<GanttChartIntervalObject
   uint64_t m_id = 0;
   core::Date m_begin;
   core::Date m_end;
-  core::LocalWString m_text;
   GanttDataOwner* m_chart = nullptr;
   std::unique_ptr<Look> m_look;
   bool m_registered = false;

@@ -230,9 +230,9 @@ TEST_F(GanttChartIntervalObjectTest, ListFormRoundTripsAndReadsOlderVersions) {
   EXPECT_EQ(damaged->getValueId(), 0u);
 }
 
-// Details and colours are kept apart from the interval until one is set: whatever the interval
-// went through, it reads, writes and copies as the values it holds.
-TEST_F(GanttChartIntervalObjectTest, DetailsAndColoursReadAndTravelAsTheyWereLastSet) {
+// Text, Details and colours are kept apart from the interval until one is set: whatever the
+// interval went through, it reads, writes and copies as the values it holds.
+TEST_F(GanttChartIntervalObjectTest, TextDetailsAndColoursReadAndTravelAsTheyWereLastSet) {
   auto fresh = [] {
     return createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
   };
@@ -267,6 +267,18 @@ TEST_F(GanttChartIntervalObjectTest, DetailsAndColoursReadAndTravelAsTheyWereLas
        },
        true},
       {"only a text colour", [&](IGanttChartInterval& i) { i.setTextColor(blue); }, false},
+      {"a text, then none",
+       [&](IGanttChartInterval& i) {
+         i.setText(core::LocalWString(language(), tql::WString(u"bar")));
+         i.setText(core::LocalWString());
+       },
+       true},
+      {"a text and a text colour",
+       [&](IGanttChartInterval& i) {
+         i.setText(core::LocalWString(language(), tql::WString(u"bar")));
+         i.setTextColor(blue);
+       },
+       false},
       {"copied from a coloured one",
        [&](IGanttChartInterval& i) {
          com::ComPtr<IGanttChartInterval> source = fresh();
@@ -296,6 +308,7 @@ TEST_F(GanttChartIntervalObjectTest, DetailsAndColoursReadAndTravelAsTheyWereLas
       core::GenericValue details(core::Value(1));
       interval->getDetails(details);
       EXPECT_TRUE(details.isUndefined());
+      EXPECT_TRUE(interval->text().content().empty());
       EXPECT_EQ(colour(*interval, false), core::Color());
       EXPECT_EQ(colour(*interval, true), core::Color());
       continue;
