@@ -15,19 +15,30 @@
 
 namespace chart {
 
+const ChartItem::Values& ChartItem::values() const {
+  // Only ever read (and holding no texts), so threads may share it.
+  static const Values kNone;
+  return m_values ? *m_values : kNone;
+}
+
 void ChartItem::assign(IChartItem* source) {
   if (!source || source == this) return;
+  core::GenericValue value;
+  source->getValue(value);
+  core::GenericValue details;
+  source->getDetails(details);
+  if (!value.isUndefined() || !details.isUndefined()) ownValues();
   m_id = source->getId();
   m_parentId = source->getParentId();
   m_firstChildId = source->getFirstChildId();
   m_nextSiblingId = source->getNextSiblingId();
   m_lastChildId = source->getLastChildId();
-  source->getValue(m_value);
+  if (m_values) m_values->value = std::move(value);
   m_text = source->getText();
   m_flags = source->getFlags();
   if (com::ComPtr<ChartItemColorRef> colors = com::queryInterface<ChartItemColorRef>(source))
     m_colorId = colors->getColorId();
-  source->getDetails(m_details);
+  if (m_values) m_values->details = std::move(details);
 }
 
 void ChartItem::setStore(IChartItemStore* store) {
@@ -52,7 +63,7 @@ void ChartItem::expand(bool expanded, bool recursive) {
 tql::WString ChartItem::getPresentation(std::u16string_view language) {
   tql::WString text = m_text.getString(language);
   if (!text.empty()) return text;
-  return core::format(m_value, tql::WString());
+  return core::format(values().value, tql::WString());
 }
 
 ChartItemColorPair ChartItem::colorPair() {
@@ -127,10 +138,10 @@ bool ChartItem::getSharedProperty(int32_t shared, core::GenericValue& value) {
       return true;
     }
     case kValueProperty:
-      value = m_value;
+      value = values().value;
       return true;
     case kDetailsProperty:
-      value = m_details;
+      value = values().details;
       return true;
     case kTextProperty:
       if (xmob::IXmobFactory* context = languageContext())
@@ -159,11 +170,11 @@ bool ChartItem::setSharedProperty(int32_t shared, const core::GenericValue& valu
     case kItemsProperty:
       return true;
     case kValueProperty:
-      m_value = value;
+      setValue(value);
       store->markOwnerChartChanged();
       return true;
     case kDetailsProperty:
-      m_details = value;
+      setDetails(value);
       break;
     case kTextProperty: {
       tql::WString text = stringOf(value);
@@ -220,9 +231,9 @@ void ChartItem::toStream(core::IOutPersistenceStorage* storage, int32_t mode) {
   stream.put(m_firstChildId);
   stream.put(m_nextSiblingId);
   stream.put(m_lastChildId);
-  writeValueInMode(*storage, m_value, mode);
+  writeValueInMode(*storage, values().value, mode);
   m_text.serialize(stream);
-  writeValueInMode(*storage, m_details, mode);
+  writeValueInMode(*storage, values().details, mode);
   stream.put(m_colorId);
   stream.put(m_flags);
   stream.putEndOfList();
@@ -273,14 +284,15 @@ void ChartItem::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   stream.skipListContent();
   stream.getEndOfList();
 
+  // The block first: nothing below fails once it is there.
+  if (!value.isUndefined() || !details.isUndefined()) ownValues();
   m_id = id;
   m_parentId = parentId;
   m_firstChildId = firstChildId;
   m_nextSiblingId = nextSiblingId;
   m_lastChildId = lastChildId;
-  m_value = std::move(value);
   m_text = std::move(text);
-  m_details = std::move(details);
+  if (m_values) *m_values = {std::move(value), std::move(details)};
   m_flags = flags;
   m_colorId = colorId;
   if (inlinePair) takeColorPair(*inlinePair);

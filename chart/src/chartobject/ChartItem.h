@@ -3,6 +3,7 @@
 // series, a pivot dimension item): at once the store's record and the script value scripts hold.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 
 #include "chartobject/ChartItemInterfaces.h"
@@ -78,16 +79,20 @@ class ChartItem : public IChartItem,
   void setLevel(uint32_t level) override {
     m_flags = (m_flags & 0xFFFFu) | ((level & 0xFFFFu) << 16);
   }
-  void getValue(core::GenericValue& out) override { out = m_value; }
-  void setValue(const core::GenericValue& value) override { m_value = value; }
+  void getValue(core::GenericValue& out) override { out = values().value; }
+  void setValue(const core::GenericValue& value) override {
+    if (m_values || !value.isUndefined()) ownValues().value = value;
+  }
   bool isExpanded() override { return hasFlag(kExpandedFlag); }
   void setExpandedFlag(bool expanded) override { setFlag(kExpandedFlag, expanded); }
   void expand(bool expanded, bool recursive) override;
   const core::LocalWString& getText() override { return m_text; }
   void setText(const core::LocalWString& text) override { m_text = text; }
   tql::WString getPresentation(std::u16string_view language) override;
-  void getDetails(core::GenericValue& out) override { out = m_details; }
-  void setDetails(const core::GenericValue& value) override { m_details = value; }
+  void getDetails(core::GenericValue& out) override { out = values().details; }
+  void setDetails(const core::GenericValue& value) override {
+    if (m_values || !value.isUndefined()) ownValues().details = value;
+  }
   bool getColorPriority() override { return hasFlag(kColorPriorityFlag); }
   void setColorPriority(bool value) override { setFlag(kColorPriorityFlag, value); }
   core::Color getColor() override { return colorPair().first; }
@@ -170,6 +175,19 @@ class ChartItem : public IChartItem,
   xmob::IXmobFactory* languageContext();
 
  private:
+  // Few items carry a Value or Details: both live in a block made on the first write of anything
+  // but the empty value, so that an item of a large store stays a few cache lines (a store of
+  // many rows walks and frees its items through cold memory).
+  struct Values {
+    core::GenericValue value;
+    core::GenericValue details;
+  };
+  /// The item's block, or empty values without one.
+  const Values& values() const;
+  Values& ownValues() {
+    if (!m_values) m_values = std::make_unique<Values>();
+    return *m_values;
+  }
   bool hasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
   void setFlag(uint32_t flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
 
@@ -182,9 +200,8 @@ class ChartItem : public IChartItem,
   // Beside the links: a walk over the shown rows reads both, and one cache line serves it.
   uint32_t m_flags = 0;
   uint32_t m_colorId = 0;
-  core::GenericValue m_value;
   core::LocalWString m_text;
-  core::GenericValue m_details;
+  std::unique_ptr<Values> m_values;
 };
 
 /// The interface map of an item class Self (a ChartItem): IChartItem, IValue, IContext,

@@ -1,6 +1,8 @@
 #include "dendrogram/DendrogramItemStore.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "dendrogram/DendrogramItem.h"
 #include "module/ChartException.h"
@@ -19,7 +21,11 @@ core::LocalWString dendrogramAutoText(IChartItemStore& store, std::string_view k
   text += u' ';
   for (char digit : std::to_string(id)) text.push_back(static_cast<char16_t>(digit));
   if (store.isSampleData()) text = u"<" + text + u">";
-  return core::LocalWString(context->languageCode().view(), tql::WString(text));
+  // The entry takes the context's code as it is, shared: a store of many items then keeps one
+  // code rather than a copy beside every item's text.
+  std::vector<core::LocalWStringItem> entry;
+  entry.push_back({context->languageCode(), tql::WString(text)});
+  return core::LocalWString(std::move(entry));
 }
 
 void writeWrappedStoreList(core::IOutPersistenceStorage* storage,

@@ -24,11 +24,34 @@ void GanttChartIntervalObject::assign(IGanttChartInterval* other) {
   m_valueId = other->getValueId();
   m_begin = other->getBegin();
   m_end = other->getEnd();
-  m_text = other->textRef();
-  other->getColor(m_color);
-  other->getDetails(m_details);
+  setText(other->text());
+  core::Color color;
+  other->getColor(color);
+  setColor(color);
+  core::GenericValue details;
+  other->getDetails(details);
+  setDetails(details);
   m_id = other->getId();
-  other->getTextColor(m_textColor);
+  other->getTextColor(color);
+  setTextColor(color);
+}
+
+const core::LocalWString& GanttChartIntervalObject::text() {
+  // Only ever read (and holding no texts), so threads may share it.
+  static const core::LocalWString kNone;
+  return m_look ? m_look->text : kNone;
+}
+
+void GanttChartIntervalObject::getDetails(core::GenericValue& out) {
+  if (m_look) {
+    out = m_look->details;
+  } else {
+    out.setUndefined();
+  }
+}
+
+void GanttChartIntervalObject::setDetails(const core::GenericValue& value) {
+  if (m_look || !value.isUndefined()) look().details = value;
 }
 
 void GanttChartIntervalObject::detach() {
@@ -55,23 +78,29 @@ bool GanttChartIntervalObject::getPropVal(int32_t prop, core::GenericValue& valu
       value = core::GenericValue(core::Value(m_end));
       return true;
     case kDetails:
-      value = m_details;
+      getDetails(value);
       return true;
     case kText:
-      value = readEntryText(*m_chart, m_text);
+      value = readEntryText(*m_chart, text());
       return true;
     case kValue:
       value = itemScriptValue(m_chart->getValueObject(m_valueId, false, true).get());
       return true;
-    case kColor:
-      putColorValue(value, m_color);
+    case kColor: {
+      core::Color color;
+      getColor(color);
+      putColorValue(value, color);
       return true;
+    }
     case kId:
       value = intervalIdValue(m_id);
       return true;
-    case kTextColor:
-      putColorValue(value, m_textColor);
+    case kTextColor: {
+      core::Color color;
+      getTextColor(color);
+      putColorValue(value, color);
       return true;
+    }
     default:
       return false;
   }
@@ -88,16 +117,16 @@ bool GanttChartIntervalObject::setPropVal(int32_t prop, const core::GenericValue
       break;
     }
     case kDetails:
-      m_details = value;
+      setDetails(value);
       break;
     case kText:
-      if (!writeEntryText(*m_chart, m_text, value)) return false;
+      if (!writeEntryText(*m_chart, look().text, value)) return false;
       break;
     case kColor:
-      m_color = colorOf(value);
+      setColor(colorOf(value));
       break;
     case kTextColor:
-      m_textColor = colorOf(value);
+      setTextColor(colorOf(value));
       break;
     default:
       return false;
@@ -148,11 +177,13 @@ void GanttChartIntervalObject::toStream(core::IOutPersistenceStorage* storage, i
   stream.put(m_valueId);
   stream.put(m_begin);
   stream.put(m_end);
-  m_text.serialize(stream);
-  writeValueInMode(*storage, m_details, mode);
-  core::to_stream(stream, m_color);
+  const Look defaults;
+  const Look& look = m_look ? *m_look : defaults;
+  look.text.serialize(stream);
+  writeValueInMode(*storage, look.details, mode);
+  core::to_stream(stream, look.color);
   stream.put(m_id);
-  core::to_stream(stream, m_textColor);
+  core::to_stream(stream, look.textColor);
   stream.putEndOfList();
 }
 
@@ -169,9 +200,11 @@ void GanttChartIntervalObject::fromStream(core::IInPersistenceStorage* storage, 
   text.deserialize(stream);
   core::GenericValue details;
   readValueInForm(*storage, details, mode == 0 && version != 3);
-  core::Color color = m_color;
+  core::Color color;
+  getColor(color);
   uint64_t id = m_id;
-  core::Color textColor = m_textColor;
+  core::Color textColor;
+  getTextColor(textColor);
   if (version >= 1) {
     core::from_stream(stream, color);
     id = stream.getUInt64();
@@ -179,16 +212,17 @@ void GanttChartIntervalObject::fromStream(core::IInPersistenceStorage* storage, 
   if (version >= 5) core::from_stream(stream, textColor);
   stream.skipListContent();
   stream.getEndOfList();
+  // The block first: nothing below fails once it is there.
+  if (!text.content().empty() || !details.isUndefined() || !(color == core::Color()) ||
+      !(textColor == core::Color()))
+    look();
   m_valueId = valueId;
   // Held to the date range as setBegin and setEnd hold them, so that the XML form, whose reader
   // sets them so, reads back the dates this form gave.
   m_begin = clampIntervalDate(begin);
   m_end = clampIntervalDate(end);
-  m_text = std::move(text);
-  m_details = std::move(details);
-  m_color = color;
+  if (m_look) *m_look = {std::move(text), std::move(details), color, textColor};
   m_id = id;
-  m_textColor = textColor;
 }
 
 com::ComPtr<core::CollectionEnumerator> GanttChartIntervalObject::newEnumerator() {

@@ -2,6 +2,7 @@
 // One bar of a Gantt chart value, and the script value "GanttChartInterval" /
 // "ИнтервалДиаграммыГанта".
 #include <cstdint>
+#include <memory>
 
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/GanttEntryForms.h"
@@ -76,16 +77,23 @@ class GanttChartIntervalObject : public com::ObjectRoot<GanttChartIntervalObject
   void setBegin(core::Date date) override;
   core::Date getEnd() override { return m_end; }
   void setEnd(core::Date date) override;
-  core::LocalWString& textRef() override { return m_text; }
-  tql::WString getText(std::u16string_view language) override { return m_text.getString(language); }
-  void setText(const core::LocalWString& text) override { m_text = text; }
-  void getDetails(core::GenericValue& out) override { out = m_details; }
-  void setDetails(const core::GenericValue& value) override { m_details = value; }
+  core::LocalWString& textRef() override { return look().text; }
+  const core::LocalWString& text() override;
+  tql::WString getText(std::u16string_view language) override { return text().getString(language); }
+  void setText(const core::LocalWString& text) override {
+    if (m_look || !text.content().empty()) look().text = text;
+  }
+  void getDetails(core::GenericValue& out) override;
+  void setDetails(const core::GenericValue& value) override;
   bool isValid() override;
-  void getColor(core::Color& out) override { out = m_color; }
-  void setColor(const core::Color& color) override { m_color = color; }
-  void getTextColor(core::Color& out) override { out = m_textColor; }
-  void setTextColor(const core::Color& color) override { m_textColor = color; }
+  void getColor(core::Color& out) override { out = m_look ? m_look->color : core::Color(); }
+  void setColor(const core::Color& color) override {
+    if (m_look || !(color == core::Color())) look().color = color;
+  }
+  void getTextColor(core::Color& out) override { out = m_look ? m_look->textColor : core::Color(); }
+  void setTextColor(const core::Color& color) override {
+    if (m_look || !(color == core::Color())) look().textColor = color;
+  }
   void setRegistered(bool registered) override { m_registered = registered; }
 
   // core::IValue and core::IContext
@@ -111,15 +119,26 @@ class GanttChartIntervalObject : public com::ObjectRoot<GanttChartIntervalObject
   bool isAlive() const { return m_chart && m_valueId != 0 && m_id != 0; }
   IGanttChartInterval* self() { return this; }
 
+  // Few intervals have a Text, Details or colours of their own: these live in a block made on the
+  // first write of anything but the defaults (no text, no Details, automatic colours), so that an
+  // interval stays a few cache lines. A chart of many rows frees its intervals through cold memory.
+  struct Look {
+    core::LocalWString text;
+    core::GenericValue details;
+    core::Color color;
+    core::Color textColor;
+  };
+  Look& look() {
+    if (!m_look) m_look = std::make_unique<Look>();
+    return *m_look;
+  }
+
   uint64_t m_valueId = 0;
   uint64_t m_id = 0;
   core::Date m_begin;
   core::Date m_end;
-  core::LocalWString m_text;
-  core::GenericValue m_details;
   GanttDataOwner* m_chart = nullptr;
-  core::Color m_color;
-  core::Color m_textColor;
+  std::unique_ptr<Look> m_look;
   bool m_registered = false;
 };
 

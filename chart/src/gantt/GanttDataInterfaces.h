@@ -47,7 +47,10 @@ struct IGanttChartInterval : IUnknown {
   virtual void setBegin(core::Date date) = 0;
   virtual core::Date getEnd() = 0;
   virtual void setEnd(core::Date date) = 0;
+  /// The Text to change in place.
   virtual core::LocalWString& textRef() = 0;
+  /// The Text to read.
+  virtual const core::LocalWString& text() = 0;
   virtual tql::WString getText(std::u16string_view language) = 0;
   virtual void setText(const core::LocalWString& text) = 0;
   virtual void getDetails(core::GenericValue& out) = 0;

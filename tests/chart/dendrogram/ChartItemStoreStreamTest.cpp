@@ -2,6 +2,9 @@
 // unsound streams, which are refused and leave the store as it was.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "chart/dendrogram/ItemStoreTestSupport.h"
 #include "chartobject/ChartItemColors.h"
 #include "platform/core/ListStream.h"
@@ -180,6 +183,88 @@ TEST_F(ChartItemStoreStreamTest, ItemFormsOfVersionEightAndThree) {
   EXPECT_TRUE(copy->isShownWhenCollapsed());
   EXPECT_EQ(copy->getColor(), core::Color(0x0000FFu));
   EXPECT_EQ(copy->getSecondColor(), core::Color(0x00FF00u));
+}
+
+// Value and Details are kept apart from the item until one is set: whatever the item went
+// through, it reads, writes and copies as the values it holds.
+TEST_F(ChartItemStoreStreamTest, ValueAndDetailsReadAndTravelAsTheyWereLastSet) {
+  auto fresh = [] { return com::makeObject<TestItem, IChartItem>(); };
+  auto form = [](IChartItem* item) {
+    com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+    com::queryInterface<BinarySerializable>(item)->toStream(out.get(), 0);
+    return out->takeBytes();
+  };
+  auto read = [](IChartItem* item, const std::vector<uint8_t>& bytes) {
+    com::ComPtr<core::MemoryInStorage> in = core::MemoryInStorage::create(bytes);
+    com::queryInterface<BinarySerializable>(item)->fromStream(in.get(), 0);
+  };
+  const core::GenericValue alpha(core::Value(u"alpha"));
+  const core::GenericValue seven(core::Value(7));
+  auto setBoth = [](IChartItem& item, const core::GenericValue& value,
+                    const core::GenericValue& details) {
+    item.setValue(value);
+    item.setDetails(details);
+  };
+  const std::vector<uint8_t> plain = form(fresh().get());
+
+  struct Case {
+    const char* name;
+    std::function<void(IChartItem&)> make;
+    bool looksPlain;
+  };
+  const Case cases[] = {
+      {"untouched", [](IChartItem&) {}, true},
+      {"empty values written", [&](IChartItem& i) { setBoth(i, {}, {}); }, true},
+      {"set, then emptied",
+       [&](IChartItem& i) {
+         setBoth(i, alpha, seven);
+         setBoth(i, {}, {});
+       },
+       true},
+      {"only Details", [&](IChartItem& i) { i.setDetails(seven); }, false},
+      {"copied from an item with both",
+       [&](IChartItem& i) {
+         com::ComPtr<IChartItem> source = fresh();
+         setBoth(*source, alpha, seven);
+         i.assign(source.get());
+       },
+       false},
+      {"both, then copied from a plain item",
+       [&](IChartItem& i) {
+         setBoth(i, alpha, seven);
+         i.assign(fresh().get());
+       },
+       true},
+      {"both, then read from a plain list",
+       [&](IChartItem& i) {
+         setBoth(i, alpha, seven);
+         read(&i, plain);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChartItem> item = fresh();
+    c.make(*item);
+    core::GenericValue details(core::Value(1));
+    item->getDetails(details);
+    if (c.looksPlain) {
+      EXPECT_EQ(form(item.get()), plain);
+      core::GenericValue value(core::Value(1));
+      item->getValue(value);
+      EXPECT_TRUE(value.isUndefined());
+      EXPECT_TRUE(details.isUndefined());
+      continue;
+    }
+    EXPECT_EQ(details, seven);
+    // A round trip keeps them, and a damaged list leaves them as they were.
+    const std::vector<uint8_t> bytes = form(item.get());
+    com::ComPtr<IChartItem> copy = fresh();
+    read(copy.get(), bytes);
+    EXPECT_EQ(form(copy.get()), bytes);
+    EXPECT_ANY_THROW(read(copy.get(), std::vector<uint8_t>(plain.begin(), plain.end() - 3)));
+    EXPECT_EQ(form(copy.get()), bytes);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // The interval as a script value: its date range, its links, its text and its list form.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "chart/gantt/GanttDataTestSupport.h"
 #include "gantt/GanttChartIntervalObject.h"
 #include "gantt/GanttDateRange.h"
@@ -225,6 +228,101 @@ TEST_F(GanttChartIntervalObjectTest, ListFormRoundTripsAndReadsOlderVersions) {
       FAILED(loadBytes(damaged.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 3))));
   EXPECT_EQ(damaged->getBegin(), core::Date(2022, 2, 2));
   EXPECT_EQ(damaged->getValueId(), 0u);
+}
+
+// Text, Details and colours are kept apart from the interval until one is set: whatever the
+// interval went through, it reads, writes and copies as the values it holds.
+TEST_F(GanttChartIntervalObjectTest, TextDetailsAndColoursReadAndTravelAsTheyWereLastSet) {
+  auto fresh = [] {
+    return createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
+  };
+  auto colour = [](IGanttChartInterval& interval, bool text) {
+    core::Color color;
+    text ? interval.getTextColor(color) : interval.getColor(color);
+    return color;
+  };
+  auto setLook = [](IGanttChartInterval& interval, const core::GenericValue& details,
+                    const core::Color& color, const core::Color& textColor) {
+    interval.setDetails(details);
+    interval.setColor(color);
+    interval.setTextColor(textColor);
+  };
+  const core::GenericValue seven(core::Value(7));
+  const core::Color red(0x0000FF);
+  const core::Color blue(0xFF0000);
+  const std::vector<uint8_t> plain = saveBytes(fresh().get());
+
+  struct Case {
+    const char* name;
+    std::function<void(IGanttChartInterval&)> make;
+    bool looksPlain;
+  };
+  const Case cases[] = {
+      {"untouched", [](IGanttChartInterval&) {}, true},
+      {"defaults written", [&](IGanttChartInterval& i) { setLook(i, {}, {}, {}); }, true},
+      {"set, then defaults",
+       [&](IGanttChartInterval& i) {
+         setLook(i, seven, red, blue);
+         setLook(i, {}, {}, {});
+       },
+       true},
+      {"only a text colour", [&](IGanttChartInterval& i) { i.setTextColor(blue); }, false},
+      {"a text, then none",
+       [&](IGanttChartInterval& i) {
+         i.setText(core::LocalWString(language(), tql::WString(u"bar")));
+         i.setText(core::LocalWString());
+       },
+       true},
+      {"a text and a text colour",
+       [&](IGanttChartInterval& i) {
+         i.setText(core::LocalWString(language(), tql::WString(u"bar")));
+         i.setTextColor(blue);
+       },
+       false},
+      {"copied from a coloured one",
+       [&](IGanttChartInterval& i) {
+         com::ComPtr<IGanttChartInterval> source = fresh();
+         setLook(*source, seven, red, blue);
+         i.assign(source.get());
+       },
+       false},
+      {"coloured, then copied from a plain one",
+       [&](IGanttChartInterval& i) {
+         setLook(i, seven, red, blue);
+         i.assign(fresh().get());
+       },
+       true},
+      {"coloured, then read from a plain list",
+       [&](IGanttChartInterval& i) {
+         setLook(i, seven, red, blue);
+         ASSERT_EQ(loadBytes(&i, plain), S_OK);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IGanttChartInterval> interval = fresh();
+    c.make(*interval);
+    if (c.looksPlain) {
+      EXPECT_EQ(saveBytes(interval.get()), plain);
+      core::GenericValue details(core::Value(1));
+      interval->getDetails(details);
+      EXPECT_TRUE(details.isUndefined());
+      EXPECT_TRUE(interval->text().content().empty());
+      EXPECT_EQ(colour(*interval, false), core::Color());
+      EXPECT_EQ(colour(*interval, true), core::Color());
+      continue;
+    }
+    // A round trip keeps them, and a damaged list leaves them as they were.
+    com::ComPtr<IGanttChartInterval> read = fresh();
+    const std::vector<uint8_t> bytes = saveBytes(interval.get());
+    ASSERT_EQ(loadBytes(read.get(), bytes), S_OK);
+    EXPECT_EQ(saveBytes(read.get()), bytes);
+    EXPECT_TRUE(
+        FAILED(loadBytes(read.get(), std::vector<uint8_t>(plain.begin(), plain.end() - 3))));
+    EXPECT_EQ(saveBytes(read.get()), bytes);
+    EXPECT_EQ(colour(*read, true), blue);
+  }
 }
 
 }  // namespace

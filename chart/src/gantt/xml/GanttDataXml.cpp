@@ -223,7 +223,7 @@ void writeGanttIntervalsXml(XmlObjectWriter& out, int32_t number, IGanttChart& c
       writeGanttId(entry, kIntervalValueId, interval->getValueId());
       entry.writeValue(kIntervalBegin, core::Value(interval->getBegin()));
       entry.writeValue(kIntervalEnd, core::Value(interval->getEnd()));
-      entry.writeLocalString(kIntervalText, interval->textRef());
+      entry.writeLocalString(kIntervalText, interval->text());
       core::GenericValue details;
       interval->getDetails(details);
       if (!details.isEmpty()) entry.writeValue(kIntervalDetails, details, xmob::kWriteAnyType);
