@@ -484,8 +484,7 @@ TEST(ColumnRunShapeTest, RecordTablesOfFewAndManyRecordsKeepWhatIsSet) {
     return ColumnRecord{
         -static_cast<float>(i),
         static_cast<uint8_t>(ColumnRecord::kPlaced | (i % 2 ? ColumnRecord::kShown : 0)),
-        static_cast<int8_t>(i % 3),
-        static_cast<uint8_t>(i % 5)};
+        static_cast<int8_t>(i % 3), static_cast<uint8_t>(i % 5)};
   };
   auto same = [](const ColumnRecord& a, const ColumnRecord& b) {
     return a.end == b.end && a.flags == b.flags && a.zStep == b.zStep && a.shape == b.shape;
