@@ -429,6 +429,8 @@ void CairoGraphics::drawFill(const ops::FillPath& c, cairopaint::LineAfterFill* 
                                 &m_detail->curveVerdicts))
     cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips, &c.framePen, isClosedOutline(path), lineAfter);
+  // Without a frame nothing is stroked, and the covers found for the line after stay kept.
+  if (!c.framePen) return;
   PathData reduced;
   const bool isReduced =
       m_reducesColumnRuns && c.framePen &&

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace grphcs {
@@ -47,9 +48,10 @@ bool pixelsHeldByLine(cairo_t* cr, const PathData& line, const PenSpec& pen, boo
   if (fillsUnderLinesWhole || line.verbs().size() > UINT32_MAX) return false;
   StrokeCore core{};
   double offset = 0.0;
-  DeviceNodes nodes;
+  const auto found = std::make_shared<DeviceNodes>();
+  const DeviceNodes& nodes = *found;
   if (!opaqueFrameOf(cr, pen, isClosedShape, transform, core, offset) ||
-      !deviceNodesOf(line, transform, offset, nodes))
+      !deviceNodesOf(line, transform, offset, *found))
     return false;
   double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
   cairo_clip_extents(cr, &left, &top, &right, &bottom);
@@ -93,17 +95,20 @@ bool pixelsHeldByLine(cairo_t* cr, const PathData& line, const PenSpec& pen, boo
   out.columns = static_cast<std::size_t>(right - left);
   out.rows = static_cast<std::size_t>(bottom - top);
   out.held.assign(out.columns * out.rows, 0);
+  // The line's stroke, drawn in the same strips of the same segments (strokeInStrips), takes up
+  // the covers found here.
+  keepCoversOf(found);
   for (std::size_t k = 0; k < strips; ++k) {
     if (starts[k] == starts[k + 1]) continue;
     const double stripLeft = left + double(k) * kStripWidth;
-    const double width = std::min(double(kStripWidth), right - stripLeft);
     const std::vector<uint8_t> held =
-        pixelsHeldWholly({stripLeft, top, width, bottom - top}, nodes, core,
+        pixelsHeldWholly({stripLeft, top, double(kStripWidth), bottom - top}, nodes, core,
                          segments.data() + starts[k], starts[k + 1] - starts[k]);
-    const auto w = static_cast<std::size_t>(width);
+    // The last strip reaches beyond the box, as the stroke's does.
+    const auto w = static_cast<std::size_t>(std::min(double(kStripWidth), right - stripLeft));
     const std::size_t column = k * kStripWidth;
     for (std::size_t r = 0; r < out.rows; ++r)
-      std::copy_n(held.begin() + static_cast<std::ptrdiff_t>(r * w), w,
+      std::copy_n(held.begin() + static_cast<std::ptrdiff_t>(r * kStripWidth), w,
                   out.held.begin() + static_cast<std::ptrdiff_t>(r * out.columns + column));
   }
   return true;
