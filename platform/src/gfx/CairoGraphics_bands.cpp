@@ -1223,10 +1223,13 @@ bool sampledBandsOf(const PieceBox& box, const std::vector<PathVerb>& verbs,
   if (!bandsMayBreakJoins(core)) return false;
   const double bottom = box.top + box.height;
   const RowsReached whole(verbs, nodes, core, kept, box.top, bottom);
+  // Each band looks only at the segments that may reach it, as strokeInBands does.
+  const std::vector<std::vector<uint32_t>> reaching = cover.byBands(
+      box.top, kBandHeight, static_cast<std::size_t>(std::ceil(box.height / kBandHeight)));
   for (double top = box.top; top < bottom; top += kBandHeight) {
     const double height = std::min(double(kBandHeight), bottom - top);
     bands.emplace_back();
-    cover.keepInRows(top, top + height, bands.back());
+    cover.keepInRows(top, top + height, bands.back(), &reaching[bands.size() - 1]);
     const RowsReached band(verbs, nodes, core, bands.back(), top, top + height);
     const auto first = static_cast<std::size_t>(top - box.top);
     for (std::size_t r = 0; r < band.sampled.size(); ++r)
