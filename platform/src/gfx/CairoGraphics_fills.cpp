@@ -557,6 +557,13 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, DeviceNodesOnce& found
       return false;
   if (isRectilinearOnFixedPoint(verbs, nodes)) return false;
   std::vector<FillEdge> whole = fillEdgesOf(verbs, nodes);
+  // A level edge off Cairo's upright columns crosses no sub-row, reaches no strip (placeOf) and
+  // joins no upright run: a dense area's base, its points fanned back along one row, is most of
+  // its edges.
+  std::erase_if(whole, [&](const FillEdge& edge) {
+    return nodes.ys[edge.from] == nodes.ys[edge.to] &&
+           cairoFixed(nodes.xs[edge.from]) != cairoFixed(nodes.xs[edge.to]);
+  });
   const double top = box.y, bottom = box.y + box.height, left = box.x;
   if (!samplesEverySlopedRow(whole, nodes, static_cast<int64_t>(top), static_cast<int64_t>(bottom)))
     return false;
