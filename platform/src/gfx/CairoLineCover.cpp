@@ -68,7 +68,8 @@ bool pixelsHeldByLine(cairo_t* cr, const PathData& line, const PenSpec& pen, boo
     const double high = std::max(nodes.xs[i - 1], nodes.xs[i]) + core.reach - left;
     if (!endsSegment(verbs[i]) || high < 0.0 || low >= right - left) return false;
     first = low <= 0.0 ? 0 : static_cast<std::size_t>(low / kStripWidth);
-    last = std::min(strips - 1, static_cast<std::size_t>(high / kStripWidth));
+    // Clamped before the cast: a node may lie far beyond the box.
+    last = static_cast<std::size_t>(std::min(double(strips - 1), std::floor(high / kStripWidth)));
     return true;
   };
   std::size_t total = 0;

@@ -68,6 +68,7 @@ struct Area {
   bool boxed = false;        // under a clip box of whole pixels inside the picture
   bool between = false;      // a box filled between the fill and the stroke
   bool readBetween = false;  // a pixel read between the fill and the stroke
+  bool farLine = false;      // the line goes on far beyond the picture, level
 };
 
 void draw(IGraphics* target, const Area& area) {
@@ -93,6 +94,7 @@ void draw(IGraphics* target, const Area& area) {
     band->closeFigure();
     line->startFigure();
   }
+  if (area.farLine) line->addLinePointsF(PointF(200.0f, 40.5f), PointF(1e20f, 40.5f));
   const BrushSpec brush(area.fillColor);
   ASSERT_EQ(target->fillPath(&brush, band.get(), nullptr), S_OK);
   if (area.between) {
@@ -152,6 +154,8 @@ TEST(CairoLineCoverTest, AFillUnderAnOpaqueLineDrawsAsFilledWhole) {
        kLineColor, false, false, true},
       {"a pixel read between", 40.0, 2.0f, kJoinRound, kFill, kFillModeWinding, kLineColor, false,
        false, false, true},
+      {"a line going on far beyond the picture", 40.0, 2.0f, kJoinRound, kFill, kFillModeWinding,
+       kLineColor, false, false, false, false, true},
   };
   for (const Area& area : cases) {
     SCOPED_TRACE(area.name);
