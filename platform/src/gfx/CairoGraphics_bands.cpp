@@ -197,6 +197,12 @@ class CoveredPixels {
     return added;
   }
 
+  /// By row and column, whether the pixel is held wholly (covers of that pixel alone).
+  void heldPixels(std::vector<uint8_t>& out) const {
+    out.resize(m_pixels.size());
+    for (std::size_t p = 0; p < m_pixels.size(); ++p) out[p] = m_pixels[p] == kFullPixel ? 1 : 0;
+  }
+
   /// Tells covers the pixels held wholly, once every segment is added.
   void finish() {
     const std::size_t width = m_columns + 1;
@@ -1304,10 +1310,14 @@ std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& no
   addCoveringSegments(kept->covered, endsOf(nodes, segments, count), core, kept->covering);
   kept->covered.finish();
   std::vector<uint8_t> held;
-  held.reserve(static_cast<std::size_t>(box.width * box.height));
-  for (double y = box.top; y < box.top + box.height; ++y)
-    for (double x = box.left; x < box.left + box.width; ++x)
-      held.push_back(kept->covered.covers(x, y, x + 1.0, y + 1.0) ? 1 : 0);
+  if (std::floor(box.width) == box.width && std::floor(box.height) == box.height) {
+    kept->covered.heldPixels(held);
+  } else {
+    held.reserve(static_cast<std::size_t>(box.width * box.height));
+    for (double y = box.top; y < box.top + box.height; ++y)
+      for (double x = box.left; x < box.left + box.width; ++x)
+        held.push_back(kept->covered.covers(x, y, x + 1.0, y + 1.0) ? 1 : 0);
+  }
   if (&nodes == keptNodes.get() && !pieceCoverCellByCell) keptCovers.push_back(std::move(kept));
   return held;
 }
