@@ -224,6 +224,7 @@ bool CairoGraphics::pixelClip(core::Rect& out) const {
 }
 
 void CairoGraphics::flushBoxes() const {
+  if (m_fillPending) settlePendingFill();
   if (m_boxes.empty()) return;
   trimCoveredBoxes();
   cairo_surface_flush(m_surface);

@@ -197,6 +197,12 @@ class CoveredPixels {
     return added;
   }
 
+  /// By row and column, whether the pixel is held wholly (covers of that pixel alone).
+  void heldPixels(std::vector<uint8_t>& out) const {
+    out.resize(m_pixels.size());
+    for (std::size_t p = 0; p < m_pixels.size(); ++p) out[p] = m_pixels[p] == kFullPixel ? 1 : 0;
+  }
+
   /// Tells covers the pixels held wholly, once every segment is added.
   void finish() {
     const std::size_t width = m_columns + 1;
@@ -1223,10 +1229,13 @@ bool sampledBandsOf(const PieceBox& box, const std::vector<PathVerb>& verbs,
   if (!bandsMayBreakJoins(core)) return false;
   const double bottom = box.top + box.height;
   const RowsReached whole(verbs, nodes, core, kept, box.top, bottom);
+  // Each band looks only at the segments that may reach it, as strokeInBands does.
+  const std::vector<std::vector<uint32_t>> reaching = cover.byBands(
+      box.top, kBandHeight, static_cast<std::size_t>(std::ceil(box.height / kBandHeight)));
   for (double top = box.top; top < bottom; top += kBandHeight) {
     const double height = std::min(double(kBandHeight), bottom - top);
     bands.emplace_back();
-    cover.keepInRows(top, top + height, bands.back());
+    cover.keepInRows(top, top + height, bands.back(), &reaching[bands.size() - 1]);
     const RowsReached band(verbs, nodes, core, bands.back(), top, top + height);
     const auto first = static_cast<std::size_t>(top - box.top);
     for (std::size_t r = 0; r < band.sampled.size(); ++r)
@@ -1301,10 +1310,14 @@ std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& no
   addCoveringSegments(kept->covered, endsOf(nodes, segments, count), core, kept->covering);
   kept->covered.finish();
   std::vector<uint8_t> held;
-  held.reserve(static_cast<std::size_t>(box.width * box.height));
-  for (double y = box.top; y < box.top + box.height; ++y)
-    for (double x = box.left; x < box.left + box.width; ++x)
-      held.push_back(kept->covered.covers(x, y, x + 1.0, y + 1.0) ? 1 : 0);
+  if (std::floor(box.width) == box.width && std::floor(box.height) == box.height) {
+    kept->covered.heldPixels(held);
+  } else {
+    held.reserve(static_cast<std::size_t>(box.width * box.height));
+    for (double y = box.top; y < box.top + box.height; ++y)
+      for (double x = box.left; x < box.left + box.width; ++x)
+        held.push_back(kept->covered.covers(x, y, x + 1.0, y + 1.0) ? 1 : 0);
+  }
   if (&nodes == keptNodes.get() && !pieceCoverCellByCell) keptCovers.push_back(std::move(kept));
   return held;
 }

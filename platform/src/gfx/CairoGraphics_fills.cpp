@@ -296,6 +296,39 @@ void fillPieceOfFill(cairo_t* cr, PiecedFill& fill, const PieceBox& box, bool al
 /// beyond the 1/256 pixel of Cairo's fixed point.
 constexpr double kBesideBox = 1.0 / 64;
 
+/// Fills a piece (drawn under its box alone) but for the pixels held (by row and column of the
+/// box), which a stroke right after paints over wholly: box by box of those not held
+/// (boxesNotHeld). Rows are sampled alike in any box of whole pixels that fillPieceOfFill is
+/// given, so the pixels left showing come out as in the whole piece. Of the piece's edges, a box
+/// takes those that reach its rows and columns; those wholly to its left add their winding, and
+/// those wholly to its right touch none of its pixels.
+void fillBoxesNotHeld(cairo_t* cr, PiecedFill& fill, const PieceBox& box,
+                      const std::vector<uint8_t>& held, const WindingSteps& winding,
+                      const uint32_t* pieceEdges, std::size_t count) {
+  const std::vector<double>& xs = fill.xs;
+  const std::vector<double>& ys = fill.ys;
+  std::vector<uint32_t> inRows;
+  WindingSteps openWinding;
+  for (const PieceBox& open : boxesNotHeld(box, held)) {
+    const double openBottom = open.top + open.height;
+    const double openRight = open.left + open.width;
+    inRows.clear();
+    openWinding = winding;
+    for (std::size_t j = 0; j < count; ++j) {
+      const FillEdge& edge = fill.edges[pieceEdges[j]];
+      const double y0 = ys[edge.from], y1 = ys[edge.to];
+      if (!(std::max(y0, y1) > open.top) || !(std::min(y0, y1) < openBottom)) continue;
+      const double x0 = xs[edge.from], x1 = xs[edge.to];
+      if (std::min(x0, x1) >= openRight) continue;
+      if (std::max(x0, x1) < open.left - kBesideBox)
+        addWinding(openWinding, y0, y1, open.top, openBottom);
+      else
+        inRows.push_back(pieceEdges[j]);
+    }
+    fillPieceOfFill(cr, fill, open, true, openWinding, inRows.data(), inRows.size());
+  }
+}
+
 /// Fills a long polygon (figures of lines) under a clip with curved convex outlines piece by
 /// piece of the clip's cells (ClipCells). The scan converter finds a pixel's winding from the
 /// edges of its row to the left of it, so a piece needs only the edges that reach its rows:
@@ -384,8 +417,6 @@ bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transf
 
   FrameCover frame;
   const bool framed = framePen && frame.build(cr, path, transform, *framePen, framedClosed, cells);
-  std::vector<uint32_t> inRows;
-  WindingSteps openWinding;
 
   // Each row: the winding the edges left of the next piece add, by height (the changes at
   // each height), gathered cell by cell from the left.
@@ -411,28 +442,7 @@ bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transf
         fillPieceOfFill(cr, fill, box, !piece.isCut, winding, reaching.data() + first, end - first);
         continue;
       }
-      // Rows are sampled alike in any box of whole pixels that fillPieceOfFill is given, so the
-      // pixels the frame leaves showing come out as in the whole piece. Of the piece's edges, a
-      // box takes those that reach its rows and columns; those wholly to its left add their
-      // winding, and those wholly to its right touch none of its pixels.
-      for (const PieceBox& open : boxesNotHeld(box, held)) {
-        const double openBottom = open.top + open.height;
-        const double openRight = open.left + open.width;
-        inRows.clear();
-        openWinding = winding;
-        for (std::size_t j = first; j < end; ++j) {
-          const Edge& edge = edges[reaching[j]];
-          const double y0 = ys[edge.from], y1 = ys[edge.to];
-          if (!(std::max(y0, y1) > open.top) || !(std::min(y0, y1) < openBottom)) continue;
-          const double x0 = xs[edge.from], x1 = xs[edge.to];
-          if (std::min(x0, x1) >= openRight) continue;
-          if (std::max(x0, x1) < open.left - kBesideBox)
-            addWinding(openWinding, y0, y1, open.top, openBottom);
-          else
-            inRows.push_back(reaching[j]);
-        }
-        fillPieceOfFill(cr, fill, open, true, openWinding, inRows.data(), inRows.size());
-      }
+      fillBoxesNotHeld(cr, fill, box, held, winding, reaching.data() + first, end - first);
     }
   }
   return true;
@@ -526,8 +536,11 @@ constexpr int kFillStripWidth = 2;
 /// the whole fill's: a strip's edges are the whole fill's edges there, which Cairo cuts at the
 /// strip's sides as it cuts them at the clip's, and its rows are sampled as the whole fill's
 /// are (samplesEverySlopedRow). False, having drawn nothing, where the path or the clip does
-/// not qualify.
-bool fillInStripsOfBox(cairo_t* cr, const PathData& path, DeviceNodesOnce& found) {
+/// not qualify. Given the line stroked right after (lineAfter), each strip fills only the boxes
+/// of its pixels that the line does not paint over wholly, as fillAlongCurvedClip does under a
+/// frame.
+bool fillInStripsOfBox(cairo_t* cr, const PathData& path, DeviceNodesOnce& found,
+                       LineAfterFill* lineAfter = nullptr) {
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
@@ -544,6 +557,13 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, DeviceNodesOnce& found
       return false;
   if (isRectilinearOnFixedPoint(verbs, nodes)) return false;
   std::vector<FillEdge> whole = fillEdgesOf(verbs, nodes);
+  // A level edge off Cairo's upright columns crosses no sub-row, reaches no strip (placeOf) and
+  // joins no upright run: a dense area's base, its points fanned back along one row, is most of
+  // its edges.
+  std::erase_if(whole, [&](const FillEdge& edge) {
+    return nodes.ys[edge.from] == nodes.ys[edge.to] &&
+           cairoFixed(nodes.xs[edge.from]) != cairoFixed(nodes.xs[edge.to]);
+  });
   const double top = box.y, bottom = box.y + box.height, left = box.x;
   if (!samplesEverySlopedRow(whole, nodes, static_cast<int64_t>(top), static_cast<int64_t>(bottom)))
     return false;
@@ -603,6 +623,8 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, DeviceNodesOnce& found
   }
   WindingSteps winding;
   PiecedFill fill{xs, ys, edges, cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD, {}, {}};
+  const HeldPixels* const held = lineAfter ? lineAfter->held() : nullptr;
+  std::vector<uint8_t> stripHeld;
   for (std::size_t k = 0; k < strips; ++k) {
     for (std::size_t j = leftStarts[k]; j < leftStarts[k + 1]; ++j)
       addWinding(winding, ys[edges[leftOf[j]].from], ys[edges[leftOf[j]].to], top, bottom);
@@ -610,8 +632,12 @@ bool fillInStripsOfBox(cairo_t* cr, const PathData& path, DeviceNodesOnce& found
     if (first == end && winding.empty()) continue;
     const double stripLeft = left + double(k) * kFillStripWidth;
     const double width = std::min(double(kFillStripWidth), left + box.width - stripLeft);
-    fillPieceOfFill(cr, fill, {stripLeft, top, width, box.height}, true, winding,
-                    reaching.data() + first, end - first);
+    const PieceBox strip{stripLeft, top, width, box.height};
+    if (!held || !held->anyIn(strip, stripHeld)) {
+      fillPieceOfFill(cr, fill, strip, true, winding, reaching.data() + first, end - first);
+      continue;
+    }
+    fillBoxesNotHeld(cr, fill, strip, stripHeld, winding, reaching.data() + first, end - first);
   }
   return true;
 }
@@ -1098,7 +1124,7 @@ bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, DeviceNodesOnce&
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
           const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform,
           const std::vector<ClipShape>* clips, const std::optional<PenSpec>* framePen,
-          bool framedClosed) {
+          bool framedClosed, LineAfterFill* lineAfter) {
   if (path.isEmpty() || brush.isNull()) return;
   cairo_save(cr);
   // The brush is set under the identity, so that hatches stay on device pixels.
@@ -1109,7 +1135,8 @@ void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
     const PenSpec* frame = framePen && *framePen ? &**framePen : nullptr;
     DeviceNodesOnce nodes(path, transform);
     if ((!clips || !fillAlongCurvedClip(cr, path, transform, *clips, frame, framedClosed, nodes)) &&
-        !fillInStripsOfBox(cr, path, nodes) && !fillOnWholePixelsJoined(cr, path, nodes)) {
+        !fillInStripsOfBox(cr, path, nodes, lineAfter) &&
+        !fillOnWholePixelsJoined(cr, path, nodes)) {
       if (const DeviceNodes* found = nodes.found())
         buildDevicePath(cr, path.verbs(), *found);
       else

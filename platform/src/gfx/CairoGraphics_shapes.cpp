@@ -369,6 +369,8 @@ HRESULT CairoGraphics::run(const ops::FillPie& c) {
 }
 
 HRESULT CairoGraphics::run(const ops::DrawPath& c) {
+  if (m_fillPending) settlePendingFillBeneath(c);
+  flushBoxes();
   const PathData& path = *c.path.data;
   PathData reduced;
   const bool isReduced =
@@ -384,11 +386,51 @@ HRESULT CairoGraphics::run(const ops::FillPath& c) {
   const PathData& path = *c.path.data;
   if (batchStampedPathFill(path, c.brush, bool(c.framePen))) return S_OK;
   flushBoxes();
+  if (holdBackFill(c)) return S_OK;
+  drawFill(c, nullptr);
+  return statusOf(m_cr);
+}
+
+bool CairoGraphics::holdBackFill(const ops::FillPath& fill) {
+  const PathData& path = *fill.path.data;
+  if (fill.framePen || path.elementCount() <= cairopaint::kStripMinimumSegments ||
+      cairopaint::FillsUnderLinesWhole::active() || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER)
+    return false;
+  m_detail->pendingFill = fill;
+  m_fillPending = true;
+  return true;
+}
+
+void CairoGraphics::settlePendingFill() const {
+  if (!m_fillPending) return;
+  m_fillPending = false;
+  const std::optional<ops::FillPath> pending = std::move(m_detail->pendingFill);
+  m_detail->pendingFill.reset();
+  drawFill(*pending, nullptr);
+}
+
+void CairoGraphics::settlePendingFillBeneath(const ops::DrawPath& call) {
+  m_fillPending = false;
+  const std::optional<ops::FillPath> pending = std::move(m_detail->pendingFill);
+  m_detail->pendingFill.reset();
+  if (!call.pen) {
+    drawFill(*pending, nullptr);
+    return;
+  }
+  cairopaint::LineAfterFill line(m_cr, *call.path.data, *call.pen, isClosedOutline(*call.path.data),
+                                 GRPHCS_CAIRO_TRANSFORM);
+  drawFill(*pending, &line);
+}
+
+void CairoGraphics::drawFill(const ops::FillPath& c, cairopaint::LineAfterFill* lineAfter) const {
+  const PathData& path = *c.path.data;
   if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
       !cairopaint::fillsNothing(path, GRPHCS_CAIRO_TRANSFORM, cairo_get_tolerance(m_cr),
                                 &m_detail->curveVerdicts))
     cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
-                     &m_detail->state.state().clips, &c.framePen, isClosedOutline(path));
+                     &m_detail->state.state().clips, &c.framePen, isClosedOutline(path), lineAfter);
+  // Without a frame nothing is stroked, and the covers found for the line after stay kept.
+  if (!c.framePen) return;
   PathData reduced;
   const bool isReduced =
       m_reducesColumnRuns && c.framePen &&
@@ -396,7 +438,6 @@ HRESULT CairoGraphics::run(const ops::FillPath& c) {
   cairopaint::stroke(m_cr, isReduced ? reduced : path, c.framePen, isClosedOutline(path),
                      GRPHCS_CAIRO_TRANSFORM, &m_detail->state.state().clips,
                      isReduced ? &path : nullptr);
-  return statusOf(m_cr);
 }
 
 HRESULT CairoGraphics::run(const ops::FillPathGradient& c) {

@@ -18,6 +18,7 @@
 #include "CairoEdgeOnOutlines.h"
 #include "CairoFillStamps.h"
 #include "CairoFrameStamps.h"
+#include "CairoLineCover.h"
 #include "CairoSettledFills.h"
 #include "CairoStrokeStamps.h"
 #include "CairoTranslucentStamps.h"
@@ -79,6 +80,9 @@ struct CairoTargetDetail {
   PathData linePiece;
   /// Whether recent curves of fills are halved by Cairo alike from either end.
   cairopaint::CurveVerdicts curveVerdicts;
+  /// A long fill held back until the next call, which may stroke an opaque line over it (see
+  /// CairoGraphics::settlePendingFill).
+  std::optional<ops::FillPath> pendingFill;
 
   CairoTargetDetail() = default;
   CairoTargetDetail(const CairoTargetDetail&) = delete;
@@ -136,11 +140,14 @@ bool fillOnWholePixelsJoined(cairo_t* cr, const PathData& path, const Matrix& tr
 /// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
 /// is drawn in cells of the clip (as the stroke is).
 /// Given the pen of the frame stroked right after it (framePen, of a closed shape where
-/// framedClosed), the pieces of such a fill leave out the pixels the frame paints over wholly.
+/// framedClosed), the pieces of such a fill leave out the pixels the frame paints over wholly;
+/// given the line stroked right after (lineAfter), a fill in strips of a box leaves out the
+/// pixels it paints over wholly.
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
           const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform,
           const std::vector<ClipShape>* clips = nullptr,
-          const std::optional<PenSpec>* framePen = nullptr, bool framedClosed = true);
+          const std::optional<PenSpec>* framePen = nullptr, bool framedClosed = true,
+          LineAfterFill* lineAfter = nullptr);
 /// A solid polyline (open or closed) of more elements than this strokes in strips of whole pixel columns,
 /// each holding the segments that reach it: the scan converter then keeps a short list of edges
 /// per row instead of the whole line's. A partly covered pixel may come out a little apart.

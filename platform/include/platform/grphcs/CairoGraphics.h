@@ -18,6 +18,9 @@ typedef struct _cairo cairo_t;
 namespace grphcs {
 
 struct CairoTargetDetail;
+namespace cairopaint {
+class LineAfterFill;
+}
 struct FillStamp;
 class FillStamps;
 class PathData;
@@ -147,10 +150,15 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// picture is being replayed into this target).
   template <class Call>
   HRESULT execute(Call& call) {
+    // A fill held back is drawn before anything else touches the surface but the stroke of a
+    // path, which draws it itself.
+    if constexpr (!std::is_same_v<Call, ops::DrawPath>) {
+      if (m_fillPending) settlePendingFill();
+    }
     // Batched fills are written before anything else touches the surface; the calls that may
     // batch write them themselves before they draw otherwise.
     if constexpr (!std::is_same_v<Call, ops::FillRectangle> &&
-                  !std::is_same_v<Call, ops::FillEllipse> &&
+                  !std::is_same_v<Call, ops::DrawPath> && !std::is_same_v<Call, ops::FillEllipse> &&
                   !std::is_same_v<Call, ops::FillPolygon> && !std::is_same_v<Call, ops::FillPath> &&
                   !std::is_same_v<Call, ops::DrawLineXY> &&
                   !std::is_same_v<Call, ops::DrawRectangle>)
@@ -175,8 +183,22 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// The clip in force as one rectangle of whole device pixels within the image, when it is one
   /// (no clip, or upright rectangles on pixel edges); false for any other clip.
   bool pixelClip(core::Rect& out) const;
-  /// Writes the batched boxes into the image in order and empties the batch.
+  /// Writes the batched boxes into the image in order and empties the batch (after the fill
+  /// held back, where one is).
   void flushBoxes() const;
+  /// Holds back a long plain fill without a frame until the next call, where no boxes are
+  /// batched: a stroke of an opaque line right after it (a dense area's line over its band)
+  /// paints over the pixels where the fill's edges are densest, which the fill may then leave
+  /// out. False, holding nothing, where the fill does not qualify.
+  bool holdBackFill(const ops::FillPath& fill);
+  /// Draws the fill held back as it would have been drawn at once.
+  void settlePendingFill() const;
+  /// Draws the fill held back, leaving out the pixels that the stroke of call paints over
+  /// wholly, where it can.
+  void settlePendingFillBeneath(const ops::DrawPath& call);
+  /// Draws a fill call (and its frame) as it comes, the pixels held by a line stroked right
+  /// after it left out where given.
+  void drawFill(const ops::FillPath& c, cairopaint::LineAfterFill* lineAfter) const;
   /// Cuts from the batched opaque boxes the rows that a later plain box of the same pixel
   /// columns replaces, and empties those it replaces wholly; translucent boxes stay as they are.
   void trimCoveredBoxes() const;
@@ -277,6 +299,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   bool m_keepsRecording;
   bool m_isOffscreen;
   bool m_reducesColumnRuns;
+  /// Whether a fill is held back (holdBackFill).
+  mutable bool m_fillPending = false;
   bool m_stampsPathFills;
   int32_t m_renderVersion = 0;
   int32_t m_drawingMode = kDrawingModeDefault;
