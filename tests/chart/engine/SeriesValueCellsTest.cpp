@@ -138,7 +138,9 @@ void expectSameCell(const ChartValueData& cell, const ChartValueData& expected, 
   EXPECT_EQ(cell.getToolTipText(), expected.getToolTipText());
   EXPECT_EQ(cell.getEditMode(), expected.getEditMode());
   EXPECT_EQ(cell.getReserved(), expected.getReserved());
-  if (inPlace) EXPECT_EQ(std::memcmp(&cell, &expected, sizeof cell), 0);
+  if (inPlace) {
+    EXPECT_EQ(std::memcmp(&cell, &expected, sizeof cell), 0);
+  }
 }
 
 TEST(SeriesValueCellsTest, ClearingACellEndsAsSettingNoValueAndWritesNoCellThatHoldsNone) {
