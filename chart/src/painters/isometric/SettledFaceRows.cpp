@@ -19,16 +19,11 @@ constexpr int32_t kSmoothingReach = 2;
 /// The farthest a mitre reaches past its corner, in pen widths: half the target's mitre limit of
 /// ten widths.
 constexpr float kMiterReachInWidths = 5.0f;
-/// Fills of the brush learnt on whole rows: a face meets a handful of pixels, the colours a frame
-/// leaves and those its fills make of them.
-constexpr std::size_t kMaxKnownBlends = 64;
 /// A row whose strokes were read this many times in a row to leave it uneven has its next
 /// 2^this - 1 strokes drawn unread.
 constexpr int32_t kMaxUnreadShift = 3;
 
-bool isUniform(const uint32_t* pixels, std::size_t count) {
-  return std::all_of(pixels, pixels + count, [&](uint32_t pixel) { return pixel == pixels[0]; });
-}
+uint64_t blendKey(uint32_t color, uint32_t pixel) { return (uint64_t{color} << 32) | pixel; }
 
 /// A hairline whose stroke leaves the pixels it covers wholly its colour.
 bool isOpaqueHairline(const grphcs::PenSpec& pen) {
@@ -134,7 +129,6 @@ void SettledFaceRows::begin(uint32_t color, int32_t left, int32_t right) {
   m_right = right;
   std::fill(m_rows.begin(), m_rows.end(), uint8_t{kUnknown});
   m_settledFrom = m_settledTo = 0;
-  m_blends.clear();
 }
 
 void SettledFaceRows::forget() {
@@ -143,6 +137,12 @@ void SettledFaceRows::forget() {
 }
 
 void SettledFaceRows::finish() { writeBehind(0, static_cast<int32_t>(m_rows.size())); }
+
+bool SettledFaceRows::knowsPixels(int32_t row) const {
+  const RowState state = stateOf(row);
+  return state == kUniform || state == kBehind ||
+         (state == kSettled && m_runs[static_cast<std::size_t>(row)].count > 0);
+}
 
 SettledFaceRows::RowState SettledFaceRows::stateOf(int32_t row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()) return kUnknown;
@@ -155,7 +155,7 @@ void SettledFaceRows::setRows(int32_t top, int32_t bottom, RowState state, uint3
   if (top >= bottom) return;
   if (state != kUnknown && m_rows.size() < static_cast<std::size_t>(bottom)) {
     m_rows.resize(static_cast<std::size_t>(bottom), uint8_t{kUnknown});
-    m_values.resize(m_rows.size(), 0u);
+    m_runs.resize(m_rows.size());
   }
   const std::size_t end = std::min(m_rows.size(), static_cast<std::size_t>(bottom));
   if (state == kSettled && static_cast<std::size_t>(top) < end) {
@@ -163,10 +163,32 @@ void SettledFaceRows::setRows(int32_t top, int32_t bottom, RowState state, uint3
                                                 : static_cast<std::size_t>(top);
     m_settledTo = std::max(m_settledTo, end);
   }
+  const bool isKnown = state == kUniform || state == kBehind;
   for (std::size_t r = static_cast<std::size_t>(top); r < end; ++r) {
     m_rows[r] = state;
-    m_values[r] = value;
+    m_runs[r].count = 0;
+    if (!isKnown) continue;
+    m_runs[r].count = 1;
+    m_runs[r].ends[0] = m_right - m_left;
+    m_runs[r].values[0] = value;
   }
+}
+
+void SettledFaceRows::setRuns(int32_t row, const Runs& runs, RowState state) {
+  setRows(row, clampedRow(int64_t{row} + 1), state);
+  if (stateOf(row) == state) m_runs[static_cast<std::size_t>(row)] = runs;
+}
+
+bool SettledFaceRows::runsOf(const uint32_t* pixels, std::size_t width, Runs& runs) {
+  runs.count = 0;
+  for (std::size_t x = 0; x < width; ++x) {
+    if (runs.count > 0 && pixels[x] == runs.values[runs.count - 1]) continue;
+    if (runs.count == kMaxRuns) return false;
+    if (runs.count > 0) runs.ends[runs.count - 1] = static_cast<int32_t>(x);
+    runs.values[runs.count++] = pixels[x];
+  }
+  if (runs.count > 0) runs.ends[runs.count - 1] = static_cast<int32_t>(width);
+  return runs.count > 0;
 }
 
 void SettledFaceRows::writeBehind(int32_t top, int32_t bottom) {
@@ -177,28 +199,74 @@ void SettledFaceRows::writeBehind(int32_t top, int32_t bottom) {
       ++row;
       continue;
     }
-    // Neighbouring rows of one pixel take one fill; an opaque colour fills with itself.
-    const uint32_t pixel = m_values[static_cast<std::size_t>(row)];
+    // Neighbouring rows of the same runs take one fill a run; an opaque colour fills with itself.
+    const Runs& runs = m_runs[static_cast<std::size_t>(row)];
+    const auto sameRuns = [&](const Runs& other) {
+      return other.count == runs.count &&
+             std::equal(runs.ends, runs.ends + runs.count, other.ends) &&
+             std::equal(runs.values, runs.values + runs.count, other.values);
+    };
     int32_t end = row + 1;
     while (end < bottom && stateOf(end) == kBehind &&
-           m_values[static_cast<std::size_t>(end)] == pixel)
+           sameRuns(m_runs[static_cast<std::size_t>(end)]))
       ++end;
-    const grphcs::BrushSpec brush(pixel);
-    m_target->fillRectangle(&brush, core::Rect(m_left, row, m_right, end), nullptr);
-    setRows(row, end, kUniform, pixel);
+    int32_t from = m_left;
+    for (uint32_t k = 0; k < runs.count; ++k) {
+      const grphcs::BrushSpec brush(runs.values[k]);
+      const int32_t to = m_left + runs.ends[k];
+      m_target->fillRectangle(&brush, core::Rect(from, row, to, end), nullptr);
+      from = to;
+    }
+    for (int32_t r = row; r < end; ++r) m_rows[static_cast<std::size_t>(r)] = kUniform;
     row = end;
   }
 }
 
-const uint32_t* SettledFaceRows::knownBlendOf(uint32_t color, uint32_t pixel) const {
-  for (const KnownBlend& blend : m_blends)
-    if (blend.before == pixel && blend.color == color) return &blend.after;
-  return nullptr;
+std::size_t SettledFaceRows::Blends::slotOf(uint64_t key) const {
+  // Fibonacci hashing: the top bits of the product spread colours and pixels alike.
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 51) & (kSlots - 1);
 }
 
-void SettledFaceRows::learnBlend(uint32_t color, uint32_t before, uint32_t after) {
-  if (!knownBlendOf(color, before) && m_blends.size() < kMaxKnownBlends)
-    m_blends.push_back(KnownBlend{color, before, after});
+const uint32_t* SettledFaceRows::Blends::find(uint32_t color, uint32_t pixel) const {
+  if (m_entries.empty()) return nullptr;
+  const uint64_t key = blendKey(color, pixel);
+  for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (kSlots - 1)) {
+    const Entry& entry = m_entries[slot];
+    if (!entry.used) return nullptr;
+    if (entry.key == key) return &entry.after;
+  }
+}
+
+void SettledFaceRows::Blends::learn(uint32_t color, uint32_t pixel, uint32_t after) {
+  if (m_kept >= kMaxKept) return;
+  if (m_entries.empty()) m_entries.resize(kSlots);
+  const uint64_t key = blendKey(color, pixel);
+  for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (kSlots - 1)) {
+    Entry& entry = m_entries[slot];
+    if (entry.used && entry.key != key) continue;
+    if (!entry.used) {
+      entry = Entry{key, after, true};
+      ++m_kept;
+    }
+    return;
+  }
+}
+
+bool SettledFaceRows::knownBlendsOf(const Blends& blends, uint32_t color, const Runs& runs,
+                                    uint32_t* after) {
+  for (uint32_t k = 0; k < runs.count; ++k) {
+    const uint32_t* known = blends.find(color, runs.values[k]);
+    if (!known) return false;
+    after[k] = *known;
+  }
+  return true;
+}
+
+void SettledFaceRows::learnBlends(Blends& blends, uint32_t color, const uint32_t* before,
+                                  const uint32_t* after, std::size_t width) {
+  // The blend makes of each pixel what it makes of any other of its value.
+  for (std::size_t x = 0; x < width; ++x)
+    if (x == 0 || before[x] != before[x - 1]) blends.learn(color, before[x], after[x]);
 }
 
 bool SettledFaceRows::takesFillUndrawn(int32_t row, bool isBrushSolid) {
@@ -207,15 +275,34 @@ bool SettledFaceRows::takesFillUndrawn(int32_t row, bool isBrushSolid) {
 }
 
 bool SettledFaceRows::takesBlendUndrawn(int32_t row, uint32_t color) {
-  const RowState state = stateOf(row);
-  if (state != kUniform && state != kBehind) return false;
-  uint32_t& pixel = m_values[static_cast<std::size_t>(row)];
-  const uint32_t* after = knownBlendOf(color, pixel);
-  if (!after) return false;
-  if (*after == pixel) return true;
-  if ((*after >> 24) != 0xFFu) return false;
+  if (!knowsPixels(row)) return false;
+  Runs& runs = m_runs[static_cast<std::size_t>(row)];
+  uint32_t after[kMaxRuns];
+  if (!knownBlendsOf(m_fillBlends, color, runs, after)) return false;
+  if (std::equal(runs.values, runs.values + runs.count, after)) {
+    // Settled under the brush: written, it is passed over with the settled rows from now on.
+    if (color == m_color && stateOf(row) != kSettled) {
+      writeBehind(row, row + 1);
+      const Runs known = runs;
+      setRuns(row, known, kSettled);
+    }
+    return true;
+  }
+  if (!std::all_of(after, after + runs.count,
+                   [](uint32_t pixel) { return (pixel >> 24) == 0xFFu; }))
+    return false;
+  // Runs that blend alike join.
+  uint32_t count = 0;
+  for (uint32_t k = 0; k < runs.count; ++k) {
+    if (count > 0 && runs.values[count - 1] == after[k]) {
+      runs.ends[count - 1] = runs.ends[k];
+      continue;
+    }
+    runs.ends[count] = runs.ends[k];
+    runs.values[count++] = after[k];
+  }
+  runs.count = count;
   m_rows[static_cast<std::size_t>(row)] = kBehind;
-  pixel = *after;
   ++m_rowsLeftBehind;
   return true;
 }
@@ -243,7 +330,7 @@ void SettledFaceRows::fillOutlined(const core::Point* corners, int32_t count,
     if (alongRow && int64_t{left} + 1 <= m_left && m_right <= right) {
       strokeRow(
           corners[0].y, [&] { m_target->fillPolygon(brush, corners, count, fillRule, &pen); },
-          pen.color);
+          pen.color, m_strokeBlends);
       return;
     }
   }
@@ -253,7 +340,7 @@ void SettledFaceRows::fillOutlined(const core::Point* corners, int32_t count,
 }
 
 template <class Draw>
-void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color) {
+void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color, Blends& blends) {
   const int32_t next = clampedRow(int64_t{row} + 1);
   if ((color >> 24) == 0xFFu) {
     draw();
@@ -261,13 +348,14 @@ void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color) {
     return;
   }
   writeBehind(row, next);
-  const uint32_t* known = stateOf(row) == kUniform
-                              ? knownBlendOf(color, m_values[static_cast<std::size_t>(row)])
-                              : nullptr;
-  if (known) {
-    const uint32_t after = *known;
+  uint32_t known[kMaxRuns];
+  if (knowsPixels(row) &&
+      knownBlendsOf(blends, color, m_runs[static_cast<std::size_t>(row)], known)) {
     draw();
-    setRows(row, next, kUniform, after);
+    Runs runs = m_runs[static_cast<std::size_t>(row)];
+    if (std::equal(known, known + runs.count, runs.values)) return;
+    std::copy(known, known + runs.count, runs.values);
+    setRuns(row, runs, kUniform);
     return;
   }
   if (takesStrokeUnread(row)) {
@@ -284,15 +372,16 @@ void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color) {
   }
   const std::size_t width = m_after.size();
   if (std::equal(m_before.begin(), m_before.end(), m_after.begin())) return;
-  if (!isUniform(m_after.data(), width)) {
+  learnBlends(blends, color, m_before.data(), m_after.data(), width);
+  Runs runs;
+  if (!runsOf(m_after.data(), width, runs)) {
     setRows(row, next, kUnknown);
     strokeReadInVain(row);
     return;
   }
   if (static_cast<std::size_t>(row) < m_strokeMisses.size())
     m_strokeMisses[static_cast<std::size_t>(row)] = 0;
-  if (isUniform(m_before.data(), width)) learnBlend(color, m_before[0], m_after[0]);
-  setRows(row, next, kUniform, m_after[0]);
+  setRuns(row, runs, kUniform);
 }
 
 bool SettledFaceRows::takesStrokeUnread(int32_t row) {
@@ -365,19 +454,25 @@ void SettledFaceRows::fillInside(int32_t top, int32_t bottom, const grphcs::Brus
     return;
   }
   const std::size_t width = static_cast<std::size_t>(m_right - m_left);
+  Runs runs;
   for (int32_t row = top; row < bottom; ++row) {
     const std::size_t at = static_cast<std::size_t>(row - top) * width;
     const uint32_t* before = m_before.data() + at;
     const uint32_t* after = m_after.data() + at;
     if (std::equal(before, before + width, after)) {
-      setRows(row, row + 1, kSettled);
-    } else if (isUniform(after, width)) {
-      setRows(row, row + 1, kUniform, after[0]);
-      // The fill blends each pixel by itself alone: a row of this pixel takes the same again.
-      if (isBrushSolid && isUniform(before, width)) learnBlend(m_color, before[0], after[0]);
-    } else {
-      setRows(row, row + 1, kUnknown);
+      // Its runs are known too, for what crosses it next.
+      if (runsOf(after, width, runs))
+        setRuns(row, runs, kSettled);
+      else
+        setRows(row, row + 1, kSettled);
+      continue;
     }
+    // The fill blends each pixel by itself alone: a pixel of the same value takes the same again.
+    if (isBrushSolid) learnBlends(m_fillBlends, m_color, before, after, width);
+    if (runsOf(after, width, runs))
+      setRuns(row, runs, kUniform);
+    else
+      setRows(row, row + 1, kUnknown);
   }
 }
 
@@ -495,7 +590,7 @@ bool SettledFaceRows::drawFrameAroundKnownRows(const core::Rect& rect,
           [&] {
             m_target->fillRectangle(&pen, core::Rect(m_left, row, m_right, row + 1), nullptr);
           },
-          frame.color);
+          frame.color, m_fillBlends);
     } else {
       writeBehind(row, row + 1);
       m_target->fillRectangle(&pen, side, nullptr);

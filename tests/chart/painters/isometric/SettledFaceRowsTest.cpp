@@ -135,6 +135,9 @@ struct EndFaceCase {
   /// A line down this column of the inside after each of the first half of the boxes, which
   /// leaves the rows it crosses uneven for the end faces (none: -1).
   int32_t stripe = -1;
+  /// Two columns of the inside from here painted dark before the boxes (none: -1): every row
+  /// starts uneven, in runs of a few pixels, and the fills keep it so.
+  int32_t paintedColumns = -1;
 };
 
 /// Faces of heights up and down, two to a box, each followed by an end face seen edge on along
@@ -145,6 +148,11 @@ void drawBoxes(grphcs::IGraphics* target, SettledFaceRows* rows, const EndFaceCa
   const grphcs::BrushSpec light(0x7D8BFFFFu);
   const grphcs::BrushSpec paper(0xFFFFFFFFu);
   target->fillRectangle(&paper, core::Rect(0, 0, kSize.width, kSize.height), nullptr);
+  if (c.paintedColumns >= 0) {
+    const grphcs::BrushSpec dark(0xFF203040u);
+    target->fillRectangle(
+        &dark, core::Rect(c.paintedColumns, 0, c.paintedColumns + 2, kSize.height), nullptr);
+  }
   for (int32_t k = 0; k < kFaces; ++k) {
     const core::Rect rect(10, 20 + (k * 7) % 31, 100, 90 - (k / 20) % 2);
     if (rows) rows->begin(brush.color, c.isInsideHugging ? 11 : 12, c.isInsideHugging ? 100 : 98);
@@ -205,7 +213,11 @@ TEST(SettledFaceRowsTest, RowsLeftBehindUnderFramesAndEndFacesAreWrittenAsTheWho
       {"uneven rows, framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0, true,
        50},
       {"uneven rows, translucent frame of another colour", 0x7D4FC3F7u,
-       grphcs::PenSpec(0x7D8BFFFFu, 1), 2, false, 40}};
+       grphcs::PenSpec(0x7D8BFFFFu, 1), 2, false, 40},
+      {"rows in runs, framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0, true,
+       -1, 40},
+      {"faint rows in runs, crossed by lines", 0x30208040u, grphcs::PenSpec(0x7D8BFFFFu, 1), 2,
+       false, 60, 30}};
   for (const EndFaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     // An opaque fill settles at once and leaves nothing behind.
