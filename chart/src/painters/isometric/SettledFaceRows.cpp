@@ -583,7 +583,8 @@ bool SettledFaceRows::drawFrameAroundKnownRows(const core::Rect& rect,
                        : takesBlendUndrawn(row, frame.color)) {
       drawBeside();
       ++m_rowsLeftOut;
-    } else if (!isBrushsColour) {
+    } else {
+      // Read, its outcome is learnt, for the next frame's row and the fills over it.
       drawBeside();
       strokeRow(
           row,
@@ -591,10 +592,6 @@ bool SettledFaceRows::drawFrameAroundKnownRows(const core::Rect& rect,
             m_target->fillRectangle(&pen, core::Rect(m_left, row, m_right, row + 1), nullptr);
           },
           frame.color, m_fillBlends);
-    } else {
-      writeBehind(row, row + 1);
-      m_target->fillRectangle(&pen, side, nullptr);
-      setRows(row, row + 1, kUnknown);
     }
   }
   if (rect.top + 1 < rect.bottom) {
