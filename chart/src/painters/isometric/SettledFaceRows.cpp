@@ -23,6 +23,8 @@ constexpr float kMiterReachInWidths = 5.0f;
 /// 2^this - 1 strokes drawn unread.
 constexpr int32_t kMaxUnreadShift = 3;
 
+bool isOpaque(uint32_t pixel) { return (pixel >> 24) == 0xFFu; }
+
 uint64_t blendKey(uint32_t color, uint32_t pixel) { return (uint64_t{color} << 32) | pixel; }
 
 /// A hairline whose stroke leaves the pixels it covers wholly its colour.
@@ -288,9 +290,13 @@ bool SettledFaceRows::takesBlendUndrawn(int32_t row, uint32_t color) {
     }
     return true;
   }
-  if (!std::all_of(after, after + runs.count,
-                   [](uint32_t pixel) { return (pixel >> 24) == 0xFFu; }))
-    return false;
+  if (!std::all_of(after, after + runs.count, isOpaque)) return false;
+  leaveBehind(row, after);
+  return true;
+}
+
+void SettledFaceRows::leaveBehind(int32_t row, const uint32_t* after) {
+  Runs& runs = m_runs[static_cast<std::size_t>(row)];
   // Runs that blend alike join.
   uint32_t count = 0;
   for (uint32_t k = 0; k < runs.count; ++k) {
@@ -304,7 +310,6 @@ bool SettledFaceRows::takesBlendUndrawn(int32_t row, uint32_t color) {
   runs.count = count;
   m_rows[static_cast<std::size_t>(row)] = kBehind;
   ++m_rowsLeftBehind;
-  return true;
 }
 
 void SettledFaceRows::fillOutlined(const core::Point* corners, int32_t count,
@@ -347,8 +352,17 @@ void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color, B
     setRows(row, next, kUniform, color);
     return;
   }
-  writeBehind(row, next);
   uint32_t known[kMaxRuns];
+  if (stateOf(row) == kBehind &&
+      knownBlendsOf(blends, color, m_runs[static_cast<std::size_t>(row)], known) &&
+      std::all_of(known, known + m_runs[static_cast<std::size_t>(row)].count, isOpaque)) {
+    // Written later in the pixels it is to have, the inside may take the stroke over the ones
+    // the image holds now: the stroke's pixels beyond it are of those beyond alone.
+    draw();
+    leaveBehind(row, known);
+    return;
+  }
+  writeBehind(row, next);
   if (knowsPixels(row) &&
       knownBlendsOf(blends, color, m_runs[static_cast<std::size_t>(row)], known)) {
     draw();

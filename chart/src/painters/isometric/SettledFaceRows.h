@@ -141,6 +141,8 @@ class SettledFaceRows {
   bool takesFillUndrawn(int32_t row, bool isBrushSolid);
   /// The same for a blend of color over a known row.
   bool takesBlendUndrawn(int32_t row, uint32_t color);
+  /// The known row's runs become after (opaque), left behind.
+  void leaveBehind(int32_t row, const uint32_t* after);
   /// What blends of color make of the runs' pixels, into after; false while one is not known.
   static bool knownBlendsOf(const Blends& blends, uint32_t color, const Runs& runs,
                             uint32_t* after);
