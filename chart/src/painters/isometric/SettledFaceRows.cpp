@@ -119,7 +119,10 @@ void SettledFaceRows::begin(uint32_t color, int32_t left, int32_t right) {
     // are of the pixels and stay; the settled ones were of the other brush.
     const auto from = m_rows.begin() + static_cast<std::ptrdiff_t>(m_settledFrom);
     const auto to = m_rows.begin() + static_cast<std::ptrdiff_t>(m_settledTo);
-    if (from < to) std::replace(from, to, uint8_t{kSettled}, uint8_t{kUnknown});
+    for (auto row = from; row < to; ++row) {
+      if (*row == kSettled) *row = kUnknown;
+      if (*row == kBehindSettled) *row = kBehind;
+    }
     m_settledFrom = m_settledTo = 0;
     m_color = color;
     return;
@@ -142,7 +145,7 @@ void SettledFaceRows::finish() { writeBehind(0, static_cast<int32_t>(m_rows.size
 
 bool SettledFaceRows::knowsPixels(int32_t row) const {
   const RowState state = stateOf(row);
-  return state == kUniform || state == kBehind ||
+  return state == kUniform || state == kBehind || state == kBehindSettled ||
          (state == kSettled && m_runs[static_cast<std::size_t>(row)].count > 0);
 }
 
@@ -160,11 +163,7 @@ void SettledFaceRows::setRows(int32_t top, int32_t bottom, RowState state, uint3
     m_runs.resize(m_rows.size());
   }
   const std::size_t end = std::min(m_rows.size(), static_cast<std::size_t>(bottom));
-  if (state == kSettled && static_cast<std::size_t>(top) < end) {
-    m_settledFrom = m_settledFrom < m_settledTo ? std::min(m_settledFrom, std::size_t(top))
-                                                : static_cast<std::size_t>(top);
-    m_settledTo = std::max(m_settledTo, end);
-  }
+  if (state == kSettled && static_cast<std::size_t>(top) < end) noteSettled(top, end);
   const bool isKnown = state == kUniform || state == kBehind;
   for (std::size_t r = static_cast<std::size_t>(top); r < end; ++r) {
     m_rows[r] = state;
@@ -174,6 +173,12 @@ void SettledFaceRows::setRows(int32_t top, int32_t bottom, RowState state, uint3
     m_runs[r].ends[0] = m_right - m_left;
     m_runs[r].values[0] = value;
   }
+}
+
+void SettledFaceRows::noteSettled(int32_t top, std::size_t end) {
+  m_settledFrom = m_settledFrom < m_settledTo ? std::min(m_settledFrom, std::size_t(top))
+                                              : static_cast<std::size_t>(top);
+  m_settledTo = std::max(m_settledTo, end);
 }
 
 void SettledFaceRows::setRuns(int32_t row, const Runs& runs, RowState state) {
@@ -197,7 +202,8 @@ void SettledFaceRows::writeBehind(int32_t top, int32_t bottom) {
   top = std::max(top, 0);
   bottom = static_cast<int32_t>(std::min<int64_t>(bottom, int64_t(m_rows.size())));
   for (int32_t row = top; row < bottom;) {
-    if (stateOf(row) != kBehind) {
+    const RowState state = stateOf(row);
+    if (state != kBehind && state != kBehindSettled) {
       ++row;
       continue;
     }
@@ -209,8 +215,7 @@ void SettledFaceRows::writeBehind(int32_t top, int32_t bottom) {
              std::equal(runs.values, runs.values + runs.count, other.values);
     };
     int32_t end = row + 1;
-    while (end < bottom && stateOf(end) == kBehind &&
-           sameRuns(m_runs[static_cast<std::size_t>(end)]))
+    while (end < bottom && stateOf(end) == state && sameRuns(m_runs[static_cast<std::size_t>(end)]))
       ++end;
     int32_t from = m_left;
     for (uint32_t k = 0; k < runs.count; ++k) {
@@ -219,7 +224,8 @@ void SettledFaceRows::writeBehind(int32_t top, int32_t bottom) {
       m_target->fillRectangle(&brush, core::Rect(from, row, to, end), nullptr);
       from = to;
     }
-    for (int32_t r = row; r < end; ++r) m_rows[static_cast<std::size_t>(r)] = kUniform;
+    const RowState written = state == kBehind ? kUniform : kSettled;
+    for (int32_t r = row; r < end; ++r) m_rows[static_cast<std::size_t>(r)] = written;
     row = end;
   }
 }
@@ -272,7 +278,8 @@ void SettledFaceRows::learnBlends(Blends& blends, uint32_t color, const uint32_t
 }
 
 bool SettledFaceRows::takesFillUndrawn(int32_t row, bool isBrushSolid) {
-  if (stateOf(row) == kSettled) return true;
+  const RowState state = stateOf(row);
+  if (state == kSettled || state == kBehindSettled) return true;
   return isBrushSolid && takesBlendUndrawn(row, m_color);
 }
 
@@ -282,11 +289,12 @@ bool SettledFaceRows::takesBlendUndrawn(int32_t row, uint32_t color) {
   uint32_t after[kMaxRuns];
   if (!knownBlendsOf(m_fillBlends, color, runs, after)) return false;
   if (std::equal(runs.values, runs.values + runs.count, after)) {
-    // Settled under the brush: written, it is passed over with the settled rows from now on.
-    if (color == m_color && stateOf(row) != kSettled) {
-      writeBehind(row, row + 1);
-      const Runs known = runs;
-      setRuns(row, known, kSettled);
+    // Settled under the brush: it is passed over with the settled rows from now on, written or
+    // still to be written.
+    const RowState state = stateOf(row);
+    if (color == m_color && state != kSettled && state != kBehindSettled) {
+      m_rows[static_cast<std::size_t>(row)] = state == kUniform ? kSettled : kBehindSettled;
+      noteSettled(row, static_cast<std::size_t>(row) + 1);
     }
     return true;
   }
@@ -353,7 +361,7 @@ void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color, B
     return;
   }
   uint32_t known[kMaxRuns];
-  if (stateOf(row) == kBehind &&
+  if ((stateOf(row) == kBehind || stateOf(row) == kBehindSettled) &&
       knownBlendsOf(blends, color, m_runs[static_cast<std::size_t>(row)], known) &&
       std::all_of(known, known + m_runs[static_cast<std::size_t>(row)].count, isOpaque)) {
     // Written later in the pixels it is to have, the inside may take the stroke over the ones
@@ -532,7 +540,8 @@ void SettledFaceRows::fillFramed(const core::Rect& rect, const grphcs::BrushBase
       // Settled rows make most of a face: their runs are passed over in place.
       int32_t end = row;
       while (end < rect.bottom && end >= 0 && static_cast<std::size_t>(end) < m_rows.size() &&
-             m_rows[static_cast<std::size_t>(end)] == kSettled)
+             (m_rows[static_cast<std::size_t>(end)] == kSettled ||
+              m_rows[static_cast<std::size_t>(end)] == kBehindSettled))
         ++end;
       if (end > row) {
         if (drawnFrom < row) fillInside(drawnFrom, row, brush, isBrushSolid);

@@ -97,6 +97,8 @@ class SettledFaceRows {
     kUniform = 2,
     /// Its pixels are to be the row's runs (opaque); the image holds earlier ones.
     kBehind = 3,
+    /// Left behind as kBehind, in runs that a fill of the brush leaves as they are.
+    kBehindSettled = 4,
   };
   /// The most runs of one pixel a known row is kept as: the rows of a band's faces hold a few,
   /// where earlier frames and lines left their columns a shade apart.
@@ -128,6 +130,8 @@ class SettledFaceRows {
     std::size_t m_kept = 0;
   };
   void setRows(int32_t top, int32_t bottom, RowState state, uint32_t value = 0);
+  /// Rows [top, end) were made settled, or settled left behind.
+  void noteSettled(int32_t top, std::size_t end);
   /// The row's inside as runs, in the state given (kUniform or kBehind).
   void setRuns(int32_t row, const Runs& runs, RowState state);
   RowState stateOf(int32_t row) const;
