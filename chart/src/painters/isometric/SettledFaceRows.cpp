@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsTypes.h"
@@ -539,10 +540,16 @@ void SettledFaceRows::fillFramed(const core::Rect& rect, const grphcs::BrushBase
     for (int32_t row = rect.top; row < rect.bottom; ++row) {
       // Settled rows make most of a face: their runs are passed over in place.
       int32_t end = row;
-      while (end < rect.bottom && end >= 0 && static_cast<std::size_t>(end) < m_rows.size() &&
-             (m_rows[static_cast<std::size_t>(end)] == kSettled ||
-              m_rows[static_cast<std::size_t>(end)] == kBehindSettled))
-        ++end;
+      if (row >= 0) {
+        const int32_t limit =
+            static_cast<int32_t>(std::min<int64_t>(rect.bottom, int64_t(m_rows.size())));
+        constexpr uint64_t kEverySettledBit = 0x0101010101010101ull * kSettledBit;
+        for (uint64_t eight = 0; end + 8 <= limit; end += 8) {
+          std::memcpy(&eight, m_rows.data() + end, 8);
+          if ((eight & kEverySettledBit) != kEverySettledBit) break;
+        }
+        while (end < limit && (m_rows[static_cast<std::size_t>(end)] & kSettledBit) != 0) ++end;
+      }
       if (end > row) {
         if (drawnFrom < row) fillInside(drawnFrom, row, brush, isBrushSolid);
         drawnFrom = end;

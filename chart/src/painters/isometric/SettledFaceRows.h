@@ -95,11 +95,13 @@ class SettledFaceRows {
     kSettled = 1,
     /// Its pixels are the row's runs.
     kUniform = 2,
-    /// Its pixels are to be the row's runs (opaque); the image holds earlier ones.
-    kBehind = 3,
     /// Left behind as kBehind, in runs that a fill of the brush leaves as they are.
-    kBehindSettled = 4,
+    kBehindSettled = 3,
+    /// Its pixels are to be the row's runs (opaque); the image holds earlier ones.
+    kBehind = 4,
   };
+  /// The bit that the two settled states have and no other: rows are passed over eight at once.
+  static constexpr uint8_t kSettledBit = 1;
   /// The most runs of one pixel a known row is kept as: the rows of a band's faces hold a few,
   /// where earlier frames and lines left their columns a shade apart.
   static constexpr std::size_t kMaxRuns = 16;
