@@ -129,12 +129,80 @@ void SettledFaceRows::begin(uint32_t color, int32_t left, int32_t right) {
     return;
   }
   finish();
+  const bool overlaps =
+      m_known && left < right && std::max(left, m_left) < std::min(right, m_right);
+  if (!overlaps || !carryRuns(left, right))
+    std::fill(m_rows.begin(), m_rows.end(), uint8_t{kUnknown});
   m_known = left < right;
   m_color = color;
   m_left = left;
   m_right = right;
-  std::fill(m_rows.begin(), m_rows.end(), uint8_t{kUnknown});
   m_settledFrom = m_settledTo = 0;
+}
+
+bool SettledFaceRows::carryRuns(int32_t left, int32_t right) {
+  // The rows written (finish) whose runs are known: the columns the new band shares with the
+  // old keep them, those it adds are read.
+  int32_t top = 0;
+  int32_t bottom = 0;
+  for (int32_t row = 0; row < static_cast<int32_t>(m_rows.size()); ++row) {
+    if (!knowsPixels(row)) continue;
+    if (top == bottom) top = row;
+    bottom = row + 1;
+  }
+  if (top == bottom) return false;
+  const int32_t shareLeft = std::max(left, m_left);
+  const int32_t shareRight = std::min(right, m_right);
+  const bool readsLeft = left < shareLeft;
+  const bool readsRight = shareRight < right;
+  if ((readsLeft && !m_reader->readPixels(core::Rect(left, top, shareLeft, bottom), m_before)) ||
+      (readsRight && !m_reader->readPixels(core::Rect(shareRight, top, right, bottom), m_after)))
+    return false;
+  const std::size_t leftWidth = static_cast<std::size_t>(shareLeft - left);
+  const std::size_t rightWidth = static_cast<std::size_t>(right - shareRight);
+  if ((readsLeft && m_before.size() != leftWidth * static_cast<std::size_t>(bottom - top)) ||
+      (readsRight && m_after.size() != rightWidth * static_cast<std::size_t>(bottom - top)))
+    return false;
+  for (int32_t row = 0; row < static_cast<int32_t>(m_rows.size()); ++row) {
+    if (!knowsPixels(row)) {
+      m_rows[static_cast<std::size_t>(row)] = kUnknown;
+      continue;
+    }
+    const Runs old = m_runs[static_cast<std::size_t>(row)];
+    Runs runs;
+    bool fits = true;
+    // Appends pixel up to column end (of the image).
+    const auto add = [&](uint32_t pixel, int32_t end) {
+      if (runs.count > 0 && runs.values[runs.count - 1] == pixel) {
+        runs.ends[runs.count - 1] = end - left;
+        return;
+      }
+      if (runs.count == kMaxRuns) {
+        fits = false;
+        return;
+      }
+      runs.ends[runs.count] = end - left;
+      runs.values[runs.count++] = pixel;
+    };
+    const std::size_t at = static_cast<std::size_t>(row - top);
+    for (std::size_t x = 0; readsLeft && x < leftWidth; ++x)
+      add(m_before[at * leftWidth + x], left + static_cast<int32_t>(x) + 1);
+    int32_t from = m_left;
+    for (uint32_t k = 0; k < old.count; ++k) {
+      const int32_t to = m_left + old.ends[k];
+      if (to > shareLeft && from < shareRight) add(old.values[k], std::min(to, shareRight));
+      from = to;
+    }
+    for (std::size_t x = 0; readsRight && x < rightWidth; ++x)
+      add(m_after[at * rightWidth + x], shareRight + static_cast<int32_t>(x) + 1);
+    if (!fits) {
+      m_rows[static_cast<std::size_t>(row)] = kUnknown;
+      continue;
+    }
+    m_rows[static_cast<std::size_t>(row)] = kUniform;
+    m_runs[static_cast<std::size_t>(row)] = runs;
+  }
+  return true;
 }
 
 void SettledFaceRows::forget() {

@@ -132,6 +132,10 @@ class SettledFaceRows {
     std::size_t m_kept = 0;
   };
   void setRows(int32_t top, int32_t bottom, RowState state, uint32_t value = 0);
+  /// For a begin of the band [left, right) over the one known, all rows written: the rows whose
+  /// runs are known become known rows of the new band, the others unknown; false, having changed
+  /// nothing, when the pixels could not be read.
+  bool carryRuns(int32_t left, int32_t right);
   /// Rows [top, end) were made settled, or settled left behind.
   void noteSettled(int32_t top, std::size_t end);
   /// The row's inside as runs, in the state given (kUniform or kBehind).

@@ -141,6 +141,9 @@ struct EndFaceCase {
   /// The boxes take this colour by turns with fill, this many at a time (0: never).
   uint32_t otherFill = 0;
   int32_t runLength = 0;
+  /// The inside narrows and widens again by a column or two on either side now and then, as the
+  /// faces of a dense BarGraph move along: the known rows are carried over.
+  bool isInsideMoving = false;
 };
 
 /// Faces of heights up and down, two to a box, each followed by an end face seen edge on along
@@ -160,7 +163,11 @@ void drawBoxes(grphcs::IGraphics* target, SettledFaceRows* rows, const EndFaceCa
   for (int32_t k = 0; k < kFaces; ++k) {
     const core::Rect rect(10, 20 + (k * 7) % 31, 100, 90 - (k / 20) % 2);
     const grphcs::BrushSpec& brush = c.runLength > 0 && (k / c.runLength) % 2 == 1 ? other : first;
-    if (rows) rows->begin(brush.color, c.isInsideHugging ? 11 : 12, c.isInsideHugging ? 100 : 98);
+    if (rows) {
+      const int32_t left = (c.isInsideHugging ? 11 : 12) + (c.isInsideMoving ? (k / 7) % 3 : 0);
+      const int32_t right = (c.isInsideHugging ? 100 : 98) - (c.isInsideMoving ? (k / 5) % 3 : 0);
+      rows->begin(brush.color, left, right);
+    }
     for (int32_t face = 0; face < 2; ++face) {
       if (rows) {
         rows->fillFramed(rect, &brush, c.pen);
@@ -224,7 +231,11 @@ TEST(SettledFaceRowsTest, RowsLeftBehindUnderFramesAndEndFacesAreWrittenAsTheWho
       {"faint rows in runs, crossed by lines", 0x30208040u, grphcs::PenSpec(0x7D8BFFFFu, 1), 2,
        false, 60, 30},
       {"two colours by turns, framed in the first", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0,
-       true, -1, 40, 0x60E04010u, 13}};
+       true, -1, 40, 0x60E04010u, 13},
+      {"moving inside over columns apart, rows in runs", 0x7D4FC3F7u,
+       grphcs::PenSpec(0x7D4FC3F7u, 1), 0, true, -1, 12, 0, 0, true},
+      {"moving inside, uneven rows, frame of another colour", 0x7D4FC3F7u,
+       grphcs::PenSpec(0x7D8BFFFFu, 1), 2, false, 40, 60, 0, 0, true}};
   for (const EndFaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     // An opaque fill settles at once and leaves nothing behind.
