@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsTypes.h"
@@ -19,16 +20,13 @@ constexpr int32_t kSmoothingReach = 2;
 /// The farthest a mitre reaches past its corner, in pen widths: half the target's mitre limit of
 /// ten widths.
 constexpr float kMiterReachInWidths = 5.0f;
-/// Fills of the brush learnt on whole rows: a face meets a handful of pixels, the colours a frame
-/// leaves and those its fills make of them.
-constexpr std::size_t kMaxKnownBlends = 64;
 /// A row whose strokes were read this many times in a row to leave it uneven has its next
 /// 2^this - 1 strokes drawn unread.
 constexpr int32_t kMaxUnreadShift = 3;
 
-bool isUniform(const uint32_t* pixels, std::size_t count) {
-  return std::all_of(pixels, pixels + count, [&](uint32_t pixel) { return pixel == pixels[0]; });
-}
+bool isOpaque(uint32_t pixel) { return (pixel >> 24) == 0xFFu; }
+
+uint64_t blendKey(uint32_t color, uint32_t pixel) { return (uint64_t{color} << 32) | pixel; }
 
 /// A hairline whose stroke leaves the pixels it covers wholly its colour.
 bool isOpaqueHairline(const grphcs::PenSpec& pen) {
@@ -122,19 +120,89 @@ void SettledFaceRows::begin(uint32_t color, int32_t left, int32_t right) {
     // are of the pixels and stay; the settled ones were of the other brush.
     const auto from = m_rows.begin() + static_cast<std::ptrdiff_t>(m_settledFrom);
     const auto to = m_rows.begin() + static_cast<std::ptrdiff_t>(m_settledTo);
-    if (from < to) std::replace(from, to, uint8_t{kSettled}, uint8_t{kUnknown});
+    for (auto row = from; row < to; ++row) {
+      if (*row == kSettled) *row = kUnknown;
+      if (*row == kBehindSettled) *row = kBehind;
+    }
     m_settledFrom = m_settledTo = 0;
     m_color = color;
     return;
   }
   finish();
+  const bool overlaps =
+      m_known && left < right && std::max(left, m_left) < std::min(right, m_right);
+  if (!overlaps || !carryRuns(left, right))
+    std::fill(m_rows.begin(), m_rows.end(), uint8_t{kUnknown});
   m_known = left < right;
   m_color = color;
   m_left = left;
   m_right = right;
-  std::fill(m_rows.begin(), m_rows.end(), uint8_t{kUnknown});
   m_settledFrom = m_settledTo = 0;
-  m_blends.clear();
+}
+
+bool SettledFaceRows::carryRuns(int32_t left, int32_t right) {
+  // The rows written (finish) whose runs are known: the columns the new band shares with the
+  // old keep them, those it adds are read.
+  int32_t top = 0;
+  int32_t bottom = 0;
+  for (int32_t row = 0; row < static_cast<int32_t>(m_rows.size()); ++row) {
+    if (!knowsPixels(row)) continue;
+    if (top == bottom) top = row;
+    bottom = row + 1;
+  }
+  if (top == bottom) return false;
+  const int32_t shareLeft = std::max(left, m_left);
+  const int32_t shareRight = std::min(right, m_right);
+  const bool readsLeft = left < shareLeft;
+  const bool readsRight = shareRight < right;
+  if ((readsLeft && !m_reader->readPixels(core::Rect(left, top, shareLeft, bottom), m_before)) ||
+      (readsRight && !m_reader->readPixels(core::Rect(shareRight, top, right, bottom), m_after)))
+    return false;
+  const std::size_t leftWidth = static_cast<std::size_t>(shareLeft - left);
+  const std::size_t rightWidth = static_cast<std::size_t>(right - shareRight);
+  if ((readsLeft && m_before.size() != leftWidth * static_cast<std::size_t>(bottom - top)) ||
+      (readsRight && m_after.size() != rightWidth * static_cast<std::size_t>(bottom - top)))
+    return false;
+  for (int32_t row = 0; row < static_cast<int32_t>(m_rows.size()); ++row) {
+    if (!knowsPixels(row)) {
+      m_rows[static_cast<std::size_t>(row)] = kUnknown;
+      continue;
+    }
+    const Runs old = m_runs[static_cast<std::size_t>(row)];
+    Runs runs;
+    bool fits = true;
+    // Appends pixel up to column end (of the image).
+    const auto add = [&](uint32_t pixel, int32_t end) {
+      if (runs.count > 0 && runs.values[runs.count - 1] == pixel) {
+        runs.ends[runs.count - 1] = end - left;
+        return;
+      }
+      if (runs.count == kMaxRuns) {
+        fits = false;
+        return;
+      }
+      runs.ends[runs.count] = end - left;
+      runs.values[runs.count++] = pixel;
+    };
+    const std::size_t at = static_cast<std::size_t>(row - top);
+    for (std::size_t x = 0; readsLeft && x < leftWidth; ++x)
+      add(m_before[at * leftWidth + x], left + static_cast<int32_t>(x) + 1);
+    int32_t from = m_left;
+    for (uint32_t k = 0; k < old.count; ++k) {
+      const int32_t to = m_left + old.ends[k];
+      if (to > shareLeft && from < shareRight) add(old.values[k], std::min(to, shareRight));
+      from = to;
+    }
+    for (std::size_t x = 0; readsRight && x < rightWidth; ++x)
+      add(m_after[at * rightWidth + x], shareRight + static_cast<int32_t>(x) + 1);
+    if (!fits) {
+      m_rows[static_cast<std::size_t>(row)] = kUnknown;
+      continue;
+    }
+    m_rows[static_cast<std::size_t>(row)] = kUniform;
+    m_runs[static_cast<std::size_t>(row)] = runs;
+  }
+  return true;
 }
 
 void SettledFaceRows::forget() {
@@ -143,6 +211,12 @@ void SettledFaceRows::forget() {
 }
 
 void SettledFaceRows::finish() { writeBehind(0, static_cast<int32_t>(m_rows.size())); }
+
+bool SettledFaceRows::knowsPixels(int32_t row) const {
+  const RowState state = stateOf(row);
+  return state == kUniform || state == kBehind || state == kBehindSettled ||
+         (state == kSettled && m_runs[static_cast<std::size_t>(row)].count > 0);
+}
 
 SettledFaceRows::RowState SettledFaceRows::stateOf(int32_t row) const {
   if (row < 0 || static_cast<std::size_t>(row) >= m_rows.size()) return kUnknown;
@@ -155,69 +229,164 @@ void SettledFaceRows::setRows(int32_t top, int32_t bottom, RowState state, uint3
   if (top >= bottom) return;
   if (state != kUnknown && m_rows.size() < static_cast<std::size_t>(bottom)) {
     m_rows.resize(static_cast<std::size_t>(bottom), uint8_t{kUnknown});
-    m_values.resize(m_rows.size(), 0u);
+    m_runs.resize(m_rows.size());
   }
   const std::size_t end = std::min(m_rows.size(), static_cast<std::size_t>(bottom));
-  if (state == kSettled && static_cast<std::size_t>(top) < end) {
-    m_settledFrom = m_settledFrom < m_settledTo ? std::min(m_settledFrom, std::size_t(top))
-                                                : static_cast<std::size_t>(top);
-    m_settledTo = std::max(m_settledTo, end);
-  }
+  if (state == kSettled && static_cast<std::size_t>(top) < end) noteSettled(top, end);
+  const bool isKnown = state == kUniform || state == kBehind;
   for (std::size_t r = static_cast<std::size_t>(top); r < end; ++r) {
     m_rows[r] = state;
-    m_values[r] = value;
+    m_runs[r].count = 0;
+    if (!isKnown) continue;
+    m_runs[r].count = 1;
+    m_runs[r].ends[0] = m_right - m_left;
+    m_runs[r].values[0] = value;
   }
+}
+
+void SettledFaceRows::noteSettled(int32_t top, std::size_t end) {
+  m_settledFrom = m_settledFrom < m_settledTo ? std::min(m_settledFrom, std::size_t(top))
+                                              : static_cast<std::size_t>(top);
+  m_settledTo = std::max(m_settledTo, end);
+}
+
+void SettledFaceRows::setRuns(int32_t row, const Runs& runs, RowState state) {
+  setRows(row, clampedRow(int64_t{row} + 1), state);
+  if (stateOf(row) == state) m_runs[static_cast<std::size_t>(row)] = runs;
+}
+
+bool SettledFaceRows::runsOf(const uint32_t* pixels, std::size_t width, Runs& runs) {
+  runs.count = 0;
+  for (std::size_t x = 0; x < width; ++x) {
+    if (runs.count > 0 && pixels[x] == runs.values[runs.count - 1]) continue;
+    if (runs.count == kMaxRuns) return false;
+    if (runs.count > 0) runs.ends[runs.count - 1] = static_cast<int32_t>(x);
+    runs.values[runs.count++] = pixels[x];
+  }
+  if (runs.count > 0) runs.ends[runs.count - 1] = static_cast<int32_t>(width);
+  return runs.count > 0;
 }
 
 void SettledFaceRows::writeBehind(int32_t top, int32_t bottom) {
   top = std::max(top, 0);
   bottom = static_cast<int32_t>(std::min<int64_t>(bottom, int64_t(m_rows.size())));
   for (int32_t row = top; row < bottom;) {
-    if (stateOf(row) != kBehind) {
+    const RowState state = stateOf(row);
+    if (state != kBehind && state != kBehindSettled) {
       ++row;
       continue;
     }
-    // Neighbouring rows of one pixel take one fill; an opaque colour fills with itself.
-    const uint32_t pixel = m_values[static_cast<std::size_t>(row)];
+    // Neighbouring rows of the same runs take one fill a run; an opaque colour fills with itself.
+    const Runs& runs = m_runs[static_cast<std::size_t>(row)];
+    const auto sameRuns = [&](const Runs& other) {
+      return other.count == runs.count &&
+             std::equal(runs.ends, runs.ends + runs.count, other.ends) &&
+             std::equal(runs.values, runs.values + runs.count, other.values);
+    };
     int32_t end = row + 1;
-    while (end < bottom && stateOf(end) == kBehind &&
-           m_values[static_cast<std::size_t>(end)] == pixel)
+    while (end < bottom && stateOf(end) == state && sameRuns(m_runs[static_cast<std::size_t>(end)]))
       ++end;
-    const grphcs::BrushSpec brush(pixel);
-    m_target->fillRectangle(&brush, core::Rect(m_left, row, m_right, end), nullptr);
-    setRows(row, end, kUniform, pixel);
+    int32_t from = m_left;
+    for (uint32_t k = 0; k < runs.count; ++k) {
+      const grphcs::BrushSpec brush(runs.values[k]);
+      const int32_t to = m_left + runs.ends[k];
+      m_target->fillRectangle(&brush, core::Rect(from, row, to, end), nullptr);
+      from = to;
+    }
+    const RowState written = state == kBehind ? kUniform : kSettled;
+    for (int32_t r = row; r < end; ++r) m_rows[static_cast<std::size_t>(r)] = written;
     row = end;
   }
 }
 
-const uint32_t* SettledFaceRows::knownBlendOf(uint32_t color, uint32_t pixel) const {
-  for (const KnownBlend& blend : m_blends)
-    if (blend.before == pixel && blend.color == color) return &blend.after;
-  return nullptr;
+std::size_t SettledFaceRows::Blends::slotOf(uint64_t key) const {
+  // Fibonacci hashing: the top bits of the product spread colours and pixels alike.
+  return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 51) & (kSlots - 1);
 }
 
-void SettledFaceRows::learnBlend(uint32_t color, uint32_t before, uint32_t after) {
-  if (!knownBlendOf(color, before) && m_blends.size() < kMaxKnownBlends)
-    m_blends.push_back(KnownBlend{color, before, after});
+const uint32_t* SettledFaceRows::Blends::find(uint32_t color, uint32_t pixel) const {
+  if (m_entries.empty()) return nullptr;
+  const uint64_t key = blendKey(color, pixel);
+  for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (kSlots - 1)) {
+    const Entry& entry = m_entries[slot];
+    if (!entry.used) return nullptr;
+    if (entry.key == key) return &entry.after;
+  }
+}
+
+void SettledFaceRows::Blends::learn(uint32_t color, uint32_t pixel, uint32_t after) {
+  if (m_kept >= kMaxKept) return;
+  if (m_entries.empty()) m_entries.resize(kSlots);
+  const uint64_t key = blendKey(color, pixel);
+  for (std::size_t slot = slotOf(key);; slot = (slot + 1) & (kSlots - 1)) {
+    Entry& entry = m_entries[slot];
+    if (entry.used && entry.key != key) continue;
+    if (!entry.used) {
+      entry = Entry{key, after, true};
+      ++m_kept;
+    }
+    return;
+  }
+}
+
+bool SettledFaceRows::knownBlendsOf(const Blends& blends, uint32_t color, const Runs& runs,
+                                    uint32_t* after) {
+  for (uint32_t k = 0; k < runs.count; ++k) {
+    const uint32_t* known = blends.find(color, runs.values[k]);
+    if (!known) return false;
+    after[k] = *known;
+  }
+  return true;
+}
+
+void SettledFaceRows::learnBlends(Blends& blends, uint32_t color, const uint32_t* before,
+                                  const uint32_t* after, std::size_t width) {
+  // The blend makes of each pixel what it makes of any other of its value.
+  for (std::size_t x = 0; x < width; ++x)
+    if (x == 0 || before[x] != before[x - 1]) blends.learn(color, before[x], after[x]);
 }
 
 bool SettledFaceRows::takesFillUndrawn(int32_t row, bool isBrushSolid) {
-  if (stateOf(row) == kSettled) return true;
+  const RowState state = stateOf(row);
+  if (state == kSettled || state == kBehindSettled) return true;
   return isBrushSolid && takesBlendUndrawn(row, m_color);
 }
 
 bool SettledFaceRows::takesBlendUndrawn(int32_t row, uint32_t color) {
-  const RowState state = stateOf(row);
-  if (state != kUniform && state != kBehind) return false;
-  uint32_t& pixel = m_values[static_cast<std::size_t>(row)];
-  const uint32_t* after = knownBlendOf(color, pixel);
-  if (!after) return false;
-  if (*after == pixel) return true;
-  if ((*after >> 24) != 0xFFu) return false;
-  m_rows[static_cast<std::size_t>(row)] = kBehind;
-  pixel = *after;
-  ++m_rowsLeftBehind;
+  if (!knowsPixels(row)) return false;
+  Runs& runs = m_runs[static_cast<std::size_t>(row)];
+  uint32_t after[kMaxRuns];
+  if (!knownBlendsOf(m_fillBlends, color, runs, after)) return false;
+  if (std::equal(runs.values, runs.values + runs.count, after)) {
+    // Settled under the brush: it is passed over with the settled rows from now on, written or
+    // still to be written.
+    const RowState state = stateOf(row);
+    if (color == m_color && state != kSettled && state != kBehindSettled) {
+      m_rows[static_cast<std::size_t>(row)] = state == kUniform ? kSettled : kBehindSettled;
+      noteSettled(row, static_cast<std::size_t>(row) + 1);
+    }
+    return true;
+  }
+  if (!std::all_of(after, after + runs.count, isOpaque)) return false;
+  leaveBehind(row, after);
   return true;
+}
+
+void SettledFaceRows::leaveBehind(int32_t row, const uint32_t* after) {
+  Runs& runs = m_runs[static_cast<std::size_t>(row)];
+  // Runs that blend alike join.
+  uint32_t count = 0;
+  for (uint32_t k = 0; k < runs.count; ++k) {
+    if (count > 0 && runs.values[count - 1] == after[k]) {
+      runs.ends[count - 1] = runs.ends[k];
+      continue;
+    }
+    runs.ends[count] = runs.ends[k];
+    runs.values[count++] = after[k];
+  }
+  runs.count = count;
+  m_rows[static_cast<std::size_t>(row)] = kBehind;
+  ++m_rowsLeftBehind;
 }
 
 void SettledFaceRows::fillOutlined(const core::Point* corners, int32_t count,
@@ -243,7 +412,7 @@ void SettledFaceRows::fillOutlined(const core::Point* corners, int32_t count,
     if (alongRow && int64_t{left} + 1 <= m_left && m_right <= right) {
       strokeRow(
           corners[0].y, [&] { m_target->fillPolygon(brush, corners, count, fillRule, &pen); },
-          pen.color);
+          pen.color, m_strokeBlends);
       return;
     }
   }
@@ -253,21 +422,31 @@ void SettledFaceRows::fillOutlined(const core::Point* corners, int32_t count,
 }
 
 template <class Draw>
-void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color) {
+void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color, Blends& blends) {
   const int32_t next = clampedRow(int64_t{row} + 1);
   if ((color >> 24) == 0xFFu) {
     draw();
     setRows(row, next, kUniform, color);
     return;
   }
-  writeBehind(row, next);
-  const uint32_t* known = stateOf(row) == kUniform
-                              ? knownBlendOf(color, m_values[static_cast<std::size_t>(row)])
-                              : nullptr;
-  if (known) {
-    const uint32_t after = *known;
+  uint32_t known[kMaxRuns];
+  if ((stateOf(row) == kBehind || stateOf(row) == kBehindSettled) &&
+      knownBlendsOf(blends, color, m_runs[static_cast<std::size_t>(row)], known) &&
+      std::all_of(known, known + m_runs[static_cast<std::size_t>(row)].count, isOpaque)) {
+    // Written later in the pixels it is to have, the inside may take the stroke over the ones
+    // the image holds now: the stroke's pixels beyond it are of those beyond alone.
     draw();
-    setRows(row, next, kUniform, after);
+    leaveBehind(row, known);
+    return;
+  }
+  writeBehind(row, next);
+  if (knowsPixels(row) &&
+      knownBlendsOf(blends, color, m_runs[static_cast<std::size_t>(row)], known)) {
+    draw();
+    Runs runs = m_runs[static_cast<std::size_t>(row)];
+    if (std::equal(known, known + runs.count, runs.values)) return;
+    std::copy(known, known + runs.count, runs.values);
+    setRuns(row, runs, kUniform);
     return;
   }
   if (takesStrokeUnread(row)) {
@@ -284,15 +463,16 @@ void SettledFaceRows::strokeRow(int32_t row, const Draw& draw, uint32_t color) {
   }
   const std::size_t width = m_after.size();
   if (std::equal(m_before.begin(), m_before.end(), m_after.begin())) return;
-  if (!isUniform(m_after.data(), width)) {
+  learnBlends(blends, color, m_before.data(), m_after.data(), width);
+  Runs runs;
+  if (!runsOf(m_after.data(), width, runs)) {
     setRows(row, next, kUnknown);
     strokeReadInVain(row);
     return;
   }
   if (static_cast<std::size_t>(row) < m_strokeMisses.size())
     m_strokeMisses[static_cast<std::size_t>(row)] = 0;
-  if (isUniform(m_before.data(), width)) learnBlend(color, m_before[0], m_after[0]);
-  setRows(row, next, kUniform, m_after[0]);
+  setRuns(row, runs, kUniform);
 }
 
 bool SettledFaceRows::takesStrokeUnread(int32_t row) {
@@ -365,19 +545,25 @@ void SettledFaceRows::fillInside(int32_t top, int32_t bottom, const grphcs::Brus
     return;
   }
   const std::size_t width = static_cast<std::size_t>(m_right - m_left);
+  Runs runs;
   for (int32_t row = top; row < bottom; ++row) {
     const std::size_t at = static_cast<std::size_t>(row - top) * width;
     const uint32_t* before = m_before.data() + at;
     const uint32_t* after = m_after.data() + at;
     if (std::equal(before, before + width, after)) {
-      setRows(row, row + 1, kSettled);
-    } else if (isUniform(after, width)) {
-      setRows(row, row + 1, kUniform, after[0]);
-      // The fill blends each pixel by itself alone: a row of this pixel takes the same again.
-      if (isBrushSolid && isUniform(before, width)) learnBlend(m_color, before[0], after[0]);
-    } else {
-      setRows(row, row + 1, kUnknown);
+      // Its runs are known too, for what crosses it next.
+      if (runsOf(after, width, runs))
+        setRuns(row, runs, kSettled);
+      else
+        setRows(row, row + 1, kSettled);
+      continue;
     }
+    // The fill blends each pixel by itself alone: a pixel of the same value takes the same again.
+    if (isBrushSolid) learnBlends(m_fillBlends, m_color, before, after, width);
+    if (runsOf(after, width, runs))
+      setRuns(row, runs, kUniform);
+    else
+      setRows(row, row + 1, kUnknown);
   }
 }
 
@@ -422,9 +608,16 @@ void SettledFaceRows::fillFramed(const core::Rect& rect, const grphcs::BrushBase
     for (int32_t row = rect.top; row < rect.bottom; ++row) {
       // Settled rows make most of a face: their runs are passed over in place.
       int32_t end = row;
-      while (end < rect.bottom && end >= 0 && static_cast<std::size_t>(end) < m_rows.size() &&
-             m_rows[static_cast<std::size_t>(end)] == kSettled)
-        ++end;
+      if (row >= 0) {
+        const int32_t limit =
+            static_cast<int32_t>(std::min<int64_t>(rect.bottom, int64_t(m_rows.size())));
+        constexpr uint64_t kEverySettledBit = 0x0101010101010101ull * kSettledBit;
+        for (uint64_t eight = 0; end + 8 <= limit; end += 8) {
+          std::memcpy(&eight, m_rows.data() + end, 8);
+          if ((eight & kEverySettledBit) != kEverySettledBit) break;
+        }
+        while (end < limit && (m_rows[static_cast<std::size_t>(end)] & kSettledBit) != 0) ++end;
+      }
       if (end > row) {
         if (drawnFrom < row) fillInside(drawnFrom, row, brush, isBrushSolid);
         drawnFrom = end;
@@ -488,18 +681,15 @@ bool SettledFaceRows::drawFrameAroundKnownRows(const core::Rect& rect,
                        : takesBlendUndrawn(row, frame.color)) {
       drawBeside();
       ++m_rowsLeftOut;
-    } else if (!isBrushsColour) {
+    } else {
+      // Read, its outcome is learnt, for the next frame's row and the fills over it.
       drawBeside();
       strokeRow(
           row,
           [&] {
             m_target->fillRectangle(&pen, core::Rect(m_left, row, m_right, row + 1), nullptr);
           },
-          frame.color);
-    } else {
-      writeBehind(row, row + 1);
-      m_target->fillRectangle(&pen, side, nullptr);
-      setRows(row, row + 1, kUnknown);
+          frame.color, m_fillBlends);
     }
   }
   if (rect.top + 1 < rect.bottom) {

@@ -21,10 +21,11 @@ namespace chart {
 /// one that changed none there changes none again until something else changes them. The pixels
 /// are read back before and after each fill of the rows not known so, and before and after
 /// whatever else is drawn where it may reach known rows (watch, unwatch): the rows it changed are
-/// unknown again. A row whose inside is one pixel throughout (a frame or an end face seen edge
-/// on crossed it) is known by that pixel: a fill makes of a pixel what it made of it before, so
-/// once that is learnt a fill giving an opaque pixel is not drawn; the row is left behind and
-/// written once, in its last pixel, before anything else reaches it.
+/// unknown again. A row whose inside is a few runs of one pixel each (a frame or an end face seen
+/// edge on crossed it; the columns a band's last frames covered) is known by those pixels: a fill
+/// makes of a pixel what it made of it before, so once that is learnt a fill giving opaque pixels
+/// is not drawn; the row is left behind and written once, in its last pixels, before anything
+/// else reaches it.
 /// Active only on a target that keeps nothing but its pixels and draws untransformed; elsewhere
 /// every fill is whole.
 class SettledFaceRows {
@@ -92,28 +93,78 @@ class SettledFaceRows {
     kUnknown = 0,
     /// A fill of the brush leaves its pixels as they are.
     kSettled = 1,
-    /// Every pixel of it is the row's value.
+    /// Its pixels are the row's runs.
     kUniform = 2,
-    /// Every pixel of it is to be the row's value (opaque); the image holds an earlier one.
-    kBehind = 3,
+    /// Left behind as kBehind, in runs that a fill of the brush leaves as they are.
+    kBehindSettled = 3,
+    /// Its pixels are to be the row's runs (opaque); the image holds earlier ones.
+    kBehind = 4,
+  };
+  /// The bit that the two settled states have and no other: rows are passed over eight at once.
+  static constexpr uint8_t kSettledBit = 1;
+  /// The most runs of one pixel a known row is kept as: the rows of a band's faces hold a few,
+  /// where earlier frames and lines left their columns a shade apart.
+  static constexpr std::size_t kMaxRuns = 16;
+  /// A known row's inside, left to right: run k ends at column m_left + ends[k].
+  struct Runs {
+    uint32_t count = 0;
+    int32_t ends[kMaxRuns] = {};
+    uint32_t values[kMaxRuns] = {};
+  };
+  /// What fills (or strokes) of a colour made of a pixel, by colour and pixel: looked up for
+  /// every run of every known row a face crosses, so open addressing in one block.
+  class Blends {
+   public:
+    const uint32_t* find(uint32_t color, uint32_t pixel) const;
+    /// Keeps the first blend learnt of a colour and pixel, while there is room.
+    void learn(uint32_t color, uint32_t pixel, uint32_t after);
+
+   private:
+    struct Entry {
+      uint64_t key = 0;
+      uint32_t after = 0;
+      bool used = false;
+    };
+    static constexpr std::size_t kSlots = 8192;
+    static constexpr std::size_t kMaxKept = kSlots / 2;
+    std::size_t slotOf(uint64_t key) const;
+    std::vector<Entry> m_entries;
+    std::size_t m_kept = 0;
   };
   void setRows(int32_t top, int32_t bottom, RowState state, uint32_t value = 0);
+  /// For a begin of the band [left, right) over the one known, all rows written: the rows whose
+  /// runs are known become known rows of the new band, the others unknown; false, having changed
+  /// nothing, when the pixels could not be read.
+  bool carryRuns(int32_t left, int32_t right);
+  /// Rows [top, end) were made settled, or settled left behind.
+  void noteSettled(int32_t top, std::size_t end);
+  /// The row's inside as runs, in the state given (kUniform or kBehind).
+  void setRuns(int32_t row, const Runs& runs, RowState state);
   RowState stateOf(int32_t row) const;
+  /// Whether the row's runs are known: a known or left-behind row's, or a settled one's learnt.
+  bool knowsPixels(int32_t row) const;
   bool settled(int32_t row) const { return stateOf(row) == kSettled; }
   /// Writes the rows of [top, bottom) left behind in their pixels.
   void writeBehind(int32_t top, int32_t bottom);
   /// Takes the row's fill of brush without drawing when its outcome is known: true for a
-  /// settled row, or a uniform one whose fill is known to give an opaque pixel (now left behind).
+  /// settled row, or a known one whose fill is known to give opaque pixels (now left behind).
   bool takesFillUndrawn(int32_t row, bool isBrushSolid);
-  /// The same for a blend of color over a uniform row.
+  /// The same for a blend of color over a known row.
   bool takesBlendUndrawn(int32_t row, uint32_t color);
-  /// The pixel that a fill of color gave a whole row of pixel, or null while none is known.
-  const uint32_t* knownBlendOf(uint32_t color, uint32_t pixel) const;
-  void learnBlend(uint32_t color, uint32_t before, uint32_t after);
+  /// The known row's runs become after (opaque), left behind.
+  void leaveBehind(int32_t row, const uint32_t* after);
+  /// What blends of color make of the runs' pixels, into after; false while one is not known.
+  static bool knownBlendsOf(const Blends& blends, uint32_t color, const Runs& runs,
+                            uint32_t* after);
+  /// Learns from a row of pixels before and after a blend of color over them all.
+  static void learnBlends(Blends& blends, uint32_t color, const uint32_t* before,
+                          const uint32_t* after, std::size_t width);
+  /// The runs of width pixels; false for more than kMaxRuns.
+  static bool runsOf(const uint32_t* pixels, std::size_t width, Runs& runs);
   /// Draws a stroke of color that covers the inside's pixels of row wholly and no other row's,
-  /// and learns what it left there.
+  /// and learns what it left there; blends are those of its kind (fills, or strokes).
   template <class Draw>
-  void strokeRow(int32_t row, const Draw& draw, uint32_t color);
+  void strokeRow(int32_t row, const Draw& draw, uint32_t color, Blends& blends);
   /// Whether the stroke of the row is to be drawn without reading it (a stroke counted down): a
   /// read only learns, and strokes that left the row uneven are read ever less often.
   bool takesStrokeUnread(int32_t row);
@@ -138,9 +189,9 @@ class SettledFaceRows {
   int32_t m_left = 0;
   int32_t m_right = 0;
   /// By image row, from row 0: what is known of the inside's pixels there (RowState), and the
-  /// pixel of a uniform or left-behind row.
+  /// runs of a known or left-behind row.
   std::vector<uint8_t> m_rows;
-  std::vector<uint32_t> m_values;
+  std::vector<Runs> m_runs;
   /// By image row: the strokes still to be drawn unread, and how many reads in a row found a
   /// stroke leaving it uneven.
   std::vector<uint8_t> m_strokesUnread;
@@ -148,13 +199,10 @@ class SettledFaceRows {
   /// The rows [m_settledFrom, m_settledTo) hold every one made settled since begin.
   std::size_t m_settledFrom = 0;
   std::size_t m_settledTo = 0;
-  /// Pixels of whole rows and what one fill of a colour made of them, learnt since begin.
-  struct KnownBlend {
-    uint32_t color = 0;
-    uint32_t before = 0;
-    uint32_t after = 0;
-  };
-  std::vector<KnownBlend> m_blends;
+  /// Pixels and what one fill, or one stroke, of a colour made of them: facts of the target's
+  /// arithmetic, kept whatever band is begun.
+  Blends m_fillBlends;
+  Blends m_strokeBlends;
   std::vector<uint32_t> m_before;
   std::vector<uint32_t> m_after;
   struct Watched {

@@ -135,19 +135,39 @@ struct EndFaceCase {
   /// A line down this column of the inside after each of the first half of the boxes, which
   /// leaves the rows it crosses uneven for the end faces (none: -1).
   int32_t stripe = -1;
+  /// Two columns of the inside from here painted dark before the boxes (none: -1): every row
+  /// starts uneven, in runs of a few pixels, and the fills keep it so.
+  int32_t paintedColumns = -1;
+  /// The boxes take this colour by turns with fill, this many at a time (0: never).
+  uint32_t otherFill = 0;
+  int32_t runLength = 0;
+  /// The inside narrows and widens again by a column or two on either side now and then, as the
+  /// faces of a dense BarGraph move along: the known rows are carried over.
+  bool isInsideMoving = false;
 };
 
 /// Faces of heights up and down, two to a box, each followed by an end face seen edge on along
 /// a row and its sides seen edge on along its left and right columns, as a box
 /// of a dense BarGraph is drawn.
 void drawBoxes(grphcs::IGraphics* target, SettledFaceRows* rows, const EndFaceCase& c) {
-  const grphcs::BrushSpec brush(c.fill);
+  const grphcs::BrushSpec first(c.fill);
+  const grphcs::BrushSpec other(c.otherFill);
   const grphcs::BrushSpec light(0x7D8BFFFFu);
   const grphcs::BrushSpec paper(0xFFFFFFFFu);
   target->fillRectangle(&paper, core::Rect(0, 0, kSize.width, kSize.height), nullptr);
+  if (c.paintedColumns >= 0) {
+    const grphcs::BrushSpec dark(0xFF203040u);
+    target->fillRectangle(
+        &dark, core::Rect(c.paintedColumns, 0, c.paintedColumns + 2, kSize.height), nullptr);
+  }
   for (int32_t k = 0; k < kFaces; ++k) {
     const core::Rect rect(10, 20 + (k * 7) % 31, 100, 90 - (k / 20) % 2);
-    if (rows) rows->begin(brush.color, c.isInsideHugging ? 11 : 12, c.isInsideHugging ? 100 : 98);
+    const grphcs::BrushSpec& brush = c.runLength > 0 && (k / c.runLength) % 2 == 1 ? other : first;
+    if (rows) {
+      const int32_t left = (c.isInsideHugging ? 11 : 12) + (c.isInsideMoving ? (k / 7) % 3 : 0);
+      const int32_t right = (c.isInsideHugging ? 100 : 98) - (c.isInsideMoving ? (k / 5) % 3 : 0);
+      rows->begin(brush.color, left, right);
+    }
     for (int32_t face = 0; face < 2; ++face) {
       if (rows) {
         rows->fillFramed(rect, &brush, c.pen);
@@ -205,7 +225,17 @@ TEST(SettledFaceRowsTest, RowsLeftBehindUnderFramesAndEndFacesAreWrittenAsTheWho
       {"uneven rows, framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0, true,
        50},
       {"uneven rows, translucent frame of another colour", 0x7D4FC3F7u,
-       grphcs::PenSpec(0x7D8BFFFFu, 1), 2, false, 40}};
+       grphcs::PenSpec(0x7D8BFFFFu, 1), 2, false, 40},
+      {"rows in runs, framed in its colour", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0, true,
+       -1, 40},
+      {"faint rows in runs, crossed by lines", 0x30208040u, grphcs::PenSpec(0x7D8BFFFFu, 1), 2,
+       false, 60, 30},
+      {"two colours by turns, framed in the first", 0x7D4FC3F7u, grphcs::PenSpec(0x7D4FC3F7u, 1), 0,
+       true, -1, 40, 0x60E04010u, 13},
+      {"moving inside over columns apart, rows in runs", 0x7D4FC3F7u,
+       grphcs::PenSpec(0x7D4FC3F7u, 1), 0, true, -1, 12, 0, 0, true},
+      {"moving inside, uneven rows, frame of another colour", 0x7D4FC3F7u,
+       grphcs::PenSpec(0x7D8BFFFFu, 1), 2, false, 40, 60, 0, 0, true}};
   for (const EndFaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     // An opaque fill settles at once and leaves nothing behind.
