@@ -694,6 +694,10 @@ struct KeptCover {
 /// this thread.
 thread_local std::shared_ptr<const DeviceNodes> keptNodes;
 thread_local std::vector<std::unique_ptr<KeptCover>> keptCovers;
+/// The frame's pieces those nodes are kept with.
+thread_local std::shared_ptr<const FramePieces> keptFrame;
+/// Set while a FramePiecesFoundAgain lives on the thread.
+thread_local bool framePiecesFoundAgain = false;
 
 /// Takes the kept cover of these segments (the same ends in the same order) in the box,
 /// finished, into covered and covering; false where none is kept.
@@ -704,6 +708,8 @@ bool takeKeptCover(const PieceBox& box, const StrokeCore& core, const DeviceNode
   const DeviceNodes& from = *keptNodes;
   const auto sameEnds = [&](const KeptCover& kept) {
     if (kept.segments.size() != count) return false;
+    // The frame's own nodes: the same segments have the same ends.
+    if (&from == &nodes) return std::equal(segments, segments + count, kept.segments.begin());
     for (std::size_t s = 0; s < count; ++s) {
       const std::size_t i = segments[s], k = kept.segments[s];
       if (from.xs[k - 1] != nodes.xs[i - 1] || from.ys[k - 1] != nodes.ys[i - 1] ||
@@ -1309,14 +1315,38 @@ std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& no
   return held;
 }
 
-void keepCoversOf(std::shared_ptr<const DeviceNodes> nodes) {
+void keepCoversOf(std::shared_ptr<const FramePieces> frame) {
   keptCovers.clear();
-  keptNodes = std::move(nodes);
+  keptNodes = frame ? std::shared_ptr<const DeviceNodes>(frame, &frame->nodes) : nullptr;
+  keptFrame = std::move(frame);
 }
 
 void forgetKeptCovers() {
   keptCovers.clear();
   keptNodes.reset();
+  keptFrame.reset();
+}
+
+const FramePieces* keptFramePieces(const PathData& path, const Matrix& transform, double offset,
+                                   double reach, std::size_t elements, const ClipCells& cells) {
+  const FramePieces* frame = keptFrame.get();
+  const auto samePiece = [](const ClipCells::Piece& a, const ClipCells::Piece& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
+           a.isCut == b.isCut;
+  };
+  if (!frame || framePiecesFoundAgain || !(frame->transform == transform) ||
+      frame->offset != offset || frame->reach != reach || frame->elements != elements ||
+      frame->left != cells.left || frame->top != cells.top || frame->columns != cells.columns ||
+      frame->rows != cells.rows || frame->pieces.size() != cells.pieces.size() ||
+      !std::equal(cells.pieces.begin(), cells.pieces.end(), frame->pieces.begin(), samePiece) ||
+      frame->verbs != path.verbs())
+    return nullptr;
+  const std::vector<PointF>& points = path.points();
+  const auto same = [](const PointF& a, const PointF& b) { return a.x == b.x && a.y == b.y; };
+  if (frame->points.size() != points.size() ||
+      !std::equal(points.begin(), points.end(), frame->points.begin(), same))
+    return nullptr;
+  return frame;
 }
 
 namespace {
@@ -1599,6 +1629,12 @@ ReachOfUprightsByCorners::ReachOfUprightsByCorners() : m_before(reachOfUprightsB
 }
 
 ReachOfUprightsByCorners::~ReachOfUprightsByCorners() { reachOfUprightsByCorners = m_before; }
+
+FramePiecesFoundAgain::FramePiecesFoundAgain() : m_before(framePiecesFoundAgain) {
+  framePiecesFoundAgain = true;
+}
+
+FramePiecesFoundAgain::~FramePiecesFoundAgain() { framePiecesFoundAgain = m_before; }
 
 StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
   strokesUnderMarginsAlone = true;

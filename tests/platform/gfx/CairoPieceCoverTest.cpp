@@ -284,6 +284,44 @@ TEST(CairoPieceCoverTest, FillsUnderAnOpaqueFrameDrawAsWithEveryPieceFilledWhole
   }
 }
 
+/// A stroke drawn both ways, by name.
+struct NamedStroke {
+  const char* name;
+  Stroke stroke;
+};
+
+/// Expects every stroke drawn alike with and without the switch of Guard, and more than 500 of
+/// its pixels inked in part (partlyWhy says where).
+template <class Guard>
+void expectDrawnAlike(const std::vector<NamedStroke>& strokes, const char* partlyWhy) {
+  for (const NamedStroke& s : strokes) {
+    SCOPED_TRACE(s.name);
+    const Compared drawn = drawnBothWays<Guard>(s.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.partly, 500) << partlyWhy;
+  }
+}
+
+TEST(CairoPieceCoverTest, FramesTakingTheirFillsPiecesStrokeAsFindingThemAgain) {
+  // The frame of a dense radar area is stroked right after its fill, which found the frame's
+  // nodes and the segments of each of the circle's pieces: the stroke takes them up, and no
+  // pixel may differ from its finding them again. Teeth across the circle give pieces the circle
+  // cuts; a fill of another colour shows where the frame covers a pixel only in part.
+  constexpr uint32_t kFill = 0xFF803020u;
+  expectDrawnAlike<cairopaint::FramePiecesFoundAgain>(
+      {
+          {"a band, winding polygon, pen 1, miter joins",
+           {ring(60000, bandRadius), 1.0f, kJoinMiter, true, true}},
+          {"lobes, alternate path, pen 1, round joins (a radar's area)",
+           {ring(60000, lobesRadius), 1.0f, kJoinRound, true, true, kCapFlat, 0, true}},
+          {"lobes, alternate path, pen 2, bevel joins, another fill",
+           {ring(60000, lobesRadius), 2.0f, kJoinBevel, true, true, kCapFlat, kFill, true}},
+          {"teeth across the circle, winding polygon, pen 1, round joins, another fill",
+           {ring(40000, teethRadius), 1.0f, kJoinRound, true, true, kCapFlat, kFill}},
+      },
+      "the frame covers pixels in part along its edges");
+}
+
 TEST(CairoPieceCoverTest, BoxesNotHeldHoldEveryPixelNotHeldAndNoOther) {
   // held by row of a 4 x 3 box at (10, 20); the boxes as left, top, width, height.
   using Box = std::tuple<double, double, double, double>;
