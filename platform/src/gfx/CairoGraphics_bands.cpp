@@ -552,14 +552,18 @@ double miterOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std
   return halfSine > 0.0 ? 1.0 / halfSine : HUGE_VAL;
 }
 
+/// Fills nodes.miters for miterAt.
+[[gnu::noinline]] void findMiters(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes) {
+  nodes.miters.resize(verbs.size());
+  for (std::size_t k = 0; k < verbs.size(); ++k) nodes.miters[k] = miterOf(verbs, nodes, k);
+}
+
 /// miterOf, found for every node of the path the first time one is asked for: a dense mitred
-/// line's pieces ask for each segment's ends many times over.
-double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
+/// line's pieces ask for each segment's ends many times over (tens of millions of times in a
+/// million-point radar's outline, so it is inline, and nodeReach too).
+inline double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
   if (j >= verbs.size()) return miterOf(verbs, nodes, j);
-  if (nodes.miters.size() != verbs.size()) {
-    nodes.miters.resize(verbs.size());
-    for (std::size_t k = 0; k < verbs.size(); ++k) nodes.miters[k] = miterOf(verbs, nodes, k);
-  }
+  if (nodes.miters.size() != verbs.size()) findMiters(verbs, nodes);
   return nodes.miters[j];
 }
 
@@ -567,8 +571,8 @@ double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std
 /// corner for round and bevel joins; for miters the whole reach but where two lines of a pixel
 /// or more meet there (miterAt), then the miter's length where Cairo miters (with a margin for
 /// the angle it finds from its fixed point), else a square cap's corner.
-double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                 const StrokeCore& core, std::size_t j) {
+inline double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                        const StrokeCore& core, std::size_t j) {
   // Round and bevel joins reach no farther than a square cap.
   if (!core.miters) return core.halfWidth * kSqrt2 + 1.0 / 16;
   const double miter = miterAt(verbs, nodes, j);
