@@ -481,7 +481,11 @@ bool segmentsByPiece(const ClipCells& cells, const std::vector<PathVerb>& verbs,
   const std::vector<uint32_t>& pieceOf = cells.pieceOf;
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
-  const auto cellRange = &ClipCells::range;
+  // Called, not taken by address, so that it is inlined: twice a segment in each pass.
+  const auto cellRange = [](double low, double high, double origin, std::size_t count,
+                            std::size_t& first, std::size_t& last) {
+    return ClipCells::range(low, high, origin, count, first, last);
+  };
   // The pieces that the stroke of a segment (ending at point i) can reach, each once.
   auto forEachPiece = [&](std::size_t i, auto&& take) {
     std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
