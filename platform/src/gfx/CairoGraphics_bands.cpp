@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace grphcs {
@@ -820,18 +821,42 @@ class PieceCover {
                                         std::vector<uint8_t>* along = nullptr) const {
     std::vector<uint8_t> removable(kept.size(), 0);
     if (along) along->assign(kept.size(), 0);
+    // What the cover gave the last segment of no length: a dense ring's vertices come back to
+    // the same pixel again and again, and each such segment at one node, of the same reach
+    // there, asks the cover the same (the answers depend on nothing else).
+    struct AtNode {
+      double x, y, reachBefore, reachAfter;
+      bool onHeld;
+      int8_t onCells;  // -1 not asked yet
+    };
+    std::optional<AtNode> last;
     std::size_t s = 0;
     for (std::size_t k = 0; k < kept.size(); ++k) {
       const uint32_t i = kept[k];
       while (m_segments[s] != i) ++s;
       if (m_covering[s]) continue;
-      const double reach = std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
-                                    nodeReach(m_verbs, m_nodes, m_core, i));
-      const bool onHeld = m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1], m_nodes.xs[i],
-                                                m_nodes.ys[i], reach);
+      const double before = nodeReach(m_verbs, m_nodes, m_core, i - 1);
+      const double after = nodeReach(m_verbs, m_nodes, m_core, i);
+      const double ax = m_nodes.xs[i - 1], ay = m_nodes.ys[i - 1];
+      const double bx = m_nodes.xs[i], by = m_nodes.ys[i];
+      const bool atNode = ax == bx && ay == by;
+      const bool known = atNode && last && last->x == ax && last->y == ay &&
+                         last->reachBefore == before && last->reachAfter == after;
+      if (atNode && !known) last = AtNode{ax, ay, before, after, false, -1};
+      const bool onHeld =
+          known ? last->onHeld : m_covered.coversAlong(ax, ay, bx, by, std::max(before, after));
+      if (atNode) last->onHeld = onHeld;
       if (along) (*along)[k] = onHeld ? 1 : 0;
-      removable[k] =
-          onHeld || (byCells && strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i));
+      bool onCells = false;
+      if (!onHeld && byCells) {
+        if (atNode && last->onCells >= 0) {
+          onCells = last->onCells != 0;
+        } else {
+          onCells = strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i);
+          if (atNode) last->onCells = onCells ? 1 : 0;
+        }
+      }
+      removable[k] = onHeld || onCells;
     }
     keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, removable, fewer);
   }

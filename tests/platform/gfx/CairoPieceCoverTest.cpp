@@ -49,6 +49,9 @@ double lobesRadius(int32_t i) {
 }
 double teethRadius(int32_t i) { return kRadius * 1.04 * (1 + i % 97) / 97.0; }
 double spreadRadius(int32_t i) { return kRadius * (0.2 + 0.8 * noise(i)); }
+// A normalized radar's ring along the circle's edge: its whole-pixel vertices come back to the
+// same pixels again and again, between segments of no length.
+double edgeRadius(int32_t) { return kRadius + 1.0; }
 
 struct Stroke {
   std::vector<core::Point> points;
@@ -181,6 +184,10 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBox
       {"lobes filled and framed", {ring(60000, lobesRadius), 1.0f, kJoinRound, true, true}},
       {"a wide band, pen 1, round joins",
        {ring(50000, spreadRadius), 1.0f, kJoinRound, true, false}},
+      {"a ring along the edge, pen 2, miter joins",
+       {ring(60000, edgeRadius), 2.0f, kJoinMiter, true, false}},
+      {"a ring along the edge filled and framed, pen 2, round joins",
+       {ring(60000, edgeRadius), 2.0f, kJoinRound, true, true, kCapFlat, 0xFF803020u}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,6 +221,10 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutOnCoveredCellsStrokeAsOnPixelsHeldWholl
        {ring(40000, teethRadius), 2.0f, kJoinRound, true, false, kCapSquare}},
       {"a wide band, pen 1, round joins, square caps",
        {ring(50000, spreadRadius), 1.0f, kJoinRound, true, false, kCapSquare}},
+      {"a ring along the edge, pen 2, miter joins",
+       {ring(60000, edgeRadius), 2.0f, kJoinMiter, true, false}},
+      {"a ring along the edge filled and framed, pen 1, bevel joins",
+       {ring(60000, edgeRadius), 1.0f, kJoinBevel, true, true, kCapFlat, 0xFF803020u}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
