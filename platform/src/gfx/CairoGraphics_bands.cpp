@@ -785,13 +785,24 @@ class PieceCover {
                   const std::vector<uint32_t>* candidates = nullptr) const {
     kept.clear();
     const std::size_t count = candidates ? candidates->size() : m_reaches.size();
+    // The last reach box asked of the cover and its answer: a dense ring's segments that come
+    // back to the same pixels have the same boxes one after another.
+    const ReachBox* asked = nullptr;
+    bool held = false;
     for (std::size_t k = 0; k < count; ++k) {
       const std::size_t s = candidates ? (*candidates)[k] : k;
       const ReachBox& r = m_reaches[s];
       if (!(r.bottom > top) || !(r.top < bottom)) continue;
-      if (m_covering[s] ||
-          !m_covered.covers(r.left, std::max(r.top, top), r.right, std::min(r.bottom, bottom)))
+      if (m_covering[s]) {
         kept.push_back(m_segments[s]);
+        continue;
+      }
+      if (!asked || asked->left != r.left || asked->top != r.top || asked->right != r.right ||
+          asked->bottom != r.bottom) {
+        held = m_covered.covers(r.left, std::max(r.top, top), r.right, std::min(r.bottom, bottom));
+        asked = &r;
+      }
+      if (!held) kept.push_back(m_segments[s]);
     }
   }
 
