@@ -488,7 +488,9 @@ class CoveredPixels {
 
   /// Takes cells [cell, end) of a band, a pixel's cells at a time (its bits in the pixel's
   /// word): a dense line's upright segments each cross a hundred bands of the same pixels.
-  bool coverCells(std::size_t band, std::size_t cell, std::size_t end) {
+  /// Always inline: add takes it at every band, and the compiler's own choice varies with the
+  /// rest of the file.
+  [[gnu::always_inline]] bool coverCells(std::size_t band, std::size_t cell, std::size_t end) {
     PixelBits* pixels = &m_pixels[band / kBands * m_columns];
     const int shift = kCells * static_cast<int>(band % kBands);
     bool added = false;
