@@ -235,7 +235,9 @@ class CoveredPixels {
   /// covered: row by row, and band by band in a row whose pixels across the outline's reach in
   /// it are not all held wholly (after finish), the cells across its reach, which its spans at
   /// the edges and its corners within bound.
-  bool coversQuad(const double* xs, const double* ys) const {
+  /// Flattened: every kept segment of a dense outline asks it, and the compiler left spanAt out
+  /// of line in it as the file grew.
+  [[gnu::flatten]] bool coversQuad(const double* xs, const double* ys) const {
     const double low = std::min({ys[0], ys[1], ys[2], ys[3]});
     const double high = std::max({ys[0], ys[1], ys[2], ys[3]});
     // The outline's reach along x within [y0, y1]; l > r where it has none.
