@@ -21,30 +21,38 @@ thread_local bool fillsUnderFramesWhole = false;
 
 bool FrameCover::build(cairo_t* cr, const PathData& path, const Matrix& transform,
                        const PenSpec& pen, bool isClosedShape, const ClipCells& cells) {
-  m_starts.clear();
-  m_segments.clear();
+  m_pieces.reset();
   forgetKeptCovers();
   if (fillsUnderFramesWhole) return false;
-  double offset = 0.0;
-  m_nodes = std::make_shared<DeviceNodes>();
-  if (!opaqueFrameOf(cr, pen, isClosedShape, transform, m_core, offset) ||
-      !deviceNodesOf(path, transform, offset, *m_nodes) ||
-      !segmentsByPiece(cells, path.verbs(), *m_nodes, m_core.reach, path.elementCount(), m_starts,
-                       m_segments)) {
-    m_starts.clear();
-    m_segments.clear();
-    m_nodes.reset();
+  auto pieces = std::make_shared<FramePieces>();
+  pieces->verbs = path.verbs();
+  pieces->points = path.points();
+  pieces->transform = transform;
+  pieces->elements = path.elementCount();
+  pieces->left = cells.left;
+  pieces->top = cells.top;
+  pieces->columns = cells.columns;
+  pieces->rows = cells.rows;
+  pieces->pieces = cells.pieces;
+  if (!opaqueFrameOf(cr, pen, isClosedShape, transform, m_core, pieces->offset) ||
+      !deviceNodesOf(path, transform, pieces->offset, pieces->nodes) ||
+      !segmentsByPiece(cells, path.verbs(), pieces->nodes, m_core.reach, pieces->elements,
+                       pieces->starts, pieces->segments))
     return false;
-  }
-  // The frame's stroke finds the same covers where it strokes the same segments.
-  keepCoversOf(m_nodes);
+  pieces->reach = m_core.reach;
+  m_pieces = pieces;
+  // The frame's stroke finds the same pieces, and the same covers where it strokes the same
+  // segments.
+  keepCoversOf(std::move(pieces));
   return true;
 }
 
 std::vector<uint8_t> FrameCover::heldIn(std::size_t k, const ClipCells& cells) const {
-  if (k + 1 >= m_starts.size() || m_starts[k] == m_starts[k + 1]) return {};
-  return pixelsHeldWholly(ClipCells::boxOf(cells.pieces[k]), *m_nodes, m_core,
-                          m_segments.data() + m_starts[k], m_starts[k + 1] - m_starts[k]);
+  if (!m_pieces) return {};
+  const std::vector<std::size_t>& starts = m_pieces->starts;
+  if (k + 1 >= starts.size() || starts[k] == starts[k + 1]) return {};
+  return pixelsHeldWholly(ClipCells::boxOf(cells.pieces[k]), m_pieces->nodes, m_core,
+                          m_pieces->segments.data() + starts[k], starts[k + 1] - starts[k]);
 }
 
 std::vector<PieceBox> boxesNotHeld(const PieceBox& box, const std::vector<uint8_t>& held) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 namespace grphcs {
@@ -240,7 +241,9 @@ class CoveredPixels {
   /// covered: row by row, and band by band in a row whose pixels across the outline's reach in
   /// it are not all held wholly (after finish), the cells across its reach, which its spans at
   /// the edges and its corners within bound.
-  bool coversQuad(const double* xs, const double* ys) const {
+  /// Flattened: every kept segment of a dense outline asks it, and the compiler left spanAt out
+  /// of line in it as the file grew.
+  [[gnu::flatten]] bool coversQuad(const double* xs, const double* ys) const {
     const double low = std::min({ys[0], ys[1], ys[2], ys[3]});
     const double high = std::max({ys[0], ys[1], ys[2], ys[3]});
     // The outline's reach along x within [y0, y1]; l > r where it has none.
@@ -493,7 +496,9 @@ class CoveredPixels {
 
   /// Takes cells [cell, end) of a band, a pixel's cells at a time (its bits in the pixel's
   /// word): a dense line's upright segments each cross a hundred bands of the same pixels.
-  bool coverCells(std::size_t band, std::size_t cell, std::size_t end) {
+  /// Always inline: add takes it at every band, and the compiler's own choice varies with the
+  /// rest of the file.
+  [[gnu::always_inline]] bool coverCells(std::size_t band, std::size_t cell, std::size_t end) {
     PixelBits* pixels = &m_pixels[band / kBands * m_columns];
     const int shift = kCells * static_cast<int>(band % kBands);
     bool added = false;
@@ -558,14 +563,18 @@ double miterOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std
   return halfSine > 0.0 ? 1.0 / halfSine : HUGE_VAL;
 }
 
+/// Fills nodes.miters for miterAt.
+[[gnu::noinline]] void findMiters(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes) {
+  nodes.miters.resize(verbs.size());
+  for (std::size_t k = 0; k < verbs.size(); ++k) nodes.miters[k] = miterOf(verbs, nodes, k);
+}
+
 /// miterOf, found for every node of the path the first time one is asked for: a dense mitred
-/// line's pieces ask for each segment's ends many times over.
-double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
+/// line's pieces ask for each segment's ends many times over (tens of millions of times in a
+/// million-point radar's outline, so it is inline, and nodeReach too).
+inline double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std::size_t j) {
   if (j >= verbs.size()) return miterOf(verbs, nodes, j);
-  if (nodes.miters.size() != verbs.size()) {
-    nodes.miters.resize(verbs.size());
-    for (std::size_t k = 0; k < verbs.size(); ++k) nodes.miters[k] = miterOf(verbs, nodes, k);
-  }
+  if (nodes.miters.size() != verbs.size()) findMiters(verbs, nodes);
   return nodes.miters[j];
 }
 
@@ -573,8 +582,8 @@ double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, std
 /// corner for round and bevel joins; for miters the whole reach but where two lines of a pixel
 /// or more meet there (miterAt), then the miter's length where Cairo miters (with a margin for
 /// the angle it finds from its fixed point), else a square cap's corner.
-double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                 const StrokeCore& core, std::size_t j) {
+inline double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                        const StrokeCore& core, std::size_t j) {
   // Round and bevel joins reach no farther than a square cap.
   if (!core.miters) return core.halfWidth * kSqrt2 + 1.0 / 16;
   const double miter = miterAt(verbs, nodes, j);
@@ -700,6 +709,10 @@ struct KeptCover {
 /// this thread.
 thread_local std::shared_ptr<const DeviceNodes> keptNodes;
 thread_local std::vector<std::unique_ptr<KeptCover>> keptCovers;
+/// The frame's pieces those nodes are kept with.
+thread_local std::shared_ptr<const FramePieces> keptFrame;
+/// Set while a FramePiecesFoundAgain lives on the thread.
+thread_local bool framePiecesFoundAgain = false;
 
 /// Takes the kept cover of these segments (the same ends in the same order) in the box,
 /// finished, into covered and covering; false where none is kept.
@@ -710,6 +723,8 @@ bool takeKeptCover(const PieceBox& box, const StrokeCore& core, const DeviceNode
   const DeviceNodes& from = *keptNodes;
   const auto sameEnds = [&](const KeptCover& kept) {
     if (kept.segments.size() != count) return false;
+    // The frame's own nodes: the same segments have the same ends.
+    if (&from == &nodes) return std::equal(segments, segments + count, kept.segments.begin());
     for (std::size_t s = 0; s < count; ++s) {
       const std::size_t i = segments[s], k = kept.segments[s];
       if (from.xs[k - 1] != nodes.xs[i - 1] || from.ys[k - 1] != nodes.ys[i - 1] ||
@@ -780,13 +795,24 @@ class PieceCover {
                   const std::vector<uint32_t>* candidates = nullptr) const {
     kept.clear();
     const std::size_t count = candidates ? candidates->size() : m_reaches.size();
+    // The last reach box asked of the cover and its answer: a dense ring's segments that come
+    // back to the same pixels have the same boxes one after another.
+    const ReachBox* asked = nullptr;
+    bool held = false;
     for (std::size_t k = 0; k < count; ++k) {
       const std::size_t s = candidates ? (*candidates)[k] : k;
       const ReachBox& r = m_reaches[s];
       if (!(r.bottom > top) || !(r.top < bottom)) continue;
-      if (m_covering[s] ||
-          !m_covered.covers(r.left, std::max(r.top, top), r.right, std::min(r.bottom, bottom)))
+      if (m_covering[s]) {
         kept.push_back(m_segments[s]);
+        continue;
+      }
+      if (!asked || asked->left != r.left || asked->top != r.top || asked->right != r.right ||
+          asked->bottom != r.bottom) {
+        held = m_covered.covers(r.left, std::max(r.top, top), r.right, std::min(r.bottom, bottom));
+        asked = &r;
+      }
+      if (!held) kept.push_back(m_segments[s]);
     }
   }
 
@@ -816,18 +842,42 @@ class PieceCover {
                                         std::vector<uint8_t>* along = nullptr) const {
     std::vector<uint8_t> removable(kept.size(), 0);
     if (along) along->assign(kept.size(), 0);
+    // What the cover gave the last segment of no length: a dense ring's vertices come back to
+    // the same pixel again and again, and each such segment at one node, of the same reach
+    // there, asks the cover the same (the answers depend on nothing else).
+    struct AtNode {
+      double x, y, reachBefore, reachAfter;
+      bool onHeld;
+      int8_t onCells;  // -1 not asked yet
+    };
+    std::optional<AtNode> last;
     std::size_t s = 0;
     for (std::size_t k = 0; k < kept.size(); ++k) {
       const uint32_t i = kept[k];
       while (m_segments[s] != i) ++s;
       if (m_covering[s]) continue;
-      const double reach = std::max(nodeReach(m_verbs, m_nodes, m_core, i - 1),
-                                    nodeReach(m_verbs, m_nodes, m_core, i));
-      const bool onHeld = m_covered.coversAlong(m_nodes.xs[i - 1], m_nodes.ys[i - 1], m_nodes.xs[i],
-                                                m_nodes.ys[i], reach);
+      const double before = nodeReach(m_verbs, m_nodes, m_core, i - 1);
+      const double after = nodeReach(m_verbs, m_nodes, m_core, i);
+      const double ax = m_nodes.xs[i - 1], ay = m_nodes.ys[i - 1];
+      const double bx = m_nodes.xs[i], by = m_nodes.ys[i];
+      const bool atNode = ax == bx && ay == by;
+      const bool known = atNode && last && last->x == ax && last->y == ay &&
+                         last->reachBefore == before && last->reachAfter == after;
+      if (atNode && !known) last = AtNode{ax, ay, before, after, false, -1};
+      const bool onHeld =
+          known ? last->onHeld : m_covered.coversAlong(ax, ay, bx, by, std::max(before, after));
+      if (atNode) last->onHeld = onHeld;
       if (along) (*along)[k] = onHeld ? 1 : 0;
-      removable[k] =
-          onHeld || (byCells && strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i));
+      bool onCells = false;
+      if (!onHeld && byCells) {
+        if (atNode && last->onCells >= 0) {
+          onCells = last->onCells != 0;
+        } else {
+          onCells = strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i);
+          if (atNode) last->onCells = onCells ? 1 : 0;
+        }
+      }
+      removable[k] = onHeld || onCells;
     }
     keepNeighboursOfMitres(m_verbs, m_nodes, m_core, kept, removable, fewer);
   }
@@ -1322,14 +1372,38 @@ std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& no
   return held;
 }
 
-void keepCoversOf(std::shared_ptr<const DeviceNodes> nodes) {
+void keepCoversOf(std::shared_ptr<const FramePieces> frame) {
   keptCovers.clear();
-  keptNodes = std::move(nodes);
+  keptNodes = frame ? std::shared_ptr<const DeviceNodes>(frame, &frame->nodes) : nullptr;
+  keptFrame = std::move(frame);
 }
 
 void forgetKeptCovers() {
   keptCovers.clear();
   keptNodes.reset();
+  keptFrame.reset();
+}
+
+const FramePieces* keptFramePieces(const PathData& path, const Matrix& transform, double offset,
+                                   double reach, std::size_t elements, const ClipCells& cells) {
+  const FramePieces* frame = keptFrame.get();
+  const auto samePiece = [](const ClipCells::Piece& a, const ClipCells::Piece& b) {
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
+           a.isCut == b.isCut;
+  };
+  if (!frame || framePiecesFoundAgain || !(frame->transform == transform) ||
+      frame->offset != offset || frame->reach != reach || frame->elements != elements ||
+      frame->left != cells.left || frame->top != cells.top || frame->columns != cells.columns ||
+      frame->rows != cells.rows || frame->pieces.size() != cells.pieces.size() ||
+      !std::equal(cells.pieces.begin(), cells.pieces.end(), frame->pieces.begin(), samePiece) ||
+      frame->verbs != path.verbs())
+    return nullptr;
+  const std::vector<PointF>& points = path.points();
+  const auto same = [](const PointF& a, const PointF& b) { return a.x == b.x && a.y == b.y; };
+  if (frame->points.size() != points.size() ||
+      !std::equal(points.begin(), points.end(), frame->points.begin(), same))
+    return nullptr;
+  return frame;
 }
 
 namespace {
@@ -1612,6 +1686,12 @@ ReachOfUprightsByCorners::ReachOfUprightsByCorners() : m_before(reachOfUprightsB
 }
 
 ReachOfUprightsByCorners::~ReachOfUprightsByCorners() { reachOfUprightsByCorners = m_before; }
+
+FramePiecesFoundAgain::FramePiecesFoundAgain() : m_before(framePiecesFoundAgain) {
+  framePiecesFoundAgain = true;
+}
+
+FramePiecesFoundAgain::~FramePiecesFoundAgain() { framePiecesFoundAgain = m_before; }
 
 StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
   strokesUnderMarginsAlone = true;

@@ -389,11 +389,19 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
   ClipCells cells;
   if (!cellsOfCurvedClip(cr, clips, cells)) return false;
   const std::vector<ClipCells::Piece>& pieces = cells.pieces;
-  DeviceNodes nodes;
-  if (!deviceNodesOf(path, transform, offset, nodes)) return false;
-  std::vector<std::size_t> starts;
-  std::vector<uint32_t> segments;
-  if (!segmentsByPiece(cells, verbs, nodes, core.reach, elements, starts, segments)) return false;
+  // A fill's frame found them just now.
+  const FramePieces* const frame =
+      keptFramePieces(path, transform, offset, core.reach, elements, cells);
+  DeviceNodes found;
+  std::vector<std::size_t> foundStarts;
+  std::vector<uint32_t> foundSegments;
+  if (!frame &&
+      (!deviceNodesOf(path, transform, offset, found) ||
+       !segmentsByPiece(cells, verbs, found, core.reach, elements, foundStarts, foundSegments)))
+    return false;
+  const DeviceNodes& nodes = frame ? frame->nodes : found;
+  const std::vector<std::size_t>& starts = frame ? frame->starts : foundStarts;
+  const std::vector<uint32_t>& segments = frame ? frame->segments : foundSegments;
 
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (starts[k] == starts[k + 1]) continue;
@@ -473,7 +481,11 @@ bool segmentsByPiece(const ClipCells& cells, const std::vector<PathVerb>& verbs,
   const std::vector<uint32_t>& pieceOf = cells.pieceOf;
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
-  const auto cellRange = &ClipCells::range;
+  // Called, not taken by address, so that it is inlined: twice a segment in each pass.
+  const auto cellRange = [](double low, double high, double origin, std::size_t count,
+                            std::size_t& first, std::size_t& last) {
+    return ClipCells::range(low, high, origin, count, first, last);
+  };
   // The pieces that the stroke of a segment (ending at point i) can reach, each once.
   auto forEachPiece = [&](std::size_t i, auto&& take) {
     std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;

@@ -466,11 +466,50 @@ std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& no
                                       const StrokeCore& core, const uint32_t* segments,
                                       std::size_t count);
 
-/// From now on, pixelsHeldWholly keeps the covers it finds of segments of these nodes on the
-/// thread, for the stroke of the same segments in the same boxes to take up, until
-/// forgetKeptCovers (which stroke calls as it ends).
-void keepCoversOf(std::shared_ptr<const DeviceNodes> nodes);
+/// What a fill's FrameCover finds of its frame before any cover: the frame's device nodes (at
+/// its stroke's offset, of the fill's path mapped by transform) and the segments of each
+/// of the cells' pieces that a stroke reaching `reach` beyond them can reach (segmentsByPiece
+/// over elements), which the frame's stroke right after the fill finds alike.
+struct FramePieces {
+  /// The path's verbs and points as they were: a target's outline is built in place, and the
+  /// frame of one may be stamped where the next is stroked.
+  std::vector<PathVerb> verbs;
+  std::vector<PointF> points;
+  Matrix transform;
+  double offset = 0.0, reach = 0.0;
+  std::size_t elements = 0;
+  /// The cells' box and pieces.
+  double left = 0.0, top = 0.0;
+  std::size_t columns = 0, rows = 0;
+  std::vector<ClipCells::Piece> pieces;
+  DeviceNodes nodes;
+  std::vector<std::size_t> starts;
+  std::vector<uint32_t> segments;
+};
+
+/// From now on, pixelsHeldWholly keeps the covers it finds of segments of the frame's nodes on
+/// the thread, for the stroke of the same segments in the same boxes to take up, and the frame's
+/// pieces are kept for that stroke (keptFramePieces), until forgetKeptCovers (which stroke calls
+/// as it ends).
+void keepCoversOf(std::shared_ptr<const FramePieces> frame);
 void forgetKeptCovers();
+/// The frame's pieces kept (keepCoversOf) where they are those of this stroke: a path of the
+/// same verbs and points under the same map, offset and reach, over as many elements, in the
+/// same cells; else null.
+const FramePieces* keptFramePieces(const PathData& path, const Matrix& transform, double offset,
+                                   double reach, std::size_t elements, const ClipCells& cells);
+/// While one lives on a thread, a frame's stroke there finds its nodes and pieces' segments
+/// again, not taking its fill's: the tests draw both ways and compare every pixel.
+class FramePiecesFoundAgain {
+ public:
+  FramePiecesFoundAgain();
+  ~FramePiecesFoundAgain();
+  FramePiecesFoundAgain(const FramePiecesFoundAgain&) = delete;
+  FramePiecesFoundAgain& operator=(const FramePiecesFoundAgain&) = delete;
+
+ private:
+  bool m_before;
+};
 
 /// By piece of the cells, the segments of a polyline (by the verb that ends each) whose stroke,
 /// reaching `reach` beyond them, can reach the piece: piece k's are segments[starts[k]] up to
@@ -501,10 +540,8 @@ class FrameCover {
   std::vector<uint8_t> heldIn(std::size_t k, const ClipCells& cells) const;
 
  private:
-  std::shared_ptr<DeviceNodes> m_nodes;
+  std::shared_ptr<FramePieces> m_pieces;
   StrokeCore m_core{};
-  std::vector<std::size_t> m_starts;
-  std::vector<uint32_t> m_segments;
 };
 
 /// The boxes of whole pixels, within box, that hold every pixel of it not held (by row and

@@ -49,6 +49,9 @@ double lobesRadius(int32_t i) {
 }
 double teethRadius(int32_t i) { return kRadius * 1.04 * (1 + i % 97) / 97.0; }
 double spreadRadius(int32_t i) { return kRadius * (0.2 + 0.8 * noise(i)); }
+// A normalized radar's ring along the circle's edge: its whole-pixel vertices come back to the
+// same pixels again and again, between segments of no length.
+double edgeRadius(int32_t) { return kRadius + 1.0; }
 
 struct Stroke {
   std::vector<core::Point> points;
@@ -181,6 +184,10 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutByTheirReachAlongThemStrokeAsByTheirBox
       {"lobes filled and framed", {ring(60000, lobesRadius), 1.0f, kJoinRound, true, true}},
       {"a wide band, pen 1, round joins",
        {ring(50000, spreadRadius), 1.0f, kJoinRound, true, false}},
+      {"a ring along the edge, pen 2, miter joins",
+       {ring(60000, edgeRadius), 2.0f, kJoinMiter, true, false}},
+      {"a ring along the edge filled and framed, pen 2, round joins",
+       {ring(60000, edgeRadius), 2.0f, kJoinRound, true, true, kCapFlat, 0xFF803020u}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,6 +221,10 @@ TEST(CairoPieceCoverTest, SegmentsLeftOutOnCoveredCellsStrokeAsOnPixelsHeldWholl
        {ring(40000, teethRadius), 2.0f, kJoinRound, true, false, kCapSquare}},
       {"a wide band, pen 1, round joins, square caps",
        {ring(50000, spreadRadius), 1.0f, kJoinRound, true, false, kCapSquare}},
+      {"a ring along the edge, pen 2, miter joins",
+       {ring(60000, edgeRadius), 2.0f, kJoinMiter, true, false}},
+      {"a ring along the edge filled and framed, pen 1, bevel joins",
+       {ring(60000, edgeRadius), 1.0f, kJoinBevel, true, true, kCapFlat, 0xFF803020u}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,6 +293,44 @@ TEST(CairoPieceCoverTest, FillsUnderAnOpaqueFrameDrawAsWithEveryPieceFilledWhole
     EXPECT_EQ(drawn.differing, 0);
     EXPECT_GT(drawn.partly, 500) << "the fill shows beside and between the frame's strokes";
   }
+}
+
+/// A stroke drawn both ways, by name.
+struct NamedStroke {
+  const char* name;
+  Stroke stroke;
+};
+
+/// Expects every stroke drawn alike with and without the switch of Guard, and more than 500 of
+/// its pixels inked in part (partlyWhy says where).
+template <class Guard>
+void expectDrawnAlike(const std::vector<NamedStroke>& strokes, const char* partlyWhy) {
+  for (const NamedStroke& s : strokes) {
+    SCOPED_TRACE(s.name);
+    const Compared drawn = drawnBothWays<Guard>(s.stroke);
+    EXPECT_EQ(drawn.differing, 0);
+    EXPECT_GT(drawn.partly, 500) << partlyWhy;
+  }
+}
+
+TEST(CairoPieceCoverTest, FramesTakingTheirFillsPiecesStrokeAsFindingThemAgain) {
+  // The frame of a dense radar area is stroked right after its fill, which found the frame's
+  // nodes and the segments of each of the circle's pieces: the stroke takes them up, and no
+  // pixel may differ from its finding them again. Teeth across the circle give pieces the circle
+  // cuts; a fill of another colour shows where the frame covers a pixel only in part.
+  constexpr uint32_t kFill = 0xFF803020u;
+  expectDrawnAlike<cairopaint::FramePiecesFoundAgain>(
+      {
+          {"a band, winding polygon, pen 1, miter joins",
+           {ring(60000, bandRadius), 1.0f, kJoinMiter, true, true}},
+          {"lobes, alternate path, pen 1, round joins (a radar's area)",
+           {ring(60000, lobesRadius), 1.0f, kJoinRound, true, true, kCapFlat, 0, true}},
+          {"lobes, alternate path, pen 2, bevel joins, another fill",
+           {ring(60000, lobesRadius), 2.0f, kJoinBevel, true, true, kCapFlat, kFill, true}},
+          {"teeth across the circle, winding polygon, pen 1, round joins, another fill",
+           {ring(40000, teethRadius), 1.0f, kJoinRound, true, true, kCapFlat, kFill}},
+      },
+      "the frame covers pixels in part along its edges");
 }
 
 TEST(CairoPieceCoverTest, BoxesNotHeldHoldEveryPixelNotHeldAndNoOther) {
