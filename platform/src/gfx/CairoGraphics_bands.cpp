@@ -1372,9 +1372,14 @@ std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& no
   return held;
 }
 
-void keepCoversOf(std::shared_ptr<const FramePieces> frame) {
+void keepCoversOf(std::shared_ptr<const DeviceNodes> nodes) {
   keptCovers.clear();
-  keptNodes = frame ? std::shared_ptr<const DeviceNodes>(frame, &frame->nodes) : nullptr;
+  keptNodes = std::move(nodes);
+  keptFrame.reset();
+}
+
+void keepCoversOf(std::shared_ptr<const FramePieces> frame) {
+  keepCoversOf(frame ? std::shared_ptr<const DeviceNodes>(frame, &frame->nodes) : nullptr);
   keptFrame = std::move(frame);
 }
 

@@ -492,6 +492,8 @@ struct FramePieces {
 /// pieces are kept for that stroke (keptFramePieces), until forgetKeptCovers (which stroke calls
 /// as it ends).
 void keepCoversOf(std::shared_ptr<const FramePieces> frame);
+/// The same for the covers of a line's segments alone, with no frame's pieces to keep.
+void keepCoversOf(std::shared_ptr<const DeviceNodes> nodes);
 void forgetKeptCovers();
 /// The frame's pieces kept (keepCoversOf) where they are those of this stroke: a path of the
 /// same verbs and points under the same map, offset and reach, over as many elements, in the
