@@ -94,7 +94,9 @@ TEST(NumberIndexMapTest, KeepsTheFirstIndexOnInsertAndFindsNumbersInARow) {
   for (uint64_t n = 0; n < 5000; n += 2) EXPECT_TRUE(map.erase(n));
   for (uint64_t n = 0; n < 5000; ++n) {
     EXPECT_EQ(map.contains(n), n % 2 == 1) << n;
-    if (n % 2 == 1) EXPECT_EQ(*map.find(n), n % 7) << n;
+    if (n % 2 == 1) {
+      EXPECT_EQ(*map.find(n), n % 7) << n;
+    }
   }
   map.assign(1, kLargestIndex);
   EXPECT_EQ(*map.find(1), kLargestIndex);
