@@ -28,6 +28,16 @@ class LinkRouterTest : public ::testing::Test {
     engine.setStrategies(recordingTable(calls));
   }
 
+  /// Three rows, the second of two bars, and three links between them.
+  void addThreeLinkedRows() {
+    source.addRow({{1, 0, 100}});
+    source.addRow({{2, 200, 300}, {4, 20, 60}});
+    source.addRow({{3, 150, 250}});
+    source.addLink(1, 2, kEndBegin);
+    source.addLink(1, 3, kEndBegin);
+    source.addLink(4, 3, kBeginEnd);
+  }
+
   std::vector<LinkRecord> compute() {
     std::vector<LinkRecord> out;
     engine.computeRoutes(out);
@@ -360,12 +370,7 @@ TEST_F(LinkRouterTest, APassGivenWhatThePassBeforeWasGivenTakesItsPiecesWithoutS
 // pass; its final pass moves the provisional pieces and keeps no memo, so a pass after it
 // searches again and still finds the same.
 TEST_F(LinkRouterTest, TakenRecordsAreTheCopiesAPassWouldGive) {
-  source.addRow({{1, 0, 100}});
-  source.addRow({{2, 200, 300}, {4, 20, 60}});
-  source.addRow({{3, 150, 250}});
-  source.addLink(1, 2, kEndBegin);
-  source.addLink(1, 3, kEndBegin);
-  source.addLink(4, 3, kBeginEnd);
+  addThreeLinkedRows();
   engine.setStrategies(buildRouteStrategyTable());
   LinkRouterEngine taker;
   setUpEngine(taker, source, clock);
@@ -429,12 +434,7 @@ TEST_F(LinkRouterTest, APassThatNoPassFollowsKeepsNoMemo) {
 // collected records when they hold what that pass collected; changed ones are dropped. Either way
 // the next pass routes what a pass that read the source routes.
 TEST_F(LinkRouterTest, RecordsHandedBackServeTheNextPassWhenTheyHoldItsInput) {
-  source.addRow({{1, 0, 100}});
-  source.addRow({{2, 200, 300}, {4, 20, 60}});
-  source.addRow({{3, 150, 250}});
-  source.addLink(1, 2, kEndBegin);
-  source.addLink(1, 3, kEndBegin);
-  source.addLink(4, 3, kBeginEnd);
+  addThreeLinkedRows();
   struct Case {
     const char* name;
     bool handBack;
@@ -476,12 +476,7 @@ TEST_F(LinkRouterTest, RecordsHandedBackServeTheNextPassWhenTheyHoldItsInput) {
 // takes them from the records handed back without searching, and searches when none come back.
 // Either way it routes what a pass that read the source routes.
 TEST_F(LinkRouterTest, APassWhoseRecordsComeBackTakesTheirPieces) {
-  source.addRow({{1, 0, 100}});
-  source.addRow({{2, 200, 300}, {4, 20, 60}});
-  source.addRow({{3, 150, 250}});
-  source.addLink(1, 2, kEndBegin);
-  source.addLink(1, 3, kEndBegin);
-  source.addLink(4, 3, kBeginEnd);
+  addThreeLinkedRows();
   LinkRouterEngine fresh;
   setUpEngine(fresh, source, clock);
   std::vector<LinkRecord> want;
@@ -597,12 +592,7 @@ TEST_F(LinkRouterTest, ASourceReadKeptServesThatSourceAlone) {
 // A pass of the same input gives what the pass before it gave, also where routing changed more of
 // a record than its pieces, whether the records are copied out or taken.
 TEST_F(LinkRouterTest, APassOfTheSameInputGivesTheRecordsThePassBeforeRouted) {
-  source.addRow({{1, 0, 100}});
-  source.addRow({{2, 200, 300}, {4, 20, 60}});
-  source.addRow({{3, 150, 250}});
-  source.addLink(1, 2, kEndBegin);
-  source.addLink(1, 3, kEndBegin);
-  source.addLink(4, 3, kBeginEnd);
+  addThreeLinkedRows();
   struct Case {
     const char* name;
     std::function<void(LinkRecord&)> change;
