@@ -328,9 +328,11 @@ std::vector<std::vector<grphcs::RectF>> boundsThroughRelayout(int32_t paintedFro
   return out;
 }
 
-TEST(ColumnRunShapeTest, RecordsKeepThePaintedBoundsUntilTheNextPaintAsHeldColumns) {
-  const auto held = boundsThroughRelayout(std::numeric_limits<int32_t>::max());
-  const auto painted = boundsThroughRelayout(0);
+/// Through a relayout and a paint, the records painted from the first column stand as the
+/// held columns do, bit for bit, whether or not the plot moves between the layouts.
+void expectRecordsStandAsHeldColumns(bool plotMoves) {
+  const auto held = boundsThroughRelayout(std::numeric_limits<int32_t>::max(), plotMoves);
+  const auto painted = boundsThroughRelayout(0, plotMoves);
   ASSERT_EQ(held.size(), 3u);
   ASSERT_EQ(painted.size(), 3u);
   for (std::size_t step = 0; step < held.size(); ++step) {
@@ -339,21 +341,18 @@ TEST(ColumnRunShapeTest, RecordsKeepThePaintedBoundsUntilTheNextPaintAsHeldColum
       ASSERT_TRUE(std::memcmp(&painted[step][i], &held[step][i], sizeof(grphcs::RectF)) == 0)
           << "column " << i;
   }
+}
+
+TEST(ColumnRunShapeTest, RecordsKeepThePaintedBoundsUntilTheNextPaintAsHeldColumns) {
+  expectRecordsStandAsHeldColumns(false);
   // The relayout moved bounds that the paint then changed.
+  const auto held = boundsThroughRelayout(std::numeric_limits<int32_t>::max());
   EXPECT_NE(held[1], held[2]);
 }
 
 TEST(ColumnRunShapeTest, RecordsOfAMovedPlotStandAsHeldColumnsBeforeAndAfterTheirNextPaint) {
+  expectRecordsStandAsHeldColumns(true);
   const auto held = boundsThroughRelayout(std::numeric_limits<int32_t>::max(), true);
-  const auto painted = boundsThroughRelayout(0, true);
-  ASSERT_EQ(held.size(), 3u);
-  ASSERT_EQ(painted.size(), 3u);
-  for (std::size_t step = 0; step < held.size(); ++step) {
-    SCOPED_TRACE(step);
-    for (std::size_t i = 0; i < held[step].size(); ++i)
-      ASSERT_TRUE(std::memcmp(&painted[step][i], &held[step][i], sizeof(grphcs::RectF)) == 0)
-          << "column " << i;
-  }
   EXPECT_NE(held[0], held[2]) << "the columns moved with the plot";
 }
 
