@@ -21,7 +21,8 @@
 //
 //   bench_million_points --cell TYPE VERSION FORMAT SIZE OUTFILE
 //
-// draws one cell here and prints "SET_MS x TOTAL_MS y".
+// draws one cell here and prints "SET_MS x TOTAL_MS y WRITE_MS z": TOTAL_MS runs from the start to
+// the picture handed over, WRITE_MS is the writing of its file after that.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -134,11 +135,16 @@ int runCell(int32_t type, int32_t version, const std::string& format, const Size
   chart->getPicture(picture, kWidth, kHeight,
                     format == "png" ? core::kPictureFormatPng : core::kPictureFormatMarkup, false,
                     nullptr, nullptr, nullptr);
+  // The chart's work ends with the picture handed over; writing it out is the host's, and its
+  // page cache would only add the machine's noise to the figure.
+  const double totalMs = millisecondsSince(start);
+  const auto writeStart = std::chrono::steady_clock::now();
   if (picture.data().empty() || !bench::writePictureFile(picture, file)) {
     std::fprintf(stderr, "bench_million_points: no picture written to \"%s\"\n", file.c_str());
     return kExitFailure;
   }
-  std::printf("SET_MS %.1f TOTAL_MS %.1f\n", setMs, millisecondsSince(start));
+  std::printf("SET_MS %.1f TOTAL_MS %.1f WRITE_MS %.1f\n", setMs, totalMs,
+              millisecondsSince(writeStart));
   return 0;
 }
 
