@@ -1453,6 +1453,7 @@ void strokeSegmentsInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox
                          const uint32_t* segments, std::size_t count) {
   clipToBox(cr, box, alone);
   buildPieceSegments(cr, verbs, nodes, segments, count);
+  if (!alone) leaveOutRepeatedTrips(cr);
   cairo_set_matrix(cr, &user);
   cairo_stroke(cr);
   cairo_restore(cr);

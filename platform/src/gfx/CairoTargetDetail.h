@@ -583,6 +583,28 @@ class FillsUnderFramesWhole {
   bool m_before;
 };
 
+/// Where Cairo would intersect a stroke's outline with the clip in force (a curved clip's,
+/// not one of boxes), shortens each stretch of the current path (built in device space) that
+/// goes back and forth between the same two points to A B A B, or A B A B A where it ends on A:
+/// those make every segment and join the stretch makes, so the stroke covers the same points,
+/// and Cairo outlines each further trip edge for edge as one it keeps. A dense radar's ring
+/// along its circle goes back and forth so between two pixels again and again. Closed figures
+/// are left as they are.
+void leaveOutRepeatedTrips(cairo_t* cr);
+
+/// While one lives on a thread, strokes there keep every trip back and forth: the tests draw
+/// both ways and compare every pixel.
+class RepeatedTripsKept {
+ public:
+  RepeatedTripsKept();
+  ~RepeatedTripsKept();
+  RepeatedTripsKept(const RepeatedTripsKept&) = delete;
+  RepeatedTripsKept& operator=(const RepeatedTripsKept&) = delete;
+
+ private:
+  bool m_before;
+};
+
 }  // namespace cairopaint
 
 }  // namespace grphcs

@@ -635,4 +635,38 @@ TEST(CairoPieceCoverTest, OutlinesOnHalfPixelsLeavingOutRisersStrokeAsWithTheirB
   }
 }
 
+// A ring along the circle's edge whose whole-pixel vertices fall on either of two pixels by
+// turns (their radius within half a pixel of one just inside the circle), as a normalized
+// radar's ring goes out past its circle and back: its path goes back and forth between the two
+// again and again, between segments of no length.
+double trippingRadius(int32_t i) { return kRadius + 1.0 + 0.9 * (noise(i) - 0.5); }
+double trippingAcrossRadius(int32_t i) { return kRadius + 2.0 + 1.2 * (noise(i) - 0.5); }
+
+TEST(CairoPieceCoverTest, PiecesLeavingOutRepeatedTripsStrokeAsWithEveryTrip) {
+  // The pieces the circle cuts stroke each stretch back and forth as its first two or two and a
+  // half trips, under every join and cap; no pixel may differ. A fill of another colour shows
+  // where the frame covers a pixel only in part.
+  constexpr uint32_t kFill = 0xFF803020u;
+  const auto doubled = [](int32_t i) { return 2.0 * trippingRadius(i); };
+  Stroke halved{ring(60000, doubled), 2.0f, kJoinRound, true, true, kCapSquare, kFill};
+  for (core::Point& point : halved.points) point = {point.x + kCentre, point.y + kCentre};
+  halved.halved = true;
+  expectDrawnAlike<cairopaint::RepeatedTripsKept>(
+      {
+          {"along the edge, pen 1, round joins, square caps, filled (a normalized radar's area)",
+           {ring(60000, trippingRadius), 1.0f, kJoinRound, true, true, kCapSquare, kFill}},
+          {"along the edge, pen 2, miter joins",
+           {ring(60000, trippingRadius), 2.0f, kJoinMiter, true, false}},
+          {"along the edge, pen 1, bevel joins, round caps",
+           {ring(60000, trippingRadius), 1.0f, kJoinBevel, true, false, kCapRound}},
+          {"across the edge, pen 1, round joins, filled as a path",
+           {ring(60000, trippingAcrossRadius), 1.0f, kJoinRound, true, true, kCapFlat, kFill,
+            true}},
+          {"across the edge, pen 3, round joins",
+           {ring(60000, trippingAcrossRadius), 3.0f, kJoinRound, true, false}},
+          {"along the edge on half pixels, pen 1, round joins, filled", halved},
+      },
+      "the ring is cut by the circle");
+}
+
 }  // namespace
