@@ -35,10 +35,23 @@ void ChartItem::assign(IChartItem* source) {
   m_lastChildId = source->getLastChildId();
   if (m_values) m_values->value = std::move(value);
   m_text = source->getText();
+  m_autoText.reset();
   m_flags = source->getFlags();
   if (com::ComPtr<ChartItemColorRef> colors = com::queryInterface<ChartItemColorRef>(source))
     m_colorId = colors->getColorId();
   if (m_values) m_values->details = std::move(details);
+}
+
+void ChartItem::deferText(AutoItemTextFormRef form, uint32_t number) {
+  m_text.clear();
+  m_autoTextNumber = number;
+  m_autoText = std::move(form);
+}
+
+void ChartItem::makeDeferredText() {
+  core::LocalWString made = m_autoText->textOf(m_autoTextNumber);
+  m_text = std::move(made);
+  m_autoText.reset();
 }
 
 void ChartItem::setStore(IChartItemStore* store) {
@@ -61,7 +74,7 @@ void ChartItem::expand(bool expanded, bool recursive) {
 }
 
 tql::WString ChartItem::getPresentation(std::u16string_view language) {
-  tql::WString text = m_text.getString(language);
+  tql::WString text = this->text().getString(language);
   if (!text.empty()) return text;
   return core::format(values().value, tql::WString());
 }
@@ -145,7 +158,7 @@ bool ChartItem::getSharedProperty(int32_t shared, core::GenericValue& value) {
       return true;
     case kTextProperty:
       if (xmob::IXmobFactory* context = languageContext())
-        value = core::GenericValue(core::Value(m_text.getString(context->languageCode().view())));
+        value = core::GenericValue(core::Value(text().getString(context->languageCode().view())));
       return true;
     case kColorPriorityProperty:
       value = core::GenericValue(core::Value(getColorPriority()));
@@ -180,7 +193,7 @@ bool ChartItem::setSharedProperty(int32_t shared, const core::GenericValue& valu
       tql::WString text = stringOf(value);
       xmob::IXmobFactory* context = languageContext();
       if (!context) return true;
-      m_text.setString(context->languageCode().view(), std::move(text));
+      this->text().setString(context->languageCode().view(), std::move(text));
       break;
     }
     case kColorPriorityProperty:
@@ -232,7 +245,7 @@ void ChartItem::toStream(core::IOutPersistenceStorage* storage, int32_t mode) {
   stream.put(m_nextSiblingId);
   stream.put(m_lastChildId);
   writeValueInMode(*storage, values().value, mode);
-  m_text.serialize(stream);
+  text().serialize(stream);
   writeValueInMode(*storage, values().details, mode);
   stream.put(m_colorId);
   stream.put(m_flags);
@@ -292,6 +305,7 @@ void ChartItem::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   m_nextSiblingId = nextSiblingId;
   m_lastChildId = lastChildId;
   m_text = std::move(text);
+  m_autoText.reset();
   if (m_values) *m_values = {std::move(value), std::move(details)};
   m_flags = flags;
   m_colorId = colorId;
@@ -333,7 +347,7 @@ void ChartItem::replaceResources(IUnknown* visitor, const IID& kind) {
 
 void ChartItem::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
   if (ChartRuntime* service = getChartRuntime())
-    service->copyLanguageText(m_text, targetCode, sourceCode);
+    service->copyLanguageText(text(), targetCode, sourceCode);
 }
 
 }  // namespace chart

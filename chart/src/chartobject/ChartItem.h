@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "chartobject/AutoItemText.h"
 #include "chartobject/ChartItemInterfaces.h"
 #include "engine/BinarySerializable.h"
 #include "module/ScriptContextDefExt.h"
@@ -86,8 +87,15 @@ class ChartItem : public IChartItem,
   bool isExpanded() override { return hasFlag(kExpandedFlag); }
   void setExpandedFlag(bool expanded) override { setFlag(kExpandedFlag, expanded); }
   void expand(bool expanded, bool recursive) override;
-  const core::LocalWString& getText() override { return m_text; }
-  void setText(const core::LocalWString& text) override { m_text = text; }
+  const core::LocalWString& getText() override { return text(); }
+  void setText(const core::LocalWString& text) override {
+    m_text = text;
+    m_autoText.reset();
+  }
+  /// Takes the automatic text of number under form as the item's text. It is made only when the
+  /// text is first read or written: a store of many items, most never shown, then makes and frees
+  /// none of their texts.
+  void deferText(AutoItemTextFormRef form, uint32_t number);
   tql::WString getPresentation(std::u16string_view language) override;
   void getDetails(core::GenericValue& out) override { out = values().details; }
   void setDetails(const core::GenericValue& value) override {
@@ -188,6 +196,12 @@ class ChartItem : public IChartItem,
     if (!m_values) m_values = std::make_unique<Values>();
     return *m_values;
   }
+  /// The item's text, made first when it is still the deferred automatic one.
+  core::LocalWString& text() {
+    if (m_autoText) makeDeferredText();
+    return m_text;
+  }
+  void makeDeferredText();
   bool hasFlag(uint32_t flag) const { return (m_flags & flag) != 0; }
   void setFlag(uint32_t flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
 
@@ -200,8 +214,11 @@ class ChartItem : public IChartItem,
   // Beside the links: a walk over the shown rows reads both, and one cache line serves it.
   uint32_t m_flags = 0;
   uint32_t m_colorId = 0;
+  // The number of the automatic text still to be made (see deferText), in the room beside the ids.
+  uint32_t m_autoTextNumber = 0;
   core::LocalWString m_text;
   std::unique_ptr<Values> m_values;
+  AutoItemTextFormRef m_autoText;
 };
 
 /// The interface map of an item class Self (a ChartItem): IChartItem, IValue, IContext,

@@ -439,7 +439,7 @@ void ChartItemStore::setLanguageContext(xmob::IXmobFactory* context) {
 core::LocalWString ChartItemStore::makeAutoText(uint32_t) { return core::LocalWString(); }
 
 void ChartItemStore::applyAutoAttributes(IChartItem& item, uint32_t id) {
-  if (m_autoText) item.setText(makeAutoText(id));
+  if (m_autoText) giveAutoText(item, id);
   applyAutoColors(item, id - 1);
 }
 

@@ -186,6 +186,8 @@ class ChartItemStore : public IChartItemStore,
   virtual CLSID persistenceClassId() = 0;
   /// The automatic text of item id; empty by default.
   virtual core::LocalWString makeAutoText(uint32_t id);
+  /// Gives a new item id its automatic text: makeAutoText's, made at once, by default.
+  virtual void giveAutoText(IChartItem& item, uint32_t id) { item.setText(makeAutoText(id)); }
   /// Gives a new item its automatic Color and then SecondColor for palette entry index (its id
   /// minus one): the chart service's palette by default.
   virtual void applyAutoColors(IChartItem& item, uint32_t index);

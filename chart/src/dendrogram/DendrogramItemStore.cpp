@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "chartobject/AutoItemText.h"
 #include "dendrogram/DendrogramItem.h"
 #include "module/ChartException.h"
 #include "module/ChartStrings.h"
@@ -17,15 +18,8 @@ namespace chart {
 core::LocalWString dendrogramAutoText(IChartItemStore& store, std::string_view key, uint32_t id) {
   xmob::IXmobFactory* context = store.getLanguageContext();
   if (!context) return core::LocalWString();
-  std::u16string text(loadChartString(key).view());
-  text += u' ';
-  for (char digit : std::to_string(id)) text.push_back(static_cast<char16_t>(digit));
-  if (store.isSampleData()) text = u"<" + text + u">";
-  // The entry takes the context's code as it is, shared: a store of many items then keeps one
-  // code rather than a copy beside every item's text.
-  std::vector<core::LocalWStringItem> entry;
-  entry.push_back({context->languageCode(), tql::WString(text)});
-  return core::LocalWString(std::move(entry));
+  return autoItemText(context->languageCode(), loadChartString(key).view(), store.isSampleData(),
+                      id);
 }
 
 void writeWrappedStoreList(core::IOutPersistenceStorage* storage,

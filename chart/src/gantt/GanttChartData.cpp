@@ -1,5 +1,6 @@
 #include "gantt/GanttChartData.h"
 
+#include <iterator>
 #include <vector>
 
 #include "engine/ChartCollectionLimits.h"
@@ -290,6 +291,23 @@ com::ComPtr<IGanttChartValue> GanttChartData::findMadeValue(uint64_t key, bool s
   return found != map.end() ? found->second : nullptr;
 }
 
+namespace {
+
+/// The map's lower_bound of key. Rows are mostly removed from the top or from the bottom, so the
+/// answer is first looked for at either end, without a walk down the tree.
+template <class Map>
+auto lowerBoundFromTheEnds(Map& map, uint64_t key) {
+  if (map.empty()) return map.end();
+  const auto first = map.begin();
+  if (first->first >= key) return first;
+  const auto last = std::prev(map.end());
+  if (last->first < key) return map.end();
+  if (std::prev(last)->first < key) return last;
+  return map.lower_bound(key);
+}
+
+}  // namespace
+
 void GanttChartData::onStoreItemRemoved(bool pointStore, uint32_t id) {
   if (id == 0) return;
   // Each removal reaches only the keys that name the item, so that deleting every row one by one
@@ -299,7 +317,7 @@ void GanttChartData::onStoreItemRemoved(bool pointStore, uint32_t id) {
     // is searched again after each erase, since a detached item may reach the maps.
     const uint64_t first = uint64_t{id} << 32;
     auto rowEntry = [&](auto& map) {
-      const auto entry = map.lower_bound(first);
+      const auto entry = lowerBoundFromTheEnds(map, first);
       return entry != map.end() && entry->first >> 32 == id ? entry : map.end();
     };
     for (auto entry = rowEntry(m_intervals); entry != m_intervals.end();

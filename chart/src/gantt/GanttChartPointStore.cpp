@@ -15,8 +15,22 @@ com::ComPtr<IChartItem> GanttChartPointStore::createItem() {
   return com::makeObject<GanttChartPoint, IChartItem>();
 }
 
+namespace {
+constexpr std::string_view kAutoTextKey = "IDS_CHARTPOINT";
+}  // namespace
+
 core::LocalWString GanttChartPointStore::makeAutoText(uint32_t id) {
-  return dendrogramAutoText(*this, "IDS_CHARTPOINT", id);
+  return dendrogramAutoText(*this, kAutoTextKey, id);
+}
+
+void GanttChartPointStore::giveAutoText(IChartItem& item, uint32_t id) {
+  const AutoItemTextFormRef& form = m_autoTexts.current(*this, kAutoTextKey);
+  auto* point = dynamic_cast<GanttChartPoint*>(&item);
+  if (form && point) {
+    point->deferText(form, id);
+    return;
+  }
+  item.setText(makeAutoText(id));
 }
 
 void GanttChartPointStore::readColorRecords(core::ListInStream& stream,

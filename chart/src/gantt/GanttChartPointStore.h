@@ -1,5 +1,6 @@
 #pragma once
 // The store of a Gantt chart's points.
+#include "chartobject/AutoItemText.h"
 #include "gantt/GanttChartItemStore.h"
 #include "platform/com/ObjectRoot.h"
 
@@ -24,9 +25,14 @@ class GanttChartPointStore : public com::ObjectRoot<GanttChartPointStore>,
   com::ComPtr<IChartItem> createItem() override;
   CLSID persistenceClassId() override { return ids::kCLSID_GanttChartPointStore; }
   core::LocalWString makeAutoText(uint32_t id) override;
+  /// The same text, made only when first looked at.
+  void giveAutoText(IChartItem& item, uint32_t id) override;
   CLSID collectionClassId() override { return ids::kCLSID_GanttChartPointCollection; }
   int32_t outerVersion() const override { return kOuterVersion; }
   void readColorRecords(core::ListInStream& stream, ColorRecordTableBase& table) override;
+
+ private:
+  AutoItemTextForms m_autoTexts;
 };
 
 }  // namespace chart

@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "chart/gantt/GanttDataTestSupport.h"
 
@@ -173,6 +174,30 @@ TEST_F(GanttChartDataTest, ARemovedItemTakesExactlyTheKeysThatNameIt) {
     EXPECT_EQ(keysOf(data().intervals()), expected);
     EXPECT_EQ(keysOf(data().values()), expected);
     EXPECT_EQ(data().intervals().size(), 2 * expected.size());
+  }
+}
+
+// Rows leave from either end, from the middle, and rows without intervals leave too.
+TEST_F(GanttChartDataTest, RemovedRowsTakeTheirIntervalsFromEitherEndAndTheMiddle) {
+  for (uint32_t point = 1; point <= 6; ++point) {
+    if (point == 4) continue;
+    data().addInterval(key(point, 1), false, true);
+    if (point % 2 == 0) data().addInterval(key(point, 2), false, true);
+  }
+  auto points = [&] {
+    std::vector<uint32_t> found;
+    for (const auto& entry : data().intervals()) found.push_back(uint32_t(entry.first >> 32));
+    return found;
+  };
+  const struct {
+    uint32_t removed;
+    std::vector<uint32_t> left;
+  } steps[] = {{5, {1, 2, 2, 3, 6, 6}}, {6, {1, 2, 2, 3}}, {4, {1, 2, 2, 3}},
+               {1, {2, 2, 3}},          {3, {2, 2}},       {2, {}}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.removed);
+    data().onStoreItemRemoved(true, step.removed);
+    EXPECT_EQ(points(), step.left);
   }
 }
 

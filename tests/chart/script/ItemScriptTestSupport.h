@@ -11,6 +11,7 @@
 
 #include "Chart.h"
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "chart/script/ItemTestLanguageContext.h"
 #include "engine/ChartChangeLog.h"
 #include "module/ChartBindings.h"
 #include "module/ChartStrings.h"
@@ -20,19 +21,6 @@
 #include "platform/xmob/XmobInterfaces.h"
 
 namespace chart::test {
-
-/// A language context whose current language a test sets.
-class ItemTestLanguageContext : public com::ObjectRoot<ItemTestLanguageContext>,
-                                public xmob::IXmobFactory {
- public:
-  static constexpr com::InterfaceEntry<ItemTestLanguageContext> kInterfaceMap[] = {
-      com::entry<ItemTestLanguageContext, xmob::IXmobFactory>()};
-  tql::WString languageCode() override { return code; }
-  xmob::IXmobTypeRef* findType(std::u16string_view, std::u16string_view) override {
-    return nullptr;
-  }
-  tql::WString code{u"en"};
-};
 
 class ItemScriptTest : public ChartEngineTest {
  protected:
