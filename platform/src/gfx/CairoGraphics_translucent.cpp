@@ -65,8 +65,8 @@ bool CairoGraphics::batchTranslucentFill(const PathData& outline, uint32_t color
   return true;
 }
 
-std::size_t CairoGraphics::writeTranslucentRun(unsigned char* data, int stride,
-                                               std::size_t first) const {
+std::size_t CairoGraphics::writeTranslucentRun(unsigned char* data, int stride, std::size_t first,
+                                               HeldColumns& held) const {
   const uint32_t color = m_boxes[first].color;
   // Worth gathering only where the forward writes have not begun the run already.
   if (m_boxes.size() - first < TranslucentStamps::kMinBackwards ||
@@ -82,6 +82,8 @@ std::size_t CairoGraphics::writeTranslucentRun(unsigned char* data, int stride,
     placed.push_back(TranslucentStamps::Placed{box.stamp, box.rect.topLeft(),
                                                box.rect.isEmpty() ? core::Rect() : box.within});
   }
+  if (placed.size() >= TranslucentStamps::kMinBackwards)
+    for (const TranslucentStamps::Placed& p : placed) held.release(p.within);
   if (!m_detail->translucent.writeBackwards(data, stride, m_size, placed, color)) return 0;
   return placed.size();
 }
