@@ -11,6 +11,7 @@ void HeldColumns::begin(unsigned char* data, int stride, core::Size size) {
   m_stride = stride;
   m_size = size;
   m_held = 0;
+  m_reach = core::Rect(size.width, 0, 0, 0);
   // Room for a whole column in each, so that nothing below allocates with pixels held.
   const auto height = static_cast<std::size_t>(std::max(size.height, 0));
   for (Column& column : m_columns) {
@@ -23,22 +24,31 @@ bool HeldColumns::take(const core::Rect& box, uint32_t color, bool translucent) 
   if (box.right - box.left != 1 || box.left < 0 || box.left >= m_size.width || box.top < 0 ||
       box.bottom > m_size.height || box.top >= box.bottom)
     return false;
-  Column& column = columnFor(box.left);
+  // Only a tall translucent box starts holding a column: the others are written in place of a
+  // column held, else into the image, where one write or blend of each of their pixels costs no
+  // more. A held column pays off under the many blends of tall sides.
+  const bool starts = translucent && box.bottom - box.top >= kTallestInPlace;
+  if (!starts && m_held == 0) return false;
+  Column* held = columnFor(box.left, starts);
+  if (!held) return false;
+  Column& column = *held;
+  // An opaque box replaces its rows: they need not be read.
+  const bool replaces = !translucent;
   if (column.top == column.bottom) {
-    read(column, box.top, box.bottom);
+    if (!replaces) read(column, box.top, box.bottom);
     column.top = box.top;
     column.bottom = box.bottom;
   } else {
     // Rows between the box and those held hold their own pixels in the image: read alike.
     if (box.top < column.top) {
-      read(column, box.top, column.top);
+      read(column, replaces ? std::min(box.bottom, column.top) : box.top, column.top);
       column.top = box.top;
     }
     if (box.bottom > column.bottom) {
-      read(column, column.bottom, box.bottom);
+      read(column, column.bottom, replaces ? std::max(box.top, column.bottom) : box.bottom);
       column.bottom = box.bottom;
     }
-    if (column.gapCount != 0) fillGaps(column, box.top, box.bottom);
+    if (column.gapCount != 0) fillGaps(column, box.top, box.bottom, replaces);
   }
   if (translucent) {
     // The column's rows side by side, as one row of an image.
@@ -52,7 +62,7 @@ bool HeldColumns::take(const core::Rect& box, uint32_t color, bool translucent) 
 }
 
 void HeldColumns::release(const core::Rect& box) {
-  if (m_held == 0) return;
+  if (m_held == 0 || box.right <= m_reach.left || box.left >= m_reach.right) return;
   for (Column& column : m_columns) {
     // Free columns (x -1) lie left of the image: a stamp's box may reach there.
     if (column.x < 0 || column.x < box.left || column.x >= box.right) continue;
@@ -69,33 +79,36 @@ void HeldColumns::end() {
     if (column.x >= 0) writeBack(column);
 }
 
-HeldColumns::Column& HeldColumns::columnFor(int32_t x) {
+HeldColumns::Column* HeldColumns::columnFor(int32_t x, bool starts) {
   ++m_uses;
   if (m_columns[m_last].x == x) {
     m_columns[m_last].lastUse = m_uses;
-    return m_columns[m_last];
+    return &m_columns[m_last];
   }
   std::size_t chosen = 0;
   for (std::size_t k = 0; k < m_columns.size(); ++k) {
     if (m_columns[k].x == x) {
       m_last = k;
       m_columns[k].lastUse = m_uses;
-      return m_columns[k];
+      return &m_columns[k];
     }
     // A free one, else the one used longest ago.
     if (m_columns[chosen].x >= 0 &&
         (m_columns[k].x < 0 || m_columns[k].lastUse < m_columns[chosen].lastUse))
       chosen = k;
   }
+  if (!starts) return nullptr;
   Column& column = m_columns[chosen];
   if (column.x >= 0) writeBack(column);
   column.x = x;
+  m_reach.left = std::min(m_reach.left, x);
+  m_reach.right = std::max(m_reach.right, x + 1);
   column.top = column.bottom = 0;
   column.gapCount = 0;
   column.lastUse = m_uses;
   ++m_held;
   m_last = chosen;
-  return column;
+  return &column;
 }
 
 void HeldColumns::read(Column& column, int32_t top, int32_t bottom) const {
@@ -122,7 +135,7 @@ void HeldColumns::write(const Column& column, int32_t top, int32_t bottom) const
   if (y < bottom) writeRows(y, bottom);
 }
 
-void HeldColumns::fillGaps(Column& column, int32_t top, int32_t bottom) const {
+void HeldColumns::fillGaps(Column& column, int32_t top, int32_t bottom, bool replaced) const {
   // Most boxes miss the gaps: the gaps are sorted, so those met come from the first one ending
   // below top.
   std::size_t met = 0;
@@ -141,10 +154,12 @@ void HeldColumns::fillGaps(Column& column, int32_t top, int32_t bottom) const {
     // A gap split in two would leave one too many: it is read whole.
     const bool splits = gap.top < top && gap.bottom > bottom;
     if (splits && column.gapCount == kMaxGaps) {
-      read(column, gap.top, gap.bottom);
+      read(column, gap.top, from);
+      read(column, to, gap.bottom);
+      if (!replaced) read(column, from, to);
       continue;
     }
-    read(column, from, to);
+    if (!replaced) read(column, from, to);
     if (gap.top < from) kept[count++] = Rows{gap.top, from};
     if (to < gap.bottom) kept[count++] = Rows{to, gap.bottom};
   }

@@ -22,7 +22,8 @@ class HeldColumns {
   void begin(unsigned char* data, int stride, core::Size size);
   /// Blends premultiplied over the pixels of box (Cairo's whole-pixel blend, as blendWholeBox
   /// does) when translucent, else writes it there, in the held column. False, having done
-  /// nothing, for a box not one column wide within the image.
+  /// nothing, for a box not one column wide within the image, or one opaque or no taller than
+  /// kTallestInPlace where no column is held.
   bool take(const core::Rect& box, uint32_t color, bool translucent);
   /// Writes back the held pixels within box and holds them no longer: something else is about to
   /// read or write them in the image.
@@ -33,6 +34,8 @@ class HeldColumns {
 
   /// The most columns held at once: dense faces move slowly across the image.
   static constexpr std::size_t kMaxColumns = 4;
+  /// Translucent boxes up to this tall are blended in the image where their column is not held.
+  static constexpr int32_t kTallestInPlace = 8;
   /// The most gaps (rows given back) a held column keeps before it is written back whole.
   static constexpr std::size_t kMaxGaps = 8;
 
@@ -52,13 +55,15 @@ class HeldColumns {
     /// By image row.
     std::vector<uint32_t> pixels;
   };
-  Column& columnFor(int32_t x);
+  /// The column held at x; where none is, a new one when starts (in place of the one used
+  /// longest ago when all are held), else null.
+  Column* columnFor(int32_t x, bool starts);
   /// Reads rows [top, bottom) of the column from the image.
   void read(Column& column, int32_t top, int32_t bottom) const;
   /// Writes rows [top, bottom) of the column into the image, the gaps left out.
   void write(const Column& column, int32_t top, int32_t bottom) const;
-  /// Reads the gaps' rows within [top, bottom) and holds them.
-  void fillGaps(Column& column, int32_t top, int32_t bottom) const;
+  /// Holds the gaps' rows within [top, bottom), read unless a box replaces them all.
+  void fillGaps(Column& column, int32_t top, int32_t bottom, bool replaced) const;
   /// Gives back rows [top, bottom), within the held ones, written already.
   void giveBack(Column& column, int32_t top, int32_t bottom);
   void writeBack(Column& column);
@@ -72,6 +77,8 @@ class HeldColumns {
   std::array<Column, kMaxColumns> m_columns{};
   /// How many of m_columns hold rows.
   std::size_t m_held = 0;
+  /// The columns [left, right) cover every column held since begin.
+  core::Rect m_reach;
   uint64_t m_uses = 0;
   std::size_t m_last = 0;
 };

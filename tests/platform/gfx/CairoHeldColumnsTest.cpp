@@ -50,12 +50,12 @@ void writeBox(std::vector<unsigned char>& data, const core::Rect& box, uint32_t 
       std::memcpy(data.data() + static_cast<std::ptrdiff_t>(y) * kStride + x * 4, &color, 4);
 }
 
-// Boxes one column wide blended and written in held columns, among boxes that reach the image
-// itself (other colours, wider, over the held rows, beside them, in their gaps, past the image's
-// edge), must leave every channel as the same boxes each written into the image in turn, batch
-// after batch: a few columns held throughout, more than can be held at once, rows given back so
-// often that columns are written back whole, and rows taken above, below and apart from those
-// held.
+// Boxes one column wide blended and written in held columns (opaque ones where a column is
+// held), among boxes that reach the image itself (other colours, wider, over the held rows,
+// beside them, in their gaps, past the image's edge), must leave every channel as the same boxes
+// each written into the image in turn, batch after batch: a few columns held throughout, more
+// than can be held at once, rows given back so often that columns are written back whole, and
+// rows taken above, below and apart from those held.
 TEST(CairoHeldColumnsTest, HeldColumnsEndAsBoxesWrittenInTurn) {
   const struct {
     const char* name;
@@ -66,7 +66,7 @@ TEST(CairoHeldColumnsTest, HeldColumnsEndAsBoxesWrittenInTurn) {
   } cases[] = {
       {"two columns, few others", 3, 2, 1, 60},
       {"more columns than are held", 3, 9, 2, 40},
-      {"others every other box, short boxes", 3, 3, 5, 6},
+      {"others every other box, short boxes", 3, 3, 5, 12},
       {"one column, others in it alone", 3, 1, 4, 64},
       {"more than are held from the left edge, others reaching past it", 0, 6, 3, 30},
   };
@@ -105,11 +105,17 @@ TEST(CairoHeldColumnsTest, HeldColumnsEndAsBoxesWrittenInTurn) {
         continue;
       }
       const core::Rect box(x, top, x + 1, bottom);
-      if (opaque)
-        writeBox(inTurn, box, color);
-      else
-        blendWholeBox(inTurn.data(), kStride, box, color);
-      taken += columns.take(box, color, !opaque);
+      const bool isTaken = columns.take(box, color, !opaque);
+      taken += isTaken;
+      for (std::vector<unsigned char>* image : {&inTurn, &held}) {
+        // Not taken, it is written into the image, as the flush of boxes writes it.
+        if (image == &held && isTaken) continue;
+        if (image == &held) columns.release(box);
+        if (opaque)
+          writeBox(*image, box, color);
+        else
+          blendWholeBox(image->data(), kStride, box, color);
+      }
     }
     columns.end();
     EXPECT_FALSE(columns.holdsAny());
