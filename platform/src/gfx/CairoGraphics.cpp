@@ -230,19 +230,26 @@ void CairoGraphics::flushBoxes() const {
   cairo_surface_flush(m_surface);
   unsigned char* data = cairo_image_surface_get_data(m_surface);
   const int stride = cairo_image_surface_get_stride(m_surface);
+  // Boxes one column wide are written in held columns; whatever else reaches their pixels has
+  // them written back first.
+  HeldColumns& held = m_detail->heldColumns;
+  held.begin(data, stride, m_size);
   for (std::size_t i = 0; i < m_boxes.size(); ++i) {
     const Box& box = m_boxes[i];
     if (box.rect.isEmpty()) continue;
     if (box.isTranslucent && !box.stamp) {
       m_detail->translucent.settle(data, stride);
+      if (held.take(box.rect, box.color, true)) continue;
+      held.release(box.rect);
       blendWholeBox(data, stride, box.rect, box.color);
       continue;
     }
     if (box.isTranslucent) {
-      if (const std::size_t written = writeTranslucentRun(data, stride, i)) {
+      if (const std::size_t written = writeTranslucentRun(data, stride, i, held)) {
         i += written - 1;
         continue;
       }
+      held.release(box.rect);
       m_detail->translucent.write(data, stride, m_size, *box.stamp, box.rect.topLeft(), box.within,
                                   box.color);
       continue;
@@ -250,10 +257,13 @@ void CairoGraphics::flushBoxes() const {
     m_detail->translucent.settle(data, stride);
     // Opaque, so the premultiplied pixel is the colour itself.
     if (box.stamp) {
+      held.release(box.rect);
       cairopaint::writeStamp(data, stride, *box.stamp, core::Point(box.rect.left, box.rect.top),
                              box.color);
       continue;
     }
+    if (held.take(box.rect, box.color, false)) continue;
+    held.release(box.rect);
     if (box.rect.right - box.rect.left == 1) {
       // The sides of frames by the hundred thousand: a pixel a row, down the column.
       unsigned char* at = data + static_cast<std::ptrdiff_t>(box.rect.top) * stride +
@@ -267,6 +277,7 @@ void CairoGraphics::flushBoxes() const {
       std::fill(row + box.rect.left, row + box.rect.right, box.color);
     }
   }
+  held.end();
   m_detail->translucent.settle(data, stride);
   cairo_surface_mark_dirty(m_surface);
   m_boxes.clear();

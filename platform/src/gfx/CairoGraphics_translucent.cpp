@@ -65,8 +65,8 @@ bool CairoGraphics::batchTranslucentFill(const PathData& outline, uint32_t color
   return true;
 }
 
-std::size_t CairoGraphics::writeTranslucentRun(unsigned char* data, int stride,
-                                               std::size_t first) const {
+std::size_t CairoGraphics::writeTranslucentRun(unsigned char* data, int stride, std::size_t first,
+                                               HeldColumns& held) const {
   const uint32_t color = m_boxes[first].color;
   // Worth gathering only where the forward writes have not begun the run already.
   if (m_boxes.size() - first < TranslucentStamps::kMinBackwards ||
@@ -74,13 +74,23 @@ std::size_t CairoGraphics::writeTranslucentRun(unsigned char* data, int stride,
       (first > 0 && m_boxes[first - 1].isTranslucent && m_boxes[first - 1].stamp &&
        m_boxes[first - 1].color == color))
     return 0;
+  std::size_t end = first;
+  while (end < m_boxes.size() && m_boxes[end].isTranslucent && m_boxes[end].stamp &&
+         m_boxes[end].color == color)
+    ++end;
+  // The faces of a solid take turns in their colours: most runs are of a stamp or two, which
+  // writeBackwards would only settle the image for.
+  if (end - first < TranslucentStamps::kMinBackwards) {
+    m_detail->translucent.settle(data, stride);
+    return 0;
+  }
   thread_local std::vector<TranslucentStamps::Placed> placed;
   placed.clear();
-  for (std::size_t i = first; i < m_boxes.size(); ++i) {
+  for (std::size_t i = first; i < end; ++i) {
     const Box& box = m_boxes[i];
-    if (!box.isTranslucent || !box.stamp || box.color != color) break;
     placed.push_back(TranslucentStamps::Placed{box.stamp, box.rect.topLeft(),
                                                box.rect.isEmpty() ? core::Rect() : box.within});
+    held.release(placed.back().within);
   }
   if (!m_detail->translucent.writeBackwards(data, stride, m_size, placed, color)) return 0;
   return placed.size();

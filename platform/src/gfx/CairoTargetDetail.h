@@ -18,6 +18,7 @@
 #include "CairoEdgeOnOutlines.h"
 #include "CairoFillStamps.h"
 #include "CairoFrameStamps.h"
+#include "CairoHeldColumns.h"
 #include "CairoLineCover.h"
 #include "CairoSettledFills.h"
 #include "CairoStrokeStamps.h"
@@ -59,6 +60,8 @@ struct CairoTargetDetail {
   /// The pixels of the last few translucent colours: the faces of a solid take turns.
   std::array<std::pair<uint32_t, uint32_t>, 8> translucentPixels{};
   std::size_t nextTranslucentPixel = 0;
+  /// The pixel columns a flush of the boxes writes apart from the image.
+  HeldColumns heldColumns;
   /// The corner pixels of one-pixel frames, by join, antialiasing and tolerance.
   std::map<std::tuple<uint32_t, cairo_antialias_t, double>, std::array<FillStamp, 4>> frameCorners;
   /// The ends of strokes of outlines seen edge on.

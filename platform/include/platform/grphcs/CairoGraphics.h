@@ -23,6 +23,7 @@ class LineAfterFill;
 }
 struct FillStamp;
 class FillStamps;
+class HeldColumns;
 class PathData;
 
 /// Whether the drawing call may change pixels (shapes, texts, paths, pictures), not only the
@@ -281,9 +282,10 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// flush writes the same pixels in the same order whenever it comes.
   static constexpr std::size_t kMaxBatchedBoxes = 1 << 12;
   /// Writes the run of translucent stamps of one colour that begins at m_boxes[first] through
-  /// TranslucentStamps::writeBackwards; the boxes written, none where they are left to the
-  /// forward writes.
-  std::size_t writeTranslucentRun(unsigned char* data, int stride, std::size_t first) const;
+  /// TranslucentStamps::writeBackwards, the held columns' pixels there written back first; the
+  /// boxes written, none where they are left to the forward writes.
+  std::size_t writeTranslucentRun(unsigned char* data, int stride, std::size_t first,
+                                  HeldColumns& held) const;
   /// Adds a box without a stamp. The batched boxes without a stamp that it contains are emptied
   /// first: it replaces every pixel they would write, whatever was blended into those in between.
   void batchPlainBox(const core::Rect& rect, uint32_t color);
