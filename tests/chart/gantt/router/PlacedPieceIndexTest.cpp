@@ -71,6 +71,64 @@ class Scatter {
   std::mt19937_64 m_random;
 };
 
+/// Asks the index and the engine's scan (outside a pass, over the same bars and records) the same
+/// random questions, which they answer alike; how many of the tests found a block.
+int checkQueriesAgainstScan(const LinkRouterEngine& engine, const PlacedPieceIndex& index,
+                            Scatter& scatter) {
+  int blocked = 0;
+  for (int q = 0; q < 500; ++q) {
+    const uint64_t x1 = scatter.x(), x2 = scatter.x();
+    const int32_t y1 = scatter.y(), y2 = scatter.y();
+    const int32_t margin = static_cast<int32_t>(scatter.pick(8)) - 1;
+    const uint64_t leftMargin = scatter.margin(), rightMargin = scatter.margin();
+    const bool horizontalClear = engine.isHorizontalClear(x1, x2, y1, margin);
+    EXPECT_EQ(!index.blocksHorizontal(std::min(x1, x2), std::max(x1, x2), y1, margin),
+              horizontalClear)
+        << x1 << ".." << x2 << " at " << y1 << " margin " << margin;
+    const bool verticalClear = engine.isVerticalClear(x1, y1, y2, 0, leftMargin, rightMargin);
+    EXPECT_EQ(
+        !index.blocksVertical(x1, std::min(y1, y2), std::max(y1, y2), leftMargin, rightMargin),
+        verticalClear)
+        << x1 << " from " << y1 << " to " << y2 << " margins " << leftMargin << ", " << rightMargin;
+    const RouteEntries horizontals = {scatter.piece(true), scatter.piece(true)};
+    const RouteEntries verticals = {scatter.piece(false)};
+    EXPECT_EQ(index.countCrossings(horizontals, verticals),
+              engine.countCrossings(horizontals, verticals));
+    blocked += (horizontalClear ? 0 : 1) + (verticalClear ? 0 : 1);
+
+    // The queries that answer for many heights at once agree with the tests at each height.
+    constexpr int64_t kFree = std::numeric_limits<int64_t>::min();
+    const int32_t ymax = std::max(y1, y2);
+    const int64_t reach = engine.bottomOfVerticalBlockers(x1, ymax, leftMargin, rightMargin, kFree);
+    EXPECT_EQ(index.bottomOfVerticalBlockers(x1, ymax, leftMargin, rightMargin, kFree), reach);
+    for (const int64_t ya : {int64_t{std::min(y1, y2)}, int64_t{ymax} - 1, int64_t{ymax} - 17,
+                             int64_t{std::numeric_limits<int32_t>::min()}}) {
+      if (ya < std::numeric_limits<int32_t>::min()) continue;
+      EXPECT_EQ(
+          engine.isVerticalClear(x1, static_cast<int32_t>(ya), ymax, 0, leftMargin, rightMargin),
+          ya >= reach)
+          << x1 << " from " << ya << " to " << ymax;
+    }
+    const uint64_t xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+    const int32_t top = static_cast<int32_t>(
+        std::max<int64_t>(int64_t{y1} - 12, std::numeric_limits<int32_t>::min()));
+    std::vector<PieceBox> scanned, indexed;
+    engine.addHorizontalBlockers(x1, x2, top, y1, margin, scanned);
+    index.addHorizontalBlockers(xmin, xmax, top, y1, margin, indexed);
+    auto blocks = [&](const std::vector<PieceBox>& boxes, int32_t y) {
+      return std::any_of(boxes.begin(), boxes.end(), [&](const PieceBox& box) {
+        return chart::blocksHorizontal(box, xmin, xmax, y, margin);
+      });
+    };
+    for (int64_t height = top; height <= y1; ++height) {
+      const int32_t y = static_cast<int32_t>(height);
+      EXPECT_EQ(blocks(scanned, y), !engine.isHorizontalClear(x1, x2, y, margin)) << y;
+      EXPECT_EQ(blocks(indexed, y), index.blocksHorizontal(xmin, xmax, y, margin)) << y;
+    }
+  }
+  return blocked;
+}
+
 TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
   struct Case {
     uint32_t seed;
@@ -102,62 +160,58 @@ TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
       index.addRecord(record);
       engine.records().push_back(std::move(record));
     }
-    int blocked = 0;
-    for (int q = 0; q < 500; ++q) {
-      const uint64_t x1 = scatter.x(), x2 = scatter.x();
-      const int32_t y1 = scatter.y(), y2 = scatter.y();
-      const int32_t margin = static_cast<int32_t>(scatter.pick(8)) - 1;
-      const uint64_t leftMargin = scatter.margin(), rightMargin = scatter.margin();
-      const bool horizontalClear = engine.isHorizontalClear(x1, x2, y1, margin);
-      EXPECT_EQ(!index.blocksHorizontal(std::min(x1, x2), std::max(x1, x2), y1, margin),
-                horizontalClear)
-          << x1 << ".." << x2 << " at " << y1 << " margin " << margin;
-      const bool verticalClear = engine.isVerticalClear(x1, y1, y2, 0, leftMargin, rightMargin);
-      EXPECT_EQ(
-          !index.blocksVertical(x1, std::min(y1, y2), std::max(y1, y2), leftMargin, rightMargin),
-          verticalClear)
-          << x1 << " from " << y1 << " to " << y2 << " margins " << leftMargin << ", "
-          << rightMargin;
-      const RouteEntries horizontals = {scatter.piece(true), scatter.piece(true)};
-      const RouteEntries verticals = {scatter.piece(false)};
-      EXPECT_EQ(index.countCrossings(horizontals, verticals),
-                engine.countCrossings(horizontals, verticals));
-      blocked += (horizontalClear ? 0 : 1) + (verticalClear ? 0 : 1);
-
-      // The queries that answer for many heights at once agree with the tests at each height.
-      constexpr int64_t kFree = std::numeric_limits<int64_t>::min();
-      const int32_t ymax = std::max(y1, y2);
-      const int64_t reach =
-          engine.bottomOfVerticalBlockers(x1, ymax, leftMargin, rightMargin, kFree);
-      EXPECT_EQ(index.bottomOfVerticalBlockers(x1, ymax, leftMargin, rightMargin, kFree), reach);
-      for (const int64_t ya : {int64_t{std::min(y1, y2)}, int64_t{ymax} - 1, int64_t{ymax} - 17,
-                               int64_t{std::numeric_limits<int32_t>::min()}}) {
-        if (ya < std::numeric_limits<int32_t>::min()) continue;
-        EXPECT_EQ(
-            engine.isVerticalClear(x1, static_cast<int32_t>(ya), ymax, 0, leftMargin, rightMargin),
-            ya >= reach)
-            << x1 << " from " << ya << " to " << ymax;
-      }
-      const uint64_t xmin = std::min(x1, x2), xmax = std::max(x1, x2);
-      const int32_t top = static_cast<int32_t>(
-          std::max<int64_t>(int64_t{y1} - 12, std::numeric_limits<int32_t>::min()));
-      std::vector<PieceBox> scanned, indexed;
-      engine.addHorizontalBlockers(x1, x2, top, y1, margin, scanned);
-      index.addHorizontalBlockers(xmin, xmax, top, y1, margin, indexed);
-      auto blocks = [&](const std::vector<PieceBox>& boxes, int32_t y) {
-        return std::any_of(boxes.begin(), boxes.end(), [&](const PieceBox& box) {
-          return chart::blocksHorizontal(box, xmin, xmax, y, margin);
-        });
-      };
-      for (int64_t height = top; height <= y1; ++height) {
-        const int32_t y = static_cast<int32_t>(height);
-        EXPECT_EQ(blocks(scanned, y), !engine.isHorizontalClear(x1, x2, y, margin)) << y;
-        EXPECT_EQ(blocks(indexed, y), index.blocksHorizontal(xmin, xmax, y, margin)) << y;
-      }
-    }
+    const int blocked = checkQueriesAgainstScan(engine, index, scatter);
     // Both answers occur, so the agreement says something.
     EXPECT_GT(blocked, 50);
     EXPECT_LT(blocked, 950);
+  }
+}
+
+TEST(PlacedPieceIndexTest, AnswersAsTheScanWhateverOrderThePiecesComeIn) {
+  // Pieces that come row after row at a few times (as a pass lays them), against the order, all at
+  // one time, or all at one place: the lists take them at their ends, at their fronts, or among
+  // many equal keys.
+  struct Case {
+    const char* order;
+    uint64_t (*x)(int i, Scatter& scatter);
+    int32_t (*y)(int i, Scatter& scatter);
+  };
+  constexpr int kPieces = 1200;
+  const Case cases[] = {
+      {"rows in order at a few times", [](int i, Scatter&) { return uint64_t{1000} + i % 7 * 30; },
+       [](int i, Scatter&) { return -20 + i * 120 / kPieces; }},
+      {"rows against the order", [](int i, Scatter&) { return uint64_t{1000} + i % 7 * 30; },
+       [](int i, Scatter&) { return 100 - i * 120 / kPieces; }},
+      {"times against the order",
+       [](int i, Scatter&) { return uint64_t{1200} - static_cast<uint64_t>(i) * 200 / kPieces; },
+       [](int, Scatter& scatter) { return scatter.y(); }},
+      {"one time, rows shuffled", [](int, Scatter&) { return uint64_t{1100}; },
+       [](int, Scatter& scatter) { return static_cast<int32_t>(scatter.pick(120)) - 20; }},
+      {"one place", [](int, Scatter&) { return uint64_t{1100}; }, [](int, Scatter&) { return 40; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.order);
+    Scatter scatter(7);
+    LinkRouterEngine engine;  // outside a pass: every test scans
+    PlacedPieceIndex index;
+    for (uint64_t id = 1; id <= 20; ++id) {
+      const BarRecord bar = scatter.bar(id);
+      engine.bars().emplace(id, bar);
+      index.addBar(bar);
+    }
+    index.sealBars();
+    for (int i = 0; i < kPieces; ++i) {
+      const uint64_t x = c.x(i, scatter);
+      const int32_t y = c.y(i, scatter);
+      const int32_t length = static_cast<int32_t>(scatter.pick(30));
+      LinkRecord record;
+      record.horizontals.push_back(RouteEntry(x, y, x + static_cast<uint64_t>(length), y));
+      record.verticals.push_back(RouteEntry(x, y, x, y + length));
+      index.addRecord(record);
+      engine.records().push_back(std::move(record));
+    }
+    const int blocked = checkQueriesAgainstScan(engine, index, scatter);
+    EXPECT_GT(blocked, 50);
   }
 }
 
