@@ -670,9 +670,12 @@ SegmentEnds endsOf(const DeviceNodes& nodes, const uint32_t* segments, std::size
 }
 
 /// The first pass of keepUncoveredSegments: adds the segments' butt strokes (by their ends) to
-/// covered, and sets covering for those that cover a cell before any other.
+/// covered, and sets covering for those that cover a cell before any other. With mayCover, only
+/// the segments it marks are added; the rest cover nothing (any set of segments kept makes a
+/// cover that the others may be left out on).
 void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const StrokeCore& core,
-                         std::vector<uint8_t>& covering) {
+                         std::vector<uint8_t>& covering,
+                         const std::vector<uint8_t>* mayCover = nullptr) {
   const std::size_t count = ends.size();
   covering.assign(count, 0);
   const bool cellByCell = pieceCoverCellByCell;
@@ -686,7 +689,7 @@ void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const 
       for (; s & bit; bit >>= 1) s ^= bit;
       s |= bit;
     }
-    if (s >= count) continue;
+    if (s >= count || (mayCover && !(*mayCover)[s])) continue;
     // Once the box is held wholly, the rest cover nothing first.
     if (covered.isFull() && !cellByCell) break;
     const std::array<double, 4>& e = ends[s];
@@ -767,7 +770,8 @@ class PieceCover {
  public:
   PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
              const StrokeCore& core, const uint32_t* segments, std::size_t count,
-             bool exactUprights = false, bool uprightReach = false)
+             bool exactUprights = false, bool uprightReach = false,
+             const std::vector<uint8_t>* mayCover = nullptr)
       : m_box(box),
         m_covered(box, exactUprights),
         m_segments(segments),
@@ -775,9 +779,9 @@ class PieceCover {
         m_verbs(verbs),
         m_nodes(nodes),
         m_core(core) {
-    if (exactUprights || pieceCoverCellByCell ||
+    if (exactUprights || pieceCoverCellByCell || mayCover ||
         !takeKeptCover(box, core, nodes, segments, count, m_covered, m_covering)) {
-      addCoveringSegments(m_covered, endsOf(nodes, segments, count), core, m_covering);
+      addCoveringSegments(m_covered, endsOf(nodes, segments, count), core, m_covering, mayCover);
       m_covered.finish();
     }
     for (std::size_t s = 0; s < count; ++s) {
@@ -890,6 +894,13 @@ class PieceCover {
 
   const CoveredPixels& covered() const { return m_covered; }
 
+  /// The segments that cover a cell before any other, in order.
+  void coveringSegments(std::vector<uint32_t>& out) const {
+    out.clear();
+    for (std::size_t s = 0; s < m_covering.size(); ++s)
+      if (m_covering[s]) out.push_back(m_segments[s]);
+  }
+
   /// What the cover holds: which segments cover a cell first, and the pixels held wholly.
   void findings(PieceCoverFindings& out) const {
     out.covering = m_covering;
@@ -997,11 +1008,15 @@ GRPHCS_ROUNDING_CLONES void keepFewerWhereRowsMeasureAlike(
 /// their number. The reach is then narrowed from the segment's box to its stretch row by row
 /// (keepAlong), where the rows that changes are measured alike: a dense radar's long sloped
 /// teeth beside a partly covered edge have boxes that reach it and strokes that do not.
+/// mayCover, when given, marks the segments the cover may be made of (PieceCover); covering,
+/// when given, gets those the cover is made of, all kept.
 GRPHCS_ROUNDING_CLONES std::size_t keepUncoveredSegments(
     const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
     const StrokeCore& core, const uint32_t* segments, std::size_t count,
-    std::vector<uint32_t>& kept) {
-  const PieceCover cover(box, verbs, nodes, core, segments, count);
+    std::vector<uint32_t>& kept, const std::vector<uint8_t>* mayCover = nullptr,
+    std::vector<uint32_t>* covering = nullptr) {
+  const PieceCover cover(box, verbs, nodes, core, segments, count, false, false, mayCover);
+  if (covering) cover.coveringSegments(*covering);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
   if (!pieceCoverByReachBoxes && !kept.empty()) {
     // Cell by cell first; where the rows that changes are not measured alike, by whole pixels.
@@ -1423,7 +1438,7 @@ PieceRoute routeOfPiece(const PieceBox& box, bool overdrawn, const std::vector<P
                         const DeviceNodes& nodes, const StrokeCore& core, const uint32_t* segments,
                         std::size_t count, std::vector<uint32_t>& kept,
                         std::vector<std::vector<uint32_t>>& bands, const uint32_t*& drawn,
-                        std::size_t& drawnCount) {
+                        std::size_t& drawnCount, std::vector<uint32_t>* covering = nullptr) {
   drawn = segments;
   drawnCount = count;
   const bool many = double(count) > box.width * box.height;
@@ -1439,7 +1454,7 @@ PieceRoute routeOfPiece(const PieceBox& box, bool overdrawn, const std::vector<P
     if (sampledBandsOf(box, verbs, nodes, core, segments, count, kept, bands))
       return PieceRoute::InSampledBands;
   } else {
-    keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
+    keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept, nullptr, covering);
     if (overdrawn && onPixels && !strokesUnderMarginsAlone)
       keepFewerAlongPixelEdges(box, verbs, nodes, core, kept);
   }
@@ -1464,6 +1479,8 @@ constexpr int kKeptBandHeight = 4;
 
 /// Set while a PiecesKeptStrokedWhole lives on the thread.
 thread_local bool piecesKeptStrokedWhole = false;
+/// Set while a BandCoversFoundAnew lives on the thread.
+thread_local bool bandCoversFoundAnew = false;
 
 /// Strokes the segments a piece drawn under its box alone keeps (keepUncoveredSegments) band by
 /// band of its rows, each band clipped to its box: those whose stroke can reach the band, fewer
@@ -1472,11 +1489,15 @@ thread_local bool piecesKeptStrokedWhole = false;
 /// path's, and its rows are measured from the same edges; the dense teeth along a radar's edge
 /// that the piece keeps each change a row or two of its sixteen, but Cairo's scan converter
 /// sorts them at every sub-row of the box. Not under miter joins (bandsMayBreakJoins).
+/// A band's cover is made of the segments that made the piece's (covering, in order): the rest
+/// lie on cells they cover, and adding them to the band's found nothing more.
 void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
                        const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                       const StrokeCore& core, const uint32_t* kept, std::size_t count) {
+                       const StrokeCore& core, const uint32_t* kept, std::size_t count,
+                       const std::vector<uint32_t>& covering) {
   const double bottom = box.top + box.height;
   std::vector<uint32_t> reaching, fewer;
+  std::vector<uint8_t> mayCover;
   for (double top = box.top; top < bottom; top += kKeptBandHeight) {
     const PieceBox band{box.left, top, box.width, std::min(double(kKeptBandHeight), bottom - top)};
     // As segmentsByPiece hands segments to the pieces.
@@ -1490,7 +1511,17 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
     if (reaching.empty()) continue;
     const std::vector<uint32_t>* drawn = &reaching;
     if (double(reaching.size()) > band.width * band.height) {
-      keepUncoveredSegments(band, verbs, nodes, core, reaching.data(), reaching.size(), fewer);
+      const std::vector<uint8_t>* coverers = nullptr;
+      if (!bandCoversFoundAnew) {
+        mayCover.assign(reaching.size(), 0);
+        for (std::size_t k = 0, c = 0; k < reaching.size(); ++k) {
+          while (c < covering.size() && covering[c] < reaching[k]) ++c;
+          mayCover[k] = c < covering.size() && covering[c] == reaching[k] ? 1 : 0;
+        }
+        coverers = &mayCover;
+      }
+      keepUncoveredSegments(band, verbs, nodes, core, reaching.data(), reaching.size(), fewer,
+                            coverers);
       drawn = &fewer;
     }
     strokeSegmentsInBox(cr, user, band, true, verbs, nodes, drawn->data(), drawn->size());
@@ -1502,12 +1533,12 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
 void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
                       bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
                       const StrokeCore& core, const uint32_t* segments, std::size_t count) {
-  std::vector<uint32_t> kept;
+  std::vector<uint32_t> kept, covering;
   std::vector<std::vector<uint32_t>> bands;
   const uint32_t* drawn = nullptr;
   std::size_t drawnCount = 0;
   switch (routeOfPiece(box, overdrawn, verbs, nodes, core, segments, count, kept, bands, drawn,
-                       drawnCount)) {
+                       drawnCount, &covering)) {
     case PieceRoute::InBands:
       strokeInBands(cr, user, box, alone, verbs, nodes, core, segments, count);
       return;
@@ -1518,7 +1549,7 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
       // A piece under its box alone (along a curved clip) that left segments out.
       if (alone && !overdrawn && drawn != segments && box.height > kKeptBandHeight &&
           bandsMayBreakJoins(core) && !piecesKeptStrokedWhole)
-        strokeKeptInBands(cr, user, box, verbs, nodes, core, drawn, drawnCount);
+        strokeKeptInBands(cr, user, box, verbs, nodes, core, drawn, drawnCount, covering);
       else
         strokeSegmentsInBox(cr, user, box, alone, verbs, nodes, drawn, drawnCount);
       return;
@@ -1685,6 +1716,12 @@ PiecesKeptStrokedWhole::PiecesKeptStrokedWhole() : m_before(piecesKeptStrokedWho
 }
 
 PiecesKeptStrokedWhole::~PiecesKeptStrokedWhole() { piecesKeptStrokedWhole = m_before; }
+
+BandCoversFoundAnew::BandCoversFoundAnew() : m_before(bandCoversFoundAnew) {
+  bandCoversFoundAnew = true;
+}
+
+BandCoversFoundAnew::~BandCoversFoundAnew() { bandCoversFoundAnew = m_before; }
 
 ReachOfUprightsByCorners::ReachOfUprightsByCorners() : m_before(reachOfUprightsByCorners) {
   reachOfUprightsByCorners = true;

@@ -313,6 +313,19 @@ void expectDrawnAlike(const std::vector<NamedStroke>& strokes, const char* partl
   }
 }
 
+TEST(CairoPieceCoverTest, BandsCoveredByThePiecesCoveringSegmentsStrokeAsCoveredByAll) {
+  // A band of a piece's rows makes its cover of the teeth that made the piece's, not of all it
+  // strokes: the rest lie on cells those cover, and no pixel may differ.
+  expectDrawnAlike<cairopaint::BandCoversFoundAnew>(
+      {{"lobes filled and framed, pen 1, round joins (a radar's area)",
+        {ring(60000, lobesRadius), 1.0f, kJoinRound, true, true, kCapFlat, 0xFF803020u, true}},
+       {"a band, pen 2, bevel joins, round caps",
+        {ring(60000, bandRadius), 2.0f, kJoinBevel, true, false, kCapRound}},
+       {"teeth across the circle, pen 2, round joins",
+        {ring(40000, teethRadius), 2.0f, kJoinRound, true, false, kCapSquare}}},
+      "the strokes have partly covered edges");
+}
+
 TEST(CairoPieceCoverTest, FramesTakingTheirFillsPiecesStrokeAsFindingThemAgain) {
   // The frame of a dense radar area is stroked right after its fill, which found the frame's
   // nodes and the segments of each of the circle's pieces: the stroke takes them up, and no
