@@ -921,11 +921,12 @@ class PieceCover {
   const StrokeCore& m_core;
 };
 
-/// Whether a piece's bands may stroke apart the segments the whole piece joins. Under miter
-/// joins a band's figure breaks at its edge where the piece's is joined, and the outer edge of
-/// the line beside the break then runs from its offset end instead of the miter's tip: dense
+/// Whether a piece's sampled bands may stroke apart the segments the whole piece joins. Under
+/// miter joins a band's figure breaks at its edge where the piece's is joined, and the outer edge
+/// of the line beside the break then runs from its offset end instead of the miter's tip: dense
 /// mitred lines came out a level apart on a dozen pixels in sampled bands. There the piece is
-/// stroked whole (keepNeighboursOfMitres holds the same for the segments left out).
+/// stroked whole (keepNeighboursOfMitres holds the same for the segments left out; the bands of
+/// strokeKeptInBands take the segments joined so along, withMitredJoins).
 bool bandsMayBreakJoins(const StrokeCore& core) { return !core.miters; }
 
 /// What one segment's stroke puts in the rows of a box, by row from the box's top, as
@@ -1482,22 +1483,82 @@ thread_local bool piecesKeptStrokedWhole = false;
 /// Set while a BandCoversFoundAnew lives on the thread.
 thread_local bool bandCoversFoundAnew = false;
 
+/// The segment joined to segment i at its start (before) or end, in the figures of a path; 0 for
+/// none. firsts holds, for the closing segments of closed figures, each one's first segment.
+std::size_t joinedSegment(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                          const std::vector<std::pair<uint32_t, uint32_t>>& firsts, std::size_t i,
+                          bool before) {
+  if (before) {
+    if (verbs[i - 1] != PathVerb::Move) return i - 1;
+    return nodes.closing.size() > i - 1 ? nodes.closing[i - 1] : 0;
+  }
+  if (verbs[i] == PathVerb::Close) {
+    const auto at = std::lower_bound(firsts.begin(), firsts.end(),
+                                     std::pair<uint32_t, uint32_t>(static_cast<uint32_t>(i), 0));
+    return at != firsts.end() && at->first == i ? at->second : 0;
+  }
+  return i + 1 < verbs.size() && endsSegment(verbs[i + 1]) ? i + 1 : 0;
+}
+
+/// Of the closing segments among kept (in path order), each one's figure's first segment.
+std::vector<std::pair<uint32_t, uint32_t>> firstsOfClosedFigures(const std::vector<PathVerb>& verbs,
+                                                                 const uint32_t* kept,
+                                                                 std::size_t count) {
+  std::vector<std::pair<uint32_t, uint32_t>> firsts;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (verbs[kept[k]] != PathVerb::Close) continue;
+    // The figure's move is the last one before its close.
+    std::size_t move = kept[k];
+    while (move > 0 && verbs[move] != PathVerb::Move) --move;
+    firsts.emplace_back(kept[k], static_cast<uint32_t>(move + 1));
+  }
+  return firsts;
+}
+
+/// The segments drawn (in path order, among the piece's kept) with those of kept joined to one of
+/// them where Cairo may mitre the join (mayMitre), in path order, into out. A mitred join puts
+/// the tip on the outer side of either line, which left out puts the line's offset end there
+/// instead: Cairo's outline edge along the line then runs between other points on its fixed
+/// point, and the line's partly covered pixels along its whole length may come out a level apart.
+/// A segment taken so lies beyond the band or on pixels its cover holds wholly, where its own
+/// ends change nothing.
+void withMitredJoins(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                     const StrokeCore& core, const uint32_t* kept, std::size_t count,
+                     const std::vector<std::pair<uint32_t, uint32_t>>& firsts,
+                     const std::vector<uint32_t>& drawn, std::vector<uint32_t>& out) {
+  out = drawn;
+  for (const uint32_t i : drawn)
+    for (const bool before : {true, false}) {
+      const std::size_t j = joinedSegment(verbs, nodes, firsts, i, before);
+      if (j != 0 && mayMitre(verbs, nodes, core, before ? i - 1 : i) &&
+          std::binary_search(kept, kept + count, j))
+        out.push_back(static_cast<uint32_t>(j));
+    }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
 /// Strokes the segments a piece drawn under its box alone keeps (keepUncoveredSegments) band by
 /// band of its rows, each band clipped to its box: those whose stroke can reach the band, fewer
 /// where they are more than its pixels (keepUncoveredSegments again, in the band). A band takes
 /// its pixels from the same outline as the piece does there, as a piece does from the whole
 /// path's, and its rows are measured from the same edges; the dense teeth along a radar's edge
 /// that the piece keeps each change a row or two of its sixteen, but Cairo's scan converter
-/// sorts them at every sub-row of the box. Not under miter joins (bandsMayBreakJoins).
-/// A band's cover is made of the segments that made the piece's (covering, in order): the rest
-/// lie on cells they cover, and adding them to the band's found nothing more.
+/// sorts them at every sub-row of the box. Under miter joins each band strokes too the kept
+/// segments joined to its own where Cairo may mitre (withMitredJoins), so that every line it
+/// strokes has the joins it has in the piece. A band's cover is made of the segments that made
+/// the piece's (covering, in order): the rest lie on cells they cover, and adding them to the
+/// band's found nothing more.
 void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
                        const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
                        const StrokeCore& core, const uint32_t* kept, std::size_t count,
                        const std::vector<uint32_t>& covering) {
   const double bottom = box.top + box.height;
-  std::vector<uint32_t> reaching, fewer;
+  std::vector<uint32_t> reaching, fewer, withJoins;
   std::vector<uint8_t> mayCover;
+  const std::vector<std::pair<uint32_t, uint32_t>> firsts =
+      core.miters ? firstsOfClosedFigures(verbs, kept, count)
+                  : std::vector<std::pair<uint32_t, uint32_t>>{};
   for (double top = box.top; top < bottom; top += kKeptBandHeight) {
     const PieceBox band{box.left, top, box.width, std::min(double(kKeptBandHeight), bottom - top)};
     // As segmentsByPiece hands segments to the pieces.
@@ -1524,6 +1585,10 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
                             coverers);
       drawn = &fewer;
     }
+    if (core.miters) {
+      withMitredJoins(verbs, nodes, core, kept, count, firsts, *drawn, withJoins);
+      drawn = &withJoins;
+    }
     strokeSegmentsInBox(cr, user, band, true, verbs, nodes, drawn->data(), drawn->size());
   }
 }
@@ -1548,7 +1613,7 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
     case PieceRoute::Whole:
       // A piece under its box alone (along a curved clip) that left segments out.
       if (alone && !overdrawn && drawn != segments && box.height > kKeptBandHeight &&
-          bandsMayBreakJoins(core) && !piecesKeptStrokedWhole)
+          !piecesKeptStrokedWhole)
         strokeKeptInBands(cr, user, box, verbs, nodes, core, drawn, drawnCount, covering);
       else
         strokeSegmentsInBox(cr, user, box, alone, verbs, nodes, drawn, drawnCount);
