@@ -1478,6 +1478,18 @@ void strokeSegmentsInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox
 /// pieces' strokes 1.22 s whole, 0.92 s in bands of 8 rows, 0.80 s of 4, 0.79 s of 2).
 constexpr int kKeptBandHeight = 4;
 
+/// Of the segments reaching the top band of strokeKeptInBands, the share its cover may keep for
+/// the piece to go on in bands (RadarNormalizedArea, 1,000,000 points, default route, where the
+/// bands' covers keep nearly all: 2.34 s going on, 2.12 s stroked whole after the top band;
+/// RadarArea there 2.78 s either way).
+constexpr double kFewerAtMost = 0.75;
+
+/// Under miter joins, the segments kept per pixel of a piece beyond which it is stroked whole,
+/// not in bands: the dense pieces of a normalized radar's rings (8 to 30 a pixel) keep nearly all
+/// in every band (RadarNormalizedArea, 1,000,000 points, default route: 2.13 s in bands, 2.04 s
+/// whole; RadarArea's pieces, most below 4 a pixel, 2.77 s and 2.88 s).
+constexpr double kMitredKeptAtMost = 8.0;
+
 /// Set while a PiecesKeptStrokedWhole lives on the thread.
 thread_local bool piecesKeptStrokedWhole = false;
 /// Set while a BandCoversFoundAnew lives on the thread.
@@ -1583,6 +1595,12 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
       }
       keepUncoveredSegments(band, verbs, nodes, core, reaching.data(), reaching.size(), fewer,
                             coverers);
+      // Where the top band's cover leaves few of its segments out, the bands would stroke most
+      // of the piece's segments each: the piece is stroked whole.
+      if (top == box.top && double(fewer.size()) > kFewerAtMost * double(reaching.size())) {
+        strokeSegmentsInBox(cr, user, box, true, verbs, nodes, kept, count);
+        return;
+      }
       drawn = &fewer;
     }
     if (core.miters) {
@@ -1613,7 +1631,8 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
     case PieceRoute::Whole:
       // A piece under its box alone (along a curved clip) that left segments out.
       if (alone && !overdrawn && drawn != segments && box.height > kKeptBandHeight &&
-          !piecesKeptStrokedWhole)
+          !piecesKeptStrokedWhole &&
+          (!core.miters || double(drawnCount) <= kMitredKeptAtMost * box.width * box.height))
         strokeKeptInBands(cr, user, box, verbs, nodes, core, drawn, drawnCount, covering);
       else
         strokeSegmentsInBox(cr, user, box, alone, verbs, nodes, drawn, drawnCount);
