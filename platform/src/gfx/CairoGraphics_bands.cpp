@@ -670,9 +670,12 @@ SegmentEnds endsOf(const DeviceNodes& nodes, const uint32_t* segments, std::size
 }
 
 /// The first pass of keepUncoveredSegments: adds the segments' butt strokes (by their ends) to
-/// covered, and sets covering for those that cover a cell before any other.
+/// covered, and sets covering for those that cover a cell before any other. With mayCover, only
+/// the segments it marks are added; the rest cover nothing (any set of segments kept makes a
+/// cover that the others may be left out on).
 void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const StrokeCore& core,
-                         std::vector<uint8_t>& covering) {
+                         std::vector<uint8_t>& covering,
+                         const std::vector<uint8_t>* mayCover = nullptr) {
   const std::size_t count = ends.size();
   covering.assign(count, 0);
   const bool cellByCell = pieceCoverCellByCell;
@@ -686,7 +689,7 @@ void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const 
       for (; s & bit; bit >>= 1) s ^= bit;
       s |= bit;
     }
-    if (s >= count) continue;
+    if (s >= count || (mayCover && !(*mayCover)[s])) continue;
     // Once the box is held wholly, the rest cover nothing first.
     if (covered.isFull() && !cellByCell) break;
     const std::array<double, 4>& e = ends[s];
@@ -767,7 +770,8 @@ class PieceCover {
  public:
   PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
              const StrokeCore& core, const uint32_t* segments, std::size_t count,
-             bool exactUprights = false, bool uprightReach = false)
+             bool exactUprights = false, bool uprightReach = false,
+             const std::vector<uint8_t>* mayCover = nullptr)
       : m_box(box),
         m_covered(box, exactUprights),
         m_segments(segments),
@@ -775,9 +779,9 @@ class PieceCover {
         m_verbs(verbs),
         m_nodes(nodes),
         m_core(core) {
-    if (exactUprights || pieceCoverCellByCell ||
+    if (exactUprights || pieceCoverCellByCell || mayCover ||
         !takeKeptCover(box, core, nodes, segments, count, m_covered, m_covering)) {
-      addCoveringSegments(m_covered, endsOf(nodes, segments, count), core, m_covering);
+      addCoveringSegments(m_covered, endsOf(nodes, segments, count), core, m_covering, mayCover);
       m_covered.finish();
     }
     for (std::size_t s = 0; s < count; ++s) {
@@ -890,6 +894,13 @@ class PieceCover {
 
   const CoveredPixels& covered() const { return m_covered; }
 
+  /// The segments that cover a cell before any other, in order.
+  void coveringSegments(std::vector<uint32_t>& out) const {
+    out.clear();
+    for (std::size_t s = 0; s < m_covering.size(); ++s)
+      if (m_covering[s]) out.push_back(m_segments[s]);
+  }
+
   /// What the cover holds: which segments cover a cell first, and the pixels held wholly.
   void findings(PieceCoverFindings& out) const {
     out.covering = m_covering;
@@ -910,11 +921,12 @@ class PieceCover {
   const StrokeCore& m_core;
 };
 
-/// Whether a piece's bands may stroke apart the segments the whole piece joins. Under miter
-/// joins a band's figure breaks at its edge where the piece's is joined, and the outer edge of
-/// the line beside the break then runs from its offset end instead of the miter's tip: dense
+/// Whether a piece's sampled bands may stroke apart the segments the whole piece joins. Under
+/// miter joins a band's figure breaks at its edge where the piece's is joined, and the outer edge
+/// of the line beside the break then runs from its offset end instead of the miter's tip: dense
 /// mitred lines came out a level apart on a dozen pixels in sampled bands. There the piece is
-/// stroked whole (keepNeighboursOfMitres holds the same for the segments left out).
+/// stroked whole (keepNeighboursOfMitres holds the same for the segments left out; the bands of
+/// strokeKeptInBands take the segments joined so along, withMitredJoins).
 bool bandsMayBreakJoins(const StrokeCore& core) { return !core.miters; }
 
 /// What one segment's stroke puts in the rows of a box, by row from the box's top, as
@@ -997,11 +1009,15 @@ GRPHCS_ROUNDING_CLONES void keepFewerWhereRowsMeasureAlike(
 /// their number. The reach is then narrowed from the segment's box to its stretch row by row
 /// (keepAlong), where the rows that changes are measured alike: a dense radar's long sloped
 /// teeth beside a partly covered edge have boxes that reach it and strokes that do not.
+/// mayCover, when given, marks the segments the cover may be made of (PieceCover); covering,
+/// when given, gets those the cover is made of, all kept.
 GRPHCS_ROUNDING_CLONES std::size_t keepUncoveredSegments(
     const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
     const StrokeCore& core, const uint32_t* segments, std::size_t count,
-    std::vector<uint32_t>& kept) {
-  const PieceCover cover(box, verbs, nodes, core, segments, count);
+    std::vector<uint32_t>& kept, const std::vector<uint8_t>* mayCover = nullptr,
+    std::vector<uint32_t>* covering = nullptr) {
+  const PieceCover cover(box, verbs, nodes, core, segments, count, false, false, mayCover);
+  if (covering) cover.coveringSegments(*covering);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
   if (!pieceCoverByReachBoxes && !kept.empty()) {
     // Cell by cell first; where the rows that changes are not measured alike, by whole pixels.
@@ -1423,7 +1439,7 @@ PieceRoute routeOfPiece(const PieceBox& box, bool overdrawn, const std::vector<P
                         const DeviceNodes& nodes, const StrokeCore& core, const uint32_t* segments,
                         std::size_t count, std::vector<uint32_t>& kept,
                         std::vector<std::vector<uint32_t>>& bands, const uint32_t*& drawn,
-                        std::size_t& drawnCount) {
+                        std::size_t& drawnCount, std::vector<uint32_t>* covering = nullptr) {
   drawn = segments;
   drawnCount = count;
   const bool many = double(count) > box.width * box.height;
@@ -1439,7 +1455,7 @@ PieceRoute routeOfPiece(const PieceBox& box, bool overdrawn, const std::vector<P
     if (sampledBandsOf(box, verbs, nodes, core, segments, count, kept, bands))
       return PieceRoute::InSampledBands;
   } else {
-    keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
+    keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept, nullptr, covering);
     if (overdrawn && onPixels && !strokesUnderMarginsAlone)
       keepFewerAlongPixelEdges(box, verbs, nodes, core, kept);
   }
@@ -1463,8 +1479,77 @@ void strokeSegmentsInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox
 /// pieces' strokes 1.22 s whole, 0.92 s in bands of 8 rows, 0.80 s of 4, 0.79 s of 2).
 constexpr int kKeptBandHeight = 4;
 
+/// Of the segments reaching the top band of strokeKeptInBands, the share its cover may keep for
+/// the piece to go on in bands (RadarNormalizedArea, 1,000,000 points, default route, where the
+/// bands' covers keep nearly all: 2.34 s going on, 2.12 s stroked whole after the top band;
+/// RadarArea there 2.78 s either way).
+constexpr double kFewerAtMost = 0.75;
+
+/// Under miter joins, the segments kept per pixel of a piece beyond which it is stroked whole,
+/// not in bands: the dense pieces of a normalized radar's rings (8 to 30 a pixel) keep nearly all
+/// in every band (RadarNormalizedArea, 1,000,000 points, default route: 2.13 s in bands, 2.04 s
+/// whole; RadarArea's pieces, most below 4 a pixel, 2.77 s and 2.88 s).
+constexpr double kMitredKeptAtMost = 8.0;
+
 /// Set while a PiecesKeptStrokedWhole lives on the thread.
 thread_local bool piecesKeptStrokedWhole = false;
+/// Set while a BandCoversFoundAnew lives on the thread.
+thread_local bool bandCoversFoundAnew = false;
+
+/// The segment joined to segment i at its start (before) or end, in the figures of a path; 0 for
+/// none. firsts holds, for the closing segments of closed figures, each one's first segment.
+std::size_t joinedSegment(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                          const std::vector<std::pair<uint32_t, uint32_t>>& firsts, std::size_t i,
+                          bool before) {
+  if (before) {
+    if (verbs[i - 1] != PathVerb::Move) return i - 1;
+    return nodes.closing.size() > i - 1 ? nodes.closing[i - 1] : 0;
+  }
+  if (verbs[i] == PathVerb::Close) {
+    const auto at = std::lower_bound(firsts.begin(), firsts.end(),
+                                     std::pair<uint32_t, uint32_t>(static_cast<uint32_t>(i), 0));
+    return at != firsts.end() && at->first == i ? at->second : 0;
+  }
+  return i + 1 < verbs.size() && endsSegment(verbs[i + 1]) ? i + 1 : 0;
+}
+
+/// Of the closing segments among kept (in path order), each one's figure's first segment.
+std::vector<std::pair<uint32_t, uint32_t>> firstsOfClosedFigures(const std::vector<PathVerb>& verbs,
+                                                                 const uint32_t* kept,
+                                                                 std::size_t count) {
+  std::vector<std::pair<uint32_t, uint32_t>> firsts;
+  for (std::size_t k = 0; k < count; ++k) {
+    if (verbs[kept[k]] != PathVerb::Close) continue;
+    // The figure's move is the last one before its close.
+    std::size_t move = kept[k];
+    while (move > 0 && verbs[move] != PathVerb::Move) --move;
+    firsts.emplace_back(kept[k], static_cast<uint32_t>(move + 1));
+  }
+  return firsts;
+}
+
+/// The segments drawn (in path order, among the piece's kept) with those of kept joined to one of
+/// them where Cairo may mitre the join (mayMitre), in path order, into out. A mitred join puts
+/// the tip on the outer side of either line, which left out puts the line's offset end there
+/// instead: Cairo's outline edge along the line then runs between other points on its fixed
+/// point, and the line's partly covered pixels along its whole length may come out a level apart.
+/// A segment taken so lies beyond the band or on pixels its cover holds wholly, where its own
+/// ends change nothing.
+void withMitredJoins(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                     const StrokeCore& core, const uint32_t* kept, std::size_t count,
+                     const std::vector<std::pair<uint32_t, uint32_t>>& firsts,
+                     const std::vector<uint32_t>& drawn, std::vector<uint32_t>& out) {
+  out = drawn;
+  for (const uint32_t i : drawn)
+    for (const bool before : {true, false}) {
+      const std::size_t j = joinedSegment(verbs, nodes, firsts, i, before);
+      if (j != 0 && mayMitre(verbs, nodes, core, before ? i - 1 : i) &&
+          std::binary_search(kept, kept + count, j))
+        out.push_back(static_cast<uint32_t>(j));
+    }
+  std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
+}
 
 /// Strokes the segments a piece drawn under its box alone keeps (keepUncoveredSegments) band by
 /// band of its rows, each band clipped to its box: those whose stroke can reach the band, fewer
@@ -1472,12 +1557,21 @@ thread_local bool piecesKeptStrokedWhole = false;
 /// its pixels from the same outline as the piece does there, as a piece does from the whole
 /// path's, and its rows are measured from the same edges; the dense teeth along a radar's edge
 /// that the piece keeps each change a row or two of its sixteen, but Cairo's scan converter
-/// sorts them at every sub-row of the box. Not under miter joins (bandsMayBreakJoins).
+/// sorts them at every sub-row of the box. Under miter joins each band strokes too the kept
+/// segments joined to its own where Cairo may mitre (withMitredJoins), so that every line it
+/// strokes has the joins it has in the piece. A band's cover is made of the segments that made
+/// the piece's (covering, in order): the rest lie on cells they cover, and adding them to the
+/// band's found nothing more.
 void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
                        const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                       const StrokeCore& core, const uint32_t* kept, std::size_t count) {
+                       const StrokeCore& core, const uint32_t* kept, std::size_t count,
+                       const std::vector<uint32_t>& covering) {
   const double bottom = box.top + box.height;
-  std::vector<uint32_t> reaching, fewer;
+  std::vector<uint32_t> reaching, fewer, withJoins;
+  std::vector<uint8_t> mayCover;
+  const std::vector<std::pair<uint32_t, uint32_t>> firsts =
+      core.miters ? firstsOfClosedFigures(verbs, kept, count)
+                  : std::vector<std::pair<uint32_t, uint32_t>>{};
   for (double top = box.top; top < bottom; top += kKeptBandHeight) {
     const PieceBox band{box.left, top, box.width, std::min(double(kKeptBandHeight), bottom - top)};
     // As segmentsByPiece hands segments to the pieces.
@@ -1491,8 +1585,28 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
     if (reaching.empty()) continue;
     const std::vector<uint32_t>* drawn = &reaching;
     if (double(reaching.size()) > band.width * band.height) {
-      keepUncoveredSegments(band, verbs, nodes, core, reaching.data(), reaching.size(), fewer);
+      const std::vector<uint8_t>* coverers = nullptr;
+      if (!bandCoversFoundAnew) {
+        mayCover.assign(reaching.size(), 0);
+        for (std::size_t k = 0, c = 0; k < reaching.size(); ++k) {
+          while (c < covering.size() && covering[c] < reaching[k]) ++c;
+          mayCover[k] = c < covering.size() && covering[c] == reaching[k] ? 1 : 0;
+        }
+        coverers = &mayCover;
+      }
+      keepUncoveredSegments(band, verbs, nodes, core, reaching.data(), reaching.size(), fewer,
+                            coverers);
+      // Where the top band's cover leaves few of its segments out, the bands would stroke most
+      // of the piece's segments each: the piece is stroked whole.
+      if (top == box.top && double(fewer.size()) > kFewerAtMost * double(reaching.size())) {
+        strokeSegmentsInBox(cr, user, box, true, verbs, nodes, kept, count);
+        return;
+      }
       drawn = &fewer;
+    }
+    if (core.miters) {
+      withMitredJoins(verbs, nodes, core, kept, count, firsts, *drawn, withJoins);
+      drawn = &withJoins;
     }
     strokeSegmentsInBox(cr, user, band, true, verbs, nodes, drawn->data(), drawn->size());
   }
@@ -1503,12 +1617,12 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
 void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
                       bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
                       const StrokeCore& core, const uint32_t* segments, std::size_t count) {
-  std::vector<uint32_t> kept;
+  std::vector<uint32_t> kept, covering;
   std::vector<std::vector<uint32_t>> bands;
   const uint32_t* drawn = nullptr;
   std::size_t drawnCount = 0;
   switch (routeOfPiece(box, overdrawn, verbs, nodes, core, segments, count, kept, bands, drawn,
-                       drawnCount)) {
+                       drawnCount, &covering)) {
     case PieceRoute::InBands:
       strokeInBands(cr, user, box, alone, verbs, nodes, core, segments, count);
       return;
@@ -1518,8 +1632,9 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
     case PieceRoute::Whole:
       // A piece under its box alone (along a curved clip) that left segments out.
       if (alone && !overdrawn && drawn != segments && box.height > kKeptBandHeight &&
-          bandsMayBreakJoins(core) && !piecesKeptStrokedWhole)
-        strokeKeptInBands(cr, user, box, verbs, nodes, core, drawn, drawnCount);
+          !piecesKeptStrokedWhole &&
+          (!core.miters || double(drawnCount) <= kMitredKeptAtMost * box.width * box.height))
+        strokeKeptInBands(cr, user, box, verbs, nodes, core, drawn, drawnCount, covering);
       else
         strokeSegmentsInBox(cr, user, box, alone, verbs, nodes, drawn, drawnCount);
       return;
@@ -1686,6 +1801,12 @@ PiecesKeptStrokedWhole::PiecesKeptStrokedWhole() : m_before(piecesKeptStrokedWho
 }
 
 PiecesKeptStrokedWhole::~PiecesKeptStrokedWhole() { piecesKeptStrokedWhole = m_before; }
+
+BandCoversFoundAnew::BandCoversFoundAnew() : m_before(bandCoversFoundAnew) {
+  bandCoversFoundAnew = true;
+}
+
+BandCoversFoundAnew::~BandCoversFoundAnew() { bandCoversFoundAnew = m_before; }
 
 ReachOfUprightsByCorners::ReachOfUprightsByCorners() : m_before(reachOfUprightsByCorners) {
   reachOfUprightsByCorners = true;

@@ -157,6 +157,15 @@ void addWinding(WindingSteps& winding, double y0, double y1, double top, double 
       winding.erase(at);
 }
 
+/// Adds to winding `change` from top to bottom, as that many edges running down across them
+/// (running up where negative) add.
+void addSteps(WindingSteps& winding, double top, double bottom, int64_t change) {
+  if (change == 0) return;
+  for (const auto& [height, step] : {std::pair(top, change), std::pair(bottom, -change)})
+    if (auto at = winding.try_emplace(height, 0).first; (at->second += step) == 0)
+      winding.erase(at);
+}
+
 /// What fillPieceOfFill draws from: the fill's nodes and edges, its rule, and room kept from
 /// piece to piece.
 struct PiecedFill {
@@ -309,22 +318,40 @@ void fillBoxesNotHeld(cairo_t* cr, PiecedFill& fill, const PieceBox& box,
   const std::vector<double>& ys = fill.ys;
   std::vector<uint32_t> inRows;
   WindingSteps openWinding;
+  // The edges' extents side by side, and whether each runs down: every box asks each of them,
+  // and a dense path's nodes lie far beyond the caches.
+  struct Extent {
+    double low, high, left, right;
+    bool down;
+  };
+  std::vector<Extent> extents(count);
+  for (std::size_t j = 0; j < count; ++j) {
+    const FillEdge& edge = fill.edges[pieceEdges[j]];
+    const double x0 = xs[edge.from], x1 = xs[edge.to], y0 = ys[edge.from], y1 = ys[edge.to];
+    extents[j] = {std::min(y0, y1), std::max(y0, y1), std::min(x0, x1), std::max(x0, x1), y1 > y0};
+  }
   for (const PieceBox& open : boxesNotHeld(box, held)) {
     const double openBottom = open.top + open.height;
     const double openRight = open.left + open.width;
     inRows.clear();
     openWinding = winding;
+    // The edges wholly left of the box that run down (up) across all its rows: each adds one
+    // (takes one) from its top to its bottom, whatever the order they are added in.
+    int64_t across = 0;
     for (std::size_t j = 0; j < count; ++j) {
-      const FillEdge& edge = fill.edges[pieceEdges[j]];
-      const double y0 = ys[edge.from], y1 = ys[edge.to];
-      if (!(std::max(y0, y1) > open.top) || !(std::min(y0, y1) < openBottom)) continue;
-      const double x0 = xs[edge.from], x1 = xs[edge.to];
-      if (std::min(x0, x1) >= openRight) continue;
-      if (std::max(x0, x1) < open.left - kBesideBox)
-        addWinding(openWinding, y0, y1, open.top, openBottom);
-      else
+      const Extent& e = extents[j];
+      if (!(e.high > open.top) || !(e.low < openBottom) || e.left >= openRight) continue;
+      if (e.right < open.left - kBesideBox) {
+        if (e.low <= open.top && e.high >= openBottom)
+          across += e.down ? 1 : -1;
+        else
+          addWinding(openWinding, e.down ? e.low : e.high, e.down ? e.high : e.low, open.top,
+                     openBottom);
+      } else {
         inRows.push_back(pieceEdges[j]);
+      }
     }
+    addSteps(openWinding, open.top, openBottom, across);
     fillPieceOfFill(cr, fill, open, true, openWinding, inRows.data(), inRows.size());
   }
 }

@@ -239,6 +239,19 @@ class PiecesKeptStrokedWhole {
  private:
   bool m_before;
 };
+/// While one lives on a thread, the bands of those pieces find their covers from all the
+/// segments they stroke, not from those that made the piece's cover alone: the tests draw both
+/// ways and compare every pixel.
+class BandCoversFoundAnew {
+ public:
+  BandCoversFoundAnew();
+  ~BandCoversFoundAnew();
+  BandCoversFoundAnew(const BandCoversFoundAnew&) = delete;
+  BandCoversFoundAnew& operator=(const BandCoversFoundAnew&) = delete;
+
+ private:
+  bool m_before;
+};
 /// While one lives on a thread, the strips of a long stroke there leave out the risers inside a
 /// column run by the reach of every segment (a square cap's corner around each end), not by
 /// uprightReachOf: the tests draw both ways and compare every pixel.

@@ -238,7 +238,7 @@ TEST(CairoPieceCoverTest, PiecesStrokingTheirKeptSegmentsBandByBandStrokeAsWhole
   // Along a dense radar's edges the pieces inside the circle keep thousands of teeth, each
   // changing a row or two of the piece: stroked band by band of rows, each band with the kept
   // teeth that reach it (and fewer where they are more than its pixels), no pixel may differ.
-  // Under miter joins the pieces stroke them whole both ways.
+  // Under miter joins a band strokes too the teeth joined to its own where Cairo may mitre.
   const struct {
     const char* name;
     Stroke stroke;
@@ -258,6 +258,10 @@ TEST(CairoPieceCoverTest, PiecesStrokingTheirKeptSegmentsBandByBandStrokeAsWhole
       {"a wide band, pen 1, round joins",
        {ring(50000, spreadRadius), 1.0f, kJoinRound, true, false}},
       {"lobes, pen 1, miter joins", {ring(60000, lobesRadius), 1.0f, kJoinMiter, true, false}},
+      {"lobes filled and framed, miter joins (a radar's area)",
+       {ring(60000, lobesRadius), 1.0f, kJoinMiter, true, true, kCapFlat, 0xFF803020u, true}},
+      {"teeth across the circle, pen 2, miter joins",
+       {ring(40000, teethRadius), 2.0f, kJoinMiter, true, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,6 +315,19 @@ void expectDrawnAlike(const std::vector<NamedStroke>& strokes, const char* partl
     EXPECT_EQ(drawn.differing, 0);
     EXPECT_GT(drawn.partly, 500) << partlyWhy;
   }
+}
+
+TEST(CairoPieceCoverTest, BandsCoveredByThePiecesCoveringSegmentsStrokeAsCoveredByAll) {
+  // A band of a piece's rows makes its cover of the teeth that made the piece's, not of all it
+  // strokes: the rest lie on cells those cover, and no pixel may differ.
+  expectDrawnAlike<cairopaint::BandCoversFoundAnew>(
+      {{"lobes filled and framed, pen 1, round joins (a radar's area)",
+        {ring(60000, lobesRadius), 1.0f, kJoinRound, true, true, kCapFlat, 0xFF803020u, true}},
+       {"a band, pen 2, bevel joins, round caps",
+        {ring(60000, bandRadius), 2.0f, kJoinBevel, true, false, kCapRound}},
+       {"teeth across the circle, pen 2, round joins",
+        {ring(40000, teethRadius), 2.0f, kJoinRound, true, false, kCapSquare}}},
+      "the strokes have partly covered edges");
 }
 
 TEST(CairoPieceCoverTest, FramesTakingTheirFillsPiecesStrokeAsFindingThemAgain) {
