@@ -206,7 +206,9 @@ TEST(PlacedPieceIndexTest, AnswersAsTheScanWhateverOrderThePiecesComeIn) {
       const int32_t length = static_cast<int32_t>(scatter.pick(30));
       LinkRecord record;
       record.horizontals.push_back(RouteEntry(x, y, x + static_cast<uint64_t>(length), y));
-      record.verticals.push_back(RouteEntry(x, y, x, y + length));
+      // Rows near the int range end there, as the scatter's bars do.
+      const auto end = static_cast<int32_t>(std::min<int64_t>(int64_t{y} + length, INT32_MAX));
+      record.verticals.push_back(RouteEntry(x, y, x, end));
       index.addRecord(record);
       engine.records().push_back(std::move(record));
     }
