@@ -12,12 +12,14 @@ namespace {
 
 bool isAntialiasedTextMode(int32_t mode) { return mode != 1 && mode != 2; }
 
-// Draws laid-out lines turned by the font's escapement about (pivotX, pivotY), clipped to clipBox
-// when one is given.
-void drawBlock(cairo_t* cr, CairoTargetDetail& detail, const TextBlock& block,
-               const core::KyLogFont& font, const ops::BrushValue& brush, double pivotX,
-               double pivotY, const core::Rect* clipBox, bool isAntialiased) {
-  if (block.lines.empty() || brush.isNull()) return;
+// Draws text turned by the font's escapement about (pivotX, pivotY), clipped to clipBox when one
+// is given: layOut makes its block once the window where lines can show is known, so that it may
+// leave out the lines that cannot.
+template <class LayOut>
+void drawBlock(cairo_t* cr, CairoTargetDetail& detail, LayOut layOut, const core::KyLogFont& font,
+               const ops::BrushValue& brush, double pivotX, double pivotY,
+               const core::Rect* clipBox, bool isAntialiased) {
+  if (brush.isNull()) return;
   const Matrix& transform = detail.state.transform();
   cairo_save(cr);
   cairo_identity_matrix(cr);
@@ -41,6 +43,7 @@ void drawBlock(cairo_t* cr, CairoTargetDetail& detail, const TextBlock& block,
   // The surface and every clip, in the coordinates of the lines.
   TextWindow window;
   cairo_clip_extents(cr, &window.left, &window.top, &window.right, &window.bottom);
+  const TextBlock block = layOut(window);
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
   for (const LaidLine& line : block.lines)
     if (lineCanShow(line, block.metrics, window))
@@ -53,28 +56,42 @@ void drawBlock(cairo_t* cr, CairoTargetDetail& detail, const TextBlock& block,
 
 const TextMeasurer& CairoGraphics::textMeasurer() { return PangoTextMeasurer::instance(); }
 
+// Every layout of a text without characters is a block without lines, which draws nothing.
 HRESULT CairoGraphics::run(const ops::DrawText& c) {
-  const TextBlock block =
-      layoutInBox(PangoTextMeasurer::instance(), c.text.view(), c.font, c.box, c.options);
   bool clips = c.options.optionA && !c.box.isEmpty();
-  drawBlock(m_cr, *m_detail, block, c.font, c.brush, (double(c.box.left) + c.box.right) / 2.0,
-            (double(c.box.top) + c.box.bottom) / 2.0, clips ? &c.box : nullptr,
-            isAntialiasedTextMode(m_textRenderingMode));
+  if (!c.text.empty())
+    drawBlock(
+        m_cr, *m_detail,
+        [&](const TextWindow& window) {
+          return layoutInBox(PangoTextMeasurer::instance(), c.text.view(), c.font, c.box, c.options,
+                             window);
+        },
+        c.font, c.brush, (double(c.box.left) + c.box.right) / 2.0,
+        (double(c.box.top) + c.box.bottom) / 2.0, clips ? &c.box : nullptr,
+        isAntialiasedTextMode(m_textRenderingMode));
   return cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? S_OK : E_FAIL;
 }
 
 HRESULT CairoGraphics::run(const ops::DrawTextAt& c) {
-  const TextBlock block =
-      layoutAtPoint(PangoTextMeasurer::instance(), c.text.view(), c.font, c.x, c.y, c.options);
-  drawBlock(m_cr, *m_detail, block, c.font, c.brush, c.x, c.y, nullptr,
-            isAntialiasedTextMode(m_textRenderingMode));
+  if (!c.text.empty())
+    drawBlock(
+        m_cr, *m_detail,
+        [&](const TextWindow&) {
+          return layoutAtPoint(PangoTextMeasurer::instance(), c.text.view(), c.font, c.x, c.y,
+                               c.options);
+        },
+        c.font, c.brush, c.x, c.y, nullptr, isAntialiasedTextMode(m_textRenderingMode));
   return cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? S_OK : E_FAIL;
 }
 
 HRESULT CairoGraphics::run(const ops::DrawTextAtN& c) {
-  const TextBlock block = layoutRun(PangoTextMeasurer::instance(), c.text.view(), c.font, c.x, c.y);
-  drawBlock(m_cr, *m_detail, block, c.font, c.brush, c.x, c.y, nullptr,
-            isAntialiasedTextMode(m_textRenderingMode));
+  if (!c.text.empty())
+    drawBlock(
+        m_cr, *m_detail,
+        [&](const TextWindow&) {
+          return layoutRun(PangoTextMeasurer::instance(), c.text.view(), c.font, c.x, c.y);
+        },
+        c.font, c.brush, c.x, c.y, nullptr, isAntialiasedTextMode(m_textRenderingMode));
   return cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? S_OK : E_FAIL;
 }
 

@@ -148,15 +148,19 @@ struct MarkupDocument {
     svg.useClip(state.state().clips);
     svg.fillPolygon(points.data(), points.size(), brush, fillRule, transform());
   }
-  void text(const TextBlock& block, const core::KyLogFont& font, const ops::BrushValue& brush,
-            double pivotX, double pivotY, const core::Rect* clipBox) {
-    if (block.lines.empty() || brush.isNull()) return;
-    svg.useClip(state.state().clips);
+  /// layOut makes the text's block once the window where its lines can show is known, so that
+  /// it may leave out the lines that cannot.
+  template <class LayOut>
+  void text(LayOut layOut, const core::KyLogFont& font, const ops::BrushValue& brush, double pivotX,
+            double pivotY, const core::Rect* clipBox) {
     double angle = escapementRadians(font);
     Matrix placed =
         angle == 0.0 ? transform() : transform().prepended(turnAbout(angle, pivotX, pivotY));
-    svg.text(block, font, measurer->characterHeight(font), brush, placed, clipBox,
-             visibleWindow(placed, clipBox));
+    const TextWindow window = visibleWindow(placed, clipBox);
+    const TextBlock block = layOut(window);
+    if (block.lineCount == 0 || brush.isNull()) return;
+    svg.useClip(state.state().clips);
+    svg.text(block, font, measurer->characterHeight(font), brush, placed, clipBox, window);
   }
   /// The document's area, and the clip box when there is one, in the coordinates that placed
   /// maps to the document: where text can show. Everything when placed cannot be inverted.
@@ -605,23 +609,31 @@ HRESULT MarkupGraphics::run(const ops::FillPie& c) {
 }
 
 HRESULT MarkupGraphics::run(const ops::DrawText& c) {
-  TextBlock block = layoutInBox(*m_document->measurer, c.text.view(), c.font, c.box, c.options);
   bool clips = c.options.optionA && !c.box.isEmpty();
-  m_document->text(block, c.font, c.brush, (double(c.box.left) + c.box.right) / 2.0,
-                   (double(c.box.top) + c.box.bottom) / 2.0, clips ? &c.box : nullptr);
+  m_document->text(
+      [&](const TextWindow& window) {
+        return layoutInBox(*m_document->measurer, c.text.view(), c.font, c.box, c.options, window);
+      },
+      c.font, c.brush, (double(c.box.left) + c.box.right) / 2.0,
+      (double(c.box.top) + c.box.bottom) / 2.0, clips ? &c.box : nullptr);
   return S_OK;
 }
 
 HRESULT MarkupGraphics::run(const ops::DrawTextAt& c) {
-  TextBlock block =
-      layoutAtPoint(*m_document->measurer, c.text.view(), c.font, c.x, c.y, c.options);
-  m_document->text(block, c.font, c.brush, c.x, c.y, nullptr);
+  m_document->text(
+      [&](const TextWindow&) {
+        return layoutAtPoint(*m_document->measurer, c.text.view(), c.font, c.x, c.y, c.options);
+      },
+      c.font, c.brush, c.x, c.y, nullptr);
   return S_OK;
 }
 
 HRESULT MarkupGraphics::run(const ops::DrawTextAtN& c) {
-  TextBlock block = layoutRun(*m_document->measurer, c.text.view(), c.font, c.x, c.y);
-  m_document->text(block, c.font, c.brush, c.x, c.y, nullptr);
+  m_document->text(
+      [&](const TextWindow&) {
+        return layoutRun(*m_document->measurer, c.text.view(), c.font, c.x, c.y);
+      },
+      c.font, c.brush, c.x, c.y, nullptr);
   return S_OK;
 }
 

@@ -1087,7 +1087,7 @@ void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient,
 void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double characterHeight,
                      const ops::BrushValue& brush, const Matrix& transform,
                      const core::Rect* clipBox, const TextWindow& window) {
-  if (block.lines.empty()) return;
+  if (block.lineCount == 0) return;
   Paint paint;
   if (!paintOf(brush, transform, paint)) return;
   // Written piece by piece into the body: a chart's labels come by the hundred.

@@ -58,7 +58,8 @@ void forEachParagraph(std::u16string_view text, Each each) {
 /// is looked at once, and ends that lines have passed are forgotten.
 class WordEnds {
  public:
-  explicit WordEnds(std::u16string_view text) : m_text(text) {}
+  /// from: where the scan starts, the start of a line that wrapping resumes at.
+  explicit WordEnds(std::u16string_view text, std::size_t from = 0) : m_text(text), m_scan(from) {}
 
   /// Forgets the ends up to pos; the first end after it is then number 0.
   void startAt(std::size_t pos) {
@@ -160,21 +161,25 @@ class Layouter {
   // part of it that fits. Widths grow with the words taken, so the most that fit are found by
   // probing 1, 2, 4, ... words and bisecting, and each word end is found once however many lines
   // a word spreads over: the work is about linear in the paragraph, not in its square.
+  // A line is made from where it starts alone, so wrapping may resume at any line's start (from).
   template <class AddLine>
-  void wrap(std::u16string_view paragraph, double limit, AddLine addLine) const {
+  void wrap(std::u16string_view paragraph, double limit, AddLine addLine,
+            std::size_t from = 0) const {
     // A paragraph that fits whole is one line without its trailing spaces, which is where the
     // search below ends since widths grow with the run; most labels are such a line.
-    std::size_t used = paragraph.size();
-    while (used > 0 && isSpace(paragraph[used - 1])) --used;
-    if (used > 0 && fitsWithin(paragraph.substr(0, used), limit)) {
-      addLine(paragraph.substr(0, used));
-      return;
+    if (from == 0) {
+      std::size_t used = paragraph.size();
+      while (used > 0 && isSpace(paragraph[used - 1])) --used;
+      if (used > 0 && fitsWithin(paragraph.substr(0, used), limit)) {
+        addLine(paragraph.substr(0, used));
+        return;
+      }
     }
-    WordEnds ends(paragraph);
-    std::size_t pos = 0;
+    WordEnds ends(paragraph, from);
+    std::size_t pos = from;
     const std::size_t n = paragraph.size();
-    bool isFirst = true;
-    while ((pos < n || isFirst) && !m_isTruncated) {
+    bool isFirst = from == 0;
+    while ((pos < n || isFirst) && !m_stops) {
       isFirst = false;
       ends.startAt(pos);
       if (!ends.has(0)) {
@@ -232,8 +237,15 @@ class Layouter {
     return tql::WString(line.substr(0, cut)) + kEllipsis;
   }
 
+  /// Where a block's lines can show, and how far placing the block will move them.
+  struct Shown {
+    TextWindow window;
+    double dx = 0.0;
+    double dy = 0.0;
+  };
+
   TextBlock layout(std::u16string_view text, double boxWidth, double boxHeight,
-                   const TextOptions& options) const {
+                   const TextOptions& options, const Shown* shown = nullptr) const {
     TextBlock block;
     block.metrics = m_measurer.metrics(m_font);
     if (text.empty()) return block;
@@ -245,58 +257,155 @@ class Layouter {
             ? std::max<std::size_t>(1, static_cast<std::size_t>(boxHeight / lineHeight))
             : std::numeric_limits<std::size_t>::max();
     const bool ellipsizes = options.optionD >= 3;
+    // In a box of known width a line's place needs only its own width, so lines need not all be
+    // kept: a block that only measures keeps none, one drawn keeps its first kLinesKept and where
+    // every kLinesKept-th line starts, and lays out again the lines that can show. A text of a
+    // million characters wrapped into a small picture then holds a few hundred lines, not a
+    // million.
+    const bool dropsLines = isWidthBounded && (shown || !m_keepsText);
+    const std::size_t keptLines = !dropsLines   ? std::numeric_limits<std::size_t>::max()
+                                  : m_keepsText ? kLinesKept
+                                                : 0;
 
-    // Each line is measured, and cut with an ellipsis, as it is made; lines past the most that
-    // the box holds are not made, and the last one kept then gets its ellipsis.
     std::vector<LaidLine>& lines = block.lines;
+    std::vector<LineStart> starts;
+    std::size_t made = 0;
+    // The box of lines dropped or not, for a block that drops lines; the last line's width may
+    // still change with the ellipsis that truncation gives it.
+    double left = std::numeric_limits<double>::max();
+    double right = std::numeric_limits<double>::lowest();
+    double lastWidth = 0.0;
+    auto placeLine = [&](double width) {
+      double x = 0.0;
+      if (options.anchorMode == 1) x = (boxWidth - width) / 2.0;
+      if (options.anchorMode == 2) x = boxWidth - width;
+      left = std::min(left, x);
+      right = std::max(right, x + width);
+    };
+    std::u16string_view paragraph;
+    std::size_t paragraphStart = 0;
     std::u16string_view lastRun;
     auto addEllipsis = [&](LaidLine& line, std::u16string_view run) {
       line.text = ellipsize(run, boxWidth, isWidthBounded, options.optionD == 4);
       line.width = m_measurer.advance(line.text.view(), m_font);
     };
-    auto addLine = [&](std::u16string_view run) {
-      if (lines.size() >= maxLines) {
-        if (!m_isTruncated && ellipsizes) addEllipsis(lines.back(), lastRun);
-        m_isTruncated = true;
-        return;
-      }
-      LaidLine& line = lines.emplace_back();
+    // Each line is measured, and cut with an ellipsis, as it is made; lines past the most that
+    // the box holds are not made, and the last one kept then gets its ellipsis.
+    auto makeLine = [&](LaidLine& line, std::u16string_view run) {
       line.width = width(run);
       if (ellipsizes && isWidthBounded && line.width > boxWidth)
         addEllipsis(line, run);
       else if (m_keepsText)
         line.text.assign(run);
+    };
+    auto addLine = [&](std::u16string_view run) {
+      if (made >= maxLines) {
+        if (!m_stops && ellipsizes) {
+          if (made <= keptLines) {
+            addEllipsis(lines.back(), lastRun);
+            lastWidth = lines.back().width;
+          } else {
+            LaidLine cut;
+            addEllipsis(cut, lastRun);
+            lastWidth = cut.width;
+          }
+        }
+        m_stops = true;
+        return;
+      }
+      if (made > 0 && dropsLines) placeLine(lastWidth);
+      if (dropsLines && m_keepsText && made % kLinesKept == 0)
+        starts.push_back(
+            LineStart{paragraphStart,
+                      run.data() ? static_cast<std::size_t>(run.data() - paragraph.data()) : 0});
+      if (made < keptLines) {
+        LaidLine& line = lines.emplace_back();
+        makeLine(line, run);
+        lastWidth = line.width;
+      } else {
+        LaidLine line;
+        makeLine(line, run);
+        lastWidth = line.width;
+      }
+      ++made;
       lastRun = run;
     };
-    forEachParagraph(text, [&](std::u16string_view paragraph) {
-      if (m_isTruncated) return;
-      if (options.wordWrap && isWidthBounded)
-        wrap(paragraph, boxWidth, addLine);
-      else
-        addLine(paragraph);
-    });
+    auto layParagraphs = [&](std::size_t from, std::size_t pos, auto add) {
+      forEachParagraph(text.substr(from), [&](std::u16string_view each) {
+        if (m_stops) return;
+        paragraph = each;
+        paragraphStart = static_cast<std::size_t>(each.data() - text.data());
+        if (options.wordWrap && isWidthBounded)
+          wrap(each, boxWidth, add, pos);
+        else
+          add(each);
+        pos = 0;
+      });
+    };
+    layParagraphs(0, 0, addLine);
+    if (dropsLines && made > 0) placeLine(lastWidth);
+    const bool isTruncated = m_stops;
+    block.lineCount = made;
 
     double widest = 0.0;
     for (std::size_t i = 0; i < lines.size(); ++i)
       widest = i == 0 ? lines[i].width : std::max(widest, lines[i].width);
 
     double layoutWidth = isWidthBounded ? boxWidth : widest;
-    double blockHeight = static_cast<double>(lines.size()) * lineHeight;
+    double blockHeight = static_cast<double>(made) * lineHeight;
     double top = 0.0;
     if (isHeightBounded) {
       if (options.lineMode == 1) top = (boxHeight - blockHeight) / 2.0;
       if (options.lineMode == 2) top = boxHeight - blockHeight;
     }
+
+    // The lines kept are those from firstLine on; a block drawn that made more than it kept
+    // keeps those that can show, with a few lines to spare on either side.
+    std::size_t firstLine = 0;
+    if (shown && dropsLines && made > lines.size()) {
+      const double lineTop = top + shown->dy;
+      const double low = (shown->window.top - lineTop) / lineHeight - kSpareLines;
+      const double high = (shown->window.bottom - lineTop) / lineHeight + kSpareLines;
+      const double count = static_cast<double>(made);
+      firstLine = low > 0.0 ? (low < count ? static_cast<std::size_t>(low) : made) : 0;
+      const std::size_t endLine = !(high < count) ? made
+                                  : high > 0.0    ? static_cast<std::size_t>(high) + 1
+                                                  : 0;
+      std::vector<LaidLine> shownLines;
+      for (std::size_t i = firstLine; i < std::min(endLine, lines.size()); ++i)
+        shownLines.push_back(std::move(lines[i]));
+      const std::size_t from = std::max(firstLine, lines.size());
+      if (from < endLine) {
+        const std::size_t resume = from / kLinesKept;
+        std::size_t next = resume * kLinesKept;
+        m_stops = false;
+        auto addShownLine = [&](std::u16string_view run) {
+          const std::size_t index = next++;
+          if (index >= endLine) {
+            m_stops = true;
+            return;
+          }
+          if (index < from) return;
+          LaidLine& line = shownLines.emplace_back();
+          makeLine(line, run);
+          if (isTruncated && ellipsizes && index + 1 == made) addEllipsis(line, run);
+        };
+        layParagraphs(starts[resume].paragraph, starts[resume].pos, addShownLine);
+      }
+      lines = std::move(shownLines);
+    }
+
     block.top = top;
     block.bottom = top + blockHeight;
-    block.left = std::numeric_limits<double>::max();
-    block.right = std::numeric_limits<double>::lowest();
+    block.left = dropsLines ? left : std::numeric_limits<double>::max();
+    block.right = dropsLines ? right : std::numeric_limits<double>::lowest();
     for (std::size_t i = 0; i < lines.size(); ++i) {
       LaidLine& line = lines[i];
       line.x = 0.0;
       if (options.anchorMode == 1) line.x = (layoutWidth - line.width) / 2.0;
       if (options.anchorMode == 2) line.x = layoutWidth - line.width;
-      line.top = top + static_cast<double>(i) * lineHeight;
+      line.top = top + static_cast<double>(firstLine + i) * lineHeight;
+      if (dropsLines) continue;
       block.left = std::min(block.left, line.x);
       block.right = std::max(block.right, line.x + line.width);
     }
@@ -309,13 +418,25 @@ class Layouter {
   const bool m_keepsText;
   mutable std::u16string_view m_lastRun;
   mutable double m_lastWidth = 0.0;
-  mutable bool m_isTruncated = false;
+  /// Set when no more lines are to be made: the most that the box holds are made, or the lines
+  /// laid out again are.
+  mutable bool m_stops = false;
+
+  static constexpr std::size_t kLinesKept = 256;
+  static constexpr double kSpareLines = 4.0;
+  /// Where a line starts: its paragraph's offset in the text and its own in the paragraph.
+  struct LineStart {
+    std::size_t paragraph = 0;
+    std::size_t pos = 0;
+  };
 };
 
 TextBlock placeInBox(const Layouter& layouter, std::u16string_view text, const core::Rect& box,
-                     const TextOptions& options) {
+                     const TextOptions& options, const TextWindow* window = nullptr) {
   const double width = double(box.right) - box.left, height = double(box.bottom) - box.top;
-  TextBlock block = layouter.layout(text, width, height, options);
+  Layouter::Shown shown;
+  if (window) shown = Layouter::Shown{*window, double(box.left), double(box.top)};
+  TextBlock block = layouter.layout(text, width, height, options, window ? &shown : nullptr);
   block.offset(box.left, box.top);
   return block;
 }
@@ -337,7 +458,7 @@ Shift pointOffset(double width, double height, int32_t x, int32_t y, const TextO
 }
 
 TextBlock placeAtPoint(TextBlock block, int32_t x, int32_t y, const TextOptions& options) {
-  double width = block.lines.empty() ? 0.0 : block.right - block.left;
+  double width = block.lineCount == 0 ? 0.0 : block.right - block.left;
   const Shift d = pointOffset(width, block.bottom - block.top, x, y, options);
   block.offset(d.dx, d.dy);
   return block;
@@ -402,7 +523,7 @@ double FixedTextMeasurer::advance(std::u16string_view run, const core::KyLogFont
 }
 
 core::Rect TextBlock::pixelBox() const {
-  if (lines.empty())
+  if (lineCount == 0)
     return core::Rect(saturate(left), saturate(top), saturate(left), saturate(top));
   return pixelBoxOf(left, top, right, bottom);
 }
@@ -428,6 +549,12 @@ TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text,
                       const core::KyLogFont& font, const core::Rect& box,
                       const TextOptions& options) {
   return placeInBox(Layouter(measurer, font), text, box, options);
+}
+
+TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text,
+                      const core::KyLogFont& font, const core::Rect& box,
+                      const TextOptions& options, const TextWindow& window) {
+  return placeInBox(Layouter(measurer, font), text, box, options, &window);
 }
 
 TextBlock layoutAtPoint(const TextMeasurer& measurer, std::u16string_view text,
@@ -470,6 +597,7 @@ TextBlock layoutRun(const TextMeasurer& measurer, std::u16string_view run,
   block.right = x + width;
   block.bottom = y + static_cast<double>(block.metrics.lineHeight());
   block.lines.push_back(LaidLine{tql::WString(run), double(x), double(y), width});
+  block.lineCount = 1;
   return block;
 }
 

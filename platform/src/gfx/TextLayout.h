@@ -2,6 +2,7 @@
 // Text layout shared by every target: line breaking, alignment, line limits and ellipses are
 // decided here from the run widths that a TextMeasurer gives, so that measuring and drawing (and
 // the Cairo, recording and markup targets) agree.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -63,9 +64,19 @@ struct LaidLine {
   double width = 0.0;
 };
 
+/// The part of a target that text can show in, in the coordinates its block was laid out in.
+struct TextWindow {
+  double left = 0.0;
+  double top = 0.0;
+  double right = 0.0;
+  double bottom = 0.0;
+};
+
 /// Laid-out text: its lines and the box that holds them.
 struct TextBlock {
   std::vector<LaidLine> lines;
+  /// The lines laid out, those left out of lines included (see layoutInBox with a window).
+  std::size_t lineCount = 0;
   FontMetrics metrics;
   double left = 0.0;
   double top = 0.0;
@@ -83,6 +94,12 @@ struct TextBlock {
 TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text,
                       const core::KyLogFont& font, const core::Rect& box,
                       const TextOptions& options);
+/// As layoutInBox, but lines that cannot show in window (in the block's coordinates, see
+/// lineCanShow) may be left out of the block's lines; its box and lineCount stay those of the whole
+/// text. A long text wrapped in a small picture is then kept only where it shows.
+TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text,
+                      const core::KyLogFont& font, const core::Rect& box,
+                      const TextOptions& options, const TextWindow& window);
 /// Lays text out unbounded and places it at (x, y) by the options' alignment: anchorMode puts
 /// x at the block's left edge, centre or right edge, lineMode y at its top, middle or bottom.
 TextBlock layoutAtPoint(const TextMeasurer& measurer, std::u16string_view text,
@@ -99,14 +116,6 @@ core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_vie
 /// One line holding the whole run, top-left at (x, y).
 TextBlock layoutRun(const TextMeasurer& measurer, std::u16string_view run,
                     const core::KyLogFont& font, int32_t x, int32_t y);
-
-/// The part of a target that text can show in, in the coordinates its block was laid out in.
-struct TextWindow {
-  double left = 0.0;
-  double top = 0.0;
-  double right = 0.0;
-  double bottom = 0.0;
-};
 
 /// Whether a line of a block laid out with metrics can leave ink inside window: false when the
 /// line's box, widened by a line height on every side (overhanging glyphs, italics and accents

@@ -1,5 +1,6 @@
 #include "GraphicsTestSupport.h"
 #include "PangoText.h"
+#include "TextLayout.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/MarkupGraphics.h"
 #include "platform/tql/Utf.h"
@@ -224,6 +225,65 @@ TEST(CairoTextTest, LinesOutsideTheSurfaceOrTheClipAreLeftOutWithoutChangingAPix
         for (int32_t x = 0; x < kWidth; ++x) {
           const uint32_t expected = CairoGraphics::from(big.get())->pixel(x, y + kOffset);
           ASSERT_EQ(CairoGraphics::from(small.get())->pixel(x, y), expected) << x << ", " << y;
+          if (expected >> 24) ++inked;
+        }
+      EXPECT_GT(inked, 0) << "the window shows text";
+    }
+  }
+}
+
+// Past its first few hundred lines a block is laid out again only where it can show. Drawn so,
+// it must look as its whole block's lines drawn one by one at their places: the window of a small
+// surface lands on lines that the block lays out again, whether they start at the box's top or
+// stand centred in it.
+TEST(CairoTextTest, ALongBlockLaidOutWhereItShowsLooksAsItsWholeLinesDrawnOneByOne) {
+  const tql::WString text = longWrappedText(3000);
+  const core::KyLogFont font = gfxtest::font(16);
+  const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
+  constexpr int32_t kWidth = 64, kHeight = 48, kOffset = 9000;
+  BrushSpec black(0xFF000000u);
+  for (int32_t lineMode : {0, 1}) {
+    for (bool clipped : {false, true}) {
+      SCOPED_TRACE(std::string(lineMode == 1 ? "centred" : "from the top") +
+                   (clipped ? ", clipped to the box" : ""));
+      TextOptions options;
+      options.wordWrap = true;
+      options.optionA = clipped;
+      options.lineMode = lineMode;
+      // A box as tall as the block, or one pixel more, so that centred lines stand at whole
+      // pixels as they do when drawn one by one.
+      core::Rect box(2, -kOffset, 14, 0);
+      TextBlock whole = layoutInBox(measurer, text.view(), font, box, options);
+      box.bottom = box.top + static_cast<int32_t>(whole.bottom - whole.top);
+      if (lineMode == 1) box.bottom += 2;
+      whole = layoutInBox(measurer, text.view(), font, box, options);
+      ASSERT_GT(whole.lines.size(), 1000u);
+
+      com::ComPtr<IGraphics> drawn = CairoGraphics::create(core::Size(kWidth, kHeight));
+      ASSERT_EQ(drawn->drawText(text.data(), static_cast<int32_t>(text.size()), box, font, &black,
+                                options),
+                S_OK);
+      com::ComPtr<IGraphics> byLines = CairoGraphics::create(core::Size(kWidth, kHeight));
+      if (clipped) {
+        ASSERT_EQ(byLines->setClip(box), S_OK);
+      }
+      int32_t near = 0;
+      for (const LaidLine& line : whole.lines) {
+        const auto x = static_cast<int32_t>(line.x), top = static_cast<int32_t>(line.top);
+        ASSERT_EQ(x, line.x);
+        ASSERT_EQ(top, line.top);
+        if (top < -100 || top > kHeight + 100) continue;
+        ++near;
+        ASSERT_EQ(byLines->drawTextAtN(line.text.data(), static_cast<int32_t>(line.text.size()), x,
+                                       top, font, &black, 0),
+                  S_OK);
+      }
+      ASSERT_GT(near, 0);
+      int32_t inked = 0;
+      for (int32_t y = 0; y < kHeight; ++y)
+        for (int32_t x = 0; x < kWidth; ++x) {
+          const uint32_t expected = CairoGraphics::from(byLines.get())->pixel(x, y);
+          ASSERT_EQ(CairoGraphics::from(drawn.get())->pixel(x, y), expected) << x << ", " << y;
           if (expected >> 24) ++inked;
         }
       EXPECT_GT(inked, 0) << "the window shows text";

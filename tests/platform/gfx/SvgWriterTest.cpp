@@ -910,6 +910,7 @@ TEST(SvgWriterTest, FillsTakingTheirClipGroupsColourDrawWhatTheirOwnColoursDraw)
     TextBlock block;
     block.metrics = FontMetrics{11, 3};
     block.lines.push_back(LaidLine{tql::WString(u"Ab8"), 20, 40, 30});
+    block.lineCount = 1;
     constexpr double kEverywhere = 1e9;
     svg.text(block, core::KyLogFont(), 14, brush, Matrix{}, nullptr,
              TextWindow{-kEverywhere, -kEverywhere, kEverywhere, kEverywhere});

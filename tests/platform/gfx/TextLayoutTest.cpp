@@ -263,6 +263,7 @@ TEST(TextLayoutTest, PixelBoxesRoundOutwardsAndSaturate) {
   for (const Case& c : cases) {
     TextBlock block;
     block.lines.emplace_back();
+    block.lineCount = 1;
     block.left = c.left;
     block.top = c.top;
     block.right = c.right;
@@ -317,6 +318,106 @@ TEST(TextLayoutTest, RunsReadAgainAtAStrideKeepTheirWidths) {
     EXPECT_EQ(measurer.advance(runs[i], fontOf(twin)), first[twin]) << i;
   }
   EXPECT_NE(first[0], first[1]);
+}
+
+}  // namespace
+
+namespace {
+
+/// Paragraphs of mixed words in every kind of break, with one of spaces only, words too long for
+/// any line and surrogate pairs among them.
+std::u16string longParagraphs() {
+  std::u16string text = mixedText(11, 4000) + u"\n" + mixedText(12, 1500) + u"\r\n   \r";
+  text += std::u16string(120, u'w') + u" \U0001F600\U0001F601\U0001F602 " + mixedText(13, 1500);
+  for (int32_t i = 0; i < 400; ++i)
+    text += (i % 3 == 0 ? u"\n" : u"\r\n") + mixedText(static_cast<uint32_t>(i), i % 7 * 9);
+  return text;
+}
+
+// A block laid out for a window keeps, of the whole block's lines, a run that holds every line
+// that can show there, each as the whole block has it, and the whole block's box; in a small
+// window it keeps few.
+TEST(TextLayoutTest, ABlockLaidOutForAWindowKeepsTheLinesThatCanShowThere) {
+  TextOptions wrap;
+  TextOptions centred = wrap;
+  centred.anchorMode = 1;
+  centred.lineMode = 1;
+  TextOptions rightBottom = wrap;
+  rightBottom.anchorMode = 2;
+  rightBottom.lineMode = 2;
+  TextOptions cut = centred;
+  cut.optionB = true;
+  cut.optionD = 3;
+  TextOptions cutAtWords = wrap;
+  cutAtWords.optionB = true;
+  cutAtWords.optionD = 4;
+  TextOptions unwrappedCut = rightBottom;
+  unwrappedCut.wordWrap = false;
+  unwrappedCut.optionD = 3;
+  const TextOptions optionsList[] = {wrap, centred, rightBottom, cut, cutAtWords, unwrappedCut};
+  // Wrapped lines are about 7 characters and 13 pixels apart with fixed metrics: the tall box
+  // holds 600 of the text's lines, the low one 7.
+  const core::Rect boxes[] = {core::Rect(3, 5, 48, 5 + 600 * 13), core::Rect(-2, 40, 43, 131)};
+  constexpr double kEverywhere = std::numeric_limits<double>::max();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const TextWindow windows[] = {{0, 0, 64, 48},
+                                {-10, 3000, 70, 3048},
+                                {0, 7600, 64, 7900},
+                                {0, 1e6, 64, 1e6 + 10},
+                                {-500, 0, -200, 8000},
+                                {0, -9000, 64, -8000},
+                                {-kEverywhere, -kEverywhere, kEverywhere, kEverywhere},
+                                {nan, nan, nan, nan}};
+  const std::u16string text = longParagraphs();
+  const FixedTextMeasurer fixed;
+  const TextMeasurer* measurers[] = {&fixed, &PangoTextMeasurer::instance()};
+  const core::KyLogFont font = gfxtest::font(10);
+  for (const TextMeasurer* measurer : measurers) {
+    for (const TextOptions& options : optionsList) {
+      for (const core::Rect& box : boxes) {
+        const TextBlock whole = layoutInBox(*measurer, text, font, box, options);
+        if (&box == boxes) {
+          ASSERT_GT(whole.lines.size(), 300u);
+        }
+        EXPECT_EQ(measureLayoutInBox(*measurer, text, font, box, options), whole.pixelBox());
+        for (const TextWindow& window : windows) {
+          SCOPED_TRACE(::testing::Message()
+                       << "measurer " << (measurer == &fixed ? "fixed" : "Pango") << ", option "
+                       << &options - optionsList << ", box " << &box - boxes << ", window "
+                       << &window - windows);
+          const TextBlock shown = layoutInBox(*measurer, text, font, box, options, window);
+          EXPECT_EQ(shown.lineCount, whole.lines.size());
+          EXPECT_EQ(shown.left, whole.left);
+          EXPECT_EQ(shown.top, whole.top);
+          EXPECT_EQ(shown.right, whole.right);
+          EXPECT_EQ(shown.bottom, whole.bottom);
+          std::size_t first = whole.lines.size();
+          for (std::size_t i = 0; i < whole.lines.size() && first == whole.lines.size(); ++i)
+            if (!shown.lines.empty() && whole.lines[i].top == shown.lines[0].top) first = i;
+          ASSERT_LE(first + shown.lines.size(), whole.lines.size());
+          for (std::size_t i = 0; i < shown.lines.size(); ++i) {
+            const LaidLine& a = shown.lines[i];
+            const LaidLine& b = whole.lines[first + i];
+            ASSERT_EQ(a.text, b.text) << i;
+            ASSERT_EQ(a.x, b.x) << i;
+            ASSERT_EQ(a.top, b.top) << i;
+            ASSERT_EQ(a.width, b.width) << i;
+          }
+          for (std::size_t i = 0; i < whole.lines.size(); ++i) {
+            if (lineCanShow(whole.lines[i], whole.metrics, window)) {
+              ASSERT_TRUE(i >= first && i < first + shown.lines.size()) << "line " << i;
+            }
+          }
+        }
+      }
+    }
+  }
+  // A million characters in a window of 48 pixels.
+  const std::u16string million = mixedText(5, 1000000);
+  const TextBlock shown = layoutInBox(fixed, million, font, core::Rect(0, 0, 48, 48), centred,
+                                      TextWindow{0, 0, 64, 48});
+  EXPECT_GT(shown.lineCount, 100000u);
+  EXPECT_LE(shown.lines.size(), 300u);
 }
 
 }  // namespace
