@@ -98,6 +98,7 @@ std::size_t CairoGraphics::writeTranslucentRun(unsigned char* data, int stride, 
 
 bool CairoGraphics::writeAroundHeldColumns(unsigned char* data, int stride, const Box& box,
                                            HeldColumns& held) const {
+  if (!held.holdsAny()) return false;
   const core::Rect& within = box.within;
   const FillStamp& stamp = *box.stamp;
   // Parts of a stamp are written through its coverage.

@@ -33,11 +33,12 @@ class HeldColumns {
   /// kTallestInPlace where no column is held.
   bool take(const core::Rect& box, uint32_t color, bool translucent);
   /// Blends premultiplied through stamp (its corner at corner, as TranslucentStamps::write
-  /// does) over the pixels of within that lie in held columns, in those columns; the rows of
-  /// the stamp there are held from now on, read first where they were not (the image settled
-  /// there). The caller blends the other columns of within into the image: the ends of dense
-  /// sides, a pixel or two in part coverage, fall on their columns by the hundred thousand, and
-  /// given back each time the rows would be read again for the next side.
+  /// does; a stamp that keeps its coverage) over the pixels of within that lie in held columns,
+  /// in those columns; the rows of the stamp there are held from now on, read first where they
+  /// were not (the image settled there). The caller blends the other columns of within into the
+  /// image: the ends of dense sides, a pixel or two in part coverage, fall on their columns by
+  /// the hundred thousand, and given back each time the rows would be read again for the next
+  /// side.
   void takeStamp(const FillStamp& stamp, const core::Point& corner, const core::Rect& within,
                  uint32_t premultiplied);
   /// The held columns within box: bit k for column box.left + k; none for a box wider than 32
