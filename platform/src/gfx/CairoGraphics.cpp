@@ -249,6 +249,7 @@ void CairoGraphics::flushBoxes() const {
         i += written - 1;
         continue;
       }
+      if (writeAroundHeldColumns(data, stride, box, held)) continue;
       held.release(box.rect);
       m_detail->translucent.write(data, stride, m_size, *box.stamp, box.rect.topLeft(), box.within,
                                   box.color);

@@ -96,6 +96,42 @@ std::size_t CairoGraphics::writeTranslucentRun(unsigned char* data, int stride, 
   return placed.size();
 }
 
+bool CairoGraphics::writeAroundHeldColumns(unsigned char* data, int stride, const Box& box,
+                                           HeldColumns& held) const {
+  if (!held.holdsAny()) return false;
+  const core::Rect& within = box.within;
+  const FillStamp& stamp = *box.stamp;
+  // Parts of a stamp are written through its coverage.
+  if (within.right - within.left > 32 || stamp.rows.empty() ||
+      stamp.coverage.size() !=
+          static_cast<std::size_t>(stamp.width) * static_cast<std::size_t>(stamp.height))
+    return false;
+  bool rowsHeld = true;
+  const uint32_t columns = held.heldWithin(within, rowsHeld);
+  if (columns == 0) return false;
+  // The rows read into the held columns must hold every blend counted so far.
+  if (!rowsHeld) m_detail->translucent.settle(data, stride);
+  const core::Point corner = box.rect.topLeft();
+  held.takeStamp(stamp, corner, within, box.color);
+  // The columns between the held ones, where the stamp covers some pixel of theirs.
+  const auto covers = [&](int32_t left, int32_t right) {
+    for (int32_t y = within.top; y < within.bottom; ++y) {
+      const FillStamp::Row& row = stamp.rows[static_cast<std::size_t>(y - corner.y)];
+      if (corner.x + row.from < right && corner.x + row.to > left) return true;
+    }
+    return false;
+  };
+  core::Rect part = within;
+  for (int32_t x = within.left; x <= within.right; ++x) {
+    if (x < within.right && (columns >> (x - within.left) & 1u) == 0) continue;
+    part.right = x;
+    if (part.left < part.right && covers(part.left, part.right))
+      m_detail->translucent.write(data, stride, m_size, stamp, corner, part, box.color);
+    part.left = x + 1;
+  }
+  return true;
+}
+
 int64_t CairoGraphics::translucentStampsWrittenBackwards() const {
   return m_detail->translucent.stampsWrittenBackwards();
 }

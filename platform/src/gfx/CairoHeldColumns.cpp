@@ -1,8 +1,11 @@
 #include "CairoHeldColumns.h"
 
+#include "CairoFillStamps.h"
 #include "CairoTranslucentBoxes.h"
+#include "CairoTranslucentStamps.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace grphcs {
 
@@ -14,9 +17,15 @@ void HeldColumns::begin(unsigned char* data, int stride, core::Size size) {
   m_reach = core::Rect(size.width, 0, 0, 0);
   // Room for a whole column in each, so that nothing below allocates with pixels held.
   const auto height = static_cast<std::size_t>(std::max(size.height, 0));
+  const auto block = static_cast<std::size_t>(kWholeBlock);
+  const std::size_t room = (height + block - 1) / block * block + block;
   for (Column& column : m_columns) {
     column.x = -1;
-    if (column.pixels.size() < height) column.pixels.resize(height);
+    if (column.storage.size() < room) column.storage.resize(room);
+    void* start = column.storage.data();
+    std::size_t space = column.storage.size() * sizeof(uint32_t);
+    column.pixels = static_cast<uint32_t*>(
+        std::align(kWholeBlockAlignment, (room - block) * sizeof(uint32_t), start, space));
   }
 }
 
@@ -33,32 +42,70 @@ bool HeldColumns::take(const core::Rect& box, uint32_t color, bool translucent) 
   if (!held) return false;
   Column& column = *held;
   // An opaque box replaces its rows: they need not be read.
-  const bool replaces = !translucent;
-  if (column.top == column.bottom) {
-    if (!replaces) read(column, box.top, box.bottom);
-    column.top = box.top;
-    column.bottom = box.bottom;
-  } else {
-    // Rows between the box and those held hold their own pixels in the image: read alike.
-    if (box.top < column.top) {
-      read(column, replaces ? std::min(box.bottom, column.top) : box.top, column.top);
-      column.top = box.top;
-    }
-    if (box.bottom > column.bottom) {
-      read(column, column.bottom, replaces ? std::max(box.top, column.bottom) : box.bottom);
-      column.bottom = box.bottom;
-    }
-    if (column.gapCount != 0) fillGaps(column, box.top, box.bottom, replaces);
-  }
+  hold(column, box.top, box.bottom, !translucent);
   if (translucent) {
     // The column's rows side by side, as one row of an image.
-    blendWholeBox(reinterpret_cast<unsigned char*>(column.pixels.data()),
-                  m_size.height * static_cast<int>(sizeof(uint32_t)),
-                  core::Rect(box.top, 0, box.bottom, 1), color);
+    blendWholeBlocks(column.pixels, box.top, box.bottom, color);
   } else {
-    std::fill(column.pixels.begin() + box.top, column.pixels.begin() + box.bottom, color);
+    std::fill(column.pixels + box.top, column.pixels + box.bottom, color);
   }
   return true;
+}
+
+void HeldColumns::takeStamp(const FillStamp& stamp, const core::Point& corner,
+                            const core::Rect& within, uint32_t premultiplied) {
+  const int32_t top = std::max({within.top, corner.y, 0});
+  const int32_t bottom = std::min({within.bottom, corner.y + stamp.height, m_size.height});
+  if (top >= bottom) return;
+  for (Column& column : m_columns) {
+    if (column.x < 0 || column.x < within.left || column.x >= within.right || column.x < corner.x ||
+        column.x >= corner.x + stamp.width)
+      continue;
+    hold(column, top, bottom, false);
+    const uint8_t* coverage = stamp.coverage.data() +
+                              static_cast<std::size_t>(top - corner.y) * stamp.width +
+                              (column.x - corner.x);
+    for (int32_t y = top; y < bottom; ++y, coverage += stamp.width) {
+      if (*coverage == 0) continue;
+      uint32_t& pixel = column.pixels[static_cast<std::size_t>(y)];
+      pixel = TranslucentStamps::blendOver(premultiplied, *coverage, pixel);
+    }
+  }
+}
+
+uint32_t HeldColumns::heldWithin(const core::Rect& box, bool& rowsHeld) const {
+  rowsHeld = true;
+  if (m_held == 0 || box.right <= m_reach.left || box.left >= m_reach.right ||
+      box.right - box.left > 32)
+    return 0;
+  uint32_t within = 0;
+  for (const Column& column : m_columns) {
+    if (column.x < 0 || column.x < box.left || column.x >= box.right) continue;
+    within |= uint32_t{1} << (column.x - box.left);
+    if (box.top < column.top || box.bottom > column.bottom) rowsHeld = false;
+    for (std::size_t k = 0; k < column.gapCount; ++k)
+      if (column.gaps[k].top < box.bottom && column.gaps[k].bottom > box.top) rowsHeld = false;
+  }
+  return within;
+}
+
+void HeldColumns::hold(Column& column, int32_t top, int32_t bottom, bool replaces) const {
+  if (column.top == column.bottom) {
+    if (!replaces) read(column, top, bottom);
+    column.top = top;
+    column.bottom = bottom;
+    return;
+  }
+  // Rows between these and those held hold their own pixels in the image: read alike.
+  if (top < column.top) {
+    read(column, replaces ? std::min(bottom, column.top) : top, column.top);
+    column.top = top;
+  }
+  if (bottom > column.bottom) {
+    read(column, column.bottom, replaces ? std::max(top, column.bottom) : bottom);
+    column.bottom = bottom;
+  }
+  if (column.gapCount != 0) fillGaps(column, top, bottom, replaces);
 }
 
 void HeldColumns::release(const core::Rect& box) {

@@ -11,6 +11,8 @@
 
 namespace grphcs {
 
+struct FillStamp;
+
 /// Keeps a few pixel columns of an ARGB32 image as rows of their own, each pixel where the image
 /// has it, while boxes one column wide blend into them or replace them, and writes them back
 /// when anything else is to reach their pixels. A held pixel goes through the same blends, in the
@@ -18,6 +20,11 @@ namespace grphcs {
 /// to be written into it) whenever take is called.
 class HeldColumns {
  public:
+  HeldColumns() = default;
+  /// The columns point into their own storage.
+  HeldColumns(const HeldColumns&) = delete;
+  HeldColumns& operator=(const HeldColumns&) = delete;
+
   /// Starts on the image; nothing is held.
   void begin(unsigned char* data, int stride, core::Size size);
   /// Blends premultiplied over the pixels of box (Cairo's whole-pixel blend, as blendWholeBox
@@ -25,6 +32,19 @@ class HeldColumns {
   /// nothing, for a box not one column wide within the image, or one opaque or no taller than
   /// kTallestInPlace where no column is held.
   bool take(const core::Rect& box, uint32_t color, bool translucent);
+  /// Blends premultiplied through stamp (its corner at corner, as TranslucentStamps::write
+  /// does; a stamp that keeps its coverage) over the pixels of within that lie in held columns,
+  /// in those columns; the rows of the stamp there are held from now on, read first where they
+  /// were not (the image settled there). The caller blends the other columns of within into the
+  /// image: the ends of dense sides, a pixel or two in part coverage, fall on their columns by
+  /// the hundred thousand, and given back each time the rows would be read again for the next
+  /// side.
+  void takeStamp(const FillStamp& stamp, const core::Point& corner, const core::Rect& within,
+                 uint32_t premultiplied);
+  /// The held columns within box: bit k for column box.left + k; none for a box wider than 32
+  /// columns. rowsHeld tells whether each of them holds every row of box already (takeStamp
+  /// reads none).
+  uint32_t heldWithin(const core::Rect& box, bool& rowsHeld) const;
   /// Writes back the held pixels within box and holds them no longer: something else is about to
   /// read or write them in the image.
   void release(const core::Rect& box);
@@ -52,9 +72,14 @@ class HeldColumns {
     std::array<Rows, kMaxGaps> gaps{};
     std::size_t gapCount = 0;
     uint64_t lastUse = 0;
-    /// By image row.
-    std::vector<uint32_t> pixels;
+    /// By image row, from the first pixel of storage aligned for blendWholeBlocks, with room
+    /// for a whole last block.
+    uint32_t* pixels = nullptr;
+    std::vector<uint32_t> storage;
   };
+  /// Holds rows [top, bottom) of the column, read from the image where they were not held
+  /// unless they are to be replaced.
+  void hold(Column& column, int32_t top, int32_t bottom, bool replaces) const;
   /// The column held at x; where none is, a new one when starts (in place of the one used
   /// longest ago when all are held), else null.
   Column* columnFor(int32_t x, bool starts);

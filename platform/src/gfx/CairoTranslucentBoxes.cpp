@@ -16,10 +16,12 @@ namespace {
 /// Boxes narrower than this are blended down their columns rather than along their rows.
 constexpr int32_t kNarrowestRun = 4;
 
-/// Each 16-bit lane times weight / 255, rounded to nearest as the stamps' lanes are.
+/// Each 16-bit lane times weight / 255, rounded to nearest as the stamps' lanes are: for t a
+/// product of two bytes plus 128, (t + (t >> 8)) >> 8 is the high half of t * 257, in one
+/// product instead of two shifts and an add.
 inline __m128i scaled(__m128i lanes, __m128i weight) {
   const __m128i t = _mm_add_epi16(_mm_mullo_epi16(lanes, weight), _mm_set1_epi16(0x80));
-  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+  return _mm_mulhi_epu16(t, _mm_set1_epi16(257));
 }
 
 /// Pixels [x, right) of row, four at once and then one at a time; the next x to blend.
@@ -77,7 +79,17 @@ inline void blendColumns(unsigned char* data, int stride, const core::Rect& box,
 /// scaled for sixteen lanes.
 __attribute__((target("avx2"))) inline __m256i scaledWide(__m256i lanes, __m256i weight) {
   const __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(lanes, weight), _mm256_set1_epi16(0x80));
-  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+  return _mm256_mulhi_epu16(t, _mm256_set1_epi16(257));
+}
+
+/// Eight pixels blended. Unpacking and packing both work within each half, so the pixels keep
+/// their order.
+__attribute__((target("avx2"))) inline __m256i blendedWide(__m256i pixels, __m256i source,
+                                                           __m256i weight) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i low = scaledWide(_mm256_unpacklo_epi8(pixels, zero), weight);
+  const __m256i high = scaledWide(_mm256_unpackhi_epi8(pixels, zero), weight);
+  return _mm256_adds_epu8(_mm256_packus_epi16(low, high), source);
 }
 
 /// Eight pixels at once where the processor has the wide lanes; the same products.
@@ -85,20 +97,46 @@ __attribute__((target("avx2"))) void blendWide(unsigned char* data, int stride,
                                                const core::Rect& box, uint32_t premultiplied) {
   const __m256i source = _mm256_set1_epi32(static_cast<int>(premultiplied));
   const __m256i weight = _mm256_set1_epi16(static_cast<int16_t>(255u - (premultiplied >> 24)));
-  const __m256i zero = _mm256_setzero_si256();
   for (int32_t y = box.top; y < box.bottom; ++y) {
     uint32_t* row = reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
     int32_t x = box.left;
-    // Unpacking and packing both work within each half, so the pixels keep their order.
     for (; x + 8 <= box.right; x += 8) {
       const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
-      const __m256i low = scaledWide(_mm256_unpacklo_epi8(pixels, zero), weight);
-      const __m256i high = scaledWide(_mm256_unpackhi_epi8(pixels, zero), weight);
-      _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x),
-                          _mm256_adds_epu8(_mm256_packus_epi16(low, high), source));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), blendedWide(pixels, source, weight));
     }
     blendRun(row, x, box.right, premultiplied);
   }
+}
+
+/// The block of row at start blended on its pixels within [from, to), the others kept.
+__attribute__((target("avx2"))) inline void blendBlockPart(uint32_t* row, int32_t start,
+                                                           int32_t from, int32_t to, __m256i source,
+                                                           __m256i weight) {
+  __m256i* at = reinterpret_cast<__m256i*>(row + start);
+  const __m256i pixels = _mm256_load_si256(at);
+  const __m256i index =
+      _mm256_add_epi32(_mm256_set1_epi32(start), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(index, _mm256_set1_epi32(from - 1)),
+                                          _mm256_cmpgt_epi32(_mm256_set1_epi32(to), index));
+  _mm256_store_si256(at, _mm256_blendv_epi8(pixels, blendedWide(pixels, source, weight), inside));
+}
+
+/// blendWholeBlocks where the processor has the wide lanes.
+__attribute__((target("avx2"))) void blendBlocksWide(uint32_t* row, int32_t from, int32_t to,
+                                                     uint32_t premultiplied) {
+  const __m256i source = _mm256_set1_epi32(static_cast<int>(premultiplied));
+  const __m256i weight = _mm256_set1_epi16(static_cast<int16_t>(255u - (premultiplied >> 24)));
+  int32_t start = from - from % kWholeBlock;
+  // The first and last blocks may be blended only in part.
+  if (start < from || start + kWholeBlock > to) {
+    blendBlockPart(row, start, from, to, source, weight);
+    start += kWholeBlock;
+  }
+  for (; start + kWholeBlock <= to; start += kWholeBlock) {
+    __m256i* at = reinterpret_cast<__m256i*>(row + start);
+    _mm256_store_si256(at, blendedWide(_mm256_load_si256(at), source, weight));
+  }
+  if (start < to) blendBlockPart(row, start, from, to, source, weight);
 }
 #endif
 #endif
@@ -129,6 +167,19 @@ void blendWholeBox(unsigned char* data, int stride, const core::Rect& box, uint3
       row[x] = TranslucentStamps::blendOver(premultiplied, 255u, row[x]);
 #endif
   }
+}
+
+void blendWholeBlocks(uint32_t* row, int32_t from, int32_t to, uint32_t premultiplied) {
+  if (from >= to) return;
+#if defined(GRPHCS_WIDE_BLEND)
+  static const bool hasWideLanes = __builtin_cpu_supports("avx2");
+  if (hasWideLanes) {
+    blendBlocksWide(row, from, to, premultiplied);
+    return;
+  }
+#endif
+  blendWholeBox(reinterpret_cast<unsigned char*>(row), static_cast<int>(sizeof(uint32_t)) * to,
+                core::Rect(from, 0, to, 1), premultiplied);
 }
 
 }  // namespace grphcs

@@ -156,72 +156,135 @@ TEST(CairoHeldColumnsTest, NothingPastTheImageIsTakenOrWritten) {
   EXPECT_EQ(differingBytes(image, inTurn), 0);
 }
 
+/// The Cairo target and Cairo's own fills side by side, on surfaces of one size.
+class CairoBeside {
+ public:
+  explicit CairoBeside(int32_t side)
+      : m_target(CairoGraphics::create(core::Size(side, side))),
+        m_reference(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side)),
+        m_cr(cairo_create(m_reference)) {}
+  ~CairoBeside() {
+    cairo_destroy(m_cr);
+    cairo_surface_destroy(m_reference);
+  }
+  CairoBeside(const CairoBeside&) = delete;
+  CairoBeside& operator=(const CairoBeside&) = delete;
+
+  IGraphics* target() const { return m_target.get(); }
+  CairoGraphics* shortcut() const { return CairoGraphics::from(m_target.get()); }
+  /// Both drawn within the clip from now on.
+  void clip(const core::Rect& box) {
+    ASSERT_EQ(m_target->setClip(box), S_OK);
+    cairo_rectangle(m_cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
+    cairo_clip(m_cr);
+  }
+  /// A box through fillRectangle, else the polygon through fillPolygon; Cairo fills its
+  /// outline.
+  void fill(const std::vector<core::Point>& corners, uint32_t color, const core::Rect* box) {
+    const BrushSpec brush(color);
+    if (box) {
+      ASSERT_EQ(m_target->fillRectangle(&brush, *box, nullptr), S_OK);
+    } else {
+      ASSERT_EQ(m_target->fillPolygon(&brush, corners.data(), static_cast<int32_t>(corners.size()),
+                                      kFillModeWinding, nullptr),
+                S_OK);
+    }
+    cairopaint::fill(m_cr, m_detail, shapes::polygon(corners, true), ops::BrushValue(brush),
+                     kFillModeWinding, Matrix{});
+  }
+  void fill(const core::Rect& box, uint32_t color) { fill(cornersOf(box), color, &box); }
+  void fillEllipse(int32_t x, int32_t y, int32_t width, int32_t height, uint32_t color) {
+    const BrushSpec brush(color);
+    ASSERT_EQ(m_target->fillEllipse(&brush, x, y, width, height, nullptr), S_OK);
+    cairopaint::fill(m_cr, m_detail, shapes::ellipse(x, y, width, height), ops::BrushValue(brush),
+                     kFillModeWinding, Matrix{});
+  }
+  int64_t differingPixels() const {
+    return gfxtest::differingPixels(shortcut()->contentSurface(), m_reference);
+  }
+
+  static std::vector<core::Point> cornersOf(const core::Rect& r) {
+    return {r.topLeft(), r.topRight(), {r.right, r.bottom}, {r.left, r.bottom}};
+  }
+
+ private:
+  com::ComPtr<IGraphics> m_target;
+  cairo_surface_t* m_reference;
+  cairo_t* m_cr;
+  CairoTargetDetail m_detail;
+};
+
 // Through the Cairo target: the sides of dense faces one pixel wide, translucent and opaque,
 // crossed by translucent stamped fills (the edges of faces seen edge on, some in runs long
 // enough to be written backwards), framed boxes and wide boxes, must leave every pixel as Cairo's
 // own fills do.
 TEST(CairoHeldColumnsTest, DenseColumnsAmongStampsLeaveEveryPixelAsCairoFills) {
   constexpr int32_t kSide = 80;
-  com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(kSide, kSide));
-  cairo_surface_t* reference = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
-  cairo_t* cr = cairo_create(reference);
-  CairoTargetDetail detail;
-  // A box through fillRectangle, else the polygon through fillPolygon; Cairo fills its outline.
-  const auto both = [&](const std::vector<core::Point>& corners, uint32_t color,
-                        const core::Rect* box) {
-    const BrushSpec brush(color);
-    if (box) {
-      ASSERT_EQ(target->fillRectangle(&brush, *box, nullptr), S_OK);
-    } else {
-      ASSERT_EQ(target->fillPolygon(&brush, corners.data(), static_cast<int32_t>(corners.size()),
-                                    kFillModeWinding, nullptr),
-                S_OK);
-    }
-    cairopaint::fill(cr, detail, shapes::polygon(corners, true), ops::BrushValue(brush),
-                     kFillModeWinding, Matrix{});
-  };
-  const auto cornersOf = [](const core::Rect& r) {
-    return std::vector<core::Point>{
-        r.topLeft(), r.topRight(), {r.right, r.bottom}, {r.left, r.bottom}};
-  };
-  const core::Rect whole(0, 0, kSide, kSide);
-  both(cornersOf(whole), 0xFFF0F0F0u, &whole);
+  CairoBeside both(kSide);
+  both.fill(core::Rect(0, 0, kSide, kSide), 0xFFF0F0F0u);
   gfxtest::Noise noise(5);
   for (int32_t k = 0; k < 3000; ++k) {
     const int32_t x = 20 + k / 150;
     const int32_t top = 10 + noise.next(30);
-    const core::Rect side(x, top, x + 1, 70);
-    both(cornersOf(side), 0x804BC8FFu, &side);
-    const core::Rect edge(x, top, x + 1, top + 1);
-    both(cornersOf(edge), k % 7 == 0 ? 0xFF102030u : 0x804BC8FFu, &edge);
+    both.fill(core::Rect(x, top, x + 1, 70), 0x804BC8FFu);
+    both.fill(core::Rect(x, top, x + 1, top + 1), k % 7 == 0 ? 0xFF102030u : 0x804BC8FFu);
     // An edge across the column's top, in part pixels.
-    both({{x - 1, top}, {x + 3, top - 2}, {x + 2, top + 1}}, k % 2 == 0 ? 0x7D0C89C0u : 0x7D88FFFFu,
-         nullptr);
-    if (k % 500 == 0) {
-      const core::Rect across(10, top + 5, 70, top + 7);
-      both(cornersOf(across), 0x60FF8000u, &across);
-    }
+    both.fill({{x - 1, top}, {x + 3, top - 2}, {x + 2, top + 1}},
+              k % 2 == 0 ? 0x7D0C89C0u : 0x7D88FFFFu, nullptr);
+    if (k % 500 == 0) both.fill(core::Rect(10, top + 5, 70, top + 7), 0x60FF8000u);
   }
   // A long run of one colour's stamps across held columns.
   // The run in a batch of its own, from a flush on.
-  CairoGraphics::from(target.get())->pixel(0, 0);
-  for (int32_t k = 0; k < 400; ++k) {
-    const core::Rect side(30 + k % 3, 20 + k % 40, 31 + k % 3, 75);
-    both(cornersOf(side), 0x804BC8FFu, &side);
-  }
-  const BrushSpec disc(0xB42DB4FFu);
+  both.shortcut()->pixel(0, 0);
+  for (int32_t k = 0; k < 400; ++k)
+    both.fill(core::Rect(30 + k % 3, 20 + k % 40, 31 + k % 3, 75), 0x804BC8FFu);
   for (int32_t k = 0; k < 600; ++k) {
     const int32_t x = 22 + noise.next(16);
     const int32_t y = 12 + noise.next(50);
-    ASSERT_EQ(target->fillEllipse(&disc, x, y, 18, 18, nullptr), S_OK);
-    cairopaint::fill(cr, detail, shapes::ellipse(x, y, 18, 18), ops::BrushValue(disc),
-                     kFillModeWinding, Matrix{});
+    both.fillEllipse(x, y, 18, 18, 0xB42DB4FFu);
   }
-  CairoGraphics* shortcut = CairoGraphics::from(target.get());
-  EXPECT_EQ(gfxtest::differingPixels(shortcut->contentSurface(), reference), 0);
-  EXPECT_GT(shortcut->translucentStampsWrittenBackwards(), 0);
-  cairo_destroy(cr);
-  cairo_surface_destroy(reference);
+  EXPECT_EQ(both.differingPixels(), 0);
+  EXPECT_GT(both.shortcut()->translucentStampsWrittenBackwards(), 0);
+}
+
+// Translucent stamps blended into the held columns they reach and into the image around them
+// must leave every pixel as Cairo's fills do: stamps over one column or several, in whole pixels
+// and in part, over rows the columns hold and rows above and below them (read first), cut by a
+// clip, and stamps too wide to be written around the columns (given back instead).
+TEST(CairoHeldColumnsTest, StampsOverHeldColumnsLeaveEveryPixelAsCairoFills) {
+  constexpr int32_t kSide = 96;
+  const struct {
+    const char* name;
+    /// Corners about the column x and its side's top.
+    std::vector<core::Point> corners;
+    bool clipped;
+  } cases[] = {
+      {"a part pixel beside the top", {{-1, 0}, {3, -2}, {2, 1}}, false},
+      {"across several columns, whole pixels and part",
+       {{-4, -2}, {3, -4}, {4, 3}, {-3, 2}},
+       false},
+      {"over rows below and above those held", {{-2, -9}, {2, -12}, {3, 40}, {-1, 44}}, false},
+      {"wider than written around", {{-24, 0}, {20, -2}, {21, 2}, {-23, 3}}, false},
+      {"cut by a clip", {{-4, -2}, {3, -4}, {4, 3}, {-3, 2}}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CairoBeside both(kSide);
+    both.fill(core::Rect(0, 0, kSide, kSide), 0xFFF0F0F0u);
+    if (c.clipped) both.clip(core::Rect(4, 14, 33, 80));
+    gfxtest::Noise noise(11);
+    for (int32_t k = 0; k < 2000; ++k) {
+      // Sides moving across a few columns, several held at once.
+      const int32_t x = 24 + k / 200 + noise.next(3);
+      const int32_t top = 20 + noise.next(20);
+      both.fill(core::Rect(x, top, x + 1, 80), k % 3 == 0 ? 0x7D06435Eu : 0x7D25627Du);
+      if (k % 5 != 0) continue;
+      std::vector<core::Point> stamp = c.corners;
+      for (core::Point& corner : stamp) corner = core::Point(corner.x + x, corner.y + top);
+      both.fill(stamp, k % 2 == 0 ? 0x7D447D7Du : 0x7D0C89C0u, nullptr);
+    }
+    EXPECT_EQ(both.differingPixels(), 0);
+  }
 }
 
 }  // namespace

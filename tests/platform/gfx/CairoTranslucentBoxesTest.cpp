@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -65,6 +66,66 @@ TEST(CairoTranslucentBoxesTest, EveryPixelOfABoxTakesOneWholeBlend) {
                 inside ? TranslucentStamps::blendOver(color, 255u, under) : under;
             differing += pixelAt(after, x, y) != expected;
           }
+        }
+        EXPECT_EQ(differing, 0);
+      }
+    }
+  }
+}
+
+// Every level of every channel under every alpha of the colour takes the one whole blend, on
+// each path: boxes wide enough for the widest lanes, narrow ones, columns, and blocks of a row
+// kept apart.
+TEST(CairoTranslucentBoxesTest, EveryLevelUnderEveryAlphaTakesOneWholeBlend) {
+  constexpr int32_t kLevels = 256;
+  for (uint32_t alpha = 0; alpha < 256; ++alpha) {
+    SCOPED_TRACE(alpha);
+    const uint32_t color = alpha << 24 | (alpha / 2) << 16 | (alpha / 3) << 8 | alpha / 5;
+    // A row of every level, the same level in each channel; as a column too.
+    std::vector<uint32_t> levels(kLevels);
+    for (int32_t v = 0; v < kLevels; ++v) levels[static_cast<std::size_t>(v)] = v * 0x01010101u;
+    std::vector<uint32_t> wide = levels;
+    blendWholeBox(reinterpret_cast<unsigned char*>(wide.data()), kLevels * 4,
+                  core::Rect(0, 0, kLevels, 1), color);
+    std::vector<uint32_t> narrow = levels;
+    for (int32_t x = 0; x < kLevels; x += 3)
+      blendWholeBox(reinterpret_cast<unsigned char*>(narrow.data()), kLevels * 4,
+                    core::Rect(x, 0, std::min(x + 3, kLevels), 1), color);
+    std::vector<uint32_t> column = levels;
+    blendWholeBox(reinterpret_cast<unsigned char*>(column.data()), 4, core::Rect(0, 0, 1, kLevels),
+                  color);
+    alignas(kWholeBlockAlignment) uint32_t blocks[kLevels];
+    std::copy(levels.begin(), levels.end(), blocks);
+    blendWholeBlocks(blocks, 0, kLevels, color);
+    int64_t differing = 0;
+    for (std::size_t v = 0; v < levels.size(); ++v) {
+      const uint32_t expected = TranslucentStamps::blendOver(color, 255u, levels[v]);
+      differing += (wide[v] != expected) + (narrow[v] != expected) + (column[v] != expected) +
+                   (blocks[v] != expected);
+    }
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+// Blocks of a row blended over [from, to) blend each pixel there once and leave every other
+// pixel of the row as it was, wherever the ends fall within their blocks.
+TEST(CairoTranslucentBoxesTest, BlocksBlendTheirStretchAlone) {
+  constexpr int32_t kLength = kWidth;
+  const std::vector<unsigned char> before = ground();
+  alignas(kWholeBlockAlignment) uint32_t row[kLength];
+  for (const uint32_t color : {0x7D25627Du, 0x01010101u, 0xFE102030u}) {
+    for (int32_t from = 0; from < 20; ++from) {
+      for (int32_t to = from; to <= kLength; ++to) {
+        SCOPED_TRACE(testing::Message()
+                     << std::hex << color << std::dec << " " << from << " " << to);
+        std::memcpy(row, before.data(), sizeof row);
+        blendWholeBlocks(row, from, to, color);
+        int64_t differing = 0;
+        for (int32_t x = 0; x < kLength; ++x) {
+          const uint32_t under = pixelAt(before, x, 0);
+          const uint32_t expected =
+              x >= from && x < to ? TranslucentStamps::blendOver(color, 255u, under) : under;
+          differing += row[x] != expected;
         }
         EXPECT_EQ(differing, 0);
       }

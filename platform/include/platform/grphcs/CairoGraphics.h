@@ -286,6 +286,10 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// boxes written, none where they are left to the forward writes.
   std::size_t writeTranslucentRun(unsigned char* data, int stride, std::size_t first,
                                   HeldColumns& held) const;
+  /// Blends the translucent stamp of box into the held columns it reaches and into the image
+  /// around them; false, having done nothing, where it reaches none or is wider than 32 columns.
+  bool writeAroundHeldColumns(unsigned char* data, int stride, const Box& box,
+                              HeldColumns& held) const;
   /// Adds a box without a stamp. The batched boxes without a stamp that it contains are emptied
   /// first: it replaces every pixel they would write, whatever was blended into those in between.
   void batchPlainBox(const core::Rect& rect, uint32_t color);
