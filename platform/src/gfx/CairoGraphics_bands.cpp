@@ -114,6 +114,13 @@ class CoveredPixels {
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
   /// that none before it did.
   GRPHCS_ROUNDING_CLONES bool add(double ax, double ay, double bx, double by, double h) {
+    // The outline lies within h of the segment: one wholly beside the box covers none of its
+    // cells. A mitred frame's pieces take the segments within its miters' reach, half of
+    // which lie so.
+    if (!pieceCoverCellByCell &&
+        (std::min(ax, bx) - h >= m_left + double(m_columns) || std::max(ax, bx) + h <= m_left ||
+         std::min(ay, by) - h >= m_top + double(m_rows) || std::max(ay, by) + h <= m_top))
+      return false;
     const double length = std::hypot(bx - ax, by - ay);
     const bool upright = ax == bx;
     const double left = ax - h, right = ax + h;
@@ -582,16 +589,44 @@ inline double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nod
 /// corner for round and bevel joins; for miters the whole reach but where two lines of a pixel
 /// or more meet there (miterAt), then the miter's length where Cairo miters (with a margin for
 /// the angle it finds from its fixed point), else a square cap's corner.
-inline double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                        const StrokeCore& core, std::size_t j) {
-  // Round and bevel joins reach no farther than a square cap.
-  if (!core.miters) return core.halfWidth * kSqrt2 + 1.0 / 16;
-  const double miter = miterAt(verbs, nodes, j);
+double mitredNodeReach(double miter, const StrokeCore& core) {
   if (miter == 0.0) return core.reach;
   const double corner = miter < 0.9 * kMiterLimit   ? std::max(kSqrt2, miter * 1.05)
                         : miter > 1.1 * kMiterLimit ? kSqrt2
                                                     : kMiterLimit;
   return core.halfWidth * corner + 1.0 / 16;
+}
+
+/// Fills nodes.reaches for nodeReach under miter joins.
+[[gnu::noinline]] void findMitredReaches(const std::vector<PathVerb>& verbs,
+                                         const DeviceNodes& nodes, const StrokeCore& core) {
+  if (nodes.miters.size() != verbs.size()) findMiters(verbs, nodes);
+  nodes.reaches.resize(verbs.size());
+  for (std::size_t k = 0; k < verbs.size(); ++k)
+    nodes.reaches[k] = mitredNodeReach(nodes.miters[k], core);
+  nodes.reachesOf = {core.halfWidth, core.reach};
+}
+
+/// nodeReach under miter joins where the nodes' reaches are not found yet for the core.
+[[gnu::noinline]] double mitredNodeReachFound(const std::vector<PathVerb>& verbs,
+                                              const DeviceNodes& nodes, const StrokeCore& core,
+                                              std::size_t j) {
+  if (j >= verbs.size()) return mitredNodeReach(miterAt(verbs, nodes, j), core);
+  findMitredReaches(verbs, nodes, core);
+  return nodes.reaches[j];
+}
+
+[[gnu::always_inline]] inline double nodeReach(const std::vector<PathVerb>& verbs,
+                                               const DeviceNodes& nodes, const StrokeCore& core,
+                                               std::size_t j) {
+  // Round and bevel joins reach no farther than a square cap.
+  if (!core.miters) return core.halfWidth * kSqrt2 + 1.0 / 16;
+  // Found once for every node: a dense mitred outline's pieces and bands ask for each
+  // segment's ends many times over.
+  if (j < nodes.reaches.size() && nodes.reachesOf[0] == core.halfWidth &&
+      nodes.reachesOf[1] == core.reach && nodes.reaches.size() == verbs.size())
+    return nodes.reaches[j];
+  return mitredNodeReachFound(verbs, nodes, core, j);
 }
 
 /// Whether Cairo may mitre the join at node j: under miter joins, all but where two lines meet
