@@ -458,7 +458,8 @@ class CoveredPixels {
   /// Whether the pixels of a row that the outline of the segment from (ax, ay) to (bx, by), of
   /// half width h, can reach are all held wholly: every point of the outline lies within h of the
   /// segment, at a point of it no more than h above or below the row.
-  bool rowHeldAlong(std::size_t row, double ax, double ay, double bx, double by, double h) const {
+  [[gnu::always_inline]] bool rowHeldAlong(std::size_t row, double ax, double ay, double bx,
+                                           double by, double h) const {
     const double reach = h + kMargin;
     const double low = m_top + double(row) - reach, high = m_top + double(row) + 1.0 + reach;
     double t0 = 0.0, t1 = 1.0;
@@ -642,8 +643,10 @@ bool mayMitre(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, cons
 /// neighbours fall wholly on cells covered, by a margin for Cairo's fixed point: its butt
 /// stroke, and around each node the box of its reach (nodeReach), which holds the ends of the
 /// butt stroke as Cairo's fixed point may turn a short segment, too.
-bool strokeOnCoveredCells(const CoveredPixels& covered, const std::vector<PathVerb>& verbs,
-                          const DeviceNodes& nodes, const StrokeCore& core, std::size_t i) {
+GRPHCS_ROUNDING_CLONES bool strokeOnCoveredCells(const CoveredPixels& covered,
+                                                 const std::vector<PathVerb>& verbs,
+                                                 const DeviceNodes& nodes, const StrokeCore& core,
+                                                 std::size_t i) {
   constexpr double kFixedMargin = 1.0 / 64;
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
@@ -830,8 +833,8 @@ class PieceCover {
   /// The second pass over the box's pixel rows from top to bottom: keeps the segments that may
   /// reach those rows and are covering or reach a pixel there that is not held wholly.
   /// Those of candidates alone, when given (places in the piece, in order, as byBands gives).
-  void keepInRows(double top, double bottom, std::vector<uint32_t>& kept,
-                  const std::vector<uint32_t>* candidates = nullptr) const {
+  GRPHCS_ROUNDING_CLONES void keepInRows(double top, double bottom, std::vector<uint32_t>& kept,
+                                         const std::vector<uint32_t>* candidates = nullptr) const {
     kept.clear();
     const std::size_t count = candidates ? candidates->size() : m_reaches.size();
     // The last reach box asked of the cover and its answer: a dense ring's segments that come
@@ -979,6 +982,12 @@ struct SegmentRows {
 
   SegmentRows(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
               uint32_t i, double top, double bottom) {
+    find(verbs, nodes, core, i, top, bottom);
+  }
+
+ private:
+  GRPHCS_ROUNDING_CLONES void find(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                                   const StrokeCore& core, uint32_t i, double top, double bottom) {
     constexpr double kFixedMargin = 1.0 / 64;
     const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
     const double bx = nodes.xs[i], by = nodes.ys[i];
