@@ -121,6 +121,19 @@ class CoveredPixels {
         (std::min(ax, bx) - h >= m_left + double(m_columns) || std::max(ax, bx) + h <= m_left ||
          std::min(ay, by) - h >= m_top + double(m_rows) || std::max(ay, by) + h <= m_top))
       return false;
+    // Nor does one whose pixels within h, a column more to each side, are all held wholly: the
+    // box that the test below takes from the outline's corners, found without them (most of a
+    // dense frame's segments).
+    if (!pieceCoverCellByCell && !m_fullInRow.empty()) {
+      const double lastRow = double(m_rows) - 1.0, wide = std::max(0.0, double(m_columns) - 1.0);
+      const double r0 = std::clamp(std::floor(std::min(ay, by) - h - m_top), 0.0, lastRow);
+      const double r1 = std::clamp(std::floor(std::max(ay, by) + h - m_top), 0.0, lastRow);
+      const double c0 = std::clamp(std::floor(std::min(ax, bx) - h - m_left) - 1.0, 0.0, wide);
+      const double c1 = std::clamp(std::floor(std::max(ax, bx) + h - m_left) + 1.0, 0.0, wide);
+      if (r0 <= r1 && boxHeldWhole(static_cast<std::size_t>(r0), static_cast<std::size_t>(r1),
+                                   static_cast<std::size_t>(c0), static_cast<std::size_t>(c1)))
+        return false;
+    }
     const double length = std::hypot(bx - ax, by - ay);
     const bool upright = ax == bx;
     const double left = ax - h, right = ax + h;
