@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -652,6 +653,33 @@ bool mayMitre(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, cons
   return miter == 0.0 || !(miter > 1.1 * kMiterLimit);
 }
 
+/// What coversBox answered for the boxes of reach round nodes, by where the node lies and how
+/// far its box reaches (the answer depends on nothing else): a dense ring's kept segments come
+/// back to the same nodes, and their whole-pixel vertices to the same places, again and again.
+class NodeBoxAnswers {
+ public:
+  /// Whether the cells of the box of reach r round (x, y) are all covered.
+  bool covered(const CoveredPixels& cover, double x, double y, double r) {
+    Answer& answer = m_answers[slotOf(x, y)];
+    if (!answer.known || answer.x != x || answer.y != y || answer.r != r)
+      answer = {x, y, r, cover.coversBox(x - r, y - r, x + r, y + r), true};
+    return answer.covered;
+  }
+
+ private:
+  struct Answer {
+    double x = 0.0, y = 0.0, r = 0.0;
+    bool covered = false, known = false;
+  };
+  static constexpr std::size_t kSlots = 256;
+  static std::size_t slotOf(double x, double y) {
+    const uint64_t key = std::bit_cast<uint64_t>(x) * 0x9E3779B97F4A7C15u ^
+                         std::bit_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<std::size_t>(key >> 56) % kSlots;
+  }
+  std::array<Answer, kSlots> m_answers{};
+};
+
 /// Whether the stroke of segment i, its joins and the caps that leaving it out puts on its
 /// neighbours fall wholly on cells covered, by a margin for Cairo's fixed point: its butt
 /// stroke, and around each node the box of its reach (nodeReach), which holds the ends of the
@@ -659,13 +687,13 @@ bool mayMitre(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, cons
 GRPHCS_ROUNDING_CLONES bool strokeOnCoveredCells(const CoveredPixels& covered,
                                                  const std::vector<PathVerb>& verbs,
                                                  const DeviceNodes& nodes, const StrokeCore& core,
-                                                 std::size_t i) {
+                                                 std::size_t i, NodeBoxAnswers& answers) {
   constexpr double kFixedMargin = 1.0 / 64;
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
   for (const std::size_t j : {i - 1, i}) {
     const double r = nodeReach(verbs, nodes, core, j) + kFixedMargin;
-    if (!covered.coversBox(xs[j] - r, ys[j] - r, xs[j] + r, ys[j] + r)) return false;
+    if (!answers.covered(covered, xs[j], ys[j], r)) return false;
   }
   const double length = std::hypot(xs[i] - xs[i - 1], ys[i] - ys[i - 1]);
   if (!(length > 0.0)) return true;
@@ -906,6 +934,7 @@ class PieceCover {
       int8_t onCells;  // -1 not asked yet
     };
     std::optional<AtNode> last;
+    NodeBoxAnswers answers;
     std::size_t s = 0;
     for (std::size_t k = 0; k < kept.size(); ++k) {
       const uint32_t i = kept[k];
@@ -928,7 +957,7 @@ class PieceCover {
         if (atNode && last->onCells >= 0) {
           onCells = last->onCells != 0;
         } else {
-          onCells = strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i);
+          onCells = strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i, answers);
           if (atNode) last->onCells = onCells ? 1 : 0;
         }
       }
