@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -114,6 +115,26 @@ class CoveredPixels {
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
   /// that none before it did.
   GRPHCS_ROUNDING_CLONES bool add(double ax, double ay, double bx, double by, double h) {
+    // The outline lies within h of the segment: one wholly beside the box covers none of its
+    // cells. A mitred frame's pieces take the segments within its miters' reach, half of
+    // which lie so.
+    if (!pieceCoverCellByCell &&
+        (std::min(ax, bx) - h >= m_left + double(m_columns) || std::max(ax, bx) + h <= m_left ||
+         std::min(ay, by) - h >= m_top + double(m_rows) || std::max(ay, by) + h <= m_top))
+      return false;
+    // Nor does one whose pixels within h, a column more to each side, are all held wholly: the
+    // box that the test below takes from the outline's corners, found without them (most of a
+    // dense frame's segments).
+    if (!pieceCoverCellByCell && !m_fullInRow.empty()) {
+      const double lastRow = double(m_rows) - 1.0, wide = std::max(0.0, double(m_columns) - 1.0);
+      const double r0 = std::clamp(std::floor(std::min(ay, by) - h - m_top), 0.0, lastRow);
+      const double r1 = std::clamp(std::floor(std::max(ay, by) + h - m_top), 0.0, lastRow);
+      const double c0 = std::clamp(std::floor(std::min(ax, bx) - h - m_left) - 1.0, 0.0, wide);
+      const double c1 = std::clamp(std::floor(std::max(ax, bx) + h - m_left) + 1.0, 0.0, wide);
+      if (r0 <= r1 && boxHeldWhole(static_cast<std::size_t>(r0), static_cast<std::size_t>(r1),
+                                   static_cast<std::size_t>(c0), static_cast<std::size_t>(c1)))
+        return false;
+    }
     const double length = std::hypot(bx - ax, by - ay);
     const bool upright = ax == bx;
     const double left = ax - h, right = ax + h;
@@ -451,7 +472,8 @@ class CoveredPixels {
   /// Whether the pixels of a row that the outline of the segment from (ax, ay) to (bx, by), of
   /// half width h, can reach are all held wholly: every point of the outline lies within h of the
   /// segment, at a point of it no more than h above or below the row.
-  bool rowHeldAlong(std::size_t row, double ax, double ay, double bx, double by, double h) const {
+  [[gnu::always_inline]] bool rowHeldAlong(std::size_t row, double ax, double ay, double bx,
+                                           double by, double h) const {
     const double reach = h + kMargin;
     const double low = m_top + double(row) - reach, high = m_top + double(row) + 1.0 + reach;
     double t0 = 0.0, t1 = 1.0;
@@ -582,16 +604,44 @@ inline double miterAt(const std::vector<PathVerb>& verbs, const DeviceNodes& nod
 /// corner for round and bevel joins; for miters the whole reach but where two lines of a pixel
 /// or more meet there (miterAt), then the miter's length where Cairo miters (with a margin for
 /// the angle it finds from its fixed point), else a square cap's corner.
-inline double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                        const StrokeCore& core, std::size_t j) {
-  // Round and bevel joins reach no farther than a square cap.
-  if (!core.miters) return core.halfWidth * kSqrt2 + 1.0 / 16;
-  const double miter = miterAt(verbs, nodes, j);
+double mitredNodeReach(double miter, const StrokeCore& core) {
   if (miter == 0.0) return core.reach;
   const double corner = miter < 0.9 * kMiterLimit   ? std::max(kSqrt2, miter * 1.05)
                         : miter > 1.1 * kMiterLimit ? kSqrt2
                                                     : kMiterLimit;
   return core.halfWidth * corner + 1.0 / 16;
+}
+
+/// Fills nodes.reaches for nodeReach under miter joins.
+[[gnu::noinline]] void findMitredReaches(const std::vector<PathVerb>& verbs,
+                                         const DeviceNodes& nodes, const StrokeCore& core) {
+  if (nodes.miters.size() != verbs.size()) findMiters(verbs, nodes);
+  nodes.reaches.resize(verbs.size());
+  for (std::size_t k = 0; k < verbs.size(); ++k)
+    nodes.reaches[k] = mitredNodeReach(nodes.miters[k], core);
+  nodes.reachesOf = {core.halfWidth, core.reach};
+}
+
+/// nodeReach under miter joins where the nodes' reaches are not found yet for the core.
+[[gnu::noinline]] double mitredNodeReachFound(const std::vector<PathVerb>& verbs,
+                                              const DeviceNodes& nodes, const StrokeCore& core,
+                                              std::size_t j) {
+  if (j >= verbs.size()) return mitredNodeReach(miterAt(verbs, nodes, j), core);
+  findMitredReaches(verbs, nodes, core);
+  return nodes.reaches[j];
+}
+
+[[gnu::always_inline]] inline double nodeReach(const std::vector<PathVerb>& verbs,
+                                               const DeviceNodes& nodes, const StrokeCore& core,
+                                               std::size_t j) {
+  // Round and bevel joins reach no farther than a square cap.
+  if (!core.miters) return core.halfWidth * kSqrt2 + 1.0 / 16;
+  // Found once for every node: a dense mitred outline's pieces and bands ask for each
+  // segment's ends many times over.
+  if (j < nodes.reaches.size() && nodes.reachesOf[0] == core.halfWidth &&
+      nodes.reachesOf[1] == core.reach && nodes.reaches.size() == verbs.size())
+    return nodes.reaches[j];
+  return mitredNodeReachFound(verbs, nodes, core, j);
 }
 
 /// Whether Cairo may mitre the join at node j: under miter joins, all but where two lines meet
@@ -603,18 +653,47 @@ bool mayMitre(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, cons
   return miter == 0.0 || !(miter > 1.1 * kMiterLimit);
 }
 
+/// What coversBox answered for the boxes of reach round nodes, by where the node lies and how
+/// far its box reaches (the answer depends on nothing else): a dense ring's kept segments come
+/// back to the same nodes, and their whole-pixel vertices to the same places, again and again.
+class NodeBoxAnswers {
+ public:
+  /// Whether the cells of the box of reach r round (x, y) are all covered.
+  bool covered(const CoveredPixels& cover, double x, double y, double r) {
+    Answer& answer = m_answers[slotOf(x, y)];
+    if (!answer.known || answer.x != x || answer.y != y || answer.r != r)
+      answer = {x, y, r, cover.coversBox(x - r, y - r, x + r, y + r), true};
+    return answer.covered;
+  }
+
+ private:
+  struct Answer {
+    double x = 0.0, y = 0.0, r = 0.0;
+    bool covered = false, known = false;
+  };
+  static constexpr std::size_t kSlots = 256;
+  static std::size_t slotOf(double x, double y) {
+    const uint64_t key = std::bit_cast<uint64_t>(x) * 0x9E3779B97F4A7C15u ^
+                         std::bit_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Fu;
+    return static_cast<std::size_t>(key >> 56) % kSlots;
+  }
+  std::array<Answer, kSlots> m_answers{};
+};
+
 /// Whether the stroke of segment i, its joins and the caps that leaving it out puts on its
 /// neighbours fall wholly on cells covered, by a margin for Cairo's fixed point: its butt
 /// stroke, and around each node the box of its reach (nodeReach), which holds the ends of the
 /// butt stroke as Cairo's fixed point may turn a short segment, too.
-bool strokeOnCoveredCells(const CoveredPixels& covered, const std::vector<PathVerb>& verbs,
-                          const DeviceNodes& nodes, const StrokeCore& core, std::size_t i) {
+GRPHCS_ROUNDING_CLONES bool strokeOnCoveredCells(const CoveredPixels& covered,
+                                                 const std::vector<PathVerb>& verbs,
+                                                 const DeviceNodes& nodes, const StrokeCore& core,
+                                                 std::size_t i, NodeBoxAnswers& answers) {
   constexpr double kFixedMargin = 1.0 / 64;
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
   for (const std::size_t j : {i - 1, i}) {
     const double r = nodeReach(verbs, nodes, core, j) + kFixedMargin;
-    if (!covered.coversBox(xs[j] - r, ys[j] - r, xs[j] + r, ys[j] + r)) return false;
+    if (!answers.covered(covered, xs[j], ys[j], r)) return false;
   }
   const double length = std::hypot(xs[i] - xs[i - 1], ys[i] - ys[i - 1]);
   if (!(length > 0.0)) return true;
@@ -795,8 +874,8 @@ class PieceCover {
   /// The second pass over the box's pixel rows from top to bottom: keeps the segments that may
   /// reach those rows and are covering or reach a pixel there that is not held wholly.
   /// Those of candidates alone, when given (places in the piece, in order, as byBands gives).
-  void keepInRows(double top, double bottom, std::vector<uint32_t>& kept,
-                  const std::vector<uint32_t>* candidates = nullptr) const {
+  GRPHCS_ROUNDING_CLONES void keepInRows(double top, double bottom, std::vector<uint32_t>& kept,
+                                         const std::vector<uint32_t>* candidates = nullptr) const {
     kept.clear();
     const std::size_t count = candidates ? candidates->size() : m_reaches.size();
     // The last reach box asked of the cover and its answer: a dense ring's segments that come
@@ -855,6 +934,7 @@ class PieceCover {
       int8_t onCells;  // -1 not asked yet
     };
     std::optional<AtNode> last;
+    NodeBoxAnswers answers;
     std::size_t s = 0;
     for (std::size_t k = 0; k < kept.size(); ++k) {
       const uint32_t i = kept[k];
@@ -877,7 +957,7 @@ class PieceCover {
         if (atNode && last->onCells >= 0) {
           onCells = last->onCells != 0;
         } else {
-          onCells = strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i);
+          onCells = strokeOnCoveredCells(m_covered, m_verbs, m_nodes, m_core, i, answers);
           if (atNode) last->onCells = onCells ? 1 : 0;
         }
       }
@@ -944,6 +1024,12 @@ struct SegmentRows {
 
   SegmentRows(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
               uint32_t i, double top, double bottom) {
+    find(verbs, nodes, core, i, top, bottom);
+  }
+
+ private:
+  GRPHCS_ROUNDING_CLONES void find(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                                   const StrokeCore& core, uint32_t i, double top, double bottom) {
     constexpr double kFixedMargin = 1.0 / 64;
     const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
     const double bx = nodes.xs[i], by = nodes.ys[i];

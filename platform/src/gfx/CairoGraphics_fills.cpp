@@ -305,54 +305,80 @@ void fillPieceOfFill(cairo_t* cr, PiecedFill& fill, const PieceBox& box, bool al
 /// beyond the 1/256 pixel of Cairo's fixed point.
 constexpr double kBesideBox = 1.0 / 64;
 
+/// The least and greatest x of an edge (its extremes along y, and x at each) within the rows
+/// from top to bottom, which it reaches.
+template <typename Extent>
+void stretchInRows(const Extent& e, double top, double bottom, double& left, double& right) {
+  const double slope = (e.xHigh - e.xLow) / (e.high - e.low);
+  const double x0 = e.low < top ? e.xLow + (top - e.low) * slope : e.xLow;
+  const double x1 = e.high > bottom ? e.xLow + (bottom - e.low) * slope : e.xHigh;
+  left = std::min(x0, x1);
+  right = std::max(x0, x1);
+}
+
 /// Fills a piece (drawn under its box alone) but for the pixels held (by row and column of the
 /// box), which a stroke right after paints over wholly: box by box of those not held
 /// (boxesNotHeld). Rows are sampled alike in any box of whole pixels that fillPieceOfFill is
 /// given, so the pixels left showing come out as in the whole piece. Of the piece's edges, a box
-/// takes those that reach its rows and columns; those wholly to its left add their winding, and
-/// those wholly to its right touch none of its pixels.
+/// takes those that reach its rows and columns; those whose stretch within its rows lies wholly
+/// to its left add their winding there, and those wholly to its right touch none of its pixels.
 void fillBoxesNotHeld(cairo_t* cr, PiecedFill& fill, const PieceBox& box,
                       const std::vector<uint8_t>& held, const WindingSteps& winding,
                       const uint32_t* pieceEdges, std::size_t count) {
   const std::vector<double>& xs = fill.xs;
   const std::vector<double>& ys = fill.ys;
-  std::vector<uint32_t> inRows;
-  WindingSteps openWinding;
   // The edges' extents side by side, and whether each runs down: every box asks each of them,
   // and a dense path's nodes lie far beyond the caches.
   struct Extent {
-    double low, high, left, right;
+    double low, high, left, right, xLow, xHigh;
     bool down;
   };
   std::vector<Extent> extents(count);
   for (std::size_t j = 0; j < count; ++j) {
     const FillEdge& edge = fill.edges[pieceEdges[j]];
     const double x0 = xs[edge.from], x1 = xs[edge.to], y0 = ys[edge.from], y1 = ys[edge.to];
-    extents[j] = {std::min(y0, y1), std::max(y0, y1), std::min(x0, x1), std::max(x0, x1), y1 > y0};
+    extents[j] = {std::min(y0, y1),  std::max(y0, y1),  std::min(x0, x1), std::max(x0, x1),
+                  y1 > y0 ? x0 : x1, y1 > y0 ? x1 : x0, y1 > y0};
   }
-  for (const PieceBox& open : boxesNotHeld(box, held)) {
-    const double openBottom = open.top + open.height;
-    const double openRight = open.left + open.width;
-    inRows.clear();
-    openWinding = winding;
+  // Each box's edges and winding, found in one pass over the edges: a box takes them in their
+  // order, and a dense piece's edges are walked once rather than once a box.
+  struct Open {
+    PieceBox box;
+    std::vector<uint32_t> inRows;
+    WindingSteps winding;
     // The edges wholly left of the box that run down (up) across all its rows: each adds one
     // (takes one) from its top to its bottom, whatever the order they are added in.
     int64_t across = 0;
-    for (std::size_t j = 0; j < count; ++j) {
-      const Extent& e = extents[j];
+  };
+  std::vector<Open> opens;
+  for (const PieceBox& open : boxesNotHeld(box, held)) opens.push_back({open, {}, winding, 0});
+  for (std::size_t j = 0; j < count; ++j) {
+    const Extent& e = extents[j];
+    for (Open& o : opens) {
+      const PieceBox& open = o.box;
+      const double openBottom = open.top + open.height;
+      const double openRight = open.left + open.width;
       if (!(e.high > open.top) || !(e.low < openBottom) || e.left >= openRight) continue;
-      if (e.right < open.left - kBesideBox) {
+      // Of a sloped edge only its stretch within the box's rows counts: a dense radar's teeth
+      // pass beside a small box in its rows far more often than through it.
+      double left = e.left, right = e.right;
+      if (e.low < open.top || e.high > openBottom)
+        stretchInRows(e, open.top, openBottom, left, right);
+      if (left >= openRight + kBesideBox) continue;
+      if (right < open.left - kBesideBox) {
         if (e.low <= open.top && e.high >= openBottom)
-          across += e.down ? 1 : -1;
+          o.across += e.down ? 1 : -1;
         else
-          addWinding(openWinding, e.down ? e.low : e.high, e.down ? e.high : e.low, open.top,
+          addWinding(o.winding, e.down ? e.low : e.high, e.down ? e.high : e.low, open.top,
                      openBottom);
       } else {
-        inRows.push_back(pieceEdges[j]);
+        o.inRows.push_back(pieceEdges[j]);
       }
     }
-    addSteps(openWinding, open.top, openBottom, across);
-    fillPieceOfFill(cr, fill, open, true, openWinding, inRows.data(), inRows.size());
+  }
+  for (Open& o : opens) {
+    addSteps(o.winding, o.box.top, o.box.top + o.box.height, o.across);
+    fillPieceOfFill(cr, fill, o.box, true, o.winding, o.inRows.data(), o.inRows.size());
   }
 }
 

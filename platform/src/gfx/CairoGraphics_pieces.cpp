@@ -29,6 +29,7 @@ bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
   else
     nodes.closing.clear();
   nodes.miters.clear();
+  nodes.reaches.clear();
   std::size_t pi = 0, start = 0;
   for (std::size_t i = 0; i < verbs.size(); ++i) {
     const PathVerb verb = verbs[i];

@@ -313,6 +313,10 @@ struct DeviceNodes {
   bool anyClosed = false;
   /// By node, the miter of the join there, found for every node when first asked for.
   mutable std::vector<double> miters;
+  /// By node, how far a mitred stroke's join or cap there reaches (nodeReach), for the half width
+  /// and reach in reachesOf, found for every node when first asked for.
+  mutable std::vector<double> reaches;
+  mutable std::array<double, 2> reachesOf{};
 };
 
 /// False where the path is not one of polylines (moves, lines, and closes that end a figure of
