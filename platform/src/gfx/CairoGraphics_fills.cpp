@@ -9,7 +9,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <numeric>
 #include <tuple>
 #include <utility>
@@ -143,8 +142,31 @@ std::vector<FillEdge> fillEdgesOf(const std::vector<PathVerb>& verbs, const Devi
 }
 
 /// The winding that the edges wholly left of a piece add along its rows: its change at each
-/// height where it changes.
-using WindingSteps = std::map<double, int64_t>;
+/// height where it changes, by height. A sorted array of few steps: each edge of a dense area's
+/// line adds a step at the height where the one before took its own back, and a tree made and
+/// freed a node for nearly every edge (a tenth of the fill of a million-point area).
+class WindingSteps {
+ public:
+  using Step = std::pair<double, int64_t>;
+
+  /// Adds change at height; a height whose changes come to nothing is dropped.
+  void add(double height, int64_t change) {
+    const auto at = std::lower_bound(m_steps.begin(), m_steps.end(), height,
+                                     [](const Step& step, double h) { return step.first < h; });
+    if (at != m_steps.end() && !(height < at->first)) {
+      if ((at->second += change) == 0) m_steps.erase(at);
+    } else if (change != 0) {
+      m_steps.insert(at, Step(height, change));
+    }
+  }
+  bool empty() const { return m_steps.empty(); }
+  void clear() { m_steps.clear(); }
+  std::vector<Step>::const_iterator begin() const { return m_steps.begin(); }
+  std::vector<Step>::const_iterator end() const { return m_steps.end(); }
+
+ private:
+  std::vector<Step> m_steps;
+};
 
 /// Adds to winding the edge from y0 to y1 within [top, bottom].
 void addWinding(WindingSteps& winding, double y0, double y1, double top, double bottom) {
@@ -152,18 +174,16 @@ void addWinding(WindingSteps& winding, double y0, double y1, double top, double 
   const double high = std::min(std::max(y0, y1), bottom);
   if (!(low < high)) return;
   const int64_t direction = y1 > y0 ? 1 : -1;
-  for (const auto& [height, change] : {std::pair(low, direction), std::pair(high, -direction)})
-    if (auto at = winding.try_emplace(height, 0).first; (at->second += change) == 0)
-      winding.erase(at);
+  winding.add(low, direction);
+  winding.add(high, -direction);
 }
 
 /// Adds to winding `change` from top to bottom, as that many edges running down across them
 /// (running up where negative) add.
 void addSteps(WindingSteps& winding, double top, double bottom, int64_t change) {
   if (change == 0) return;
-  for (const auto& [height, step] : {std::pair(top, change), std::pair(bottom, -change)})
-    if (auto at = winding.try_emplace(height, 0).first; (at->second += step) == 0)
-      winding.erase(at);
+  winding.add(top, change);
+  winding.add(bottom, -change);
 }
 
 /// What fillPieceOfFill draws from: the fill's nodes and edges, its rule, and room kept from

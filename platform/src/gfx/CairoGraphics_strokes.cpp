@@ -2,6 +2,7 @@
 // long polylines drawn in strips of columns or in the cells of a curved clip.
 #include "platform/grphcs/CairoGraphics.h"
 
+#include "CairoLineCover.h"
 #include "CairoTargetDetail.h"
 #include "PaintStyles.h"
 
@@ -346,12 +347,19 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
       static_cast<std::size_t>((right - left + kStripWidth - 1) / kStripWidth);
   if (strips < 2) return false;
 
-  DeviceNodes nodes, wholeNodes;
-  std::vector<std::size_t> starts, wholeStarts;
-  std::vector<uint32_t> segments, wholeSegments;
-  if (!segmentsByStrip(path, transform, offset, core.reach, left, right, strips, elements, nodes,
-                       starts, segments))
+  DeviceNodes found, wholeNodes;
+  std::vector<std::size_t> wholeStarts;
+  std::vector<uint32_t> wholeSegments;
+  // A line right after its fill takes the strips that the fill's held pixels were found in.
+  LineStrips line;
+  const bool taken =
+      !whole && takeLineStrips(path, transform, offset, core.reach, left, right, elements, line);
+  if (!taken && !segmentsByStrip(path, transform, offset, core.reach, left, right, strips, elements,
+                                 found, line.starts, line.segments))
     return false;
+  const DeviceNodes& nodes = taken ? *line.nodes : found;
+  const std::vector<std::size_t>& starts = line.starts;
+  const std::vector<uint32_t>& segments = line.segments;
   if (whole && !segmentsByStrip(*whole, transform, offset, core.reach, left, right, strips,
                                 elements, wholeNodes, wholeStarts, wholeSegments))
     return false;
@@ -528,7 +536,10 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
             const PathData* standsFor, bool checksPieces) {
   // The covers a fill found for its frame serve this stroke alone.
   const struct KeptCoversForgotten {
-    ~KeptCoversForgotten() { forgetKeptCovers(); }
+    ~KeptCoversForgotten() {
+      forgetKeptCovers();
+      forgetLineStrips();
+    }
   } forgotten;
   if (!pen || path.isEmpty()) return;
   std::optional<StrokeStyle> style = strokeStyleOf(*pen);

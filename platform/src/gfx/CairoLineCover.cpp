@@ -19,6 +19,19 @@ namespace {
 
 /// Set while a FillsUnderLinesWhole lives on the thread.
 thread_local bool fillsUnderLinesWhole = false;
+/// Set while a LineStripsFoundAgain lives on the thread.
+thread_local bool lineStripsFoundAgain = false;
+
+/// The strips the last pixelsHeldByLine on the thread found, and what it found them for.
+struct KeptLineStrips {
+  const PathData* line = nullptr;
+  std::size_t verbs = 0, points = 0;
+  Matrix transform;
+  double offset = 0.0, reach = 0.0, left = 0.0, right = 0.0;
+  std::size_t total = 0;
+  LineStrips strips;
+};
+thread_local KeptLineStrips keptLineStrips;
 
 }  // namespace
 
@@ -45,6 +58,7 @@ bool HeldPixels::anyIn(const PieceBox& box, std::vector<uint8_t>& out) const {
 bool pixelsHeldByLine(cairo_t* cr, const PathData& line, const PenSpec& pen, bool isClosedShape,
                       const Matrix& transform, HeldPixels& out) {
   out = HeldPixels{};
+  forgetLineStrips();
   if (fillsUnderLinesWhole || line.verbs().size() > UINT32_MAX) return false;
   StrokeCore core{};
   double offset = 0.0;
@@ -112,8 +126,40 @@ bool pixelsHeldByLine(cairo_t* cr, const PathData& line, const PenSpec& pen, boo
       std::copy_n(held.begin() + static_cast<std::ptrdiff_t>(r * kStripWidth), w,
                   out.held.begin() + static_cast<std::ptrdiff_t>(r * out.columns + column));
   }
+  keptLineStrips = KeptLineStrips{&line,
+                                  verbs.size(),
+                                  line.points().size(),
+                                  transform,
+                                  offset,
+                                  core.reach,
+                                  left,
+                                  right,
+                                  total,
+                                  LineStrips{found, std::move(starts), std::move(segments)}};
   return true;
 }
+
+bool takeLineStrips(const PathData& line, const Matrix& transform, double offset, double reach,
+                    double left, double right, std::size_t elements, LineStrips& out) {
+  const KeptLineStrips& kept = keptLineStrips;
+  if (lineStripsFoundAgain || !kept.strips.nodes || kept.line != &line ||
+      kept.verbs != line.verbs().size() || kept.points != line.points().size() ||
+      !(kept.transform == transform) || kept.offset != offset || kept.reach != reach ||
+      kept.left != left || kept.right != right ||
+      kept.total > kStripMaximumRepeats * elements + (kept.strips.starts.size() - 1))
+    return false;
+  out = std::move(keptLineStrips.strips);
+  forgetLineStrips();
+  return true;
+}
+
+void forgetLineStrips() { keptLineStrips = KeptLineStrips{}; }
+
+LineStripsFoundAgain::LineStripsFoundAgain() : m_before(lineStripsFoundAgain) {
+  lineStripsFoundAgain = true;
+}
+
+LineStripsFoundAgain::~LineStripsFoundAgain() { lineStripsFoundAgain = m_before; }
 
 const HeldPixels* LineAfterFill::held() {
   if (!m_asked) {

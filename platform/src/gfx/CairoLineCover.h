@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/grphcs/GraphicsTypes.h"
@@ -15,6 +16,7 @@ struct PenSpec;
 
 namespace cairopaint {
 
+struct DeviceNodes;
 struct PieceBox;
 
 /// By row and column of a box of whole device pixels, whether a stroke paints the pixel over
@@ -35,6 +37,38 @@ struct HeldPixels {
 /// pixels.
 bool pixelsHeldByLine(cairo_t* cr, const PathData& line, const PenSpec& pen, bool isClosedShape,
                       const Matrix& transform, HeldPixels& out);
+
+/// The strips (of kStripWidth columns from left) that pixelsHeldByLine handed a line's segments
+/// to, as strokeInStrips hands them: strip k holds segments[starts[k]] up to
+/// segments[starts[k + 1]] of nodes.
+struct LineStrips {
+  std::shared_ptr<const DeviceNodes> nodes;
+  std::vector<std::size_t> starts;
+  std::vector<uint32_t> segments;
+};
+
+/// Takes the strips kept by the last pixelsHeldByLine on this thread where they were found for
+/// this line (the same path, not changed since), transform, offset, reach and columns, and hold
+/// no more repeats than the stroke of elements takes; false, out left as it was, where none are
+/// kept so. The line's stroke right after its fill would find them again, and its covers kept
+/// are those of the same nodes.
+bool takeLineStrips(const PathData& line, const Matrix& transform, double offset, double reach,
+                    double left, double right, std::size_t elements, LineStrips& out);
+/// Drops the strips kept: they serve only the stroke right after the fill.
+void forgetLineStrips();
+
+/// While one lives on a thread, takeLineStrips takes nothing: the stroke finds the strips
+/// again. The tests draw both ways and compare every pixel.
+class LineStripsFoundAgain {
+ public:
+  LineStripsFoundAgain();
+  ~LineStripsFoundAgain();
+  LineStripsFoundAgain(const LineStripsFoundAgain&) = delete;
+  LineStripsFoundAgain& operator=(const LineStripsFoundAgain&) = delete;
+
+ private:
+  bool m_before;
+};
 
 /// The line stroked right after a fill, whose held pixels (pixelsHeldByLine) are found when
 /// first asked for: most fills that a line follows are not drawn in pieces that could use them.

@@ -1,6 +1,7 @@
 // A dense area's band filled and its line stroked right after with an opaque pen, the fill
 // leaving out the pixels the line paints over wholly, against the same drawn with the fill whole:
-// no pixel may differ, whatever comes between or reads the picture before the stroke.
+// no pixel may differ, whatever comes between or reads the picture before the stroke. The line
+// takes the strips its fill's held pixels were found in: against the line finding them again.
 #include "platform/grphcs/CairoGraphics.h"
 
 #include "CairoTargetDetail.h"
@@ -115,14 +116,16 @@ void draw(IGraphics* target, const Area& area) {
   ASSERT_EQ(target->drawPath(&pen, line.get()), S_OK);
 }
 
-/// How many pixels differ between the area drawn as the target draws it and with its fill
-/// whole, and how many of the first show neither the background nor the line's own colour.
+/// How many pixels differ between the area drawn as the target draws it and drawn while a
+/// Guard lives (with its fill whole, by default), and how many of the first show neither the
+/// background nor the line's own colour.
+template <class Guard = cairopaint::FillsUnderLinesWhole>
 std::pair<int64_t, int64_t> drawnBothWays(const Area& area) {
   com::ComPtr<IGraphics> drawn = CairoGraphics::create(core::Size(kWidth, kHeight));
   com::ComPtr<IGraphics> whole = CairoGraphics::create(core::Size(kWidth, kHeight));
   draw(drawn.get(), area);
   {
-    const cairopaint::FillsUnderLinesWhole guard;
+    const Guard guard;
     draw(whole.get(), area);
   }
   const CairoGraphics* a = CairoGraphics::from(drawn.get());
@@ -160,6 +163,26 @@ TEST(CairoLineCoverTest, AFillUnderAnOpaqueLineDrawsAsFilledWhole) {
   for (const Area& area : cases) {
     SCOPED_TRACE(area.name);
     const auto [differing, shown] = drawnBothWays(area);
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(shown, 2000) << "the fill shows beside the line and in its partly covered pixels";
+  }
+}
+
+TEST(CairoLineCoverTest, ALineTakingItsFillsStripsDrawsAsFindingThemAgain) {
+  constexpr uint32_t kFill = 0xFF803020u;
+  const Area cases[] = {
+      {"pen 2, round joins (the default route's area)", 40.0, 2.0f, kJoinRound, kFill},
+      {"pen 1, miter joins", 40.0, 1.0f, kJoinMiter, kFill},
+      {"a gap between runs, pen 3, bevel joins", 40.0, 3.0f, kJoinBevel, kFill, kFillModeWinding,
+       kLineColor, true},
+      {"under a clip box, pen 2", 40.0, 2.0f, kJoinRound, kFill, kFillModeWinding, kLineColor,
+       false, true},
+      {"a line going on far beyond the picture", 40.0, 2.0f, kJoinRound, kFill, kFillModeWinding,
+       kLineColor, false, false, false, false, true},
+  };
+  for (const Area& area : cases) {
+    SCOPED_TRACE(area.name);
+    const auto [differing, shown] = drawnBothWays<cairopaint::LineStripsFoundAgain>(area);
     EXPECT_EQ(differing, 0);
     EXPECT_GT(shown, 2000) << "the fill shows beside the line and in its partly covered pixels";
   }
