@@ -152,19 +152,25 @@ TEST_F(ChartBorderLimitsTest, GanttScaleAndLinkLinesOfTheWidestWidthPaintOnBothR
   IChart& engine = *chart.queryObject<IChartObject>()->getChart();
   const core::Value plotArea = driver().get(chart, u"PlotArea");
   constexpr int32_t kWidest = std::numeric_limits<int32_t>::max();
-  for (const char16_t* lines : {u"ScaleLines", u"LinkLines"}) {
-    for (int32_t width : {kWidest, kWidest - 1, kWidest / 2 + 1}) {
-      setCompatibilityVersion(kVersion8_3_24);
-      driver().set(plotArea, lines, lineValue(core::KyLine(1, width)));
-      for (int32_t version : kRouteVersions) {
-        setCompatibilityVersion(version);
-        for (int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
-          SCOPED_TRACE(utf8(tql::WString(lines)) + ", width " + std::to_string(width) +
-                       ", version " + std::to_string(version) + ", format " +
-                       std::to_string(format));
-          core::KyPicture picture;
-          EXPECT_NO_THROW(
-              engine.getPicture(picture, 640, 420, format, false, nullptr, nullptr, nullptr));
+  // Rows stretched to the plot, alone or with their bars, lay the lanes out beside the lines,
+  // also at the largest zoom (a negative one read as unsigned), which scales every margin.
+  for (int32_t stretch : {0, 1, 2, -2}) {
+    engine.setZoom(stretch < 0 ? -1 : 100, false);
+    gantt->setVerticalStretch(stretch < 0 ? -stretch : stretch);
+    for (const char16_t* lines : {u"ScaleLines", u"LinkLines"}) {
+      for (int32_t width : {kWidest, kWidest - 1, kWidest / 2 + 1, kWidest / 3 + 1}) {
+        setCompatibilityVersion(kVersion8_3_24);
+        driver().set(plotArea, lines, lineValue(core::KyLine(1, width)));
+        for (int32_t version : kRouteVersions) {
+          setCompatibilityVersion(version);
+          for (int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
+            SCOPED_TRACE(utf8(tql::WString(lines)) + ", width " + std::to_string(width) +
+                         ", stretch " + std::to_string(stretch) + ", version " +
+                         std::to_string(version) + ", format " + std::to_string(format));
+            core::KyPicture picture;
+            EXPECT_NO_THROW(
+                engine.getPicture(picture, 640, 420, format, false, nullptr, nullptr, nullptr));
+          }
         }
       }
     }

@@ -6,6 +6,7 @@
 
 #include "gantt/layout/GanttLayoutMath.h"
 #include "gantt/layout/GanttPointRowCounts.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -200,21 +201,23 @@ void GanttLayoutEngine::stretchRows(grphcs::IGraphics& target) {
   if (rowH < f.gridLineWidth) return;
   f.computedRowHeight = f.rowHeight = rowH;
 
-  const int32_t lane = f.barMargin + (f.maxRowLinks >= 1 ? f.linkLaneGap + f.linkLineWidth : 0);
+  // Line widths reach the int range's edge: the sums are taken in 64 bits.
+  const int64_t lane =
+      int64_t{f.barMargin} + (f.maxRowLinks >= 1 ? int64_t{f.linkLaneGap} + f.linkLineWidth : 0);
   if (stretch == kStretchRowsAndData) {
-    const int32_t bar = rowH - 2 * lane - f.gridLineWidth;
-    if (bar < f.barTextMargin.top + f.barTextMargin.bottom) {
+    const int32_t bar = core::saturate(int64_t{rowH} - 2 * lane - f.gridLineWidth);
+    if (bar < int64_t{f.barTextMargin.top} + f.barTextMargin.bottom) {
       f.barHeight = 0;
     } else if (f.maxRowLinks >= 1) {
       if (f.sharedLinkAnchors) {
-        f.barHeight = bar >= 2 * f.linkLineWidth ? bar : 0;
+        f.barHeight = bar >= 2 * int64_t{f.linkLineWidth} ? bar : 0;
       } else {
         f.barHeight = bar < f.linkLineWidth ? 0 : bar;
       }
     } else {
       f.barHeight = bar;
     }
-  } else if (rowH < f.barHeight + 2 * lane + f.gridLineWidth) {
+  } else if (rowH < int64_t{f.barHeight} + 2 * lane + f.gridLineWidth) {
     // Bars that do not fit are not drawn.
     f.barHeight = 0;
   }
