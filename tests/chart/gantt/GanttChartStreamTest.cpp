@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "GanttChartTestSupport.h"
@@ -504,6 +507,25 @@ TEST_F(GanttChartStreamTest, AChartWhoseScaleHasNoLevelOrNoWholeRepetitionLoadsA
     read.getChart()->recalculateAndRefresh(true, nullptr);
     com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(600, 300));
     read.draw(target.get(), 0, 1, core::Rect(0, 0, 600, 300), nullptr);
+  }
+}
+
+// A damaged form the fuzzer found: it reads, with a scale that makes the bar margin about 1.5e9
+// pixels, and rows stretched with their bars, whose lanes then summed past the int range.
+TEST_F(GanttChartStreamTest, AFormWithMarginsNearTheIntRangePaintsWithRowsStretched) {
+  std::ifstream file(
+      std::string(CHART_SOURCE_DIR) + "/tests/chart/gantt/data/huge-margins-stretched-rows.bin",
+      std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                   std::istreambuf_iterator<char>());
+  GanttChart& read = make();
+  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&read), bytes), S_OK);
+  for (int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
+    SCOPED_TRACE(format);
+    core::KyPicture picture;
+    EXPECT_NO_THROW(
+        read.getChart()->getPicture(picture, 640, 420, format, false, nullptr, nullptr, nullptr));
   }
 }
 
