@@ -22,6 +22,13 @@ std::size_t whole(std::u16string_view text, std::size_t n) {
   return n;
 }
 
+// Where a line that wide starts in a layout layoutWidth wide, by the anchor: left, centre or right.
+double lineLeft(int32_t anchorMode, double layoutWidth, double width) {
+  if (anchorMode == 1) return (layoutWidth - width) / 2.0;
+  if (anchorMode == 2) return layoutWidth - width;
+  return 0.0;
+}
+
 int32_t saturate(double value) {
   if (std::isnan(value)) return 0;
   if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
@@ -276,9 +283,7 @@ class Layouter {
     double right = std::numeric_limits<double>::lowest();
     double lastWidth = 0.0;
     auto placeLine = [&](double width) {
-      double x = 0.0;
-      if (options.anchorMode == 1) x = (boxWidth - width) / 2.0;
-      if (options.anchorMode == 2) x = boxWidth - width;
+      const double x = lineLeft(options.anchorMode, boxWidth, width);
       left = std::min(left, x);
       right = std::max(right, x + width);
     };
@@ -298,17 +303,14 @@ class Layouter {
       else if (m_keepsText)
         line.text.assign(run);
     };
+    // Lines past those kept are made in spare, which only their widths are read from.
+    LaidLine spare;
     auto addLine = [&](std::u16string_view run) {
       if (made >= maxLines) {
         if (!m_stops && ellipsizes) {
-          if (made <= keptLines) {
-            addEllipsis(lines.back(), lastRun);
-            lastWidth = lines.back().width;
-          } else {
-            LaidLine cut;
-            addEllipsis(cut, lastRun);
-            lastWidth = cut.width;
-          }
+          LaidLine& last = made <= keptLines ? lines.back() : spare;
+          addEllipsis(last, lastRun);
+          lastWidth = last.width;
         }
         m_stops = true;
         return;
@@ -318,15 +320,9 @@ class Layouter {
         starts.push_back(
             LineStart{paragraphStart,
                       run.data() ? static_cast<std::size_t>(run.data() - paragraph.data()) : 0});
-      if (made < keptLines) {
-        LaidLine& line = lines.emplace_back();
-        makeLine(line, run);
-        lastWidth = line.width;
-      } else {
-        LaidLine line;
-        makeLine(line, run);
-        lastWidth = line.width;
-      }
+      LaidLine& line = made < keptLines ? lines.emplace_back() : spare;
+      makeLine(line, run);
+      lastWidth = line.width;
       ++made;
       lastRun = run;
     };
@@ -401,9 +397,7 @@ class Layouter {
     block.right = dropsLines ? right : std::numeric_limits<double>::lowest();
     for (std::size_t i = 0; i < lines.size(); ++i) {
       LaidLine& line = lines[i];
-      line.x = 0.0;
-      if (options.anchorMode == 1) line.x = (layoutWidth - line.width) / 2.0;
-      if (options.anchorMode == 2) line.x = layoutWidth - line.width;
+      line.x = lineLeft(options.anchorMode, layoutWidth, line.width);
       line.top = top + static_cast<double>(firstLine + i) * lineHeight;
       if (dropsLines) continue;
       block.left = std::min(block.left, line.x);
