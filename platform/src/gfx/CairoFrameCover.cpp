@@ -12,18 +12,11 @@ namespace grphcs {
 
 namespace cairopaint {
 
-namespace {
-
-/// Set while a FillsUnderFramesWhole lives on the thread.
-thread_local bool fillsUnderFramesWhole = false;
-
-}  // namespace
-
 bool FrameCover::build(cairo_t* cr, const PathData& path, const Matrix& transform,
                        const PenSpec& pen, bool isClosedShape, const ClipCells& cells) {
   m_pieces.reset();
   forgetKeptCovers();
-  if (fillsUnderFramesWhole) return false;
+  if (FillsUnderFramesWhole::active()) return false;
   auto pieces = std::make_shared<FramePieces>();
   pieces->verbs = path.verbs();
   pieces->points = path.points();
@@ -88,12 +81,6 @@ std::vector<PieceBox> boxesNotHeld(const PieceBox& box, const std::vector<uint8_
   }
   return boxes;
 }
-
-FillsUnderFramesWhole::FillsUnderFramesWhole() : m_before(fillsUnderFramesWhole) {
-  fillsUnderFramesWhole = true;
-}
-
-FillsUnderFramesWhole::~FillsUnderFramesWhole() { fillsUnderFramesWhole = m_before; }
 
 }  // namespace cairopaint
 

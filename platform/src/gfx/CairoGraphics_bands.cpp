@@ -39,15 +39,6 @@ constexpr double kShortOfARow = 0.8;
 /// Whether Cairo's fixed point (24.8) holds x exactly.
 bool onFixedPoint(double x) { return std::floor(x * 256.0) == x * 256.0; }
 
-/// Set while a PieceCoverCellByCell lives on the thread.
-thread_local bool pieceCoverCellByCell = false;
-/// Set while a PieceCoverByReachBoxes lives on the thread.
-thread_local bool pieceCoverByReachBoxes = false;
-/// Set while a ReachOfUprightsByCorners lives on the thread.
-thread_local bool reachOfUprightsByCorners = false;
-/// Set while a PieceCoverByWholePixels lives on the thread.
-thread_local bool pieceCoverByWholePixels = false;
-
 /// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
 /// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
 /// no stroke reaches the piece. A closed figure held whole is closed; one whose closing and
@@ -118,14 +109,14 @@ class CoveredPixels {
     // The outline lies within h of the segment: one wholly beside the box covers none of its
     // cells. A mitred frame's pieces take the segments within its miters' reach, half of
     // which lie so.
-    if (!pieceCoverCellByCell &&
+    if (!PieceCoverCellByCell::active() &&
         (std::min(ax, bx) - h >= m_left + double(m_columns) || std::max(ax, bx) + h <= m_left ||
          std::min(ay, by) - h >= m_top + double(m_rows) || std::max(ay, by) + h <= m_top))
       return false;
     // Nor does one whose pixels within h, a column more to each side, are all held wholly: the
     // box that the test below takes from the outline's corners, found without them (most of a
     // dense frame's segments).
-    if (!pieceCoverCellByCell && !m_fullInRow.empty()) {
+    if (!PieceCoverCellByCell::active() && !m_fullInRow.empty()) {
       const double lastRow = double(m_rows) - 1.0, wide = std::max(0.0, double(m_columns) - 1.0);
       const double r0 = std::clamp(std::floor(std::min(ay, by) - h - m_top), 0.0, lastRow);
       const double r1 = std::clamp(std::floor(std::max(ay, by) + h - m_top), 0.0, lastRow);
@@ -165,7 +156,7 @@ class CoveredPixels {
         std::clamp(std::floor(std::max({cx[0], cx[1], cx[2], cx[3]}) - m_left) + 1.0, 0.0, wide);
     // Where every pixel of those columns is held wholly in every row the outline reaches, no band
     // takes a cell: most of a dense line's segments end inside what the others cover.
-    if (!pieceCoverCellByCell && !m_fullInRow.empty() && first < last &&
+    if (!PieceCoverCellByCell::active() && !m_fullInRow.empty() && first < last &&
         boxHeldWhole(static_cast<std::size_t>(first) / kBands,
                      static_cast<std::size_t>(last - 1.0) / kBands, static_cast<std::size_t>(c0),
                      static_cast<std::size_t>(c1)))
@@ -189,7 +180,7 @@ class CoveredPixels {
       const std::size_t row = static_cast<std::size_t>(b) / kBands;
       if (row != checkedRow) {
         checkedRow = row;
-        held = !pieceCoverCellByCell &&
+        held = !PieceCoverCellByCell::active() &&
                (narrow ? w0 < w1 && rowHeldWhole(row, static_cast<std::size_t>(w0),
                                                  static_cast<std::size_t>(w1) - 1)
                        : rowHeldAlong(row, ax, ay, bx, by, h));
@@ -200,7 +191,7 @@ class CoveredPixels {
         b = std::max(b, double(row * kBands + kBands - 1));
         continue;
       }
-      if (!pieceCoverCellByCell && m_columns > 0 &&
+      if (!PieceCoverCellByCell::active() && m_columns > 0 &&
           heldWhole(static_cast<std::size_t>(b), static_cast<std::size_t>(c0),
                     static_cast<std::size_t>(c1))) {
         spanAbove = false;
@@ -331,8 +322,8 @@ class CoveredPixels {
   /// mask where there is one, which the rows of a dense line's segments ask of most.
   bool coversRow(double row, double left, double right) const {
     const double top = m_top + row, bottom = m_top + row + 1.0;
-    if (pieceCoverCellByCell || m_fullInRow.empty() || !(row >= 0.0) || !(row < double(m_rows)) ||
-        top - m_top != row || bottom - m_top != row + 1.0)
+    if (PieceCoverCellByCell::active() || m_fullInRow.empty() || !(row >= 0.0) ||
+        !(row < double(m_rows)) || top - m_top != row || bottom - m_top != row + 1.0)
       return covers(left, top, right, bottom);
     const double c0 = std::max(0.0, std::floor(left - m_left));
     const double c1 = std::min(double(m_columns), std::ceil(right - m_left));
@@ -349,7 +340,7 @@ class CoveredPixels {
     const double r0 = std::max(0.0, std::floor(top - m_top));
     const double r1 = std::min(double(m_rows), std::ceil(bottom - m_top));
     if (!(c0 < c1) || !(r0 < r1)) return true;
-    if (pieceCoverCellByCell) {
+    if (PieceCoverCellByCell::active()) {
       for (double r = r0; r < r1; ++r)
         for (double c = c0; c < c1; ++c)
           if (m_pixels[static_cast<std::size_t>(r) * m_columns + static_cast<std::size_t>(c)] !=
@@ -435,7 +426,7 @@ class CoveredPixels {
       return reaches(m_top + b / kBands) && reaches(m_top + (b + 1.0) / kBands);
     };
     bool added = false;
-    if (pieceCoverCellByCell) {
+    if (PieceCoverCellByCell::active()) {
       for (double b = first; b < last; ++b)
         if (spans(b)) added |= coverCells(static_cast<std::size_t>(b), cell, end);
       return added;
@@ -757,7 +748,7 @@ void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const 
                          const std::vector<uint8_t>* mayCover = nullptr) {
   const std::size_t count = ends.size();
   covering.assign(count, 0);
-  const bool cellByCell = pieceCoverCellByCell;
+  const bool cellByCell = PieceCoverCellByCell::active();
   std::size_t span = 1;
   while (span < count) span <<= 1;
   // s is r with its bits reversed, counted on from the top bit.
@@ -793,8 +784,6 @@ thread_local std::shared_ptr<const DeviceNodes> keptNodes;
 thread_local std::vector<std::unique_ptr<KeptCover>> keptCovers;
 /// The frame's pieces those nodes are kept with.
 thread_local std::shared_ptr<const FramePieces> keptFrame;
-/// Set while a FramePiecesFoundAgain lives on the thread.
-thread_local bool framePiecesFoundAgain = false;
 
 /// Takes the kept cover of these segments (the same ends in the same order) in the box,
 /// finished, into covered and covering; false where none is kept.
@@ -858,7 +847,7 @@ class PieceCover {
         m_verbs(verbs),
         m_nodes(nodes),
         m_core(core) {
-    if (exactUprights || pieceCoverCellByCell || mayCover ||
+    if (exactUprights || PieceCoverCellByCell::active() || mayCover ||
         !takeKeptCover(box, core, nodes, segments, count, m_covered, m_covering)) {
       addCoveringSegments(m_covered, endsOf(nodes, segments, count), core, m_covering, mayCover);
       m_covered.finish();
@@ -1105,9 +1094,9 @@ GRPHCS_ROUNDING_CLONES std::size_t keepUncoveredSegments(
   const PieceCover cover(box, verbs, nodes, core, segments, count, false, false, mayCover);
   if (covering) cover.coveringSegments(*covering);
   cover.keepInRows(-HUGE_VAL, HUGE_VAL, kept);
-  if (!pieceCoverByReachBoxes && !kept.empty()) {
+  if (!PieceCoverByReachBoxes::active() && !kept.empty()) {
     // Cell by cell first; where the rows that changes are not measured alike, by whole pixels.
-    const bool byCells = !pieceCoverByWholePixels;
+    const bool byCells = !PieceCoverByWholePixels::active();
     std::vector<uint32_t> fewer;
     std::vector<uint8_t> along;
     cover.keepAlong(kept, fewer, byCells, byCells ? &along : nullptr);
@@ -1306,7 +1295,7 @@ void keepFewerAlongPixelEdges(const PieceBox& box, const std::vector<PathVerb>& 
   std::vector<SegmentRows> rows;
   // By the tight reach of the risers inside a column run first (uprightReachOf), which leaves
   // out far more of a dense area's outline; where its rows are not measured alike, as before.
-  for (const bool uprightReach : {!core.miters && !reachOfUprightsByCorners, false}) {
+  for (const bool uprightReach : {!core.miters && !ReachOfUprightsByCorners::active(), false}) {
     std::vector<uint32_t> fewer;
     const PieceCover cover(box, verbs, nodes, core, kept.data(), kept.size(), true, uprightReach);
     cover.keepInRows(-HUGE_VAL, HUGE_VAL, fewer);
@@ -1360,11 +1349,6 @@ GRPHCS_ROUNDING_CLONES void keepFewerWhereRowsMeasureAlike(
     }
   kept.swap(fewer);
 }
-
-/// Set while a StrokesInWholeStrips lives on the thread.
-thread_local bool strokesInWholeStrips = false;
-/// Set while a StrokesUnderMarginsAlone lives on the thread.
-thread_local bool strokesUnderMarginsAlone = false;
 
 /// strokeInBands for a path whose sloped outline edges may reach across a row: each band strokes
 /// the segments that change its pixels (keepInRows). Within a row that the same segments reach
@@ -1470,7 +1454,8 @@ std::vector<uint8_t> pixelsHeldWholly(const PieceBox& box, const DeviceNodes& no
       for (double x = box.left; x < box.left + box.width; ++x)
         held.push_back(kept->covered.covers(x, y, x + 1.0, y + 1.0) ? 1 : 0);
   }
-  if (&nodes == keptNodes.get() && !pieceCoverCellByCell) keptCovers.push_back(std::move(kept));
+  if (&nodes == keptNodes.get() && !PieceCoverCellByCell::active())
+    keptCovers.push_back(std::move(kept));
   return held;
 }
 
@@ -1498,7 +1483,7 @@ const FramePieces* keptFramePieces(const PathData& path, const Matrix& transform
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom &&
            a.isCut == b.isCut;
   };
-  if (!frame || framePiecesFoundAgain || !(frame->transform == transform) ||
+  if (!frame || FramePiecesFoundAgain::active() || !(frame->transform == transform) ||
       frame->offset != offset || frame->reach != reach || frame->elements != elements ||
       frame->left != cells.left || frame->top != cells.top || frame->columns != cells.columns ||
       frame->rows != cells.rows || frame->pieces.size() != cells.pieces.size() ||
@@ -1537,12 +1522,12 @@ PieceRoute routeOfPiece(const PieceBox& box, bool overdrawn, const std::vector<P
   const bool banded = overdrawn && onPixels && box.height > kBandHeight;
   if (banded && nodes.rectilinear && core.slopedHeight < kShortOfARow) return PieceRoute::InBands;
   // Closed figures were seen to move pixels in bands: a frame's outline keeps its strips.
-  if (banded && !nodes.anyClosed && !strokesInWholeStrips) {
+  if (banded && !nodes.anyClosed && !StrokesInWholeStrips::active()) {
     if (sampledBandsOf(box, verbs, nodes, core, segments, count, kept, bands))
       return PieceRoute::InSampledBands;
   } else {
     keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept, nullptr, covering);
-    if (overdrawn && onPixels && !strokesUnderMarginsAlone)
+    if (overdrawn && onPixels && !StrokesUnderMarginsAlone::active())
       keepFewerAlongPixelEdges(box, verbs, nodes, core, kept);
   }
   drawn = kept.data();
@@ -1576,11 +1561,6 @@ constexpr double kFewerAtMost = 0.75;
 /// in every band (RadarNormalizedArea, 1,000,000 points, default route: 2.13 s in bands, 2.04 s
 /// whole; RadarArea's pieces, most below 4 a pixel, 2.77 s and 2.88 s).
 constexpr double kMitredKeptAtMost = 8.0;
-
-/// Set while a PiecesKeptStrokedWhole lives on the thread.
-thread_local bool piecesKeptStrokedWhole = false;
-/// Set while a BandCoversFoundAnew lives on the thread.
-thread_local bool bandCoversFoundAnew = false;
 
 /// The segment joined to segment i at its start (before) or end, in the figures of a path; 0 for
 /// none. firsts holds, for the closing segments of closed figures, each one's first segment.
@@ -1672,7 +1652,7 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
     const std::vector<uint32_t>* drawn = &reaching;
     if (double(reaching.size()) > band.width * band.height) {
       const std::vector<uint8_t>* coverers = nullptr;
-      if (!bandCoversFoundAnew) {
+      if (!BandCoversFoundAnew::active()) {
         mayCover.assign(reaching.size(), 0);
         for (std::size_t k = 0, c = 0; k < reaching.size(); ++k) {
           while (c < covering.size() && covering[c] < reaching[k]) ++c;
@@ -1718,7 +1698,7 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
     case PieceRoute::Whole:
       // A piece under its box alone (along a curved clip) that left segments out.
       if (alone && !overdrawn && drawn != segments && box.height > kKeptBandHeight &&
-          !piecesKeptStrokedWhole &&
+          !PiecesKeptStrokedWhole::active() &&
           (!core.miters || double(drawnCount) <= kMitredKeptAtMost * box.width * box.height))
         strokeKeptInBands(cr, user, box, verbs, nodes, core, drawn, drawnCount, covering);
       else
@@ -1857,60 +1837,6 @@ void strokeReducedPieceInBox(cairo_t* cr, const cairo_matrix_t& user, const Piec
     r = end;
   }
 }
-
-StrokesInWholeStrips::StrokesInWholeStrips() : m_before(strokesInWholeStrips) {
-  strokesInWholeStrips = true;
-}
-
-StrokesInWholeStrips::~StrokesInWholeStrips() { strokesInWholeStrips = m_before; }
-
-PieceCoverCellByCell::PieceCoverCellByCell() : m_before(pieceCoverCellByCell) {
-  pieceCoverCellByCell = true;
-}
-
-PieceCoverCellByCell::~PieceCoverCellByCell() { pieceCoverCellByCell = m_before; }
-
-PieceCoverByReachBoxes::PieceCoverByReachBoxes() : m_before(pieceCoverByReachBoxes) {
-  pieceCoverByReachBoxes = true;
-}
-
-PieceCoverByReachBoxes::~PieceCoverByReachBoxes() { pieceCoverByReachBoxes = m_before; }
-
-PieceCoverByWholePixels::PieceCoverByWholePixels() : m_before(pieceCoverByWholePixels) {
-  pieceCoverByWholePixels = true;
-}
-
-PieceCoverByWholePixels::~PieceCoverByWholePixels() { pieceCoverByWholePixels = m_before; }
-
-PiecesKeptStrokedWhole::PiecesKeptStrokedWhole() : m_before(piecesKeptStrokedWhole) {
-  piecesKeptStrokedWhole = true;
-}
-
-PiecesKeptStrokedWhole::~PiecesKeptStrokedWhole() { piecesKeptStrokedWhole = m_before; }
-
-BandCoversFoundAnew::BandCoversFoundAnew() : m_before(bandCoversFoundAnew) {
-  bandCoversFoundAnew = true;
-}
-
-BandCoversFoundAnew::~BandCoversFoundAnew() { bandCoversFoundAnew = m_before; }
-
-ReachOfUprightsByCorners::ReachOfUprightsByCorners() : m_before(reachOfUprightsByCorners) {
-  reachOfUprightsByCorners = true;
-}
-
-ReachOfUprightsByCorners::~ReachOfUprightsByCorners() { reachOfUprightsByCorners = m_before; }
-
-FramePiecesFoundAgain::FramePiecesFoundAgain() : m_before(framePiecesFoundAgain) {
-  framePiecesFoundAgain = true;
-}
-
-FramePiecesFoundAgain::~FramePiecesFoundAgain() { framePiecesFoundAgain = m_before; }
-
-StrokesUnderMarginsAlone::StrokesUnderMarginsAlone() : m_before(strokesUnderMarginsAlone) {
-  strokesUnderMarginsAlone = true;
-}
-
-StrokesUnderMarginsAlone::~StrokesUnderMarginsAlone() { strokesUnderMarginsAlone = m_before; }
 
 }  // namespace cairopaint
 

@@ -13,18 +13,11 @@ namespace grphcs {
 
 namespace cairopaint {
 
-namespace {
-
-/// Set while a FillsUnderCurvedClipsByCairo lives on the thread.
-thread_local bool fillsUnderCurvedClipsByCairo = false;
-
-}  // namespace
-
 bool insideCurvedClip(cairo_t* cr, CairoTargetDetail& detail, const std::vector<ClipShape>& clips,
                       const core::Rect& box) {
   // The stamp is put into the image without the clip: it must lie within the image.
   cairo_surface_t* image = cairo_get_target(cr);
-  if (fillsUnderCurvedClipsByCairo || clips.empty() || !(box.left < box.right) ||
+  if (FillsUnderCurvedClipsByCairo::active() || clips.empty() || !(box.left < box.right) ||
       !(box.top < box.bottom) || box.left < 0 || box.top < 0 ||
       box.right > cairo_image_surface_get_width(image) ||
       box.bottom > cairo_image_surface_get_height(image))
@@ -56,15 +49,6 @@ bool insideCurvedClip(cairo_t* cr, CairoTargetDetail& detail, const std::vector<
       if (k == UINT32_MAX || cells->pieces[k].isCut) return false;
     }
   return true;
-}
-
-FillsUnderCurvedClipsByCairo::FillsUnderCurvedClipsByCairo()
-    : m_before(fillsUnderCurvedClipsByCairo) {
-  fillsUnderCurvedClipsByCairo = true;
-}
-
-FillsUnderCurvedClipsByCairo::~FillsUnderCurvedClipsByCairo() {
-  fillsUnderCurvedClipsByCairo = m_before;
 }
 
 }  // namespace cairopaint

@@ -17,11 +17,6 @@ namespace cairopaint {
 
 namespace {
 
-/// Set while a FillsUnderLinesWhole lives on the thread.
-thread_local bool fillsUnderLinesWhole = false;
-/// Set while a LineStripsFoundAgain lives on the thread.
-thread_local bool lineStripsFoundAgain = false;
-
 /// The strips the last pixelsHeldByLine on the thread found, and what it found them for.
 struct KeptLineStrips {
   const PathData* line = nullptr;
@@ -59,7 +54,7 @@ bool pixelsHeldByLine(cairo_t* cr, const PathData& line, const PenSpec& pen, boo
                       const Matrix& transform, HeldPixels& out) {
   out = HeldPixels{};
   forgetLineStrips();
-  if (fillsUnderLinesWhole || line.verbs().size() > UINT32_MAX) return false;
+  if (FillsUnderLinesWhole::active() || line.verbs().size() > UINT32_MAX) return false;
   StrokeCore core{};
   double offset = 0.0;
   const auto found = std::make_shared<DeviceNodes>();
@@ -142,7 +137,7 @@ bool pixelsHeldByLine(cairo_t* cr, const PathData& line, const PenSpec& pen, boo
 bool takeLineStrips(const PathData& line, const Matrix& transform, double offset, double reach,
                     double left, double right, std::size_t elements, LineStrips& out) {
   const KeptLineStrips& kept = keptLineStrips;
-  if (lineStripsFoundAgain || !kept.strips.nodes || kept.line != &line ||
+  if (LineStripsFoundAgain::active() || !kept.strips.nodes || kept.line != &line ||
       kept.verbs != line.verbs().size() || kept.points != line.points().size() ||
       !(kept.transform == transform) || kept.offset != offset || kept.reach != reach ||
       kept.left != left || kept.right != right ||
@@ -155,12 +150,6 @@ bool takeLineStrips(const PathData& line, const Matrix& transform, double offset
 
 void forgetLineStrips() { keptLineStrips = KeptLineStrips{}; }
 
-LineStripsFoundAgain::LineStripsFoundAgain() : m_before(lineStripsFoundAgain) {
-  lineStripsFoundAgain = true;
-}
-
-LineStripsFoundAgain::~LineStripsFoundAgain() { lineStripsFoundAgain = m_before; }
-
 const HeldPixels* LineAfterFill::held() {
   if (!m_asked) {
     m_asked = true;
@@ -168,14 +157,6 @@ const HeldPixels* LineAfterFill::held() {
   }
   return m_found ? &m_held : nullptr;
 }
-
-FillsUnderLinesWhole::FillsUnderLinesWhole() : m_before(fillsUnderLinesWhole) {
-  fillsUnderLinesWhole = true;
-}
-
-FillsUnderLinesWhole::~FillsUnderLinesWhole() { fillsUnderLinesWhole = m_before; }
-
-bool FillsUnderLinesWhole::active() { return fillsUnderLinesWhole; }
 
 }  // namespace cairopaint
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "ThreadSwitch.h"
 #include "platform/grphcs/GraphicsTypes.h"
 
 namespace grphcs {
@@ -59,16 +60,7 @@ void forgetLineStrips();
 
 /// While one lives on a thread, takeLineStrips takes nothing: the stroke finds the strips
 /// again. The tests draw both ways and compare every pixel.
-class LineStripsFoundAgain {
- public:
-  LineStripsFoundAgain();
-  ~LineStripsFoundAgain();
-  LineStripsFoundAgain(const LineStripsFoundAgain&) = delete;
-  LineStripsFoundAgain& operator=(const LineStripsFoundAgain&) = delete;
-
- private:
-  bool m_before;
-};
+using LineStripsFoundAgain = ThreadSwitch<struct LineStripsFoundAgainTag>;
 
 /// The line stroked right after a fill, whose held pixels (pixelsHeldByLine) are found when
 /// first asked for: most fills that a line follows are not drawn in pieces that could use them.
@@ -100,18 +92,7 @@ class LineAfterFill {
 /// While one lives on a thread, a long fill followed by the stroke of an opaque line there is
 /// filled whole, the pixels the line paints over included: the tests draw both ways and compare
 /// every pixel.
-class FillsUnderLinesWhole {
- public:
-  FillsUnderLinesWhole();
-  ~FillsUnderLinesWhole();
-  FillsUnderLinesWhole(const FillsUnderLinesWhole&) = delete;
-  FillsUnderLinesWhole& operator=(const FillsUnderLinesWhole&) = delete;
-  /// Whether one lives on this thread.
-  static bool active();
-
- private:
-  bool m_before;
-};
+using FillsUnderLinesWhole = ThreadSwitch<struct FillsUnderLinesWholeTag>;
 
 }  // namespace cairopaint
 

@@ -12,9 +12,6 @@ namespace cairopaint {
 
 namespace {
 
-/// Set while a RepeatedTripsKept lives on the thread.
-thread_local bool repeatedTripsKept = false;
-
 bool samePoint(const cairo_path_data_t& a, const cairo_path_data_t& b) {
   return a.point.x == b.point.x && a.point.y == b.point.y;
 }
@@ -64,7 +61,7 @@ bool appendShortened(const std::vector<const cairo_path_data_t*>& points,
 }  // namespace
 
 void leaveOutRepeatedTrips(cairo_t* cr) {
-  if (repeatedTripsKept || clipsByBoxes(cr)) return;
+  if (RepeatedTripsKept::active() || clipsByBoxes(cr)) return;
   cairo_path_t* path = cairo_copy_path(cr);
   if (path->status != CAIRO_STATUS_SUCCESS) {
     cairo_path_destroy(path);
@@ -103,10 +100,6 @@ void leaveOutRepeatedTrips(cairo_t* cr) {
   }
   cairo_path_destroy(path);
 }
-
-RepeatedTripsKept::RepeatedTripsKept() : m_before(repeatedTripsKept) { repeatedTripsKept = true; }
-
-RepeatedTripsKept::~RepeatedTripsKept() { repeatedTripsKept = m_before; }
 
 }  // namespace cairopaint
 

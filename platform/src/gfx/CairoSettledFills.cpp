@@ -11,9 +11,6 @@ namespace grphcs {
 
 namespace {
 
-/// Set while a FillsSettledByCairo lives on the thread.
-thread_local bool fillsSettledByCairo = false;
-
 constexpr uint64_t kEightBytes = 0x0101010101010101ull;
 
 }  // namespace
@@ -285,17 +282,5 @@ void SettledFills::forgetAll() {
   std::fill(m_settled.begin(), m_settled.end(), uint8_t{0});
   m_epoch = 1;
 }
-
-namespace cairopaint {
-
-FillsSettledByCairo::FillsSettledByCairo() : m_before(fillsSettledByCairo) {
-  fillsSettledByCairo = true;
-}
-
-FillsSettledByCairo::~FillsSettledByCairo() { fillsSettledByCairo = m_before; }
-
-bool FillsSettledByCairo::active() { return fillsSettledByCairo; }
-
-}  // namespace cairopaint
 
 }  // namespace grphcs

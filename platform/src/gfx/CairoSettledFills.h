@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CairoFillStamps.h"
+#include "ThreadSwitch.h"
 #include "platform/core/Geometry.h"
 #include "platform/grphcs/GraphicsTypes.h"
 
@@ -105,17 +106,7 @@ namespace cairopaint {
 
 /// While one lives on a thread, large translucent fills there are left to Cairo, not written
 /// through SettledFills: the tests draw both ways and compare every pixel.
-class FillsSettledByCairo {
- public:
-  FillsSettledByCairo();
-  ~FillsSettledByCairo();
-  FillsSettledByCairo(const FillsSettledByCairo&) = delete;
-  FillsSettledByCairo& operator=(const FillsSettledByCairo&) = delete;
-  static bool active();
-
- private:
-  bool m_before;
-};
+using FillsSettledByCairo = ThreadSwitch<struct FillsSettledByCairoTag>;
 
 }  // namespace cairopaint
 

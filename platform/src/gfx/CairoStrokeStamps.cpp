@@ -15,9 +15,6 @@ namespace grphcs {
 
 namespace {
 
-/// Set while a StrokesByCairo lives on the thread.
-thread_local bool strokesByCairo = false;
-
 /// The widest pen stamped; the margin holds its mitres (half the target's limit of ten widths)
 /// and smoothing.
 constexpr float kMaxWidth = 4.0f;
@@ -256,13 +253,5 @@ void StampedStrokeBlends::write(unsigned char* data, int stride, const FillStamp
     pixel = lanes::layOver(colour.scaled[rim.coverage], colour.rest[rim.coverage], pixel);
   }
 }
-
-namespace cairopaint {
-
-StrokesByCairo::StrokesByCairo() : m_before(strokesByCairo) { strokesByCairo = true; }
-StrokesByCairo::~StrokesByCairo() { strokesByCairo = m_before; }
-bool StrokesByCairo::active() { return strokesByCairo; }
-
-}  // namespace cairopaint
 
 }  // namespace grphcs

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "CairoFillStamps.h"
+#include "ThreadSwitch.h"
 #include "platform/core/Geometry.h"
 
 namespace grphcs {
@@ -93,17 +94,7 @@ namespace cairopaint {
 
 /// While one lives on a thread, strokes there are left to Cairo, not written through stroke
 /// stamps: the tests draw both ways and compare every pixel.
-class StrokesByCairo {
- public:
-  StrokesByCairo();
-  ~StrokesByCairo();
-  StrokesByCairo(const StrokesByCairo&) = delete;
-  StrokesByCairo& operator=(const StrokesByCairo&) = delete;
-  static bool active();
-
- private:
-  bool m_before;
-};
+using StrokesByCairo = ThreadSwitch<struct StrokesByCairoTag>;
 
 }  // namespace cairopaint
 

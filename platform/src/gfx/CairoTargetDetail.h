@@ -25,6 +25,7 @@
 #include "CairoTranslucentStamps.h"
 #include "PathData.h"
 #include "StateTracker.h"
+#include "ThreadSwitch.h"
 #include "platform/grphcs/DrawOperations.h"
 
 namespace grphcs {
@@ -178,106 +179,34 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
             bool checksPieces = false);
 /// While one lives on a thread, long strokes of sloped segments there are stroked whole in
 /// their strips, not in bands of rows: the tests draw both ways and compare every pixel.
-class StrokesInWholeStrips {
- public:
-  StrokesInWholeStrips();
-  ~StrokesInWholeStrips();
-  StrokesInWholeStrips(const StrokesInWholeStrips&) = delete;
-  StrokesInWholeStrips& operator=(const StrokesInWholeStrips&) = delete;
-
- private:
-  bool m_before;
-};
+using StrokesInWholeStrips = ThreadSwitch<struct StrokesInWholeStripsTag>;
 /// While one lives on a thread, the pieces of long strokes find the pixels their segments hold
 /// wholly cell by cell of every band, rows held already and boxes held wholly included, and
 /// add every segment: the tests draw both ways and compare every pixel.
-class PieceCoverCellByCell {
- public:
-  PieceCoverCellByCell();
-  ~PieceCoverCellByCell();
-  PieceCoverCellByCell(const PieceCoverCellByCell&) = delete;
-  PieceCoverCellByCell& operator=(const PieceCoverCellByCell&) = delete;
-
- private:
-  bool m_before;
-};
+using PieceCoverCellByCell = ThreadSwitch<struct PieceCoverCellByCellTag>;
 /// While one lives on a thread, the pieces of long strokes there leave out only the segments
 /// whose reach box falls on pixels held wholly, not also those whose reach along the segment
 /// does: the tests draw both ways and compare every pixel.
-class PieceCoverByReachBoxes {
- public:
-  PieceCoverByReachBoxes();
-  ~PieceCoverByReachBoxes();
-  PieceCoverByReachBoxes(const PieceCoverByReachBoxes&) = delete;
-  PieceCoverByReachBoxes& operator=(const PieceCoverByReachBoxes&) = delete;
-
- private:
-  bool m_before;
-};
+using PieceCoverByReachBoxes = ThreadSwitch<struct PieceCoverByReachBoxesTag>;
 /// While one lives on a thread, the pieces of long strokes there leave out by their reach along
 /// them only the segments that fall on pixels held wholly, not also those that fall on cells
 /// covered in pixels held in part: the tests draw both ways and compare every pixel.
-class PieceCoverByWholePixels {
- public:
-  PieceCoverByWholePixels();
-  ~PieceCoverByWholePixels();
-  PieceCoverByWholePixels(const PieceCoverByWholePixels&) = delete;
-  PieceCoverByWholePixels& operator=(const PieceCoverByWholePixels&) = delete;
-
- private:
-  bool m_before;
-};
+using PieceCoverByWholePixels = ThreadSwitch<struct PieceCoverByWholePixelsTag>;
 /// While one lives on a thread, the pieces along a curved clip there stroke the segments they
 /// keep whole, not band by band of their rows: the tests draw both ways and compare every pixel.
-class PiecesKeptStrokedWhole {
- public:
-  PiecesKeptStrokedWhole();
-  ~PiecesKeptStrokedWhole();
-  PiecesKeptStrokedWhole(const PiecesKeptStrokedWhole&) = delete;
-  PiecesKeptStrokedWhole& operator=(const PiecesKeptStrokedWhole&) = delete;
-
- private:
-  bool m_before;
-};
+using PiecesKeptStrokedWhole = ThreadSwitch<struct PiecesKeptStrokedWholeTag>;
 /// While one lives on a thread, the bands of those pieces find their covers from all the
 /// segments they stroke, not from those that made the piece's cover alone: the tests draw both
 /// ways and compare every pixel.
-class BandCoversFoundAnew {
- public:
-  BandCoversFoundAnew();
-  ~BandCoversFoundAnew();
-  BandCoversFoundAnew(const BandCoversFoundAnew&) = delete;
-  BandCoversFoundAnew& operator=(const BandCoversFoundAnew&) = delete;
-
- private:
-  bool m_before;
-};
+using BandCoversFoundAnew = ThreadSwitch<struct BandCoversFoundAnewTag>;
 /// While one lives on a thread, the strips of a long stroke there leave out the risers inside a
 /// column run by the reach of every segment (a square cap's corner around each end), not by
 /// uprightReachOf: the tests draw both ways and compare every pixel.
-class ReachOfUprightsByCorners {
- public:
-  ReachOfUprightsByCorners();
-  ~ReachOfUprightsByCorners();
-  ReachOfUprightsByCorners(const ReachOfUprightsByCorners&) = delete;
-  ReachOfUprightsByCorners& operator=(const ReachOfUprightsByCorners&) = delete;
-
- private:
-  bool m_before;
-};
+using ReachOfUprightsByCorners = ThreadSwitch<struct ReachOfUprightsByCornersTag>;
 /// While one lives on a thread, the strips of a long closed outline's stroke there keep the
 /// segments that the cover with margins on every side keeps, not the fewer that a cover held to
 /// the sides of whole pixels leaves: the tests draw both ways and compare every pixel.
-class StrokesUnderMarginsAlone {
- public:
-  StrokesUnderMarginsAlone();
-  ~StrokesUnderMarginsAlone();
-  StrokesUnderMarginsAlone(const StrokesUnderMarginsAlone&) = delete;
-  StrokesUnderMarginsAlone& operator=(const StrokesUnderMarginsAlone&) = delete;
-
- private:
-  bool m_before;
-};
+using StrokesUnderMarginsAlone = ThreadSwitch<struct StrokesUnderMarginsAloneTag>;
 void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient,
                   const Matrix& matrix, const Matrix& transform);
 
@@ -522,16 +451,7 @@ const FramePieces* keptFramePieces(const PathData& path, const Matrix& transform
                                    double reach, std::size_t elements, const ClipCells& cells);
 /// While one lives on a thread, a frame's stroke there finds its nodes and pieces' segments
 /// again, not taking its fill's: the tests draw both ways and compare every pixel.
-class FramePiecesFoundAgain {
- public:
-  FramePiecesFoundAgain();
-  ~FramePiecesFoundAgain();
-  FramePiecesFoundAgain(const FramePiecesFoundAgain&) = delete;
-  FramePiecesFoundAgain& operator=(const FramePiecesFoundAgain&) = delete;
-
- private:
-  bool m_before;
-};
+using FramePiecesFoundAgain = ThreadSwitch<struct FramePiecesFoundAgainTag>;
 
 /// By piece of the cells, the segments of a polyline (by the verb that ends each) whose stroke,
 /// reaching `reach` beyond them, can reach the piece: piece k's are segments[starts[k]] up to
@@ -579,29 +499,11 @@ bool insideCurvedClip(cairo_t* cr, CairoTargetDetail& detail, const std::vector<
 
 /// While one lives on a thread, small fills under a curved clip there are left to Cairo, not
 /// stamped: the tests draw both ways and compare every pixel.
-class FillsUnderCurvedClipsByCairo {
- public:
-  FillsUnderCurvedClipsByCairo();
-  ~FillsUnderCurvedClipsByCairo();
-  FillsUnderCurvedClipsByCairo(const FillsUnderCurvedClipsByCairo&) = delete;
-  FillsUnderCurvedClipsByCairo& operator=(const FillsUnderCurvedClipsByCairo&) = delete;
-
- private:
-  bool m_before;
-};
+using FillsUnderCurvedClipsByCairo = ThreadSwitch<struct FillsUnderCurvedClipsByCairoTag>;
 
 /// While one lives on a thread, fills under a frame there draw every piece whole, the pixels
 /// the frame paints over included: the tests draw both ways and compare every pixel.
-class FillsUnderFramesWhole {
- public:
-  FillsUnderFramesWhole();
-  ~FillsUnderFramesWhole();
-  FillsUnderFramesWhole(const FillsUnderFramesWhole&) = delete;
-  FillsUnderFramesWhole& operator=(const FillsUnderFramesWhole&) = delete;
-
- private:
-  bool m_before;
-};
+using FillsUnderFramesWhole = ThreadSwitch<struct FillsUnderFramesWholeTag>;
 
 /// Where Cairo would intersect a stroke's outline with the clip in force (a curved clip's,
 /// not one of boxes), shortens each stretch of the current path (built in device space) that
@@ -614,16 +516,7 @@ void leaveOutRepeatedTrips(cairo_t* cr);
 
 /// While one lives on a thread, strokes there keep every trip back and forth: the tests draw
 /// both ways and compare every pixel.
-class RepeatedTripsKept {
- public:
-  RepeatedTripsKept();
-  ~RepeatedTripsKept();
-  RepeatedTripsKept(const RepeatedTripsKept&) = delete;
-  RepeatedTripsKept& operator=(const RepeatedTripsKept&) = delete;
-
- private:
-  bool m_before;
-};
+using RepeatedTripsKept = ThreadSwitch<struct RepeatedTripsKeptTag>;
 
 }  // namespace cairopaint
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CairoFillStamps.h"
+#include "ThreadSwitch.h"
 #include "platform/core/Geometry.h"
 
 namespace grphcs {
@@ -131,17 +132,7 @@ namespace cairopaint {
 
 /// While one lives on a thread, translucent stamps there are written forwards only, not through
 /// TranslucentStamps::writeBackwards: the tests draw both ways and compare every pixel.
-class TranslucentStampsForwards {
- public:
-  TranslucentStampsForwards();
-  ~TranslucentStampsForwards();
-  TranslucentStampsForwards(const TranslucentStampsForwards&) = delete;
-  TranslucentStampsForwards& operator=(const TranslucentStampsForwards&) = delete;
-  static bool active();
-
- private:
-  bool m_before;
-};
+using TranslucentStampsForwards = ThreadSwitch<struct TranslucentStampsForwardsTag>;
 
 }  // namespace cairopaint
 

@@ -19,9 +19,6 @@ constexpr std::size_t kMostKept = std::size_t{1} << 21;
 /// A pixel's kept blends are first tried for making one pixel of any when they are this many.
 constexpr uint32_t kFirstOneTest = 16;
 
-/// Set while a TranslucentStampsForwards lives on the thread.
-thread_local bool forwardsOnly = false;
-
 }  // namespace
 
 [[gnu::always_inline]] inline uint32_t TranslucentStamps::blendKept(const Powers& powers,
@@ -207,15 +204,5 @@ bool TranslucentStamps::writeBackwards(unsigned char* data, int stride, core::Si
   m_writtenBackwards += static_cast<int64_t>(placed.size());
   return true;
 }
-
-namespace cairopaint {
-
-TranslucentStampsForwards::TranslucentStampsForwards() : m_before(forwardsOnly) {
-  forwardsOnly = true;
-}
-TranslucentStampsForwards::~TranslucentStampsForwards() { forwardsOnly = m_before; }
-bool TranslucentStampsForwards::active() { return forwardsOnly; }
-
-}  // namespace cairopaint
 
 }  // namespace grphcs
