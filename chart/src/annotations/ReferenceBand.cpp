@@ -92,21 +92,11 @@ static_assert(std::size(ReferenceBand::kProperties) == ReferenceBand::kPropertyC
 
 ScriptTables ReferenceBand::typeTables() { return ScriptTables{kProperties, {}}; }
 
-ReferenceBand::ReferenceBand() : ReferenceItemBase(typeTables(), kLabelTextRow) {}
+ReferenceBand::ReferenceBand()
+    : ReferenceItemKind(typeTables(), kLabelTextRow, ids::kCATID_ReferenceBandExtension,
+                        ids::kIID_ReferenceBandExtension) {}
 
 ReferenceBand::~ReferenceBand() = default;
-
-HRESULT ReferenceBand::finalConstruct() {
-  finishConstruction(asUnknown(), ids::kCATID_ReferenceBandExtension,
-                     ids::kIID_ReferenceBandExtension, static_cast<IReferenceBand*>(this));
-  return S_OK;
-}
-
-void ReferenceBand::finalRelease() { releaseParts(); }
-
-HRESULT ReferenceBand::internalQueryInterface(const IID& iid, void** out) {
-  return queryExtension(ObjectRoot<ReferenceBand>::internalQueryInterface(iid, out), iid, out);
-}
 
 void ReferenceBand::copyFrom(IUnknown* other) {
   com::ComPtr<IReferenceBand> source = com::queryInterface<IReferenceBand>(other);
@@ -115,23 +105,15 @@ void ReferenceBand::copyFrom(IUnknown* other) {
   setBeginIsPoint(source->beginIsPoint());
   setEnd(core::GenericValue(source->end()));
   setEndIsPoint(source->endIsPoint());
-  setPosition(source->position());
   setDisplayAreaBegin(source->displayAreaBegin());
   setDisplayAreaEnd(source->displayAreaEnd());
-  setLabelText(source->labelText());
-  setToolTip(source->toolTip());
-  setLabelArea(source->labelArea());
-  setColor(source->color());
-  setSemitransparency(source->semitransparency());
   setBorder(source->border());
   setBorderColor(source->borderColor());
   setBorderSemitransparency(source->borderSemitransparency());
-  setDetails(source->details());
+  copySharedFrom(*source);
 }
 
 tql::WString ReferenceBand::valueText() { return beginText() + u" - " + endText(); }
-
-bool ReferenceBand::isDefault() { return equalsNewItem<ReferenceBand>(); }
 
 int32_t ReferenceBand::dragCode(int32_t code) {
   IChart* chart = owner() ? owner()->chart() : nullptr;
@@ -141,30 +123,30 @@ int32_t ReferenceBand::dragCode(int32_t code) {
 }
 
 void ReferenceBand::setDisplayAreaBegin(const core::Numeric& value) {
-  m_fields.displayAreaBegin = clampedFraction(value);
+  storedFields().displayAreaBegin = clampedFraction(value);
 }
 
 void ReferenceBand::setDisplayAreaEnd(const core::Numeric& value) {
-  m_fields.displayAreaEnd = clampedFraction(value);
+  storedFields().displayAreaEnd = clampedFraction(value);
 }
 
 core::Color ReferenceBand::effectiveColor() {
-  if (!m_fields.color.isAutomatic()) return m_fields.color;
+  if (!fields().color.isAutomatic()) return fields().color;
   core::Color assigned;
   if (owner() && owner()->bandColor(this, assigned)) return assigned;
-  return m_fields.color;
+  return fields().color;
 }
 
 core::Color ReferenceBand::effectiveBorderColor() {
-  return m_fields.borderColor.isAutomatic() ? core::Color() : m_fields.borderColor;
+  return fields().borderColor.isAutomatic() ? core::Color() : fields().borderColor;
 }
 
 bool ReferenceBand::borderSemitransparencyPercent(double& out) {
-  if (m_fields.borderSemitransparency.isNumeric()) {
-    out = m_fields.borderSemitransparency.getNumeric().toDouble();
+  if (fields().borderSemitransparency.isNumeric()) {
+    out = fields().borderSemitransparency.getNumeric().toDouble();
     return true;
   }
-  if (m_fields.borderSemitransparency.isUndefined()) out = 70.0;
+  if (fields().borderSemitransparency.isUndefined()) out = 70.0;
   return false;
 }
 
@@ -181,38 +163,30 @@ HRESULT ReferenceBand::getClassID(CLSID* out) {
 
 HRESULT ReferenceBand::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
-    writeValueItem(*storage, m_fields.begin);
-    stream.put(m_fields.beginIsPoint);
-    writeValueItem(*storage, m_fields.end);
-    stream.put(m_fields.endIsPoint);
-    m_fields.labelText.serialize(stream);
-    m_fields.toolTip.serialize(stream);
-    writeLabelAreaItem(*storage);
-    core::to_stream(stream, m_fields.color);
-    writePercentItem(stream, m_fields.semitransparency);
-    core::to_stream(stream, m_fields.border);
-    core::to_stream(stream, m_fields.borderColor);
-    writePercentItem(stream, m_fields.borderSemitransparency);
-    writeValueItem(*storage, m_fields.details);
-    stream.put(m_fields.position);
-    stream.put(m_fields.displayAreaBegin);
-    stream.put(m_fields.displayAreaEnd);
+    writeValueItem(*storage, fields().begin);
+    stream.put(fields().beginIsPoint);
+    writeValueItem(*storage, fields().end);
+    stream.put(fields().endIsPoint);
+    writeLabelAndFill(*storage, stream);
+    core::to_stream(stream, fields().border);
+    core::to_stream(stream, fields().borderColor);
+    writePercentItem(stream, fields().borderSemitransparency);
+    writeValueItem(*storage, fields().details);
+    stream.put(fields().position);
+    stream.put(fields().displayAreaBegin);
+    stream.put(fields().displayAreaEnd);
   });
 }
 
 HRESULT ReferenceBand::load(core::IInPersistenceStorage* storage) {
   return loadFieldsAndLabelArea(
-      storage, m_fields,
+      storage, storedFields(),
       [&](core::ListInStream& stream, ReferenceBandFields& fields, LabelAreaSettings& labelArea) {
         fields.begin = readValueItem(*storage);
         fields.beginIsPoint = stream.getBool();
         fields.end = readValueItem(*storage);
         fields.endIsPoint = stream.getBool();
-        fields.labelText.deserialize(stream);
-        fields.toolTip.deserialize(stream);
-        ChartLabelAreaObject::readList(stream, labelArea);
-        core::from_stream(stream, fields.color);
-        fields.semitransparency = readPercentItem(stream);
+        readLabelAndFill(stream, fields, labelArea);
         core::from_stream(stream, fields.border);
         core::from_stream(stream, fields.borderColor);
         fields.borderSemitransparency = readPercentItem(stream);
@@ -223,10 +197,6 @@ HRESULT ReferenceBand::load(core::IInPersistenceStorage* storage) {
       });
 }
 
-com::ComPtr<IUnknown> ReferenceBand::copy() {
-  return copyOfItem<ReferenceBand>(static_cast<IReferenceBand*>(this));
-}
-
 bool ReferenceBand::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
   com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(other);
   if (!band) return false;
@@ -234,30 +204,26 @@ bool ReferenceBand::isEqualTo(IUnknown* other, IUnknown* comparer, const core::L
   auto sameColor = [&](const core::Color& mine, const core::Color& theirs) {
     return styles ? styles->equalColors(mine, theirs) : mine == theirs;
   };
-  if (!m_fields.begin.equals(band->begin()) || !m_fields.end.equals(band->end())) return false;
-  if (m_fields.position != band->position()) return false;
-  if (!m_fields.labelText.compareExt(band->labelText(), keys)) return false;
-  if (!m_fields.toolTip.compareExt(band->toolTip(), keys)) return false;
-  if (!m_fields.semitransparency.equals(band->semitransparency())) return false;
-  if (!m_fields.borderSemitransparency.equals(band->borderSemitransparency())) return false;
-  if (!m_fields.details.equals(band->details())) return false;
-  if (core::Numeric::compare(m_fields.displayAreaBegin, band->displayAreaBegin()) != 0)
+  if (!fields().begin.equals(band->begin()) || !fields().end.equals(band->end())) return false;
+  if (!sameSharedFields(*band, keys)) return false;
+  if (!fields().borderSemitransparency.equals(band->borderSemitransparency())) return false;
+  if (core::Numeric::compare(fields().displayAreaBegin, band->displayAreaBegin()) != 0)
     return false;
-  if (core::Numeric::compare(m_fields.displayAreaEnd, band->displayAreaEnd()) != 0) return false;
-  if (!(styles ? styles->equalLines(m_fields.border, band->border())
-               : m_fields.border == band->border()))
+  if (core::Numeric::compare(fields().displayAreaEnd, band->displayAreaEnd()) != 0) return false;
+  if (!(styles ? styles->equalLines(fields().border, band->border())
+               : fields().border == band->border()))
     return false;
-  if (!sameColor(m_fields.color, band->color()) ||
-      !sameColor(m_fields.borderColor, band->borderColor()))
+  if (!sameColor(fields().color, band->color()) ||
+      !sameColor(fields().borderColor, band->borderColor()))
     return false;
   return sameLabelArea(band->labelArea(), comparer, keys);
 }
 
 bool ReferenceBand::getEndProperty(int32_t row, core::GenericValue& value) {
   if (row == kBeginRow)
-    readPointValue(m_fields.begin, m_fields.beginIsPoint, value);
+    readPointValue(fields().begin, fields().beginIsPoint, value);
   else
-    readPointValue(m_fields.end, m_fields.endIsPoint, value);
+    readPointValue(fields().end, fields().endIsPoint, value);
   return true;
 }
 
@@ -266,51 +232,52 @@ bool ReferenceBand::setEndProperty(int32_t row, const core::GenericValue& value)
   bool isPoint = false;
   acceptPointValue(value, stored, isPoint);
   if (row == kBeginRow) {
-    m_fields.begin = stored;
-    m_fields.beginIsPoint = isPoint;
+    storedFields().begin = stored;
+    storedFields().beginIsPoint = isPoint;
   } else {
-    m_fields.end = stored;
-    m_fields.endIsPoint = isPoint;
+    storedFields().end = stored;
+    storedFields().endIsPoint = isPoint;
   }
   return reportScriptChange();
 }
 
 bool ReferenceBand::getColorProperty(int32_t row, core::GenericValue& value) {
-  putColorValue(value, row == kColorRow ? m_fields.color : m_fields.borderColor);
+  putColorValue(value, row == kColorRow ? fields().color : fields().borderColor);
   return true;
 }
 
 bool ReferenceBand::setColorProperty(int32_t row, const core::GenericValue& value) {
-  (row == kColorRow ? m_fields.color : m_fields.borderColor) = colorOf(value);
+  (row == kColorRow ? storedFields().color : storedFields().borderColor) = colorOf(value);
   return reportScriptChange();
 }
 
 bool ReferenceBand::getPercentProperty(int32_t row, core::GenericValue& value) {
-  value.assign(row == kSemitransparencyRow ? m_fields.semitransparency
-                                           : m_fields.borderSemitransparency);
+  value.assign(row == kSemitransparencyRow ? fields().semitransparency
+                                           : fields().borderSemitransparency);
   return true;
 }
 
 bool ReferenceBand::setPercentProperty(int32_t row, const core::GenericValue& value) {
-  (row == kSemitransparencyRow ? m_fields.semitransparency : m_fields.borderSemitransparency) =
-      percentOf(value);
+  core::Value& percent = row == kSemitransparencyRow ? storedFields().semitransparency
+                                                     : storedFields().borderSemitransparency;
+  percent = percentOf(value);
   return reportScriptChange();
 }
 
 bool ReferenceBand::getBorderProperty(int32_t, core::GenericValue& value) {
-  value.assign(newLineValue(m_fields.border));
+  value.assign(newLineValue(fields().border));
   return true;
 }
 
 bool ReferenceBand::setBorderProperty(int32_t, const core::GenericValue& value) {
   core::KyLine line;
   if (!lineOf(value, line)) throw core::property_type_mismatch();
-  m_fields.border = line;
+  storedFields().border = line;
   return reportScriptChange();
 }
 
 bool ReferenceBand::getDisplayAreaProperty(int32_t row, core::GenericValue& value) {
-  value.assign(row == kDisplayAreaBeginRow ? m_fields.displayAreaBegin : m_fields.displayAreaEnd);
+  value.assign(row == kDisplayAreaBeginRow ? fields().displayAreaBegin : fields().displayAreaEnd);
   return true;
 }
 
@@ -324,12 +291,12 @@ bool ReferenceBand::setDisplayAreaProperty(int32_t row, const core::GenericValue
 }
 
 bool ReferenceBand::getPositionProperty(int32_t, core::GenericValue& value) {
-  putEnumValue(value, ids::kCLSID_ChartReferenceBandBorderPositionManager, m_fields.position);
+  putEnumValue(value, ids::kCLSID_ChartReferenceBandBorderPositionManager, fields().position);
   return true;
 }
 
 bool ReferenceBand::setPositionProperty(int32_t, const core::GenericValue& value) {
-  m_fields.position = enumItemOf(value, ids::kTYPE_ChartReferenceBandBorderPosition);
+  storedFields().position = enumItemOf(value, ids::kTYPE_ChartReferenceBandBorderPosition);
   return reportScriptChange();
 }
 

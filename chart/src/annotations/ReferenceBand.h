@@ -4,7 +4,7 @@
 // "ChartReferenceBand" and a persistent object.
 #include <cstdint>
 
-#include "annotations/ReferenceItemBase.h"
+#include "annotations/ReferenceItemKind.h"
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/ListStream.h"
 #include "platform/xmob/XmobInterfaces.h"
@@ -39,9 +39,7 @@ struct ReferenceBandFields {
 /// borderSemitransparency (flag and number), details, position, displayAreaBegin,
 /// displayAreaEnd; the display area is stored as read. What a newer writer appends is skipped,
 /// and a damaged list leaves the band as it was.
-class ReferenceBand : public com::ObjectRoot<ReferenceBand>,
-                      public ReferenceItemBase,
-                      public IReferenceBand {
+class ReferenceBand : public ReferenceItemKind<ReferenceBand, IReferenceBand, ReferenceBandFields> {
  public:
   static constexpr com::InterfaceEntry<ReferenceBand> kInterfaceMap[] = {
       com::entry<ReferenceBand, IReferenceBand>(),
@@ -62,92 +60,52 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>,
   ReferenceBand();
   ~ReferenceBand();
 
-  HRESULT finalConstruct();
-  void finalRelease();
-  /// The map, then the extension for ids the band does not answer.
-  HRESULT internalQueryInterface(const IID& iid, void** out);
-
-  const ReferenceBandFields& fields() const { return m_fields; }
-
   // IReferenceItem
   void copyFrom(IUnknown* other) override;
   tql::WString valueText() override;
-  bool isDefault() override;
   /// In a gauge chart 4 becomes 3; otherwise 0, 2, 3 and 4 become 5; other codes stay.
   int32_t dragCode(int32_t code) override;
 
-  // IReferenceBand
-  const core::Value& begin() override { return m_fields.begin; }
-  void setBegin(const core::GenericValue& value) override { m_fields.begin = value; }
-  bool beginIsPoint() override { return m_fields.beginIsPoint; }
-  void setBeginIsPoint(bool isPoint) override { m_fields.beginIsPoint = isPoint; }
+  // IReferenceBand (the slots both kinds answer alike are ReferenceItemKind's)
+  const core::Value& begin() override { return fields().begin; }
+  void setBegin(const core::GenericValue& value) override { storedFields().begin = value; }
+  bool beginIsPoint() override { return fields().beginIsPoint; }
+  void setBeginIsPoint(bool isPoint) override { storedFields().beginIsPoint = isPoint; }
   tql::WString beginText() override {
-    return formatValueText(m_fields.begin, m_fields.beginIsPoint);
+    return formatValueText(fields().begin, fields().beginIsPoint);
   }
-  const core::Value& end() override { return m_fields.end; }
-  void setEnd(const core::GenericValue& value) override { m_fields.end = value; }
-  bool endIsPoint() override { return m_fields.endIsPoint; }
-  void setEndIsPoint(bool isPoint) override { m_fields.endIsPoint = isPoint; }
-  tql::WString endText() override { return formatValueText(m_fields.end, m_fields.endIsPoint); }
-  int32_t position() override { return m_fields.position; }
-  void setPosition(int32_t position) override { m_fields.position = position; }
-  const core::Numeric& displayAreaBegin() override { return m_fields.displayAreaBegin; }
+  const core::Value& end() override { return fields().end; }
+  void setEnd(const core::GenericValue& value) override { storedFields().end = value; }
+  bool endIsPoint() override { return fields().endIsPoint; }
+  void setEndIsPoint(bool isPoint) override { storedFields().endIsPoint = isPoint; }
+  tql::WString endText() override { return formatValueText(fields().end, fields().endIsPoint); }
+  const core::Numeric& displayAreaBegin() override { return fields().displayAreaBegin; }
   void setDisplayAreaBegin(const core::Numeric& value) override;
-  const core::Numeric& displayAreaEnd() override { return m_fields.displayAreaEnd; }
+  const core::Numeric& displayAreaEnd() override { return fields().displayAreaEnd; }
   void setDisplayAreaEnd(const core::Numeric& value) override;
-  const core::LocalWString& labelText() override { return m_fields.labelText; }
-  void setLabelText(const core::LocalWString& text) override { m_fields.labelText = text; }
-  tql::WString labelTextInLanguage() override { return inOwnerLanguage(m_fields.labelText); }
-  void setLabelTextInLanguage(const tql::WString& text) override {
-    storeInOwnerLanguage(m_fields.labelText, text);
-  }
-  const core::LocalWString& toolTip() override { return m_fields.toolTip; }
-  void setToolTip(const core::LocalWString& text) override { m_fields.toolTip = text; }
-  tql::WString toolTipInLanguage() override { return inOwnerLanguage(m_fields.toolTip); }
-  void setToolTipInLanguage(const tql::WString& text) override {
-    storeInOwnerLanguage(m_fields.toolTip, text);
-  }
-  IChartLabelArea* labelArea() override { return labelAreaObject(); }
-  void setLabelArea(IChartLabelArea* area) override { copyLabelAreaFrom(area); }
-  const core::Color& color() override { return m_fields.color; }
-  void setColor(const core::Color& color) override { m_fields.color = color; }
   core::Color effectiveColor() override;
-  double semitransparencyPercent() override { return percentOrDefault(m_fields.semitransparency); }
-  const core::Value& semitransparency() override { return m_fields.semitransparency; }
-  void setSemitransparency(const core::Value& value) override { m_fields.semitransparency = value; }
-  const core::KyLine& border() override { return m_fields.border; }
-  void setBorder(const core::KyLine& line) override { m_fields.border = line; }
-  const core::Color& borderColor() override { return m_fields.borderColor; }
-  void setBorderColor(const core::Color& color) override { m_fields.borderColor = color; }
+  const core::KyLine& border() override { return fields().border; }
+  void setBorder(const core::KyLine& line) override { storedFields().border = line; }
+  const core::Color& borderColor() override { return fields().borderColor; }
+  void setBorderColor(const core::Color& color) override { storedFields().borderColor = color; }
   core::Color effectiveBorderColor() override;
   bool borderSemitransparencyPercent(double& out) override;
-  const core::Value& borderSemitransparency() override { return m_fields.borderSemitransparency; }
+  const core::Value& borderSemitransparency() override { return fields().borderSemitransparency; }
   void setBorderSemitransparency(const core::Value& value) override {
-    m_fields.borderSemitransparency = value;
+    storedFields().borderSemitransparency = value;
   }
-  const core::Value& details() override { return m_fields.details; }
-  void setDetails(const core::Value& value) override { m_fields.details = value; }
-  tql::WString toolTipText() override { return toolTipOrLabelText(); }
-  void setMarkText(const tql::WString& text) override { storeMarkText(text); }
-  const tql::WString& markText() override { return storedMarkText(); }
-  void setLanguageContext(xmob::IXmobFactory* context) override { storeLanguageContext(context); }
-  com::ComPtr<xmob::IXmobFactory> languageContext() override { return resolveLanguageContext(); }
 
   // LabelAreaOwner: the band's own fill colour, unless it is automatic.
   bool defaultBackColor(core::Color& color) override;
   bool defaultBorderColor(core::Color& color) override;
 
-  // core::IValue and core::IContextExt: the label text in the owner's language.
+  // core::IValue (getString, the label text, is ReferenceItemKind's)
   CLSID getTypeCLSID() override { return ids::kTYPE_ChartReferenceBand; }
-  tql::WString getString() override { return labelTextIn(nullptr); }
 
   // core::PersistentObject
   HRESULT getClassID(CLSID* out) override;
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;
-
-  // core::ValueCopy: a new free band with the same settings.
-  com::ComPtr<IUnknown> copy() override;
 
   // ValueComparison: begin, end, position, texts (by keys), both semitransparencies, details,
   // display area, border, both colours (by the comparer's StyleComparer when given) and the
@@ -167,14 +125,6 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>,
   bool setDisplayAreaProperty(int32_t row, const core::GenericValue& value);
   bool getPositionProperty(int32_t row, core::GenericValue& value);
   bool setPositionProperty(int32_t row, const core::GenericValue& value);
-
- protected:
-  core::LocalWString& labelTextOf() override { return m_fields.labelText; }
-  core::LocalWString& toolTipOf() override { return m_fields.toolTip; }
-  core::Value& detailsOf() override { return m_fields.details; }
-
- private:
-  ReferenceBandFields m_fields;
 };
 
 /// The creator of the band class (plain or aggregated).

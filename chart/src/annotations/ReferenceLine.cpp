@@ -58,48 +58,30 @@ static_assert(std::size(ReferenceLine::kProperties) == ReferenceLine::kPropertyC
 
 ScriptTables ReferenceLine::typeTables() { return ScriptTables{kProperties, {}}; }
 
-ReferenceLine::ReferenceLine() : ReferenceItemBase(typeTables(), kLabelTextRow) {}
+ReferenceLine::ReferenceLine()
+    : ReferenceItemKind(typeTables(), kLabelTextRow, ids::kCATID_ReferenceLineExtension,
+                        ids::kIID_ReferenceLineExtension) {}
 
 ReferenceLine::~ReferenceLine() = default;
-
-HRESULT ReferenceLine::finalConstruct() {
-  finishConstruction(asUnknown(), ids::kCATID_ReferenceLineExtension,
-                     ids::kIID_ReferenceLineExtension, static_cast<IReferenceLine*>(this));
-  return S_OK;
-}
-
-void ReferenceLine::finalRelease() { releaseParts(); }
-
-HRESULT ReferenceLine::internalQueryInterface(const IID& iid, void** out) {
-  return queryExtension(ObjectRoot<ReferenceLine>::internalQueryInterface(iid, out), iid, out);
-}
 
 void ReferenceLine::copyFrom(IUnknown* other) {
   com::ComPtr<IReferenceLine> source = com::queryInterface<IReferenceLine>(other);
   if (!source || source.get() == static_cast<IReferenceLine*>(this)) return;
   setValue(core::GenericValue(source->value()));
   setValueIsPoint(source->valueIsPoint());
-  setPosition(source->position());
-  setLabelText(source->labelText());
-  setToolTip(source->toolTip());
-  setLabelArea(source->labelArea());
   setLine(source->line());
-  setColor(source->color());
-  setSemitransparency(source->semitransparency());
-  setDetails(source->details());
+  copySharedFrom(*source);
 }
 
 tql::WString ReferenceLine::valueText() {
-  return formatValueText(m_fields.value, m_fields.valueIsPoint);
+  return formatValueText(fields().value, fields().valueIsPoint);
 }
-
-bool ReferenceLine::isDefault() { return equalsNewItem<ReferenceLine>(); }
 
 int32_t ReferenceLine::dragCode(int32_t code) { return referenceLineLabelLocation(code, false); }
 
 core::Color ReferenceLine::effectiveColor() {
   // An automatic line colour has no palette to come from: the default colour stands.
-  return m_fields.color.isAutomatic() ? core::Color() : m_fields.color;
+  return fields().color.isAutomatic() ? core::Color() : fields().color;
 }
 
 HRESULT ReferenceLine::getClassID(CLSID* out) {
@@ -108,60 +90,44 @@ HRESULT ReferenceLine::getClassID(CLSID* out) {
 
 HRESULT ReferenceLine::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
-    writeValueItem(*storage, m_fields.value);
-    stream.put(m_fields.valueIsPoint);
-    m_fields.labelText.serialize(stream);
-    m_fields.toolTip.serialize(stream);
-    writeLabelAreaItem(*storage);
-    core::to_stream(stream, m_fields.color);
-    writePercentItem(stream, m_fields.semitransparency);
-    core::to_stream(stream, m_fields.line);
-    writeValueItem(*storage, m_fields.details);
-    stream.put(m_fields.position);
+    writeValueItem(*storage, fields().value);
+    stream.put(fields().valueIsPoint);
+    writeLabelAndFill(*storage, stream);
+    core::to_stream(stream, fields().line);
+    writeValueItem(*storage, fields().details);
+    stream.put(fields().position);
   });
 }
 
 HRESULT ReferenceLine::load(core::IInPersistenceStorage* storage) {
   return loadFieldsAndLabelArea(
-      storage, m_fields,
+      storage, storedFields(),
       [&](core::ListInStream& stream, ReferenceLineFields& fields, LabelAreaSettings& labelArea) {
         fields.value = readValueItem(*storage);
         fields.valueIsPoint = stream.getBool();
-        fields.labelText.deserialize(stream);
-        fields.toolTip.deserialize(stream);
-        ChartLabelAreaObject::readList(stream, labelArea);
-        core::from_stream(stream, fields.color);
-        fields.semitransparency = readPercentItem(stream);
+        readLabelAndFill(stream, fields, labelArea);
         core::from_stream(stream, fields.line);
         fields.details = readValueItem(*storage);
         fields.position = stream.getInt();
       });
 }
 
-com::ComPtr<IUnknown> ReferenceLine::copy() {
-  return copyOfItem<ReferenceLine>(static_cast<IReferenceLine*>(this));
-}
-
 bool ReferenceLine::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
   com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(other);
   if (!line) return false;
   com::ComPtr<StyleComparer> styles = com::queryInterface<StyleComparer>(comparer);
-  if (!m_fields.value.equals(line->value())) return false;
-  if (m_fields.position != line->position()) return false;
-  if (!m_fields.labelText.compareExt(line->labelText(), keys)) return false;
-  if (!m_fields.toolTip.compareExt(line->toolTip(), keys)) return false;
-  if (!m_fields.semitransparency.equals(line->semitransparency())) return false;
-  if (!m_fields.details.equals(line->details())) return false;
-  if (!(styles ? styles->equalLines(m_fields.line, line->line()) : m_fields.line == line->line()))
+  if (!fields().value.equals(line->value())) return false;
+  if (!sameSharedFields(*line, keys)) return false;
+  if (!(styles ? styles->equalLines(fields().line, line->line()) : fields().line == line->line()))
     return false;
-  if (!(styles ? styles->equalColors(m_fields.color, line->color())
-               : m_fields.color == line->color()))
+  if (!(styles ? styles->equalColors(fields().color, line->color())
+               : fields().color == line->color()))
     return false;
   return sameLabelArea(line->labelArea(), comparer, keys);
 }
 
 bool ReferenceLine::getValueProperty(int32_t, core::GenericValue& value) {
-  readPointValue(m_fields.value, m_fields.valueIsPoint, value);
+  readPointValue(fields().value, fields().valueIsPoint, value);
   return true;
 }
 
@@ -169,50 +135,50 @@ bool ReferenceLine::setValueProperty(int32_t, const core::GenericValue& value) {
   core::Value stored;
   bool isPoint = false;
   acceptPointValue(value, stored, isPoint);
-  m_fields.value = stored;
-  m_fields.valueIsPoint = isPoint;
+  storedFields().value = stored;
+  storedFields().valueIsPoint = isPoint;
   return reportScriptChange();
 }
 
 bool ReferenceLine::getLineProperty(int32_t, core::GenericValue& value) {
-  value.assign(newLineValue(m_fields.line));
+  value.assign(newLineValue(fields().line));
   return true;
 }
 
 bool ReferenceLine::setLineProperty(int32_t, const core::GenericValue& value) {
   core::KyLine line;
   if (!lineOf(value, line)) throw core::property_type_mismatch();
-  m_fields.line = line;
+  storedFields().line = line;
   return reportScriptChange();
 }
 
 bool ReferenceLine::getColorProperty(int32_t, core::GenericValue& value) {
-  putColorValue(value, m_fields.color);
+  putColorValue(value, fields().color);
   return true;
 }
 
 bool ReferenceLine::setColorProperty(int32_t, const core::GenericValue& value) {
-  m_fields.color = colorOf(value);
+  storedFields().color = colorOf(value);
   return reportScriptChange();
 }
 
 bool ReferenceLine::getPercentProperty(int32_t, core::GenericValue& value) {
-  value.assign(m_fields.semitransparency);
+  value.assign(fields().semitransparency);
   return true;
 }
 
 bool ReferenceLine::setPercentProperty(int32_t, const core::GenericValue& value) {
-  m_fields.semitransparency = percentOf(value);
+  storedFields().semitransparency = percentOf(value);
   return reportScriptChange();
 }
 
 bool ReferenceLine::getPositionProperty(int32_t, core::GenericValue& value) {
-  putEnumValue(value, ids::kCLSID_ChartReferenceLinePositionManager, m_fields.position);
+  putEnumValue(value, ids::kCLSID_ChartReferenceLinePositionManager, fields().position);
   return true;
 }
 
 bool ReferenceLine::setPositionProperty(int32_t, const core::GenericValue& value) {
-  m_fields.position = enumItemOf(value, ids::kTYPE_ChartReferenceLinePosition);
+  storedFields().position = enumItemOf(value, ids::kTYPE_ChartReferenceLinePosition);
   return reportScriptChange();
 }
 

@@ -4,7 +4,7 @@
 // object.
 #include <cstdint>
 
-#include "annotations/ReferenceItemBase.h"
+#include "annotations/ReferenceItemKind.h"
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/ListStream.h"
 #include "platform/xmob/XmobInterfaces.h"
@@ -30,9 +30,7 @@ struct ReferenceLineFields {
 /// owner. The list form: version 0, value, valueIsPoint, labelText, toolTip, the label area's
 /// own list, color, semitransparency as a present flag and the number, line, details, position;
 /// what a newer writer appends is skipped, and a damaged list leaves the line as it was.
-class ReferenceLine : public com::ObjectRoot<ReferenceLine>,
-                      public ReferenceItemBase,
-                      public IReferenceLine {
+class ReferenceLine : public ReferenceItemKind<ReferenceLine, IReferenceLine, ReferenceLineFields> {
  public:
   static constexpr com::InterfaceEntry<ReferenceLine> kInterfaceMap[] = {
       com::entry<ReferenceLine, IReferenceLine>(),
@@ -53,73 +51,33 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>,
   ReferenceLine();
   ~ReferenceLine();
 
-  HRESULT finalConstruct();
-  void finalRelease();
-  /// The map, then the extension for ids the line does not answer.
-  HRESULT internalQueryInterface(const IID& iid, void** out);
-
-  const ReferenceLineFields& fields() const { return m_fields; }
-
   // IReferenceItem
   void copyFrom(IUnknown* other) override;
   tql::WString valueText() override;
-  bool isDefault() override;
   /// The automatic codes (0, 2, 3 and 4) become 5: the line keeps no drawn geometry, so it answers
   /// as a level line; the label pass resolves by where it drew the line. Other codes stay.
   int32_t dragCode(int32_t code) override;
 
-  // IReferenceLine
-  const core::Value& value() override { return m_fields.value; }
-  void setValue(const core::GenericValue& value) override { m_fields.value = value; }
-  bool valueIsPoint() override { return m_fields.valueIsPoint; }
-  void setValueIsPoint(bool isPoint) override { m_fields.valueIsPoint = isPoint; }
-  int32_t position() override { return m_fields.position; }
-  void setPosition(int32_t position) override { m_fields.position = position; }
-  const core::LocalWString& labelText() override { return m_fields.labelText; }
-  void setLabelText(const core::LocalWString& text) override { m_fields.labelText = text; }
-  tql::WString labelTextInLanguage() override { return inOwnerLanguage(m_fields.labelText); }
-  void setLabelTextInLanguage(const tql::WString& text) override {
-    storeInOwnerLanguage(m_fields.labelText, text);
-  }
-  const core::LocalWString& toolTip() override { return m_fields.toolTip; }
-  void setToolTip(const core::LocalWString& text) override { m_fields.toolTip = text; }
-  tql::WString toolTipInLanguage() override { return inOwnerLanguage(m_fields.toolTip); }
-  void setToolTipInLanguage(const tql::WString& text) override {
-    storeInOwnerLanguage(m_fields.toolTip, text);
-  }
-  IChartLabelArea* labelArea() override { return labelAreaObject(); }
-  void setLabelArea(IChartLabelArea* area) override { copyLabelAreaFrom(area); }
-  const core::KyLine& line() override { return m_fields.line; }
-  void setLine(const core::KyLine& line) override { m_fields.line = line; }
-  const core::Color& color() override { return m_fields.color; }
-  void setColor(const core::Color& color) override { m_fields.color = color; }
+  // IReferenceLine (the slots both kinds answer alike are ReferenceItemKind's)
+  const core::Value& value() override { return fields().value; }
+  void setValue(const core::GenericValue& value) override { storedFields().value = value; }
+  bool valueIsPoint() override { return fields().valueIsPoint; }
+  void setValueIsPoint(bool isPoint) override { storedFields().valueIsPoint = isPoint; }
+  const core::KyLine& line() override { return fields().line; }
+  void setLine(const core::KyLine& line) override { storedFields().line = line; }
   core::Color effectiveColor() override;
-  double semitransparencyPercent() override { return percentOrDefault(m_fields.semitransparency); }
-  const core::Value& semitransparency() override { return m_fields.semitransparency; }
-  void setSemitransparency(const core::Value& value) override { m_fields.semitransparency = value; }
-  const core::Value& details() override { return m_fields.details; }
-  void setDetails(const core::Value& value) override { m_fields.details = value; }
-  tql::WString toolTipText() override { return toolTipOrLabelText(); }
-  void setMarkText(const tql::WString& text) override { storeMarkText(text); }
-  const tql::WString& markText() override { return storedMarkText(); }
-  void setLanguageContext(xmob::IXmobFactory* context) override { storeLanguageContext(context); }
-  com::ComPtr<xmob::IXmobFactory> languageContext() override { return resolveLanguageContext(); }
 
   // LabelAreaOwner: a line offers no back or border colour of its own.
   bool defaultBackColor(core::Color&) override { return false; }
   bool defaultBorderColor(core::Color&) override { return false; }
 
-  // core::IValue and core::IContextExt: the label text in the owner's language.
+  // core::IValue (getString, the label text, is ReferenceItemKind's)
   CLSID getTypeCLSID() override { return ids::kTYPE_ChartReferenceLine; }
-  tql::WString getString() override { return labelTextIn(nullptr); }
 
   // core::PersistentObject
   HRESULT getClassID(CLSID* out) override;
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;
-
-  // core::ValueCopy: a new free line with the same settings.
-  com::ComPtr<IUnknown> copy() override;
 
   // ValueComparison: value, position, texts (by keys), semitransparency, details, line, colour
   // (by the comparer's StyleComparer when given) and the label areas; the point flag is not
@@ -137,14 +95,6 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>,
   bool setPercentProperty(int32_t row, const core::GenericValue& value);
   bool getPositionProperty(int32_t row, core::GenericValue& value);
   bool setPositionProperty(int32_t row, const core::GenericValue& value);
-
- protected:
-  core::LocalWString& labelTextOf() override { return m_fields.labelText; }
-  core::LocalWString& toolTipOf() override { return m_fields.toolTip; }
-  core::Value& detailsOf() override { return m_fields.details; }
-
- private:
-  ReferenceLineFields m_fields;
 };
 
 /// The creator of the line class (plain or aggregated).

@@ -161,32 +161,14 @@ HRESULT GanttChartBackgroundIntervalCollection::FindConnectionPoint(const IID& i
 
 bool GanttChartBackgroundIntervalCollection::call(int32_t method, core::GenericValue* result,
                                                   const std::vector<core::GenericValue*>& params) {
-  switch (method) {
-    case kAdd: {
-      const core::Date begin = dateParameter(params, 0);
-      const core::Date end = dateParameter(params, 1);
-      com::ComPtr<IntervalEndAccess> added = addInterval(begin, end);
-      if (!added) throwChartError("IDS_GCHBI_ERR_NOTCREATED");
-      if (result) *result = itemScriptValue(added.get());
-      break;
-    }
-    case kCount:
-      if (result) result->assign(core::Numeric(count()));
-      return true;
-    case kClear:
-      clearAll();
-      break;
-    case kDelete: {
-      com::ComPtr<IntervalListMember> interval = objectParameter<IntervalListMember>(params, 0);
-      if (interval->getOwner() != self()) throw core::parameter_value_mismatch(0);
-      remove(interval.get());
-      break;
-    }
-    default:
-      return false;
-  }
-  fireScriptChange();
-  return true;
+  auto add = [&] {
+    const core::Date begin = dateParameter(params, 0);
+    const core::Date end = dateParameter(params, 1);
+    com::ComPtr<IntervalEndAccess> added = addInterval(begin, end);
+    if (!added) throwChartError("IDS_GCHBI_ERR_NOTCREATED");
+    if (result) *result = itemScriptValue(added.get());
+  };
+  return callIntervalListMethod(*self(), method, result, params, add, [&] { fireScriptChange(); });
 }
 
 com::ComPtr<core::CollectionEnumerator> GanttChartBackgroundIntervalCollection::newEnumerator() {

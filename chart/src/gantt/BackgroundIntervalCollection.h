@@ -9,6 +9,7 @@
 #include "gantt/BackgroundIntervalColors.h"
 #include "gantt/BackgroundIntervalInterfaces.h"
 #include "gantt/IntervalEntryList.h"
+#include "gantt/IntervalListMethods.h"
 #include "module/ScriptContextDefExt.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
@@ -65,10 +66,6 @@ class GanttChartBackgroundIntervalCollection
       com::entry<Self, IntervalColorTable>(),
       com::entry<Self, IntervalListNotifier>()};
 
-  static constexpr int32_t kAdd = 0;
-  static constexpr int32_t kCount = 1;
-  static constexpr int32_t kClear = 2;
-  static constexpr int32_t kDelete = 3;
   static constexpr int32_t kFormatVersion = 3;
 
   GanttChartBackgroundIntervalCollection();

@@ -3,6 +3,7 @@
 #include "gantt/BackgroundInterval.h"
 #include "gantt/BackgroundIntervalCollection.h"
 #include "gantt/GanttEntryTypeObject.h"
+#include "gantt/IntervalListMethods.h"
 #include "module/ScriptTypeNames.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/UncountedObject.h"
@@ -41,7 +42,7 @@ const std::vector<PropertyRow>& intervalProperties() {
 }
 
 const std::vector<MethodRow>& collectionMethods() {
-  using Collection = GanttChartBackgroundIntervalCollection;
+  using Method = IntervalListMethod;
   const DefaultValueEntry required;
   static const std::vector<MethodRow> rows = {
       {nullptr,
@@ -49,11 +50,11 @@ const std::vector<MethodRow>& collectionMethods() {
        2,
        true,
        {required, required},
-       Collection::kAdd,
+       Method::kAdd,
        typeOf(ids::kTYPE_GanttChartBackgroundInterval)},
-      {nullptr, &kCountName, 0, true, {}, Collection::kCount, typeOf(ids::kTYPE_Number)},
-      {nullptr, &kClearName, 0, false, {}, Collection::kClear, core::TypeDomainPattern()},
-      {nullptr, &kDeleteName, 1, false, {required}, Collection::kDelete, core::TypeDomainPattern()},
+      {nullptr, &kCountName, 0, true, {}, Method::kCount, typeOf(ids::kTYPE_Number)},
+      {nullptr, &kClearName, 0, false, {}, Method::kClear, core::TypeDomainPattern()},
+      {nullptr, &kDeleteName, 1, false, {required}, Method::kDelete, core::TypeDomainPattern()},
   };
   return rows;
 }

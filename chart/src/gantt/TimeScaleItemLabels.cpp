@@ -181,32 +181,14 @@ tql::WString TimeScaleItemLabels::getString() {
 bool TimeScaleItemLabels::call(int32_t method, core::GenericValue* result,
                                const std::vector<core::GenericValue*>& params) {
   requireLevelInScale(m_level);
-  switch (method) {
-    case kAdd: {
-      const core::GenericValue* date = params.empty() ? nullptr : params[0];
-      if (!date || !date->isDate()) throw core::parameter_type_mismatch(0);
-      com::ComPtr<ITimeScaleItemLabel> added = addItemAt(date->getDate());
-      if (!added) throwChartError("IDS_TIMESCALE_ERR_NOTCREATED");
-      if (result) *result = itemScriptValue(added.get());
-      break;
-    }
-    case kCount:
-      if (result) result->assign(core::Numeric(count()));
-      return true;
-    case kClear:
-      clear();
-      break;
-    case kDelete: {
-      com::ComPtr<IntervalListMember> label = objectParameter<IntervalListMember>(params, 0);
-      if (label->getOwner() != self()) throw core::parameter_value_mismatch(0);
-      remove(label.get());
-      break;
-    }
-    default:
-      return false;
-  }
-  fireItemChanged();
-  return true;
+  auto add = [&] {
+    const core::GenericValue* date = params.empty() ? nullptr : params[0];
+    if (!date || !date->isDate()) throw core::parameter_type_mismatch(0);
+    com::ComPtr<ITimeScaleItemLabel> added = addItemAt(date->getDate());
+    if (!added) throwChartError("IDS_TIMESCALE_ERR_NOTCREATED");
+    if (result) *result = itemScriptValue(added.get());
+  };
+  return callIntervalListMethod(*self(), method, result, params, add, [&] { fireItemChanged(); });
 }
 
 com::ComPtr<core::CollectionEnumerator> TimeScaleItemLabels::newEnumerator() {

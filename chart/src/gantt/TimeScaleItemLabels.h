@@ -7,6 +7,7 @@
 #include "annotations/AnnotationConnectionPoint.h"
 #include "annotations/ListEditingInterfaces.h"
 #include "gantt/IntervalEntryList.h"
+#include "gantt/IntervalListMethods.h"
 #include "gantt/TimeScaleLabelInterfaces.h"
 #include "module/ScriptContextDefExt.h"
 #include "platform/com/ConnectionPoints.h"
@@ -57,10 +58,6 @@ class TimeScaleItemLabels : public com::ObjectRoot<TimeScaleItemLabels>,
       com::entry<Self, TimeScaleLabelOwner>(),
       com::entry<Self, LanguageStrings>()};
 
-  static constexpr int32_t kAdd = 0;
-  static constexpr int32_t kCount = 1;
-  static constexpr int32_t kClear = 2;
-  static constexpr int32_t kDelete = 3;
   /// The most labels the presentation lists before "...".
   static constexpr uint32_t kPresentedLabels = 20;
 

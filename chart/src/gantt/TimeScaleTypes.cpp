@@ -1,6 +1,7 @@
 #include "gantt/TimeScaleTypes.h"
 
 #include "gantt/GanttEntryTypeObject.h"
+#include "gantt/IntervalListMethods.h"
 #include "gantt/TimeScale.h"
 #include "gantt/TimeScaleItem.h"
 #include "gantt/TimeScaleItemLabel.h"
@@ -151,7 +152,7 @@ const std::vector<PropertyRow>& labelProperties() {
 }
 
 const std::vector<MethodRow>& labelsMethods() {
-  using Labels = TimeScaleItemLabels;
+  using Method = IntervalListMethod;
   const DefaultValueEntry required;
   static const std::vector<MethodRow> rows = {
       {nullptr,
@@ -159,11 +160,11 @@ const std::vector<MethodRow>& labelsMethods() {
        1,
        true,
        {required},
-       Labels::kAdd,
+       Method::kAdd,
        typeOf(ids::kTYPE_TimeScaleItemLabel)},
-      {nullptr, &kCountName, 0, true, {}, Labels::kCount, typeOf(ids::kTYPE_Number)},
-      {nullptr, &kClearName, 0, false, {}, Labels::kClear, core::TypeDomainPattern()},
-      {nullptr, &kDeleteName, 1, false, {required}, Labels::kDelete, core::TypeDomainPattern()},
+      {nullptr, &kCountName, 0, true, {}, Method::kCount, typeOf(ids::kTYPE_Number)},
+      {nullptr, &kClearName, 0, false, {}, Method::kClear, core::TypeDomainPattern()},
+      {nullptr, &kDeleteName, 1, false, {required}, Method::kDelete, core::TypeDomainPattern()},
   };
   return rows;
 }

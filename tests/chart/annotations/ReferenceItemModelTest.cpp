@@ -218,6 +218,82 @@ TEST_F(ReferenceItemModelTest, ListFormsRoundTripExactly) {
             0);
 }
 
+// The settings lines and bands keep alike, each changed away from a new item's.
+enum class SharedSetting {
+  Position,
+  LabelText,
+  ToolTip,
+  LabelArea,
+  Color,
+  Semitransparency,
+  Details
+};
+
+template <class Item>
+void changeSharedSetting(Item& item, SharedSetting setting) {
+  switch (setting) {
+    case SharedSetting::Position:
+      item.setPosition(1);
+      break;
+    case SharedSetting::LabelText:
+      item.setLabelText(core::LocalWString(u"en", tql::WString(u"label")));
+      break;
+    case SharedSetting::ToolTip:
+      item.setToolTip(core::LocalWString(u"ru", tql::WString(u"подсказка")));
+      break;
+    case SharedSetting::LabelArea:
+      item.labelArea()->setLocation(2);
+      break;
+    case SharedSetting::Color:
+      item.setColor(core::Color(0x123456u));
+      break;
+    case SharedSetting::Semitransparency:
+      item.setSemitransparency(core::Value(30));
+      break;
+    case SharedSetting::Details:
+      item.setDetails(core::Value(u"details"));
+      break;
+  }
+}
+
+// Each shared setting tells an item from a new one, and copyFrom and the list form carry it.
+TEST_F(ReferenceItemModelTest, SharedSettingsAreComparedCopiedAndStoredByBothKinds) {
+  const struct {
+    const char* name;
+    SharedSetting setting;
+  } kCases[] = {
+      {"position", SharedSetting::Position}, {"label text", SharedSetting::LabelText},
+      {"tool tip", SharedSetting::ToolTip},  {"label area", SharedSetting::LabelArea},
+      {"colour", SharedSetting::Color},      {"semitransparency", SharedSetting::Semitransparency},
+      {"details", SharedSetting::Details}};
+  auto expectKept = [&](auto make) {
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(c.name);
+      auto changed = make();
+      changeSharedSetting(*changed, c.setting);
+      auto fresh = make();
+      EXPECT_FALSE(equal(changed.get(), fresh.get()));
+      EXPECT_FALSE(equal(fresh.get(), changed.get()));
+
+      auto copied = make();
+      com::queryInterface<IReferenceItem>(copied.get())->copyFrom(changed.get());
+      EXPECT_TRUE(equal(copied.get(), changed.get()));
+
+      auto loaded = make();
+      ASSERT_EQ(loadBytes(loaded.get(), saveBytes(changed.get())), S_OK);
+      EXPECT_TRUE(equal(loaded.get(), changed.get()));
+    }
+  };
+  {
+    SCOPED_TRACE("line");
+    expectKept([&] { return makeLine(); });
+  }
+  {
+    SCOPED_TRACE("band");
+    expectKept([&] { return makeBand(); });
+  }
+}
+
 TEST_F(ReferenceItemModelTest, ALongerListLoadsAndADamagedOneChangesNothing) {
   com::ComPtr<IReferenceBand> band = makeBand();
   band->setBegin(core::GenericValue(3));

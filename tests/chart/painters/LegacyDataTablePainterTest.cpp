@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintRecords.h"
@@ -104,6 +105,40 @@ TEST_F(LegacyDataTablePainterTest, ColumnLinesStandAtTheEndsOfTheCategorySlots) 
     EXPECT_NE(line.find(x), std::string::npos) << line;
   }
   EXPECT_NE(lines[1].find("(" + std::to_string(calc.originX) + ","), std::string::npos) << lines[1];
+}
+
+TEST_F(LegacyDataTablePainterTest, EachLayoutDrawsItsTableAsItDid) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t orientation;
+    int32_t series;
+    int32_t points;
+    int32_t layout;
+    bool keys;
+  };
+  // Every layout with wide slots, whose column lines reach the axis, and keys before the headers,
+  // and with narrow ones, whose lines stop at the table.
+  const Case cases[] = {
+      {"under_columns", ChartType::Column, 0, 2, 3, 0, true},
+      {"under_columns_narrow", ChartType::Column, 0, 2, 60, 0, false},
+      {"right_headers", ChartType::BarGraph, 0, 2, 3, 1, true},
+      {"right_headers_narrow", ChartType::BarGraph, 0, 40, 2, 1, false},
+      {"left_headers", ChartType::BarGraph, 1, 2, 3, 2, true},
+      {"turned", ChartType::Bar, 0, 2, 3, 3, true},
+      {"turned_narrow", ChartType::Bar, 0, 2, 40, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeTableChart(c.type, c.series, c.points);
+    chart->setOrientationNotify(c.orientation);
+    chart->setKeysInDataTableNotify(c.keys);
+    Chart& engine = body(chart);
+    const std::vector<std::string> log = paint(engine);
+    ASSERT_EQ(engine.calculator().dataTableLayout, c.layout);
+    EXPECT_TRUE(golden::matchesGolden("painters/legacy_data_table", std::string(c.name) + ".txt",
+                                      golden::joinLines(log)));
+  }
 }
 
 TEST_F(LegacyDataTablePainterTest, ValueAlignmentFollowsTheSettingUnlessTheTextIsTooWide) {

@@ -89,6 +89,15 @@ bool LegacyDataTablePainter::makeFont(bool turned, core::KyLogFont& font) const 
   return SUCCEEDED(m_context.chart->createFont(m_context.target, turned, nullptr, font));
 }
 
+bool LegacyDataTablePainter::makeHeaderStyle(bool turned, HeaderStyle& style) const {
+  if (!makeFont(turned, style.font)) return false;
+  style.brush = grphcs::BrushSpec(dataTableColor(
+      *m_context.chart, m_context.chart->properties().PlotAreaTextColor, m_context.monochrome));
+  style.options = grphcs::TextOptions{0, 1, true, true, false, 0, 3};
+  style.language = m_context.chart->currentLanguage();
+  return true;
+}
+
 int32_t LegacyDataTablePainter::rowLine(int32_t k) const {
   const double offset = m_lineWidth * m_scale / 2 + k * m_step;
   return roundPixel(m_context.calculation->dataTableLayout == kTurned ? m_edge - offset
@@ -101,85 +110,68 @@ int32_t LegacyDataTablePainter::rowTop(int32_t k) const {
   return roundPixel(m_edge + m_pad + 1 + k * m_step);
 }
 
-void LegacyDataTablePainter::drawDataTableGridByPoints() const {
+template <class ColumnAt>
+void LegacyDataTablePainter::drawGrid(const GridShape& shape, ColumnAt columnAt) const {
   grphcs::PenSpec pen;
   if (!makeGridPen(pen)) return;
-  const ChartCalculator& c = *m_context.calculation;
   const ChartProperties& settings = m_context.chart->properties();
   grphcs::IGraphics& target = *m_context.target;
-  const core::Rect& R = c.plotRect;
-  const int32_t right = m_points > 0 ? legacyColumnBoundary(c, m_points - 1) : m_origin;
-  const int32_t bottom = rowLine(m_series);
+  const bool turned = m_context.calculation->dataTableLayout == kTurned;
+  // across: where a column line stands; along: the place on it.
+  auto point = [&](int32_t across, int32_t along) {
+    return turned ? at(along, across) : at(across, along);
+  };
   if (settings.HorizontalLinesInDataTable)
-    for (int32_t k = 0; k <= m_series; ++k)
-      target.drawLine(&pen, at(R.left, rowLine(k)), at(right, rowLine(k)));
+    for (int32_t k = 0; k <= shape.rows; ++k)
+      target.drawLine(&pen, point(shape.rowsFrom, rowLine(k)), point(shape.rowsTo, rowLine(k)));
   if (!settings.VerticalLinesDataTable) return;
-  const int32_t left = std::max(R.left, R.left + m_half - 1);
-  target.drawLine(&pen, at(left, m_edge + m_half), at(left, bottom));
+  const int32_t last = rowLine(shape.rows);
+  // The turned table grows from its edge towards smaller x.
+  const int32_t tableTop = turned ? m_edge - m_half : m_edge + m_half;
+  target.drawLine(&pen, point(shape.edge, tableTop), point(shape.edge, last));
+  const int32_t top = shape.toAxis ? m_axis : tableTop;
+  target.drawLine(&pen, point(m_origin, top), point(m_origin, last));
+  for (int32_t j = 0; j < shape.columns; ++j) {
+    const int32_t across = columnAt(j);
+    target.drawLine(&pen, point(across, top), point(across, last));
+  }
+}
+
+void LegacyDataTablePainter::drawDataTableGridByPoints() const {
+  const ChartCalculator& c = *m_context.calculation;
+  const core::Rect& R = c.plotRect;
   // Column lines reach up to the axis unless the first slot is too narrow for a text.
   const bool toAxis =
       m_points == 0 || std::abs(legacyColumnBoundary(c, 0) - m_origin) >= m_textHeight;
-  const int32_t top = toAxis ? m_axis : m_edge + m_half;
-  target.drawLine(&pen, at(m_origin, top), at(m_origin, bottom));
-  for (int32_t j = 0; j < m_points; ++j) {
-    const int32_t x = legacyColumnBoundary(c, j);
-    target.drawLine(&pen, at(x, top), at(x, bottom));
-  }
+  drawGrid({m_series, R.left, m_points > 0 ? legacyColumnBoundary(c, m_points - 1) : m_origin,
+            std::max(R.left, R.left + m_half - 1), toAxis, m_points},
+           [&](int32_t j) { return legacyColumnBoundary(c, j); });
 }
 
 void LegacyDataTablePainter::drawDataTableGridBySeries() const {
-  grphcs::PenSpec pen;
-  if (!makeGridPen(pen)) return;
   const ChartCalculator& c = *m_context.calculation;
   const ChartSource& chart = *m_context.chart;
-  const ChartProperties& settings = chart.properties();
-  grphcs::IGraphics& target = *m_context.target;
   const core::Rect& R = c.plotRect;
   const bool leftHeaders = c.dataTableLayout == kLeftHeaders;
-  const int32_t start = leftHeaders ? R.left : R.right - 2;
-  const int32_t end = legacySeriesBoundary(chart, c, 0);
-  const int32_t bottom = rowLine(m_points);
-  if (settings.HorizontalLinesInDataTable)
-    for (int32_t k = 0; k <= m_points; ++k)
-      target.drawLine(&pen, at(start, rowLine(k)), at(end, rowLine(k)));
-  if (!settings.VerticalLinesDataTable) return;
-  const int32_t edge = std::clamp(leftHeaders ? R.left + m_half - 1 : R.right - m_half, R.left,
-                                  std::max(R.left, R.right - 1));
-  target.drawLine(&pen, at(edge, m_edge + m_half), at(edge, bottom));
+  // Here the last slot decides whether column lines reach the axis.
   const bool toAxis = m_series > 0 && std::abs(legacySeriesBoundary(chart, c, m_series - 1) -
                                                m_origin) >= m_textHeight;
-  const int32_t top = toAxis ? m_axis : m_edge + m_half;
-  target.drawLine(&pen, at(m_origin, top), at(m_origin, bottom));
-  for (int32_t i = 0; i < m_series; ++i) {
-    const int32_t x = legacySeriesBoundary(chart, c, i);
-    target.drawLine(&pen, at(x, top), at(x, bottom));
-  }
+  drawGrid({m_points, leftHeaders ? R.left : R.right - 2, legacySeriesBoundary(chart, c, 0),
+            std::clamp(leftHeaders ? R.left + m_half - 1 : R.right - m_half, R.left,
+                       std::max(R.left, R.right - 1)),
+            toAxis, m_series},
+           [&](int32_t i) { return legacySeriesBoundary(chart, c, i); });
 }
 
 void LegacyDataTablePainter::drawDataTableGridRotated() const {
-  grphcs::PenSpec pen;
-  if (!makeGridPen(pen)) return;
   const ChartCalculator& c = *m_context.calculation;
   const ChartSource& chart = *m_context.chart;
-  const ChartProperties& settings = chart.properties();
-  grphcs::IGraphics& target = *m_context.target;
   const core::Rect& R = c.plotRect;
-  const int32_t far = m_points > 0 ? legacyBarSlotBoundary(c, m_points - 1) : m_origin;
-  const int32_t left = rowLine(m_series);
-  if (settings.HorizontalLinesInDataTable)
-    for (int32_t k = 0; k <= m_series; ++k)
-      target.drawLine(&pen, at(rowLine(k), R.bottom), at(rowLine(k), far));
-  if (!settings.VerticalLinesDataTable) return;
-  const int32_t edge = std::min(R.bottom - m_half + 1, R.bottom - 1);
-  target.drawLine(&pen, at(m_edge - m_half, edge), at(left, edge));
   const bool toAxis =
       m_points == 0 || std::abs(legacyBarPointBoundary(chart, c, 0) - m_origin) >= m_textHeight;
-  const int32_t start = toAxis ? m_axis : m_edge - m_half;
-  target.drawLine(&pen, at(start, m_origin), at(left, m_origin));
-  for (int32_t j = 0; j < m_points; ++j) {
-    const int32_t y = legacyBarPointBoundary(chart, c, j);
-    target.drawLine(&pen, at(start, y), at(left, y));
-  }
+  drawGrid({m_series, R.bottom, m_points > 0 ? legacyBarSlotBoundary(c, m_points - 1) : m_origin,
+            std::min(R.bottom - m_half + 1, R.bottom - 1), toAxis, m_points},
+           [&](int32_t j) { return legacyBarPointBoundary(chart, c, j); });
 }
 
 void LegacyDataTablePainter::drawKey(const core::Rect& box, int32_t series) const {
@@ -193,39 +185,29 @@ void LegacyDataTablePainter::drawKey(const core::Rect& box, int32_t series) cons
 }
 
 void LegacyDataTablePainter::drawDataTableSeriesHeaders() const {
-  core::KyLogFont font;
-  if (!makeFont(false, font)) return;
+  HeaderStyle style;
+  if (!makeHeaderStyle(false, style)) return;
   const ChartCalculator& c = *m_context.calculation;
-  const ChartProperties& settings = m_context.chart->properties();
-  const grphcs::BrushSpec brush(
-      dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
-  const grphcs::TextOptions options = grphcs::TextOptions{0, 1, true, true, false, 0, 3};
-  const tql::WString language = m_context.chart->currentLanguage();
   const int32_t h = m_textHeight;
   const int32_t left = c.plotRect.left + roundPixel(m_pad);
   for (int32_t i = 0; i < m_series; ++i) {
     const int32_t top = rowTop(i);
     int32_t textLeft = left;
-    if (settings.KeysInDataTable) {
+    if (m_context.chart->properties().KeysInDataTable) {
       drawKey(core::Rect(left, top, left + h, top + h), i);
       textLeft = left + roundPixel(2 * m_scale) + h;
     }
     const SeriesData* record = m_context.chart->renderSeries(c.toModelSeriesIndex(i));
-    const tql::WString text = record ? record->getText(language.view()) : tql::WString();
-    m_context.target->drawText(text.data(), -1, core::Rect(textLeft, top, m_origin, top + h), font,
-                               &brush, options);
+    const tql::WString text = record ? record->getText(style.language.view()) : tql::WString();
+    m_context.target->drawText(text.data(), -1, core::Rect(textLeft, top, m_origin, top + h),
+                               style.font, &style.brush, style.options);
   }
 }
 
 void LegacyDataTablePainter::drawDataTablePointHeaders() const {
-  core::KyLogFont font;
-  if (!makeFont(false, font)) return;
+  HeaderStyle style;
+  if (!makeHeaderStyle(false, style)) return;
   const ChartCalculator& c = *m_context.calculation;
-  const ChartProperties& settings = m_context.chart->properties();
-  const grphcs::BrushSpec brush(
-      dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
-  const grphcs::TextOptions options = grphcs::TextOptions{0, 1, true, true, false, 0, 3};
-  const tql::WString language = m_context.chart->currentLanguage();
   const core::Rect& R = c.plotRect;
   const int32_t pad = roundPixel(m_pad);
   for (int32_t j = 0; j < m_points; ++j) {
@@ -235,35 +217,30 @@ void LegacyDataTablePainter::drawDataTablePointHeaders() const {
             ? core::Rect(R.left + pad, top, m_origin - pad, top + m_textHeight)
             : core::Rect(m_origin + pad, top, R.right - pad - 1, top + m_textHeight);
     const PointData* record = m_context.chart->pointInUse(j);
-    const tql::WString text = record ? record->getText(language.view()) : tql::WString();
-    m_context.target->drawText(text.data(), -1, box, font, &brush, options);
+    const tql::WString text = record ? record->getText(style.language.view()) : tql::WString();
+    m_context.target->drawText(text.data(), -1, box, style.font, &style.brush, style.options);
   }
 }
 
 void LegacyDataTablePainter::drawDataTableSeriesHeadersRotated() const {
-  core::KyLogFont font;
-  if (!makeFont(true, font)) return;
+  HeaderStyle style;
+  if (!makeHeaderStyle(true, style)) return;
   const ChartCalculator& c = *m_context.calculation;
-  const ChartProperties& settings = m_context.chart->properties();
-  const grphcs::BrushSpec brush(
-      dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
-  const grphcs::TextOptions options = grphcs::TextOptions{0, 1, true, true, false, 0, 3};
-  const tql::WString language = m_context.chart->currentLanguage();
   const int32_t h = m_textHeight;
   const int32_t bottom = c.plotRect.bottom - roundPixel(m_pad);
   for (int32_t i = 0; i < m_series; ++i) {
     const int32_t right = rowTop(i);
     int32_t start = bottom;
-    if (settings.KeysInDataTable) {
+    if (m_context.chart->properties().KeysInDataTable) {
       drawKey(core::Rect(right - h, bottom - h, right, bottom), i);
       start = bottom - (roundPixel(2 * m_scale) + h);
     }
     const SeriesData* record = m_context.chart->renderSeries(c.toModelSeriesIndex(i));
-    const tql::WString text = record ? record->getText(language.view()) : tql::WString();
+    const tql::WString text = record ? record->getText(style.language.view()) : tql::WString();
     // The turned text runs up the column from its start to the category origin.
     const core::Rect box =
         TextFitting::upwardTextBox(right - h, start, int64_t{start} - m_origin, h);
-    m_context.target->drawText(text.data(), -1, box, font, &brush, options);
+    m_context.target->drawText(text.data(), -1, box, style.font, &style.brush, style.options);
   }
 }
 

@@ -6,6 +6,8 @@
 
 #include "paint/PaintContext.h"
 #include "platform/core/Font.h"
+#include "platform/grphcs/Brush.h"
+#include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/Pen.h"
 
 namespace core {
@@ -37,6 +39,20 @@ class LegacyDataTablePainter {
  private:
   /// The grid pen from ScaleLines; false when the line type is none.
   bool makeGridPen(grphcs::PenSpec& pen) const;
+  /// One grid, in the table's own directions (x and y change places in the turned table).
+  struct GridShape {
+    int32_t rows;  ///< row lines 0 to rows, from rowsFrom to rowsTo
+    int32_t rowsFrom;
+    int32_t rowsTo;
+    int32_t edge;     ///< the outer column line, from the table's top
+    bool toAxis;      ///< whether the other column lines start at the axis, not the table's top
+    int32_t columns;  ///< column lines at columnAt(0) to columnAt(columns - 1)
+  };
+  /// The grid pen's lines of shape: the row lines when HorizontalLinesInDataTable is set, then,
+  /// when VerticalLinesDataTable is, the outer column line, the line at the category origin and
+  /// the lines at the columns' boundaries, each down to the last row line. Nothing without a pen.
+  template <class ColumnAt>
+  void drawGrid(const GridShape& shape, ColumnAt columnAt) const;
   /// y (or x in the turned variant) of row line k, rounded from the unrounded row position.
   int32_t rowLine(int32_t k) const;
   int32_t rowTop(int32_t k) const;
@@ -47,6 +63,16 @@ class LegacyDataTablePainter {
   /// Fills the series' key square framed in the legend border colour, in its legend-item group.
   void drawKey(const core::Rect& box, int32_t series) const;
   bool makeFont(bool turned, core::KyLogFont& font) const;
+  /// What the series and point headers are drawn with.
+  struct HeaderStyle {
+    core::KyLogFont font;
+    grphcs::BrushSpec brush;  ///< the plot area's text colour
+    grphcs::TextOptions options;
+    tql::WString language;  ///< the chart's current language, for the headers' texts
+  };
+  /// The headers' font (turned or not), brush, options and language; false when the font cannot
+  /// be made, and then no header is drawn.
+  bool makeHeaderStyle(bool turned, HeaderStyle& style) const;
 
   PaintContext m_context;
   int32_t m_series = 0;
