@@ -110,7 +110,8 @@ class CoveredPixels {
         m_rows(static_cast<std::size_t>(box.height)),
         m_pixels(m_columns * m_rows, 0),
         m_fullInRow(m_columns <= kMaskedColumns ? m_rows : 0, 0),
-        m_exactUprights(exactUprights) {}
+        m_exactUprights(exactUprights),
+        m_cellByCell(pieceCoverCellByCell) {}
 
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
   /// that none before it did.
@@ -118,14 +119,14 @@ class CoveredPixels {
     // The outline lies within h of the segment: one wholly beside the box covers none of its
     // cells. A mitred frame's pieces take the segments within its miters' reach, half of
     // which lie so.
-    if (!pieceCoverCellByCell &&
+    if (!m_cellByCell &&
         (std::min(ax, bx) - h >= m_left + double(m_columns) || std::max(ax, bx) + h <= m_left ||
          std::min(ay, by) - h >= m_top + double(m_rows) || std::max(ay, by) + h <= m_top))
       return false;
     // Nor does one whose pixels within h, a column more to each side, are all held wholly: the
     // box that the test below takes from the outline's corners, found without them (most of a
     // dense frame's segments).
-    if (!pieceCoverCellByCell && !m_fullInRow.empty()) {
+    if (!m_cellByCell && !m_fullInRow.empty()) {
       const double lastRow = double(m_rows) - 1.0, wide = std::max(0.0, double(m_columns) - 1.0);
       const double r0 = std::clamp(std::floor(std::min(ay, by) - h - m_top), 0.0, lastRow);
       const double r1 = std::clamp(std::floor(std::max(ay, by) + h - m_top), 0.0, lastRow);
@@ -165,7 +166,7 @@ class CoveredPixels {
         std::clamp(std::floor(std::max({cx[0], cx[1], cx[2], cx[3]}) - m_left) + 1.0, 0.0, wide);
     // Where every pixel of those columns is held wholly in every row the outline reaches, no band
     // takes a cell: most of a dense line's segments end inside what the others cover.
-    if (!pieceCoverCellByCell && !m_fullInRow.empty() && first < last &&
+    if (!m_cellByCell && !m_fullInRow.empty() && first < last &&
         boxHeldWhole(static_cast<std::size_t>(first) / kBands,
                      static_cast<std::size_t>(last - 1.0) / kBands, static_cast<std::size_t>(c0),
                      static_cast<std::size_t>(c1)))
@@ -189,10 +190,9 @@ class CoveredPixels {
       const std::size_t row = static_cast<std::size_t>(b) / kBands;
       if (row != checkedRow) {
         checkedRow = row;
-        held = !pieceCoverCellByCell &&
-               (narrow ? w0 < w1 && rowHeldWhole(row, static_cast<std::size_t>(w0),
-                                                 static_cast<std::size_t>(w1) - 1)
-                       : rowHeldAlong(row, ax, ay, bx, by, h));
+        held = !m_cellByCell && (narrow ? w0 < w1 && rowHeldWhole(row, static_cast<std::size_t>(w0),
+                                                                  static_cast<std::size_t>(w1) - 1)
+                                        : rowHeldAlong(row, ax, ay, bx, by, h));
       }
       // The bands of a row whose pixels within reach are held wholly have no cell to take.
       if (held) {
@@ -200,7 +200,7 @@ class CoveredPixels {
         b = std::max(b, double(row * kBands + kBands - 1));
         continue;
       }
-      if (!pieceCoverCellByCell && m_columns > 0 &&
+      if (!m_cellByCell && m_columns > 0 &&
           heldWhole(static_cast<std::size_t>(b), static_cast<std::size_t>(c0),
                     static_cast<std::size_t>(c1))) {
         spanAbove = false;
@@ -331,7 +331,7 @@ class CoveredPixels {
   /// mask where there is one, which the rows of a dense line's segments ask of most.
   bool coversRow(double row, double left, double right) const {
     const double top = m_top + row, bottom = m_top + row + 1.0;
-    if (pieceCoverCellByCell || m_fullInRow.empty() || !(row >= 0.0) || !(row < double(m_rows)) ||
+    if (m_cellByCell || m_fullInRow.empty() || !(row >= 0.0) || !(row < double(m_rows)) ||
         top - m_top != row || bottom - m_top != row + 1.0)
       return covers(left, top, right, bottom);
     const double c0 = std::max(0.0, std::floor(left - m_left));
@@ -349,7 +349,7 @@ class CoveredPixels {
     const double r0 = std::max(0.0, std::floor(top - m_top));
     const double r1 = std::min(double(m_rows), std::ceil(bottom - m_top));
     if (!(c0 < c1) || !(r0 < r1)) return true;
-    if (pieceCoverCellByCell) {
+    if (m_cellByCell) {
       for (double r = r0; r < r1; ++r)
         for (double c = c0; c < c1; ++c)
           if (m_pixels[static_cast<std::size_t>(r) * m_columns + static_cast<std::size_t>(c)] !=
@@ -435,7 +435,7 @@ class CoveredPixels {
       return reaches(m_top + b / kBands) && reaches(m_top + (b + 1.0) / kBands);
     };
     bool added = false;
-    if (pieceCoverCellByCell) {
+    if (m_cellByCell) {
       for (double b = first; b < last; ++b)
         if (spans(b)) added |= coverCells(static_cast<std::size_t>(b), cell, end);
       return added;
@@ -569,6 +569,9 @@ class CoveredPixels {
   /// the rectangle), from finish.
   std::vector<uint32_t> m_openBefore;
   bool m_exactUprights;
+  /// pieceCoverCellByCell as the cover is made: its adds and questions, millions a dense
+  /// piece, would each ask the thread for it.
+  bool m_cellByCell;
 };
 
 /// The miter's length over the half width at node j, where two lines of a pixel or more meet
