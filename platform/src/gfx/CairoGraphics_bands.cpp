@@ -1584,6 +1584,8 @@ constexpr double kMitredKeptAtMost = 8.0;
 thread_local bool piecesKeptStrokedWhole = false;
 /// Set while a BandCoversFoundAnew lives on the thread.
 thread_local bool bandCoversFoundAnew = false;
+/// Set while a BandsTakeLongestReach lives on the thread.
+thread_local bool bandsTakeLongestReach = false;
 
 /// The segment joined to segment i at its start (before) or end, in the figures of a path; 0 for
 /// none. firsts holds, for the closing segments of closed figures, each one's first segment.
@@ -1641,7 +1643,7 @@ void withMitredJoins(const std::vector<PathVerb>& verbs, const DeviceNodes& node
 }
 
 /// Strokes the segments a piece drawn under its box alone keeps (keepUncoveredSegments) band by
-/// band of its rows, each band clipped to its box: those whose stroke can reach the band, fewer
+/// band of its rows, each band clipped to its box: those whose reach boxes meet the band, fewer
 /// where they are more than its pixels (keepUncoveredSegments again, in the band). A band takes
 /// its pixels from the same outline as the piece does there, as a piece does from the whole
 /// path's, and its rows are measured from the same edges; the dense teeth along a radar's edge
@@ -1661,19 +1663,43 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
   const std::vector<std::pair<uint32_t, uint32_t>> firsts =
       core.miters ? firstsOfClosedFigures(verbs, kept, count)
                   : std::vector<std::pair<uint32_t, uint32_t>>{};
+  // By kept segment, the rows within the stroke's longest reach of it (as segmentsByPiece
+  // hands segments to the pieces), and the rows its reach box spans (those too under the
+  // switch).
+  struct Rows {
+    double low, high, reachTop, reachBottom;
+  };
+  std::vector<Rows> rows(count);
+  const bool byReachBoxes = !bandsTakeLongestReach;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t i = kept[k];
+    const double low = std::min(nodes.ys[i - 1], nodes.ys[i]) - core.reach;
+    const double high = std::max(nodes.ys[i - 1], nodes.ys[i]) + core.reach;
+    rows[k] = {low, high, low, high};
+    if (byReachBoxes) {
+      const ReachBox r = reachBoxOf(verbs, nodes, core, i);
+      rows[k].reachTop = r.top;
+      rows[k].reachBottom = r.bottom;
+    }
+  }
   for (double top = box.top; top < bottom; top += kKeptBandHeight) {
     const PieceBox band{box.left, top, box.width, std::min(double(kKeptBandHeight), bottom - top)};
-    // As segmentsByPiece hands segments to the pieces.
+    // A band strokes the segments whose reach boxes meet its rows: the others put nothing in
+    // them, their joins and the caps that leaving them out puts on their neighbours included.
+    // How many lie within the longest reach decides how (its cover or all it takes), as when
+    // the band took them all.
     reaching.clear();
+    std::size_t within = 0;
     for (std::size_t k = 0; k < count; ++k) {
-      const std::size_t i = kept[k];
-      if (std::max(nodes.ys[i - 1], nodes.ys[i]) + core.reach >= band.top &&
-          std::min(nodes.ys[i - 1], nodes.ys[i]) - core.reach < band.top + band.height)
+      const Rows& r = rows[k];
+      if (!(r.high >= band.top && r.low < band.top + band.height)) continue;
+      ++within;
+      if (r.reachBottom >= band.top && r.reachTop < band.top + band.height)
         reaching.push_back(kept[k]);
     }
     if (reaching.empty()) continue;
     const std::vector<uint32_t>* drawn = &reaching;
-    if (double(reaching.size()) > band.width * band.height) {
+    if (double(within) > band.width * band.height) {
       const std::vector<uint8_t>* coverers = nullptr;
       if (!bandCoversFoundAnew) {
         mayCover.assign(reaching.size(), 0);
@@ -1687,7 +1713,7 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
                             coverers);
       // Where the top band's cover leaves few of its segments out, the bands would stroke most
       // of the piece's segments each: the piece is stroked whole.
-      if (top == box.top && double(fewer.size()) > kFewerAtMost * double(reaching.size())) {
+      if (top == box.top && double(fewer.size()) > kFewerAtMost * double(within)) {
         strokeSegmentsInBox(cr, user, box, true, verbs, nodes, kept, count);
         return;
       }
@@ -1896,6 +1922,12 @@ BandCoversFoundAnew::BandCoversFoundAnew() : m_before(bandCoversFoundAnew) {
 }
 
 BandCoversFoundAnew::~BandCoversFoundAnew() { bandCoversFoundAnew = m_before; }
+
+BandsTakeLongestReach::BandsTakeLongestReach() : m_before(bandsTakeLongestReach) {
+  bandsTakeLongestReach = true;
+}
+
+BandsTakeLongestReach::~BandsTakeLongestReach() { bandsTakeLongestReach = m_before; }
 
 ReachOfUprightsByCorners::ReachOfUprightsByCorners() : m_before(reachOfUprightsByCorners) {
   reachOfUprightsByCorners = true;

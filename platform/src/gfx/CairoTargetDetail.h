@@ -252,6 +252,19 @@ class BandCoversFoundAnew {
  private:
   bool m_before;
 };
+/// While one lives on a thread, the bands of those pieces take the kept segments within the
+/// longest reach of any join (the stroke's reach) of their rows, not those whose reach boxes
+/// meet them: the tests draw both ways and compare every pixel.
+class BandsTakeLongestReach {
+ public:
+  BandsTakeLongestReach();
+  ~BandsTakeLongestReach();
+  BandsTakeLongestReach(const BandsTakeLongestReach&) = delete;
+  BandsTakeLongestReach& operator=(const BandsTakeLongestReach&) = delete;
+
+ private:
+  bool m_before;
+};
 /// While one lives on a thread, the strips of a long stroke there leave out the risers inside a
 /// column run by the reach of every segment (a square cap's corner around each end), not by
 /// uprightReachOf: the tests draw both ways and compare every pixel.
