@@ -837,14 +837,35 @@ struct ReachBox {
   double left, top, right, bottom;
 };
 
-ReachBox reachBoxOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                    const StrokeCore& core, std::size_t i) {
+/// The reach box of segment i whose nodes reach from and to.
+inline ReachBox reachBoxAt(const DeviceNodes& nodes, std::size_t i, double from, double to) {
   const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1], bx = nodes.xs[i], by = nodes.ys[i];
-  const double from = nodeReach(verbs, nodes, core, i - 1);
-  const double to = nodeReach(verbs, nodes, core, i);
   return {std::min(ax - from, bx - to), std::min(ay - from, by - to), std::max(ax + from, bx + to),
           std::max(ay + from, by + to)};
 }
+
+ReachBox reachBoxOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                    const StrokeCore& core, std::size_t i) {
+  return reachBoxAt(nodes, i, nodeReach(verbs, nodes, core, i - 1),
+                    nodeReach(verbs, nodes, core, i));
+}
+
+/// nodeReach of a path's nodes (all but beyond its last) for one core, found once for a loop
+/// over many segments: the check that the nodes' mitred reaches are found for the core, twice a
+/// segment, was most of the time of finding a dense piece's reach boxes.
+class NodeReaches {
+ public:
+  NodeReaches(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core)
+      : m_all(nodeReach(verbs, nodes, core, 0)) {
+    // Asked once, nodeReach has found every node's reach for the core.
+    if (core.miters && !verbs.empty()) m_each = nodes.reaches.data();
+  }
+  double operator[](std::size_t j) const { return m_each ? m_each[j] : m_all; }
+
+ private:
+  double m_all;
+  const double* m_each = nullptr;
+};
 
 /// What keepUncoveredSegments finds of a piece's segments: the pixels their butt strokes cover
 /// wholly, which of them cover a cell before any other, and each one's reach box.
@@ -866,11 +887,12 @@ class PieceCover {
       addCoveringSegments(m_covered, endsOf(nodes, segments, count), core, m_covering, mayCover);
       m_covered.finish();
     }
+    const NodeReaches reaches(verbs, nodes, core);
     for (std::size_t s = 0; s < count; ++s) {
       ReachBox& r = m_reaches[s];
-      if (!uprightReach ||
-          !uprightReachOf(verbs, nodes, core, segments[s], r.left, r.top, r.right, r.bottom))
-        r = reachBoxOf(verbs, nodes, core, segments[s]);
+      const std::size_t i = segments[s];
+      if (!uprightReach || !uprightReachOf(verbs, nodes, core, i, r.left, r.top, r.right, r.bottom))
+        r = reachBoxAt(nodes, i, reaches[i - 1], reaches[i]);
     }
   }
 
@@ -938,13 +960,13 @@ class PieceCover {
     };
     std::optional<AtNode> last;
     NodeBoxAnswers answers;
+    const NodeReaches reaches(m_verbs, m_nodes, m_core);
     std::size_t s = 0;
     for (std::size_t k = 0; k < kept.size(); ++k) {
       const uint32_t i = kept[k];
       while (m_segments[s] != i) ++s;
       if (m_covering[s]) continue;
-      const double before = nodeReach(m_verbs, m_nodes, m_core, i - 1);
-      const double after = nodeReach(m_verbs, m_nodes, m_core, i);
+      const double before = reaches[i - 1], after = reaches[i];
       const double ax = m_nodes.xs[i - 1], ay = m_nodes.ys[i - 1];
       const double bx = m_nodes.xs[i], by = m_nodes.ys[i];
       const bool atNode = ax == bx && ay == by;
@@ -1671,13 +1693,14 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
   };
   std::vector<Rows> rows(count);
   const bool byReachBoxes = !bandsTakeLongestReach;
+  const NodeReaches reaches(verbs, nodes, core);
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t i = kept[k];
     const double low = std::min(nodes.ys[i - 1], nodes.ys[i]) - core.reach;
     const double high = std::max(nodes.ys[i - 1], nodes.ys[i]) + core.reach;
     rows[k] = {low, high, low, high};
     if (byReachBoxes) {
-      const ReachBox r = reachBoxOf(verbs, nodes, core, i);
+      const ReachBox r = reachBoxAt(nodes, i, reaches[i - 1], reaches[i]);
       rows[k].reachTop = r.top;
       rows[k].reachBottom = r.bottom;
     }
