@@ -101,7 +101,8 @@ class CoveredPixels {
         m_rows(static_cast<std::size_t>(box.height)),
         m_pixels(m_columns * m_rows, 0),
         m_fullInRow(m_columns <= kMaskedColumns ? m_rows : 0, 0),
-        m_exactUprights(exactUprights) {}
+        m_exactUprights(exactUprights),
+        m_cellByCell(PieceCoverCellByCell::active()) {}
 
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
   /// that none before it did.
@@ -109,14 +110,14 @@ class CoveredPixels {
     // The outline lies within h of the segment: one wholly beside the box covers none of its
     // cells. A mitred frame's pieces take the segments within its miters' reach, half of
     // which lie so.
-    if (!PieceCoverCellByCell::active() &&
+    if (!m_cellByCell &&
         (std::min(ax, bx) - h >= m_left + double(m_columns) || std::max(ax, bx) + h <= m_left ||
          std::min(ay, by) - h >= m_top + double(m_rows) || std::max(ay, by) + h <= m_top))
       return false;
     // Nor does one whose pixels within h, a column more to each side, are all held wholly: the
     // box that the test below takes from the outline's corners, found without them (most of a
     // dense frame's segments).
-    if (!PieceCoverCellByCell::active() && !m_fullInRow.empty()) {
+    if (!m_cellByCell && !m_fullInRow.empty()) {
       const double lastRow = double(m_rows) - 1.0, wide = std::max(0.0, double(m_columns) - 1.0);
       const double r0 = std::clamp(std::floor(std::min(ay, by) - h - m_top), 0.0, lastRow);
       const double r1 = std::clamp(std::floor(std::max(ay, by) + h - m_top), 0.0, lastRow);
@@ -156,7 +157,7 @@ class CoveredPixels {
         std::clamp(std::floor(std::max({cx[0], cx[1], cx[2], cx[3]}) - m_left) + 1.0, 0.0, wide);
     // Where every pixel of those columns is held wholly in every row the outline reaches, no band
     // takes a cell: most of a dense line's segments end inside what the others cover.
-    if (!PieceCoverCellByCell::active() && !m_fullInRow.empty() && first < last &&
+    if (!m_cellByCell && !m_fullInRow.empty() && first < last &&
         boxHeldWhole(static_cast<std::size_t>(first) / kBands,
                      static_cast<std::size_t>(last - 1.0) / kBands, static_cast<std::size_t>(c0),
                      static_cast<std::size_t>(c1)))
@@ -180,10 +181,9 @@ class CoveredPixels {
       const std::size_t row = static_cast<std::size_t>(b) / kBands;
       if (row != checkedRow) {
         checkedRow = row;
-        held = !PieceCoverCellByCell::active() &&
-               (narrow ? w0 < w1 && rowHeldWhole(row, static_cast<std::size_t>(w0),
-                                                 static_cast<std::size_t>(w1) - 1)
-                       : rowHeldAlong(row, ax, ay, bx, by, h));
+        held = !m_cellByCell && (narrow ? w0 < w1 && rowHeldWhole(row, static_cast<std::size_t>(w0),
+                                                                  static_cast<std::size_t>(w1) - 1)
+                                        : rowHeldAlong(row, ax, ay, bx, by, h));
       }
       // The bands of a row whose pixels within reach are held wholly have no cell to take.
       if (held) {
@@ -191,7 +191,7 @@ class CoveredPixels {
         b = std::max(b, double(row * kBands + kBands - 1));
         continue;
       }
-      if (!PieceCoverCellByCell::active() && m_columns > 0 &&
+      if (!m_cellByCell && m_columns > 0 &&
           heldWhole(static_cast<std::size_t>(b), static_cast<std::size_t>(c0),
                     static_cast<std::size_t>(c1))) {
         spanAbove = false;
@@ -322,8 +322,8 @@ class CoveredPixels {
   /// mask where there is one, which the rows of a dense line's segments ask of most.
   bool coversRow(double row, double left, double right) const {
     const double top = m_top + row, bottom = m_top + row + 1.0;
-    if (PieceCoverCellByCell::active() || m_fullInRow.empty() || !(row >= 0.0) ||
-        !(row < double(m_rows)) || top - m_top != row || bottom - m_top != row + 1.0)
+    if (m_cellByCell || m_fullInRow.empty() || !(row >= 0.0) || !(row < double(m_rows)) ||
+        top - m_top != row || bottom - m_top != row + 1.0)
       return covers(left, top, right, bottom);
     const double c0 = std::max(0.0, std::floor(left - m_left));
     const double c1 = std::min(double(m_columns), std::ceil(right - m_left));
@@ -340,7 +340,7 @@ class CoveredPixels {
     const double r0 = std::max(0.0, std::floor(top - m_top));
     const double r1 = std::min(double(m_rows), std::ceil(bottom - m_top));
     if (!(c0 < c1) || !(r0 < r1)) return true;
-    if (PieceCoverCellByCell::active()) {
+    if (m_cellByCell) {
       for (double r = r0; r < r1; ++r)
         for (double c = c0; c < c1; ++c)
           if (m_pixels[static_cast<std::size_t>(r) * m_columns + static_cast<std::size_t>(c)] !=
@@ -426,7 +426,7 @@ class CoveredPixels {
       return reaches(m_top + b / kBands) && reaches(m_top + (b + 1.0) / kBands);
     };
     bool added = false;
-    if (PieceCoverCellByCell::active()) {
+    if (m_cellByCell) {
       for (double b = first; b < last; ++b)
         if (spans(b)) added |= coverCells(static_cast<std::size_t>(b), cell, end);
       return added;
@@ -560,6 +560,9 @@ class CoveredPixels {
   /// the rectangle), from finish.
   std::vector<uint32_t> m_openBefore;
   bool m_exactUprights;
+  /// PieceCoverCellByCell as the cover is made: its adds and questions, millions a dense
+  /// piece, would each ask the thread for it.
+  bool m_cellByCell;
 };
 
 /// The miter's length over the half width at node j, where two lines of a pixel or more meet
@@ -823,14 +826,35 @@ struct ReachBox {
   double left, top, right, bottom;
 };
 
-ReachBox reachBoxOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                    const StrokeCore& core, std::size_t i) {
+/// The reach box of segment i whose nodes reach from and to.
+inline ReachBox reachBoxAt(const DeviceNodes& nodes, std::size_t i, double from, double to) {
   const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1], bx = nodes.xs[i], by = nodes.ys[i];
-  const double from = nodeReach(verbs, nodes, core, i - 1);
-  const double to = nodeReach(verbs, nodes, core, i);
   return {std::min(ax - from, bx - to), std::min(ay - from, by - to), std::max(ax + from, bx + to),
           std::max(ay + from, by + to)};
 }
+
+ReachBox reachBoxOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                    const StrokeCore& core, std::size_t i) {
+  return reachBoxAt(nodes, i, nodeReach(verbs, nodes, core, i - 1),
+                    nodeReach(verbs, nodes, core, i));
+}
+
+/// nodeReach of a path's nodes (all but beyond its last) for one core, found once for a loop
+/// over many segments: the check that the nodes' mitred reaches are found for the core, twice a
+/// segment, was most of the time of finding a dense piece's reach boxes.
+class NodeReaches {
+ public:
+  NodeReaches(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core)
+      : m_all(nodeReach(verbs, nodes, core, 0)) {
+    // Asked once, nodeReach has found every node's reach for the core.
+    if (core.miters && !verbs.empty()) m_each = nodes.reaches.data();
+  }
+  double operator[](std::size_t j) const { return m_each ? m_each[j] : m_all; }
+
+ private:
+  double m_all;
+  const double* m_each = nullptr;
+};
 
 /// What keepUncoveredSegments finds of a piece's segments: the pixels their butt strokes cover
 /// wholly, which of them cover a cell before any other, and each one's reach box.
@@ -852,11 +876,12 @@ class PieceCover {
       addCoveringSegments(m_covered, endsOf(nodes, segments, count), core, m_covering, mayCover);
       m_covered.finish();
     }
+    const NodeReaches reaches(verbs, nodes, core);
     for (std::size_t s = 0; s < count; ++s) {
       ReachBox& r = m_reaches[s];
-      if (!uprightReach ||
-          !uprightReachOf(verbs, nodes, core, segments[s], r.left, r.top, r.right, r.bottom))
-        r = reachBoxOf(verbs, nodes, core, segments[s]);
+      const std::size_t i = segments[s];
+      if (!uprightReach || !uprightReachOf(verbs, nodes, core, i, r.left, r.top, r.right, r.bottom))
+        r = reachBoxAt(nodes, i, reaches[i - 1], reaches[i]);
     }
   }
 
@@ -924,13 +949,13 @@ class PieceCover {
     };
     std::optional<AtNode> last;
     NodeBoxAnswers answers;
+    const NodeReaches reaches(m_verbs, m_nodes, m_core);
     std::size_t s = 0;
     for (std::size_t k = 0; k < kept.size(); ++k) {
       const uint32_t i = kept[k];
       while (m_segments[s] != i) ++s;
       if (m_covering[s]) continue;
-      const double before = nodeReach(m_verbs, m_nodes, m_core, i - 1);
-      const double after = nodeReach(m_verbs, m_nodes, m_core, i);
+      const double before = reaches[i - 1], after = reaches[i];
       const double ax = m_nodes.xs[i - 1], ay = m_nodes.ys[i - 1];
       const double bx = m_nodes.xs[i], by = m_nodes.ys[i];
       const bool atNode = ax == bx && ay == by;
@@ -1618,7 +1643,7 @@ void withMitredJoins(const std::vector<PathVerb>& verbs, const DeviceNodes& node
 }
 
 /// Strokes the segments a piece drawn under its box alone keeps (keepUncoveredSegments) band by
-/// band of its rows, each band clipped to its box: those whose stroke can reach the band, fewer
+/// band of its rows, each band clipped to its box: those whose reach boxes meet the band, fewer
 /// where they are more than its pixels (keepUncoveredSegments again, in the band). A band takes
 /// its pixels from the same outline as the piece does there, as a piece does from the whole
 /// path's, and its rows are measured from the same edges; the dense teeth along a radar's edge
@@ -1638,19 +1663,44 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
   const std::vector<std::pair<uint32_t, uint32_t>> firsts =
       core.miters ? firstsOfClosedFigures(verbs, kept, count)
                   : std::vector<std::pair<uint32_t, uint32_t>>{};
+  // By kept segment, the rows within the stroke's longest reach of it (as segmentsByPiece
+  // hands segments to the pieces), and the rows its reach box spans (those too under the
+  // switch).
+  struct Rows {
+    double low, high, reachTop, reachBottom;
+  };
+  std::vector<Rows> rows(count);
+  const bool byReachBoxes = !BandsTakeLongestReach::active();
+  const NodeReaches reaches(verbs, nodes, core);
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t i = kept[k];
+    const double low = std::min(nodes.ys[i - 1], nodes.ys[i]) - core.reach;
+    const double high = std::max(nodes.ys[i - 1], nodes.ys[i]) + core.reach;
+    rows[k] = {low, high, low, high};
+    if (byReachBoxes) {
+      const ReachBox r = reachBoxAt(nodes, i, reaches[i - 1], reaches[i]);
+      rows[k].reachTop = r.top;
+      rows[k].reachBottom = r.bottom;
+    }
+  }
   for (double top = box.top; top < bottom; top += kKeptBandHeight) {
     const PieceBox band{box.left, top, box.width, std::min(double(kKeptBandHeight), bottom - top)};
-    // As segmentsByPiece hands segments to the pieces.
+    // A band strokes the segments whose reach boxes meet its rows: the others put nothing in
+    // them, their joins and the caps that leaving them out puts on their neighbours included.
+    // How many lie within the longest reach decides how (its cover or all it takes), as when
+    // the band took them all.
     reaching.clear();
+    std::size_t within = 0;
     for (std::size_t k = 0; k < count; ++k) {
-      const std::size_t i = kept[k];
-      if (std::max(nodes.ys[i - 1], nodes.ys[i]) + core.reach >= band.top &&
-          std::min(nodes.ys[i - 1], nodes.ys[i]) - core.reach < band.top + band.height)
+      const Rows& r = rows[k];
+      if (!(r.high >= band.top && r.low < band.top + band.height)) continue;
+      ++within;
+      if (r.reachBottom >= band.top && r.reachTop < band.top + band.height)
         reaching.push_back(kept[k]);
     }
     if (reaching.empty()) continue;
     const std::vector<uint32_t>* drawn = &reaching;
-    if (double(reaching.size()) > band.width * band.height) {
+    if (double(within) > band.width * band.height) {
       const std::vector<uint8_t>* coverers = nullptr;
       if (!BandCoversFoundAnew::active()) {
         mayCover.assign(reaching.size(), 0);
@@ -1664,7 +1714,7 @@ void strokeKeptInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& 
                             coverers);
       // Where the top band's cover leaves few of its segments out, the bands would stroke most
       // of the piece's segments each: the piece is stroked whole.
-      if (top == box.top && double(fewer.size()) > kFewerAtMost * double(reaching.size())) {
+      if (top == box.top && double(fewer.size()) > kFewerAtMost * double(within)) {
         strokeSegmentsInBox(cr, user, box, true, verbs, nodes, kept, count);
         return;
       }

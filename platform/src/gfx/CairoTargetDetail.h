@@ -199,6 +199,10 @@ using PiecesKeptStrokedWhole = ThreadSwitch<struct PiecesKeptStrokedWholeTag>;
 /// segments they stroke, not from those that made the piece's cover alone: the tests draw both
 /// ways and compare every pixel.
 using BandCoversFoundAnew = ThreadSwitch<struct BandCoversFoundAnewTag>;
+/// While one lives on a thread, the bands of those pieces take the kept segments within the
+/// longest reach of any join (the stroke's reach) of their rows, not those whose reach boxes
+/// meet them: the tests draw both ways and compare every pixel.
+using BandsTakeLongestReach = ThreadSwitch<struct BandsTakeLongestReachTag>;
 /// While one lives on a thread, the strips of a long stroke there leave out the risers inside a
 /// column run by the reach of every segment (a square cap's corner around each end), not by
 /// uprightReachOf: the tests draw both ways and compare every pixel.

@@ -330,6 +330,25 @@ TEST(CairoPieceCoverTest, BandsCoveredByThePiecesCoveringSegmentsStrokeAsCovered
       "the strokes have partly covered edges");
 }
 
+TEST(CairoPieceCoverTest, BandsTakingSegmentsByTheirReachBoxesStrokeAsByTheLongestReach) {
+  // A band of a piece's rows strokes the kept teeth whose reach boxes meet its rows, not all
+  // within the stroke's longest reach (a miter's, at its limit): teeth short of a pixel, whose
+  // joins reach that far, and sharp tips past the limit give the bands both; no pixel may differ.
+  expectDrawnAlike<cairopaint::BandsTakeLongestReach>(
+      {{"lobes filled and framed, miter joins (a radar's area)",
+        {ring(60000, lobesRadius), 1.0f, kJoinMiter, true, true, kCapFlat, 0xFF803020u, true}},
+       {"lobes, pen 1, miter joins", {ring(60000, lobesRadius), 1.0f, kJoinMiter, true, false}},
+       {"teeth across the circle, pen 2, miter joins",
+        {ring(40000, teethRadius), 2.0f, kJoinMiter, true, false}},
+       {"a normalized radar's edge filled and framed, miter joins",
+        {ring(60000, edgeRadius), 1.0f, kJoinMiter, true, true, kCapFlat, 0xFF803020u, true}},
+       {"a band, pen 2, bevel joins, round caps",
+        {ring(60000, bandRadius), 2.0f, kJoinBevel, true, false, kCapRound}},
+       {"lobes, pen 1, round joins, square caps (a radar's line)",
+        {ring(60000, lobesRadius), 1.0f, kJoinRound, true, false, kCapSquare}}},
+      "the strokes have partly covered edges");
+}
+
 TEST(CairoPieceCoverTest, FramesTakingTheirFillsPiecesStrokeAsFindingThemAgain) {
   // The frame of a dense radar area is stroked right after its fill, which found the frame's
   // nodes and the segments of each of the circle's pieces: the stroke takes them up, and no
