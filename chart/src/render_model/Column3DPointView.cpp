@@ -89,6 +89,7 @@ void Column3DPointView::buildFrontCover(grphcs::IGraphics* target) const {
   m_coverZ = std::numeric_limits<int32_t>::min();
   m_image = core::Rect();
   m_hiddenFrom.clear();
+  m_behindFaces.clear();
   if (!m_faceRuns.isPainting()) return;
   const com::ComPtr<grphcs::GraphicsPixelReader> reader = SettledFaceRows::pixelReaderOf(target);
   if (!reader) return;
@@ -109,11 +110,12 @@ void Column3DPointView::buildFrontCover(grphcs::IGraphics* target) const {
 
 namespace {
 
-/// Faces of more rows are not looked at: a bar's faces span its depth and its width.
+/// Faces of more rows (a column's, of more rows above its head) are not looked at: a bar's faces
+/// span its depth and its width.
 constexpr int32_t kMostFaceRows = 64;
 /// After this many faces looked at, fewer than one in kFewestFound left out whole or in part
-/// (bars of one length, whose ends stand in a wall) stops the look: it would cost more than it
-/// saves.
+/// (bars of one length, whose ends stand in a wall; columns of one height, whose tops stand in a
+/// row) stops the look: it would cost more than it saves.
 constexpr int64_t kTrialFaces = 16384;
 constexpr int64_t kFewestFound = 64;
 
@@ -152,17 +154,41 @@ bool coversFrom(const PolygonRowSpans& spans, double reach, int32_t column,
   return true;
 }
 
+/// Whether every pixel the polygon may touch in rows [spans.firstRow(), head) is covered in
+/// cover, by the runs of its rows or, outside them, by its upright lines.
+bool coversAbove(const PolygonRowSpans& spans, int32_t head, const WholeLineCover& cover) {
+  for (int32_t y = spans.firstRow(); y < head; ++y) {
+    int32_t from = 0, to = 0;
+    if (!spans.touched(y, 0.0, from, to)) continue;
+    int32_t coveredFrom = 0, coveredTo = 0;
+    cover.rowRun(y, coveredFrom, coveredTo);
+    if (coveredFrom >= coveredTo) coveredFrom = coveredTo = from;
+    const int32_t leftEnd = std::min(to, std::max(from, coveredFrom));
+    const int32_t rightFrom = std::max(from, std::min(to, coveredTo));
+    if ((from < leftEnd && !cover.covers(core::Rect(from, y, leftEnd, y + 1))) ||
+        (rightFrom < to && !cover.covers(core::Rect(rightFrom, y, to, y + 1))))
+      return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Column3DPointView::buildFaceCover() const {
-  if (!m_bars || m_image.isEmpty()) return;
+  if (m_image.isEmpty()) return;
   // The runs in the order they are painted, each in its faces' order.
   std::vector<const DepthFaceRun*> runs;
   runs.reserve(m_faceRuns.runCount());
   for (std::size_t k = 0; k < m_faceRuns.runCount(); ++k) runs.push_back(&m_faceRuns.run(k));
   std::sort(runs.begin(), runs.end(),
             [](const DepthFaceRun* a, const DepthFaceRun* b) { return a->zValue() < b->zValue(); });
-  m_hiddenFrom.assign(2 * m_faceRuns.records().size(), kShown);
+  // Of a column's faces only those left out are marked, a bit each: a million columns' faces
+  // would take a number each otherwise.
+  const std::size_t faceCount = 2 * m_faceRuns.records().size();
+  if (m_bars)
+    m_hiddenFrom.assign(faceCount, kShown);
+  else
+    m_behindFaces.assign(faceCount, false);
   // What the fronts and the faces already gone through (painted later) cover wholly. A face
   // below every front is painted before all of them; the others are painted whole.
   WholeLineCover later = m_cover;
@@ -181,7 +207,7 @@ void Column3DPointView::buildFaceCover() const {
     (*run)->eachFaceBackward([&](int32_t point, bool top) {
       const ColumnShape* front = column(point);
       const std::size_t at = 2 * static_cast<std::size_t>(point) + (top ? 1 : 0);
-      if (!front || !front->isVisible() || at >= m_hiddenFrom.size()) return;
+      if (!front || !front->isVisible() || at >= faceCount) return;
       if (!styled || !(front->drawStyle() == lastFront)) {
         styled = true;
         lastFront = front->drawStyle();
@@ -196,12 +222,15 @@ void Column3DPointView::buildFaceCover() const {
       const bool reached = faceReach(g, style, reach);
       // As paintFace finds it; its pixels add nothing to what the fronts cover.
       if (beforeFronts && reached && m_cover.covers(reach)) {
-        m_hiddenFrom[at] = kBehindFronts;
+        if (m_bars) m_hiddenFrom[at] = kBehindFronts;
         return;
       }
-      if (!FacePiece::fixedCopy(g, fixed) || !spans.set(fixed) ||
-          spans.endRow() - spans.firstRow() > kMostFaceRows)
+      if (!FacePiece::fixedCopy(g, fixed) || !spans.set(fixed)) return;
+      if (!m_bars) {
+        coverColumnFace(spans, reach, style, beforeFronts && reached, later, at, looked, found);
         return;
+      }
+      if (spans.endRow() - spans.firstRow() > kMostFaceRows) return;
       // A stroke reaches up to its miter tips (a limit of 10) beyond the corners.
       const double stroke = style.strokes() ? 5.0 * style.pen().width : 0.0;
       if (beforeFronts && reached && stroke <= kMostFaceRows) {
@@ -228,10 +257,38 @@ void Column3DPointView::buildFaceCover() const {
   }
 }
 
+void Column3DPointView::coverColumnFace(const PolygonRowSpans& spans, const core::Rect& reach,
+                                        const DrawStyle& style, bool mayLeaveOut,
+                                        WholeLineCover& later, std::size_t at, int64_t& looked,
+                                        int64_t& found) const {
+  // Below its head the fronts hide a column's face; above it, where the fronts of lower columns
+  // leave it open, the faces of the columns painted after it may hide it.
+  const int32_t head = std::min(m_cover.openRowsEnd(reach), spans.endRow());
+  if (head - spans.firstRow() > kMostFaceRows) return;
+  if (mayLeaveOut && !style.strokes()) {
+    ++looked;
+    if (coversAbove(spans, head, later)) {
+      m_behindFaces[at] = true;
+      ++found;
+      return;
+    }
+  }
+  // The faces before it look at their own heads, which lie a face's rows around this one.
+  if (style.fills() && (style.brush().color >> 24) == 0xFFu)
+    spans.forFilledRows(
+        spans.firstRow(), head + kMostFaceRows,
+        [&](int32_t y, int32_t from, int32_t to) { later.addRowPixels(y, from, to); });
+}
+
 bool Column3DPointView::leavesOut(const RenderTransform& context, int32_t index, bool top) const {
   if (!m_coverBuilt) buildFrontCover(context.target);
   m_nextHiddenFrom = kShown;
   const std::size_t at = 2 * static_cast<std::size_t>(index) + (top ? 1 : 0);
+  if (index >= 0 && at < m_behindFaces.size() && m_behindFaces[at]) {
+    ++m_facesLeftOut;
+    ++m_facesBehindFaces;
+    return true;
+  }
   if (index < 0 || at >= m_hiddenFrom.size()) return false;
   const int32_t hiddenFrom = m_hiddenFrom[at];
   if (hiddenFrom == kBehindFronts || hiddenFrom == kBehindFaces) {

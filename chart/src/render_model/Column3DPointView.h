@@ -22,6 +22,8 @@ struct GraphicsPixelReader;
 
 namespace chart {
 
+class PolygonRowSpans;
+
 /// The two faces of one point; empty until the point's front is first made.
 struct FacePair {
   std::shared_ptr<PolygonShape> sideFace;
@@ -79,7 +81,7 @@ class Column3DPointView final : public ColumnPointView {
   /// Gives back the clip the faces painted last held; due after the last face of a run.
   void endFaces() const;
   /// Whether point i's side (or top) face, painted next, is left out on the context's target:
-  /// the fronts hide it, or, for bars, the fronts and the faces painted after it. Otherwise
+  /// the fronts hide it, or the fronts and the faces painted after it. Otherwise
   /// tells paintFace what of the face those hide. Called while painting, before paintFace.
   bool leavesOut(const RenderTransform& context, int32_t index, bool top) const;
   /// Faces left out, and faces drawn only over their heads, so far.
@@ -141,10 +143,17 @@ class Column3DPointView final : public ColumnPointView {
                                           std::pair<float, float> depth);
   /// The style of a face of a front of style frontStyle.
   DrawStyle faceStyle(const DrawStyle& frontStyle, bool top) const;
-  /// For bars on a pixel target, from the last face painted back: which faces the fronts hide,
-  /// and of each other face the columns from which the fronts and the faces
-  /// painted after it hide it.
+  /// On a pixel target, from the last face painted back: for bars which faces the fronts hide,
+  /// and of each other face the columns from which the fronts and the faces painted after it
+  /// hide it; for columns which faces the fronts and the faces painted after them hide.
   void buildFaceCover() const;
+  /// For a column's face of these spans and reach, as buildFaceCover goes back through them:
+  /// marked at at in m_behindFaces where mayLeaveOut and the fronts and later cover every pixel
+  /// it may touch, its whole pixels added to later where it is shown; looked and found count
+  /// the faces tried and those left out.
+  void coverColumnFace(const PolygonRowSpans& spans, const core::Rect& reach,
+                       const DrawStyle& style, bool mayLeaveOut, WholeLineCover& later,
+                       std::size_t at, int64_t& looked, int64_t& found) const;
   /// Boxes of whole pixels outside of which the fronts hide a face.
   struct FaceClip {
     core::Rect boxes[2];
@@ -197,6 +206,9 @@ class Column3DPointView final : public ColumnPointView {
   /// it: left out (kBehindFronts, kBehindFaces), or the column from which what is painted after
   /// it hides it (kShown for none); empty when none was looked at.
   mutable std::vector<int32_t> m_hiddenFrom;
+  /// For columns, per face as m_hiddenFrom, whether the faces painted after it hide it; empty
+  /// when none was looked at.
+  mutable std::vector<bool> m_behindFaces;
   /// What leavesOut found for the face paintFace paints next.
   mutable int32_t m_nextHiddenFrom = kShown;
   static constexpr int32_t kShown = std::numeric_limits<int32_t>::max();

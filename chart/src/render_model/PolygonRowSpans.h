@@ -39,11 +39,17 @@ class PolygonRowSpans {
   /// as filled gives them.
   template <class Add>
   void forFilledRows(Add&& add) const {
+    forFilledRows(m_firstRow, m_endRow, add);
+  }
+  /// The same for the rows y of [fromRow, endRow) alone.
+  template <class Add>
+  void forFilledRows(int32_t fromRow, int32_t endRow, Add&& add) const {
     if (!m_fills) return;
+    const int32_t first = std::max(fromRow, m_firstRow), end = std::min(endRow, m_endRow);
     // Each pixel border's crossings serve the rows above and below it.
     double lastLo = 0.0, lastHi = 0.0;
     bool last = false;
-    for (int32_t c = m_firstRow; c <= m_endRow; ++c) {
+    for (int32_t c = first; c <= end; ++c) {
       double lo = 0.0, hi = 0.0;
       const bool inside = c >= m_top && c <= m_bottom && crossing(c, lo, hi);
       int32_t from = 0, to = 0;

@@ -23,12 +23,13 @@ void WholeLineCover::add(const core::Point& from, const core::Point& to,
   if (!SteadyColumnLines::coversWholly(pen)) return;
   // The end pixels are covered by half, or more under square and round caps.
   if (from.x == to.x && from.y != to.y)
-    addRun(m_columns, from.x, std::min(from.y, to.y) + 1, std::max(from.y, to.y));
+    addRun(m_columns, from.x, std::min(from.y, to.y) + 1, std::max(from.y, to.y), false);
   else if (from.y == to.y && from.x != to.x)
-    addRun(m_rows, from.y, std::min(from.x, to.x) + 1, std::max(from.x, to.x));
+    addRun(m_rows, from.y, std::min(from.x, to.x) + 1, std::max(from.x, to.x), false);
 }
 
-void WholeLineCover::addRun(std::vector<Run>& runs, int32_t across, int32_t from, int32_t to) {
+void WholeLineCover::addRun(std::vector<Run>& runs, int32_t across, int32_t from, int32_t to,
+                            bool keepsNewest) {
   if (across < 0 || across >= kLimit || from >= to) return;
   if (runs.size() <= static_cast<std::size_t>(across))
     runs.resize(static_cast<std::size_t>(across) + 1);
@@ -38,8 +39,8 @@ void WholeLineCover::addRun(std::vector<Run>& runs, int32_t across, int32_t from
   } else if (from <= run.to && to >= run.from) {
     // Touching or overlapping runs make one.
     run = Run{std::min(run.from, from), std::max(run.to, to)};
-  } else if (int64_t{to} - from > int64_t{run.to} - run.from) {
-    // Of two runs apart the longer stands for both.
+  } else if (keepsNewest || int64_t{to} - from > int64_t{run.to} - run.from) {
+    // Of two runs apart the newer, or else the longer, stands for both.
     run = Run{from, to};
   }
 }

@@ -30,14 +30,16 @@ class WholeLineCover {
   /// lines cover in every row: [box.left, leftEnd) and [rightFrom, box.right). False when a row
   /// lies outside every line or no column is covered in all rows.
   bool openColumns(const core::Rect& box, int32_t& leftEnd, int32_t& rightFrom) const;
-  /// Adds pixels [from, to) of row y as covered wholly, by whatever draws them so.
+  /// Adds pixels [from, to) of row y as covered wholly, by whatever draws them so. Of two runs
+  /// apart the one added last stands for both: what is painted is added from the last back, and
+  /// the last added lies nearest to what is asked next.
   void addRowPixels(int32_t y, int32_t from, int32_t to) {
     // Most pixels added lie in the run already.
     if (y >= 0 && static_cast<std::size_t>(y) < m_rows.size()) {
       const Run& run = m_rows[static_cast<std::size_t>(y)];
       if (run.from <= from && to <= run.to) return;
     }
-    addRun(m_rows, y, from, to);
+    addRun(m_rows, y, from, to, true);
   }
   /// The run of row y covered as level lines or addRowPixels cover it: [from, to), empty for
   /// none.
@@ -49,7 +51,10 @@ class WholeLineCover {
     int32_t from = 0;
     int32_t to = 0;
   };
-  static void addRun(std::vector<Run>& runs, int32_t across, int32_t from, int32_t to);
+  /// Joins [from, to) to the run of line across; of two runs apart keepsNewest keeps the new one,
+  /// otherwise the longer.
+  static void addRun(std::vector<Run>& runs, int32_t across, int32_t from, int32_t to,
+                     bool keepsNewest);
   static bool coversRuns(const std::vector<Run>& runs, int32_t acrossFrom, int32_t acrossTo,
                          int32_t from, int32_t to);
 

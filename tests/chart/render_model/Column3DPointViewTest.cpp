@@ -337,16 +337,30 @@ TEST_F(Column3DPointViewTest, FacesTheFrontsHideAreLeftOutOrCutToTheirHeadsPixel
   };
   const Case cases[] = {
       {"noisy", 10.0, false, false, false, [](int32_t i) { return 40.0 + (i * 7919) % 41 / 2.0; },
-       4000},
+       4000, 200, 800},
       {"one height", 10.0, false, false, false, [](int32_t) { return 100.0; }, 3000},
       {"outlined faces", 10.0, true, false, false, [](int32_t i) { return 30.0 + (i * 37) % 50; },
        3000},
       {"depth to the left", -7.5, false, false, false,
        [](int32_t i) { return 50.0 + (i * 13) % 30; }, 0},
       {"fronts below the faces", 10.0, false, true, false, [](int32_t i) { return 40.0 + i % 20; },
-       4000},
+       4000, 200, 800},
       {"values between pixels", 12.25, false, false, false,
-       [](int32_t i) { return 20.0 + 0.37 * (i % 173); }, 4000},
+       [](int32_t i) { return 20.0 + 0.37 * (i % 173); }, 4000, 200, 800},
+      // Heights that change by pixels from column to column: the side faces stick out above
+      // the lower fronts after them, into the side faces of the columns painted after them.
+      {"columns of a steep saw", 10.0, false, false, false,
+       [](int32_t i) { return 90.0 - (i % 100) * 0.8; }, 3000, 200, 250},
+      {"columns of a steep saw the other way", 10.0, false, false, false,
+       [](int32_t i) { return 10.0 + (i % 100) * 0.8; }, 3000, 200, 70},
+      {"columns of a steep saw between pixels", 12.25, false, false, false,
+       [](int32_t i) { return 90.0 - (i % 50) * 1.6; }, 3000, 200, 400},
+      {"outlined columns of a steep saw", 10.0, true, false, false,
+       [](int32_t i) { return 90.0 - (i % 100) * 0.8; }, 0},
+      // So many columns of one height that the look for faces hidden by the faces painted after
+      // them gives up, finding none.
+      {"many columns of one height", 10.0, false, false, false, [](int32_t) { return 60.0; }, 15000,
+       200, 0, 20000},
       {"noisy bars", 10.0, false, false, true,
        [](int32_t i) { return 40.0 + (i * 7919) % 41 / 2.0; }, 4000},
       {"bars of one length", 10.0, false, false, true, [](int32_t) { return 100.0; }, 3000},

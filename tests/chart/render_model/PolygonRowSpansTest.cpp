@@ -85,6 +85,18 @@ TEST(PolygonRowSpansTest, PixelsSaidFilledTakeTheBrushWholeAndPixelsNotTouchedKe
         EXPECT_EQ(outside, 0) << "a pixel said untouched is drawn on";
         EXPECT_EQ(rowsSaid > 0, said > 0);
       }
+    // Walked within some of its rows, the rows the whole walk gives there and no other.
+    const int32_t fromRow = spans.firstRow() + 3, endRow = spans.firstRow() + 9;
+    int64_t rowsWithin = 0, rowsWalked = 0;
+    spans.forFilledRows(
+        [&](int32_t y, int32_t, int32_t) { rowsWithin += y >= fromRow && y < endRow ? 1 : 0; });
+    spans.forFilledRows(fromRow, endRow, [&](int32_t y, int32_t from, int32_t to) {
+      int32_t f = 0, t = 0;
+      EXPECT_TRUE(y >= fromRow && y < endRow && spans.filled(y, f, t) && f == from && t == to)
+          << "row " << y;
+      ++rowsWalked;
+    });
+    EXPECT_EQ(rowsWalked, rowsWithin);
     EXPECT_GE(said, c.fewestFilled);
     if (c.fewestFilled == 0) {
       EXPECT_LT(said, 40);

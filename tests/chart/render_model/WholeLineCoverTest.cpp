@@ -50,9 +50,12 @@ TEST(WholeLineCoverTest, LinesCoverTheirPixelsButTheEndsAndGapsStayOpen) {
 TEST(WholeLineCoverTest, PixelsAddedByRowJoinTheLevelLinesRuns) {
   WholeLineCover cover;
   cover.add(core::Point(0, 4), core::Point(10, 4), grphcs::PenSpec(kOpaque, 1));
-  // Touching the line's run (columns 1-9), then a shorter run apart from it, which gives way.
+  // Touching the line's run (columns 1-9), then a shorter run apart from it, which stands for
+  // both as the one added last; in row 6 a longer run apart gives way to it all the same.
   cover.addRowPixels(4, 10, 15);
   cover.addRowPixels(4, 20, 23);
+  cover.addRowPixels(6, 0, 30);
+  cover.addRowPixels(6, 40, 42);
   cover.addRowPixels(7, 3, 8);
   cover.addRowPixels(8, 5, 5);
   struct Case {
@@ -60,7 +63,8 @@ TEST(WholeLineCoverTest, PixelsAddedByRowJoinTheLevelLinesRuns) {
     int32_t from;
     int32_t to;
   };
-  const Case cases[] = {{4, 1, 15}, {7, 3, 8}, {8, 0, 0}, {5, 0, 0}, {-1, 0, 0}, {900, 0, 0}};
+  const Case cases[] = {{4, 20, 23}, {6, 40, 42}, {7, 3, 8},  {8, 0, 0},
+                        {5, 0, 0},   {-1, 0, 0},  {900, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     int32_t from = -5, to = -5;
@@ -68,8 +72,12 @@ TEST(WholeLineCoverTest, PixelsAddedByRowJoinTheLevelLinesRuns) {
     EXPECT_EQ(from, c.from);
     EXPECT_EQ(to, c.to);
   }
-  EXPECT_TRUE(cover.covers(core::Rect(1, 4, 15, 5)));
-  EXPECT_FALSE(cover.covers(core::Rect(1, 4, 16, 5)));
+  EXPECT_TRUE(cover.covers(core::Rect(20, 4, 23, 5)));
+  EXPECT_FALSE(cover.covers(core::Rect(1, 4, 15, 5)));
+  // Lines keep the longer of two runs apart.
+  cover.add(core::Point(3, 9), core::Point(20, 9), grphcs::PenSpec(kOpaque, 1));
+  cover.add(core::Point(30, 9), core::Point(33, 9), grphcs::PenSpec(kOpaque, 1));
+  EXPECT_TRUE(cover.covers(core::Rect(4, 9, 20, 10)));
 }
 
 }  // namespace
