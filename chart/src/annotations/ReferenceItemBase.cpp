@@ -47,10 +47,8 @@ IReferenceItem* referenceItemOfHandle(IUnknown* handle) {
   return target ? target->target() : nullptr;
 }
 
-ReferenceItemBase::ReferenceItemBase(const ScriptTables& tables, int32_t labelTextRow)
-    : ScriptObjectBase(tables),
-      m_labelArea(createLabelAreaObject()),
-      m_labelTextRow(labelTextRow) {}
+ReferenceItemBase::ReferenceItemBase(const ScriptTables& tables)
+    : ScriptObjectBase(tables), m_labelArea(createLabelAreaObject()) {}
 
 ReferenceItemBase::~ReferenceItemBase() = default;
 
@@ -122,22 +120,18 @@ tql::WString ReferenceItemBase::inOwnerLanguage(const core::LocalWString& text) 
   return text.selectString(ownerLanguageCode());
 }
 
-tql::WString ReferenceItemBase::labelTextIn(IUnknown* languageProvider) {
+tql::WString ReferenceItemBase::inLanguageOf(const core::LocalWString& text,
+                                             IUnknown* languageProvider) {
   if (languageProvider) {
     com::ComPtr<xmob::IXmobFactory> provider =
         com::queryInterface<xmob::IXmobFactory>(languageProvider);
-    return labelTextOf().selectString(codeOf(provider));
+    return text.selectString(codeOf(provider));
   }
-  return inOwnerLanguage(labelTextOf());
+  return inOwnerLanguage(text);
 }
 
 void ReferenceItemBase::storeInOwnerLanguage(core::LocalWString& text, const tql::WString& value) {
   text.setString(storingLanguageCode(), value);
-}
-
-tql::WString ReferenceItemBase::toolTipOrLabelText() {
-  tql::WString text = inOwnerLanguage(toolTipOf());
-  return text.empty() ? inOwnerLanguage(labelTextOf()) : text;
 }
 
 com::ComPtr<xmob::IXmobFactory> ReferenceItemBase::resolveLanguageContext() {
@@ -309,29 +303,9 @@ bool ReferenceItemBase::sameLabelArea(IChartLabelArea* other, IUnknown* comparer
   return mine && other && mine->isEqualTo(other, comparer, keys);
 }
 
-bool ReferenceItemBase::getTextProperty(int32_t row, core::GenericValue& value) {
-  value.assign(inOwnerLanguage(row == m_labelTextRow ? labelTextOf() : toolTipOf()));
-  return true;
-}
-
-bool ReferenceItemBase::setTextProperty(int32_t row, const core::GenericValue& value) {
-  storeInOwnerLanguage(row == m_labelTextRow ? labelTextOf() : toolTipOf(), stringOf(value));
-  return reportScriptChange();
-}
-
 bool ReferenceItemBase::getLabelAreaProperty(int32_t, core::GenericValue& value) {
   putLabelArea(value);
   return true;
-}
-
-bool ReferenceItemBase::getDetailsProperty(int32_t, core::GenericValue& value) {
-  value.assign(detailsOf());
-  return true;
-}
-
-bool ReferenceItemBase::setDetailsProperty(int32_t, const core::GenericValue& value) {
-  detailsOf() = value;
-  return reportScriptChange();
 }
 
 bool ReferenceItemBase::reportScriptChange() {

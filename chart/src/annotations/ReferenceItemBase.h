@@ -65,7 +65,6 @@ class ReferenceItemBase : public IReferenceItem,
   void detach() override;
   IReferenceItemCollection* owner() override { return m_owner; }
   IUnknown* itemHandle() override;
-  tql::WString labelTextIn(IUnknown* languageProvider) override;
   /// Undefined: empty. Value axis: 0 gives "0", other values their plain format. Points axis with
   /// a point index: the point's text in the chart's language, or "IDS_CHARTPOINT" and the number
   /// from 1, when the index names a point of the owner's chart. Points axis without: a number
@@ -94,18 +93,10 @@ class ReferenceItemBase : public IReferenceItem,
   // Script accessors the kinds share (rows of their kProperties); every accepted write tells the
   // owner.
 
-  /// The label text row (given to the constructor) or else the tool tip row, in the owner's
-  /// language.
-  bool getTextProperty(int32_t row, core::GenericValue& value);
-  bool setTextProperty(int32_t row, const core::GenericValue& value);
   bool getLabelAreaProperty(int32_t row, core::GenericValue& value);
-  bool getDetailsProperty(int32_t row, core::GenericValue& value);
-  bool setDetailsProperty(int32_t row, const core::GenericValue& value);
 
  protected:
-  /// labelTextRow is the row of the kind's LabelText property; its ToolTip row is any other row
-  /// served by the text accessors.
-  ReferenceItemBase(const ScriptTables& tables, int32_t labelTextRow);
+  explicit ReferenceItemBase(const ScriptTables& tables);
   ~ReferenceItemBase();
 
   /// Hooks the label area up and runs the extension step; for the kind's finalConstruct.
@@ -118,11 +109,6 @@ class ReferenceItemBase : public IReferenceItem,
   /// know goes to the extension, when there is one.
   HRESULT queryExtension(HRESULT mapResult, const IID& iid, void** out);
 
-  /// The kind's label text, tool tip and details (all languages).
-  virtual core::LocalWString& labelTextOf() = 0;
-  virtual core::LocalWString& toolTipOf() = 0;
-  virtual core::Value& detailsOf() = 0;
-
   /// The language code of the owner's context; empty without owner (or context).
   tql::WString ownerLanguageCode();
   /// The code the InLanguage setters store under: the owner's, or "#" without owner.
@@ -131,8 +117,9 @@ class ReferenceItemBase : public IReferenceItem,
   tql::WString inOwnerLanguage(const core::LocalWString& text);
   /// Stores value as text's string under storingLanguageCode.
   void storeInOwnerLanguage(core::LocalWString& text, const tql::WString& value);
-  /// The tool tip in the owner's language, or the label text when the tool tip is empty there.
-  tql::WString toolTipOrLabelText();
+  /// Selected text of text for the language of languageProvider (an IXmobFactory; none: the
+  /// empty code), or for the owner's language when languageProvider is null.
+  tql::WString inLanguageOf(const core::LocalWString& text, IUnknown* languageProvider);
   /// The context given by storeLanguageContext, else the owner's, else a new default one.
   com::ComPtr<xmob::IXmobFactory> resolveLanguageContext();
   void storeLanguageContext(xmob::IXmobFactory* context) {
@@ -223,7 +210,6 @@ class ReferenceItemBase : public IReferenceItem,
   com::ComPtr<IUnknown> m_extension;
   com::ComPtr<xmob::IXmobFactory> m_languageContext;
   tql::WString m_markText;
-  int32_t m_labelTextRow;
 };
 
 }  // namespace chart

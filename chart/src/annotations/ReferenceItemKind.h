@@ -9,6 +9,7 @@
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
 #include "script/ChartLabelAreaObject.h"
+#include "script/ValueTypeSupport.h"
 
 namespace chart {
 
@@ -64,29 +65,57 @@ class ReferenceItemKind : public com::ObjectRoot<Kind>, public ReferenceItemBase
   void setSemitransparency(const core::Value& value) override { m_fields.semitransparency = value; }
   const core::Value& details() override { return m_fields.details; }
   void setDetails(const core::Value& value) override { m_fields.details = value; }
-  tql::WString toolTipText() override { return toolTipOrLabelText(); }
+  /// The tool tip in the owner's language, or the label text when the tool tip is empty there.
+  tql::WString toolTipText() override {
+    tql::WString text = inOwnerLanguage(m_fields.toolTip);
+    return text.empty() ? inOwnerLanguage(m_fields.labelText) : text;
+  }
   void setMarkText(const tql::WString& text) override { storeMarkText(text); }
   const tql::WString& markText() override { return storedMarkText(); }
   void setLanguageContext(xmob::IXmobFactory* context) override { storeLanguageContext(context); }
   com::ComPtr<xmob::IXmobFactory> languageContext() override { return resolveLanguageContext(); }
 
+  tql::WString labelTextIn(IUnknown* languageProvider) override {
+    return inLanguageOf(m_fields.labelText, languageProvider);
+  }
+
   // core::IValue and core::IContextExt: the label text in the owner's language.
   tql::WString getString() override { return labelTextIn(nullptr); }
 
+  // Script accessors of the kind's rows; every accepted write tells the owner.
+
+  /// The label text row (given to the constructor) or else the tool tip row, in the owner's
+  /// language.
+  bool getTextProperty(int32_t row, core::GenericValue& value) {
+    value.assign(inOwnerLanguage(textOfRow(row)));
+    return true;
+  }
+  bool setTextProperty(int32_t row, const core::GenericValue& value) {
+    storeInOwnerLanguage(textOfRow(row), stringOf(value));
+    return reportScriptChange();
+  }
+  bool getDetailsProperty(int32_t, core::GenericValue& value) {
+    value.assign(m_fields.details);
+    return true;
+  }
+  bool setDetailsProperty(int32_t, const core::GenericValue& value) {
+    m_fields.details = value;
+    return reportScriptChange();
+  }
+
  protected:
-  /// extensionCategory names the kind's extension; extensionIid is what binds it to the item.
+  /// labelTextRow is the row of the kind's LabelText property; its ToolTip row is any other row
+  /// served by the text accessors. extensionCategory names the kind's extension; extensionIid is
+  /// what binds it to the item.
   ReferenceItemKind(const ScriptTables& tables, int32_t labelTextRow, const GUID& extensionCategory,
                     const IID& extensionIid)
-      : ReferenceItemBase(tables, labelTextRow),
+      : ReferenceItemBase(tables),
+        m_labelTextRow(labelTextRow),
         m_extensionCategory(extensionCategory),
         m_extensionIid(extensionIid) {}
 
   /// The kind's own access to its settings.
   Fields& storedFields() { return m_fields; }
-
-  core::LocalWString& labelTextOf() override { return m_fields.labelText; }
-  core::LocalWString& toolTipOf() override { return m_fields.toolTip; }
-  core::Value& detailsOf() override { return m_fields.details; }
 
   /// Takes source's shared settings, the label area's included (for the kind's copyFrom).
   void copySharedFrom(Interface& source) {
@@ -128,6 +157,11 @@ class ReferenceItemKind : public com::ObjectRoot<Kind>, public ReferenceItemBase
   }
 
  private:
+  core::LocalWString& textOfRow(int32_t row) {
+    return row == m_labelTextRow ? m_fields.labelText : m_fields.toolTip;
+  }
+
+  int32_t m_labelTextRow;
   Fields m_fields;
   GUID m_extensionCategory;
   IID m_extensionIid;

@@ -87,6 +87,39 @@ TEST_F(ReferenceItemModelTest, ColoursTextsAndClampsOfTheModels) {
   EXPECT_TRUE(line->value().isUndefined());
 }
 
+TEST_F(ReferenceItemModelTest, ScriptTextsAndDetailsReachTheirOwnFieldsOfBothKinds) {
+  // The kinds' label text rows differ (1 for a line, 2 for a band): each script row must reach
+  // its own field and leave the other text alone.
+  auto expectRows = [&](auto item) {
+    core::Value value = valueOf(item.get());
+    driver().set(value, u"LabelText", core::Value(u"Label"));
+    EXPECT_EQ(utf8(driver().get(value, u"LabelText").getString()), "Label");
+    EXPECT_TRUE(driver().get(value, u"ToolTip").getString().empty());
+    EXPECT_TRUE(item->toolTip().getString(u"#").empty());
+    // No tool tip: the label text stands for it.
+    EXPECT_EQ(utf8(item->toolTipText()), "Label");
+    EXPECT_EQ(utf8(com::queryInterface<IReferenceItem>(item.get())->labelTextIn(nullptr)), "Label");
+
+    driver().set(value, u"ToolTip", core::Value(u"Hint"));
+    EXPECT_EQ(utf8(driver().get(value, u"ToolTip").getString()), "Hint");
+    EXPECT_EQ(utf8(item->toolTip().getString(u"#")), "Hint");
+    EXPECT_EQ(utf8(item->labelText().getString(u"#")), "Label");
+    EXPECT_EQ(utf8(item->toolTipText()), "Hint");
+
+    driver().set(value, u"Details", core::Value(int32_t{42}));
+    EXPECT_EQ(driver().get(value, u"Details").getNumeric().toInt32(), 42);
+    EXPECT_TRUE(item->details().equals(core::Value(int32_t{42})));
+  };
+  {
+    SCOPED_TRACE("line");
+    expectRows(makeLine());
+  }
+  {
+    SCOPED_TRACE("band");
+    expectRows(makeBand());
+  }
+}
+
 TEST_F(ReferenceItemModelTest, ALineLabelLocationFollowsTheDirectionItWasDrawnIn) {
   struct Case {
     const char* name;
