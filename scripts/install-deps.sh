@@ -8,6 +8,8 @@ packages=(
   # libboost-dev brings the Boost headers, Boost.Container and Boost.Multiprecision among them.
   libboost-dev libcairo2-dev libpango1.0-dev libpng-dev libxml2-dev
   fonts-dejavu-core googletest libgtest-dev libgmock-dev libbenchmark-dev ccache
+  # librsvg rasterises the markup documents for the test of their short and full forms.
+  librsvg2-dev
   # faketime runs the Release pass of the tests a year ahead of the real date.
   faketime
   # The sources follow .clang-format as clang-format 14 writes it; make test checks them.

@@ -125,8 +125,13 @@ struct MarkupDocument {
     svg.useClip(state.state().clips);
     svg.stroke(path, *style, transform(), isClosedShape);
   }
+  /// Whether a fill of the outline is left out, before its clip is opened: it paints nothing.
+  template <class... Outline>
+  static bool isLeftOut(const Outline&... outline) {
+    return !MarkupWrittenInFull::active() && SvgWriter::fillsNothing(outline...);
+  }
   void fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule) {
-    if (path.isEmpty() || brush.isNull()) return;
+    if (path.isEmpty() || brush.isNull() || isLeftOut(path)) return;
     svg.useClip(state.state().clips);
     svg.fill(path, brush, fillRule, transform());
   }
@@ -144,7 +149,7 @@ struct MarkupDocument {
   }
   void fillPolygon(std::span<const core::Point> points, const ops::BrushValue& brush,
                    int32_t fillRule) {
-    if (points.empty() || brush.isNull()) return;
+    if (points.empty() || brush.isNull() || isLeftOut(points.data(), points.size())) return;
     svg.useClip(state.state().clips);
     svg.fillPolygon(points.data(), points.size(), brush, fillRule, transform());
   }

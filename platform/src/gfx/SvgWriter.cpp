@@ -126,9 +126,11 @@ constexpr std::array<uint8_t, 10000> kWholeDigits = [] {
 /// are whole pixels and the step is shorter. Whole numbers of up to four digits add up exactly
 /// in any reader, and a marker's edges are steps of a few pixels. writeNumber writes the
 /// numbers (a step is a whole number of up to four digits); one call for each keeps it inlined.
+/// The coordinates written are moved by (dx, dy), a move that foldsIntoPoints found exact: a
+/// step between two moved points is the step between the points.
 template <typename T, typename WriteNumber>
 [[gnu::always_inline]] inline char* writeLineTo(char* out, T x0, T y0, T x, T y,
-                                                WriteNumber writeNumber) {
+                                                WriteNumber writeNumber, T dx = T{}, T dy = T{}) {
   int32_t wx0 = 0, wy0 = 0, wx = 0, wy = 0;
   const bool isAlongX = y == y0;
   if (isAlongX || x == x0) {
@@ -137,17 +139,17 @@ template <typename T, typename WriteNumber>
                                  : isSmallWhole(y0, wy0) && isSmallWhole(y, wy) &&
                                        wholeLength(wy - wy0) < wholeLength(wy);
     *out++ = isAlongX ? (isStep ? 'h' : 'H') : (isStep ? 'v' : 'V');
-    return writeNumber(
-        out, isStep ? static_cast<T>(isAlongX ? wx - wx0 : wy - wy0) : (isAlongX ? x : y));
+    return writeNumber(out, isStep ? static_cast<T>(isAlongX ? wx - wx0 : wy - wy0)
+                                   : static_cast<T>(isAlongX ? x + dx : y + dy));
   }
   const bool isStep =
       isSmallWhole(x0, wx0) && isSmallWhole(x, wx) && isSmallWhole(y0, wy0) &&
       isSmallWhole(y, wy) &&
       wholeLength(wx - wx0) + wholeLength(wy - wy0) < wholeLength(wx) + wholeLength(wy);
   *out++ = isStep ? 'l' : 'L';
-  out = writeNumber(out, isStep ? static_cast<T>(wx - wx0) : x);
+  out = writeNumber(out, isStep ? static_cast<T>(wx - wx0) : static_cast<T>(x + dx));
   *out++ = ' ';
-  return writeNumber(out, isStep ? static_cast<T>(wy - wy0) : y);
+  return writeNumber(out, isStep ? static_cast<T>(wy - wy0) : static_cast<T>(y + dy));
 }
 
 Matrix withDeviceOffset(const Matrix& m, double offset) {
@@ -466,7 +468,7 @@ std::string SvgWriter::newId(char prefix) {
   return std::string(1, prefix) + std::to_string(m_nextId++);
 }
 
-void SvgWriter::appendPathData(const PathData& path) {
+void SvgWriter::appendPathData(const PathData& path, float dx, float dy) {
   const std::vector<PointF>& points = path.points();
   std::size_t pi = 0;
   // The verbs are written straight into the body, room asked for 16 at a time: series paths
@@ -475,11 +477,11 @@ void SvgWriter::appendPathData(const PathData& path) {
   constexpr std::size_t kVerbsAtOnce = 16;
   char* end = m_body.room(kVerbsAtOnce * kVerbRoom);
   std::size_t verbsInRoom = 0;
-  auto point = [this, &points, &pi](char* out) {
+  auto point = [this, &points, &pi, dx, dy](char* out) {
     const PointF& p = points[pi++];
-    out = writeCoordinate(out, p.x);
+    out = writeCoordinate(out, p.x + dx);
     *out++ = ' ';
-    return writeCoordinate(out, p.y);
+    return writeCoordinate(out, p.y + dy);
   };
   // The point the next line starts from, and the start of its subpath (where a close returns).
   // A command's letter ends the number before it: no blank goes between them.
@@ -504,7 +506,7 @@ void SvgWriter::appendPathData(const PathData& path) {
         // mostly such lines, and the other coordinate repeated was a large part of their text.
         const PointF& p = points[pi];
         if (hasCurrent) {
-          end = writeLineTo(end, current.x, current.y, p.x, p.y, coordinate);
+          end = writeLineTo(end, current.x, current.y, p.x, p.y, coordinate, dx, dy);
           ++pi;
         } else {
           *end++ = 'L';
@@ -556,6 +558,115 @@ char* SvgWriter::writeOtherCoordinate(char* out, float v) {
     std::memcpy(slot.text, out, length);
   }
   return end;
+}
+
+namespace {
+
+/// Whether v is a whole or half number below 2^20: its shortest text is exact, and the sum of two
+/// such numbers is exact in float and in double, and is one below 2^21, whose text is exact too.
+bool isOnHalfPixels(float v) {
+  constexpr float kLimit = 1048576.0f;
+  return v > -kLimit && v < kLimit && 2.0f * v == std::floor(2.0f * v);
+}
+
+/// The edges an outline compares for fillsNothing at most: more are not worth the comparisons.
+constexpr std::size_t kMostComparedEdges = 32;
+
+template <class Point>
+struct Edge {
+  Point from, to;
+};
+
+/// Whether each edge is matched by the same edge gone the other way, one for one.
+template <class Point>
+bool edgesCancel(const Edge<Point>* edges, std::size_t count) {
+  bool isMatched[kMostComparedEdges] = {};
+  for (std::size_t i = 0; i < count; ++i) {
+    if (isMatched[i]) continue;
+    std::size_t j = i + 1;
+    while (j < count &&
+           (isMatched[j] || edges[j].from != edges[i].to || edges[j].to != edges[i].from))
+      ++j;
+    if (j == count) return false;
+    isMatched[i] = isMatched[j] = true;
+  }
+  return true;
+}
+
+/// Whether all points lie on one vertical or one horizontal line.
+template <class Point>
+bool isOnOneAxisLine(const Point* points, std::size_t count) {
+  bool isSameX = true, isSameY = true;
+  for (std::size_t i = 1; i < count && (isSameX || isSameY); ++i) {
+    isSameX = isSameX && points[i].x == points[0].x;
+    isSameY = isSameY && points[i].y == points[0].y;
+  }
+  return isSameX || isSameY;
+}
+
+/// Adds the edge from a to b (none when they are the same point); false past the most compared.
+template <class Point>
+bool addEdge(Edge<Point>* edges, std::size_t& count, const Point& a, const Point& b) {
+  if (a == b) return true;
+  if (count == kMostComparedEdges) return false;
+  edges[count++] = Edge<Point>{a, b};
+  return true;
+}
+
+}  // namespace
+
+bool SvgWriter::fillsNothing(const PathData& path) {
+  const std::vector<PointF>& points = path.points();
+  if (points.empty()) return false;
+  // A curve lies within its control points: on their line when they are on one.
+  if (isOnOneAxisLine(points.data(), points.size())) return true;
+  Edge<PointF> edges[kMostComparedEdges];
+  std::size_t count = 0;
+  std::size_t pi = 0;
+  PointF start, current;
+  bool isOpen = false;
+  // A fill closes every outline: the edge back to its start counts.
+  auto close = [&] { return !isOpen || addEdge(edges, count, current, start); };
+  for (PathVerb verb : path.verbs()) {
+    switch (verb) {
+      case PathVerb::Move:
+        if (!close()) return false;
+        start = current = points[pi++];
+        isOpen = true;
+        break;
+      case PathVerb::Line:
+        if (!addEdge(edges, count, current, points[pi])) return false;
+        current = points[pi++];
+        break;
+      case PathVerb::Cubic:
+        return false;
+      case PathVerb::Close:
+        if (!close()) return false;
+        current = start;
+        isOpen = false;
+        break;
+    }
+  }
+  return close() && edgesCancel(edges, count);
+}
+
+bool SvgWriter::fillsNothing(const core::Point* points, std::size_t count) {
+  if (count == 0) return false;
+  if (isOnOneAxisLine(points, count)) return true;
+  if (count > kMostComparedEdges) return false;
+  Edge<core::Point> edges[kMostComparedEdges];
+  std::size_t edgeCount = 0;
+  for (std::size_t i = 0; i < count; ++i)
+    addEdge(edges, edgeCount, points[i], points[(i + 1) % count]);
+  return edgesCancel(edges, edgeCount);
+}
+
+bool SvgWriter::foldsIntoPoints(const PathData& path, const Matrix& m) {
+  if (m.m11 != 1.0f || m.m12 != 0.0f || m.m21 != 0.0f || m.m22 != 1.0f || m.isIdentity() ||
+      !isOnHalfPixels(m.dx) || !isOnHalfPixels(m.dy))
+    return false;
+  return std::all_of(path.points().begin(), path.points().end(),
+                     [](const PointF& p) { return isOnHalfPixels(p.x) && isOnHalfPixels(p.y); });
 }
 
 std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
@@ -730,6 +841,11 @@ void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
   *out++ = '\n';
   m_body.commit(out);
   ++m_openGroups;
+  if (m_strokeWidthGroupDepth < 0 &&
+      std::any_of(attributes.begin(), attributes.end(), [](const MarkupGroupAttribute& a) {
+        return a.name == "stroke-width" || a.name == "style";
+      }))
+    m_strokeWidthGroupDepth = m_openGroups;
 }
 
 void SvgWriter::openClassGroup(std::string_view className) {
@@ -760,6 +876,7 @@ void SvgWriter::closeGroup() {
     closeStateGroup();
   }
   m_body += "</g>\n";
+  if (m_openGroups == m_strokeWidthGroupDepth) m_strokeWidthGroupDepth = -1;
   --m_openGroups;
   m_classTagDepth = -1;
 }
@@ -860,8 +977,17 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
     appendPathData(path);
     m_body += "\"/></clipPath></defs>\n";
   }
+  const bool isInFull = MarkupWrittenInFull::active();
+  // The half pixel that puts the stroke on whole pixels, and any other pure move, is written
+  // into the points where every reader makes the same sums.
+  const Matrix placed =
+      isInset ? transform : withDeviceOffset(transform, strokePixelOffset(style.width, transform));
+  const bool isFolded = !isInset && !isInFull && foldsIntoPoints(path, placed);
   m_body += "<path d=\"";
-  appendPathData(path);
+  if (isFolded)
+    appendPathData(path, placed.dx, placed.dy);
+  else
+    appendPathData(path);
   m_body += "\" fill=\"none\" stroke=\"";
   m_body += color(style.color);
   m_body += '"';
@@ -870,9 +996,13 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
     m_body += opacity(style.color);
     m_body += '"';
   }
-  m_body += " stroke-width=\"";
-  appendNumber(m_body, isInset ? style.width * 2 : style.width);
-  m_body += '"';
+  // A width of 1 is what a reader takes where no group around sets another.
+  const double width = isInset ? style.width * 2 : style.width;
+  if (width != 1.0 || isInFull || m_strokeWidthGroupDepth >= 0) {
+    m_body += " stroke-width=\"";
+    appendNumber(m_body, width);
+    m_body += '"';
+  }
   if (style.cap == StrokeCap::Round) m_body += " stroke-linecap=\"round\"";
   if (style.cap == StrokeCap::Square) m_body += " stroke-linecap=\"square\"";
   if (style.join == StrokeJoin::Round) m_body += " stroke-linejoin=\"round\"";
@@ -895,8 +1025,8 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
     m_body += insetClip;
     m_body += ")\"";
     appendTransform(transform);
-  } else {
-    appendTransform(withDeviceOffset(transform, strokePixelOffset(style.width, transform)));
+  } else if (!isFolded) {
+    appendTransform(placed);
   }
   m_body += "/>\n";
 }

@@ -17,6 +17,7 @@
 #include "PathData.h"
 #include "StateTracker.h"
 #include "TextLayout.h"
+#include "ThreadSwitch.h"
 #include "platform/core/ZeroedBlock.h"
 #include "platform/grphcs/DrawOperations.h"
 
@@ -162,6 +163,11 @@ class DocumentText {
   bool m_reservedRoom = false;
 };
 
+/// Turned on, the writer writes every element in full, as it did before it left out what a reader
+/// takes anyway: the default stroke width, a stroke's half-pixel move folded into its points and
+/// fills that paint nothing. Tests compare the pictures of the two forms.
+using MarkupWrittenInFull = ThreadSwitch<struct MarkupWrittenInFullTag>;
+
 class SvgWriter {
  public:
   /// Starts the document over area (device pixels), with an optional title and white background,
@@ -234,6 +240,18 @@ class SvgWriter {
   /// Writes what appendEscaped appends at out; returns its end.
   static char* writeEscaped(char* out, std::string_view text);
 
+  /// Whether a fill of path paints nothing in any reader, and so is left out: all its points on
+  /// one vertical or one horizontal line, or its edges straight and each matched by the same edge
+  /// gone the other way (an outline traced and traced back). False for anything else, and for an
+  /// outline of more edges than it compares.
+  static bool fillsNothing(const PathData& path);
+  /// The same for the closed outline through points.
+  static bool fillsNothing(const core::Point* points, std::size_t count);
+  /// Whether the translation m moves every point of path by a sum that every reader makes
+  /// exactly, so that the moved points can be written in place of the transform: whole and half
+  /// numbers below 2^20, whose texts are exact and whose sums are exact in float and double.
+  static bool foldsIntoPoints(const PathData& path, const Matrix& m);
+
  private:
   /// useClip for clips other than the open group's shapes.
   void changeClip(const std::vector<ClipShape>& clips);
@@ -251,8 +269,8 @@ class SvgWriter {
   /// The transform attribute of m (empty for the identity).
   const std::string& transformText(const Matrix& m);
   std::string newId(char prefix);
-  /// Appends the d attribute's text of path.
-  void appendPathData(const PathData& path);
+  /// Appends the d attribute's text of path, every point moved by (dx, dy).
+  void appendPathData(const PathData& path, float dx = 0.0f, float dy = 0.0f);
   /// Writes what writeNumber writes for v (kNumberTextCapacity chars of room at out).
   char* writeCoordinate(char* out, float v) {
     // Whole pixels (series of pixel points, polygon markers, rectangles) are written here, faster
@@ -322,6 +340,9 @@ class SvgWriter {
   std::map<std::pair<std::string, uint64_t>, std::string> m_clipChains;
   std::map<std::string, std::string> m_patterns;
   int32_t m_openGroups = 0;
+  /// The depth of the outermost open group whose attributes may set a stroke's width (-1 when
+  /// none is open): inside it the default width is written, not inherited.
+  int32_t m_strokeWidthGroupDepth = -1;
   /// Where the tag of the innermost class group starts and ends in the text, and its depth (-1
   /// when the innermost group is another).
   std::size_t m_classTagAt = 0;

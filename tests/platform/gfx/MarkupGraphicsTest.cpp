@@ -1,6 +1,7 @@
 #include "platform/grphcs/MarkupGraphics.h"
 
 #include "GraphicsTestSupport.h"
+#include "SvgWriter.h"
 #include "platform/grphcs/MarkupDocumentBytes.h"
 #include "platform/grphcs/MarkupGroupWriter.h"
 #include "platform/grphcs/RecordingGraphics.h"
@@ -10,6 +11,7 @@
 #include <climits>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -389,7 +391,9 @@ TEST(MarkupGraphicsTest, TextLinesAreEscapedAsTheirUtf8) {
 }
 
 // Elements mostly share a transform, and the document keeps the text of the last one; each element
-// must still carry its own, whatever came before it.
+// must still carry its own, whatever came before it. In the short form a stroke's pure move of
+// whole and half pixels is written into its points instead, and the kept text must not leak into
+// the next element either.
 TEST(MarkupGraphicsTest, EachElementCarriesItsOwnTransform) {
   const Matrix identity;
   const Matrix moved = Matrix::translation(10, 20);
@@ -398,46 +402,56 @@ TEST(MarkupGraphicsTest, EachElementCarriesItsOwnTransform) {
     Matrix transform;
     int32_t penWidth;       // 0: a plain fill
     const char* attribute;  // nullptr: none
+    const char* folded;     // the path's points with the move folded in, or nullptr: not folded
   };
   const Step steps[] = {
-      {identity, 0, nullptr},
-      {identity, 1, "matrix(1 0 0 1 0.5 0.5)"},
-      {moved, 0, "matrix(1 0 0 1 10 20)"},
-      {identity, 0, nullptr},
-      {moved, 0, "matrix(1 0 0 1 10 20)"},
-      {identity, 1, "matrix(1 0 0 1 0.5 0.5)"},
-      {identity, 2, nullptr},
-      {scaled, 0, "matrix(2 0 0 2 0 0)"},
-      {scaled, 1, "matrix(2 0 0 2 0 0)"},
-      {moved, 1, "matrix(1 0 0 1 10.5 20.5)"},
+      {identity, 0, nullptr, nullptr},
+      {identity, 1, "matrix(1 0 0 1 0.5 0.5)", "M1.5 1.5L5.5 5.5"},
+      {moved, 0, "matrix(1 0 0 1 10 20)", nullptr},
+      {identity, 0, nullptr, nullptr},
+      {moved, 0, "matrix(1 0 0 1 10 20)", nullptr},
+      {identity, 1, "matrix(1 0 0 1 0.5 0.5)", "M1.5 1.5L5.5 5.5"},
+      {identity, 2, nullptr, nullptr},
+      {scaled, 0, "matrix(2 0 0 2 0 0)", nullptr},
+      {scaled, 1, "matrix(2 0 0 2 0 0)", nullptr},
+      {moved, 1, "matrix(1 0 0 1 10.5 20.5)", "M11.5 21.5L15.5 25.5"},
   };
-  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
-  ASSERT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 100, 100), 0), S_OK);
-  const BrushSpec brush(0xFF336699u);
-  for (const Step& step : steps) {
-    ASSERT_EQ(markup->setTransform(step.transform), S_OK);
-    if (step.penWidth == 0) {
-      ASSERT_EQ(markup->fillRectangle(&brush, core::Rect(1, 1, 5, 5), nullptr), S_OK);
-    } else {
-      const PenSpec pen(0xFF000000u, step.penWidth);
-      ASSERT_EQ(markup->drawLineXY(&pen, 1, 1, 5, 5), S_OK);
+  for (const bool isInFull : {true, false}) {
+    SCOPED_TRACE(isInFull ? "in full" : "short");
+    std::optional<MarkupWrittenInFull> inFull;
+    if (isInFull) inFull.emplace();
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    ASSERT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 100, 100), 0), S_OK);
+    const BrushSpec brush(0xFF336699u);
+    for (const Step& step : steps) {
+      ASSERT_EQ(markup->setTransform(step.transform), S_OK);
+      if (step.penWidth == 0) {
+        ASSERT_EQ(markup->fillRectangle(&brush, core::Rect(1, 1, 5, 5), nullptr), S_OK);
+      } else {
+        const PenSpec pen(0xFF000000u, step.penWidth);
+        ASSERT_EQ(markup->drawLineXY(&pen, 1, 1, 5, 5), S_OK);
+      }
     }
-  }
-  const std::string document = take(*markup);
-  std::vector<std::string> paths;
-  for (std::size_t at = document.find("<path"); at != std::string::npos;
-       at = document.find("<path", at + 1))
-    paths.push_back(document.substr(at, document.find('\n', at) - at));
-  ASSERT_EQ(paths.size(), std::size(steps)) << document;
-  for (std::size_t i = 0; i < paths.size(); ++i) {
-    SCOPED_TRACE(paths[i]);
-    const std::size_t found = paths[i].find(" transform=");
-    if (!steps[i].attribute) {
-      EXPECT_EQ(found, std::string::npos);
-    } else {
-      EXPECT_NE(paths[i].find(std::string(" transform=\"") + steps[i].attribute + '"'),
-                std::string::npos);
-      EXPECT_EQ(paths[i].find(" transform=", found + 1), std::string::npos) << "one transform only";
+    const std::string document = take(*markup);
+    std::vector<std::string> paths;
+    for (std::size_t at = document.find("<path"); at != std::string::npos;
+         at = document.find("<path", at + 1))
+      paths.push_back(document.substr(at, document.find('\n', at) - at));
+    ASSERT_EQ(paths.size(), std::size(steps)) << document;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      SCOPED_TRACE(paths[i]);
+      const std::size_t found = paths[i].find(" transform=");
+      const bool isFolded = !isInFull && steps[i].folded;
+      if (!steps[i].attribute || isFolded) {
+        EXPECT_EQ(found, std::string::npos);
+      } else {
+        EXPECT_NE(paths[i].find(std::string(" transform=\"") + steps[i].attribute + '"'),
+                  std::string::npos);
+        EXPECT_EQ(paths[i].find(" transform=", found + 1), std::string::npos)
+            << "one transform only";
+      }
+      if (isFolded)
+        EXPECT_NE(paths[i].find(std::string("d=\"") + steps[i].folded + '"'), std::string::npos);
     }
   }
 }

@@ -1,0 +1,270 @@
+// Markup documents written in their short form (the default stroke width left to the reader, a
+// stroke's pure move folded into its points, fills that paint nothing left out) and in full,
+// rasterised by a reader of their own (librsvg): every channel of every pixel the same, for
+// single elements at the edges of each rule and for the charts that reach them on both routes.
+#include <gtest/gtest.h>
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SvgWriter.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartTypes.h"
+#include "platform/core/Picture.h"
+
+namespace chart::test {
+namespace {
+
+/// The premultiplied ARGB pixels of a document rasterised at width x height (empty when the
+/// reader refuses it).
+std::vector<uint32_t> rasterOf(const std::string& document, int width, int height) {
+  GError* error = nullptr;
+  RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()),
+                                                 document.size(), &error);
+  if (!handle) {
+    ADD_FAILURE() << "the reader refuses the document: " << (error ? error->message : "");
+    if (error) g_error_free(error);
+    return {};
+  }
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  const RsvgRectangle viewport{0, 0, double(width), double(height)};
+  std::vector<uint32_t> pixels;
+  if (rsvg_handle_render_document(handle, cr, &viewport, &error)) {
+    cairo_surface_flush(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    pixels.resize(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+      std::memcpy(&pixels[static_cast<std::size_t>(y) * width], data + y * stride,
+                  static_cast<std::size_t>(width) * 4);
+  } else {
+    ADD_FAILURE() << "the reader cannot draw the document: " << (error ? error->message : "");
+    if (error) g_error_free(error);
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  g_object_unref(handle);
+  return pixels;
+}
+
+/// Whether the two rasters are equal, and where the first difference is.
+::testing::AssertionResult sameRaster(const std::vector<uint32_t>& a,
+                                      const std::vector<uint32_t>& b, int width) {
+  if (a.empty() || a.size() != b.size()) return ::testing::AssertionFailure() << "no raster";
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i])
+      return ::testing::AssertionFailure() << "pixel (" << i % width << ", " << i / width
+                                           << "): " << std::hex << a[i] << " against " << b[i];
+  return ::testing::AssertionSuccess();
+}
+
+std::size_t countOf(const std::string& text, const std::string& piece) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    ++count;
+  return count;
+}
+
+using grphcs::Matrix;
+using grphcs::PathData;
+using grphcs::PointF;
+using grphcs::SvgWriter;
+
+PathData outlineOf(const std::vector<PointF>& points, bool isClosed = true) {
+  PathData path;
+  path.joinTo(points[0]);
+  for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i]);
+  if (isClosed) path.closeFigure();
+  return path;
+}
+
+/// A document of one outline filled and stroked, as the markup target writes it: the fill left
+/// out where it paints nothing, unless the document is written in full.
+std::string outlineDocument(const PathData& path, const Matrix& transform, double width) {
+  SvgWriter svg;
+  svg.begin(core::Rect(0, 0, 60, 60), "", true);
+  svg.useClip({});
+  if (grphcs::MarkupWrittenInFull::active() || !SvgWriter::fillsNothing(path))
+    svg.fill(path, grphcs::ops::BrushValue(grphcs::BrushSpec(0xC02DB4FFu)),
+             grphcs::kFillModeWinding, transform);
+  grphcs::StrokeStyle style;
+  style.color = 0xE0F66B6Cu;
+  style.width = width;
+  svg.stroke(path, style, transform, true);
+  const std::vector<uint8_t> bytes = svg.finishBytes(false);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Each rule at its edges: where the move folds exactly and where it does not (a point off the
+// half pixels, a move of a quarter pixel, a scale), widths of 1 and others, outlines that fill
+// nothing (traced back, on one line, curves on one line) and ones with area however thin.
+TEST(MarkupFormsTest, ElementsAtTheEdgesOfEachRuleDrawWhatTheirFullFormDraws) {
+  PathData curveOnALine;
+  curveOnALine.joinTo(PointF(20, 5));
+  curveOnALine.cubicTo(PointF(20, 30), PointF(20, 10), PointF(20, 50));
+  curveOnALine.closeFigure();
+  PathData curve;
+  curve.joinTo(PointF(10, 10));
+  curve.cubicTo(PointF(40, 0), PointF(50, 40), PointF(20, 50));
+  curve.closeFigure();
+  struct Case {
+    const char* name;
+    PathData path;
+    Matrix transform;
+    double width;
+    bool isFolded;   // the move is written into the points
+    bool isLeftOut;  // the fill is left out
+  };
+  const Case cases[] = {
+      {"a face of whole pixels", outlineOf({{10, 40}, {40, 40}, {50, 30}, {20, 30}}), Matrix{}, 1,
+       true, false},
+      {"a face traced and traced back", outlineOf({{30, 40}, {30, 40}, {40, 30}, {40, 30}}),
+       Matrix{}, 1, true, true},
+      {"an outline on one horizontal line", outlineOf({{10, 20}, {50, 20}, {50, 20}, {10, 20}}),
+       Matrix{}, 1, true, true},
+      {"an outline on one vertical line of fractions",
+       outlineOf({{25.3f, 5.0279236f}, {25.3f, 55.02f}, {25.3f, 55.03f}, {25.3f, 5.03f}}), Matrix{},
+       1, false, true},
+      {"a curve on one line", curveOnALine, Matrix{}, 1, true, true},
+      {"a curve with area", curve, Matrix{}, 1, true, false},
+      {"a sliver one pixel wide", outlineOf({{30, 5}, {31, 5}, {31, 50}, {30, 50}}), Matrix{}, 1,
+       true, false},
+      {"a sliver a thousandth wide", outlineOf({{30, 5}, {30.001f, 5}, {30.001f, 50}, {30, 50}}),
+       Matrix{}, 1, false, false},
+      {"a triangle traced back along another way", outlineOf({{10, 10}, {40, 40}, {10, 40}}),
+       Matrix{}, 1, true, false},
+      {"half pixels moved by another half", outlineOf({{10.5f, 10.5f}, {40.5f, 12}, {30, 44.5f}}),
+       Matrix{}, 1, true, false},
+      {"a point off the half pixels", outlineOf({{10, 10}, {40.3f, 12}, {30, 44}}), Matrix{}, 1,
+       false, false},
+      {"a move of a quarter pixel", outlineOf({{10, 10}, {40, 12}, {30, 44}}),
+       Matrix::translation(0.25f, 0), 1, false, false},
+      {"a move of whole pixels and a width of 2", outlineOf({{10, 10}, {40, 12}, {30, 44}}),
+       Matrix::translation(3, -2), 2, true, false},
+      {"a move with a width of 3", outlineOf({{10, 10}, {40, 12}, {30, 44}}),
+       Matrix::translation(3, 2), 3, true, false},
+      {"a scale", outlineOf({{5, 5}, {20, 6}, {15, 22}}), Matrix{2, 0, 0, 2, 0, 0}, 1, false,
+       false},
+      {"a width of 1.5", outlineOf({{10, 10}, {40, 12}, {30, 44}}), Matrix{}, 1.5, false, false},
+      {"an open line traced back", outlineOf({{10, 30}, {50, 50}, {10, 30}}, false), Matrix{}, 1,
+       true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SvgWriter::foldsIntoPoints(c.path,
+                                         [&] {
+                                           Matrix placed = c.transform;
+                                           const double offset =
+                                               grphcs::strokePixelOffset(c.width, c.transform);
+                                           placed.dx = static_cast<float>(placed.dx + offset);
+                                           placed.dy = static_cast<float>(placed.dy + offset);
+                                           return placed;
+                                         }()),
+              c.isFolded);
+    EXPECT_EQ(SvgWriter::fillsNothing(c.path), c.isLeftOut);
+    const std::string shorter = outlineDocument(c.path, c.transform, c.width);
+    std::string full;
+    {
+      grphcs::MarkupWrittenInFull inFull;
+      full = outlineDocument(c.path, c.transform, c.width);
+    }
+    // (The fill keeps its transform: only the stroke's move is folded.)
+    EXPECT_EQ(countOf(shorter, "transform=") + (c.isFolded ? 1 : 0), countOf(full, "transform="))
+        << shorter;
+    EXPECT_EQ(countOf(shorter, "<path"), c.isLeftOut ? 1u : 2u) << shorter;
+    EXPECT_EQ(countOf(shorter, "stroke-width"), c.width == 1 ? 0u : 1u) << shorter;
+    EXPECT_TRUE(sameRaster(rasterOf(shorter, 60, 60), rasterOf(full, 60, 60), 60))
+        << shorter << "\n"
+        << full;
+  }
+}
+
+// A group of the host's that may set a stroke's width keeps the default width written inside it.
+TEST(MarkupFormsTest, TheDefaultWidthStaysWrittenInAGroupThatMaySetAnother) {
+  const PathData path = outlineOf({{10, 10}, {40, 12}, {30, 44}});
+  grphcs::StrokeStyle style;
+  style.color = 0xFF000000u;
+  style.width = 1;
+  for (const char* name : {"stroke-width", "style"}) {
+    SCOPED_TRACE(name);
+    SvgWriter svg;
+    svg.begin(core::Rect(0, 0, 60, 60), "", true);
+    const grphcs::MarkupGroupAttribute attributes[] = {
+        {name, std::string(name) == "style" ? "stroke-width:4" : "4"}};
+    svg.openGroup(attributes);
+    svg.openClassGroup("chv_0_0");
+    svg.stroke(path, style, Matrix{}, true);
+    svg.closeGroup();
+    svg.closeGroup();
+    svg.stroke(path, style, Matrix{}, true);
+    const std::vector<uint8_t> bytes = svg.finishBytes(false);
+    const std::string document(bytes.begin(), bytes.end());
+    EXPECT_EQ(countOf(document, "stroke-width=\"1\""), 1u) << document;
+    EXPECT_LT(document.find("stroke-width=\"1\""), document.find("</g>")) << document;
+  }
+}
+
+class MarkupFormsChartTest : public ChartPaintTest {};
+
+// Every family that reaches a rule, on both routes: dense columns and bars (faces of no
+// thickness), the isometric types, bar and pyramid graphs, lines with markers and pies.
+TEST_F(MarkupFormsChartTest, ChartsInTheirShortFormDrawWhatTheirFullFormDraws) {
+  constexpr int32_t kWidth = 480, kHeight = 320;
+  const ChartType types[] = {
+      ChartType::Column,   ChartType::Bar,          ChartType::Column3D,
+      ChartType::Bar3D,    ChartType::StackedBar3D, ChartType::NormalizedColumn3D,
+      ChartType::BarGraph, ChartType::PyramidGraph, ChartType::Line,
+      ChartType::Pie,      ChartType::Pie3D,        ChartType::Donut,
+      ChartType::Donut3D,
+  };
+  for (const int32_t version : kRouteVersions) {
+    bool hasFolded = false, hasLeftOutFills = false;
+    for (const ChartType type : types) {
+      for (const int32_t points : {7, 240}) {
+        SCOPED_TRACE(::testing::Message() << "type " << chartTypeNumber(type) << ", version "
+                                          << version << ", " << points << " points");
+        setCompatibilityVersion(version);
+        com::ComPtr<IChart> chart = makeChart(2, points, core::Rect(0, 0, kWidth, kHeight));
+        chart->setChartTypeNotify(chartTypeNumber(type));
+        for (int32_t s = 0; s < 2; ++s) {
+          chart->setSeriesMarker(s, 1 + s);
+          for (int32_t p = 0; p < points; ++p) {
+            // Some values of nothing: columns and slices of no size.
+            const double value = p % 5 == 3 ? 0.0 : 4 + 3 * std::sin(0.37 * p + s) + (p % 3);
+            chart->setValueNotify(p, s, core::Value(value), core::Value(), tql::WString(), false);
+          }
+        }
+        auto markupOf = [&] {
+          core::KyPicture picture;
+          chart->getPicture(picture, kWidth, kHeight, core::kPictureFormatMarkup, false, nullptr,
+                            nullptr, nullptr);
+          return std::string(picture.data().begin(), picture.data().end());
+        };
+        const std::string shorter = markupOf();
+        std::string full;
+        {
+          grphcs::MarkupWrittenInFull inFull;
+          full = markupOf();
+        }
+        ASSERT_FALSE(full.empty());
+        EXPECT_LE(shorter.size(), full.size());
+        EXPECT_EQ(countOf(shorter, "class=\""), countOf(full, "class=\""));
+        hasFolded = hasFolded || countOf(shorter, "transform=") < countOf(full, "transform=");
+        hasLeftOutFills = hasLeftOutFills || countOf(shorter, "<path") < countOf(full, "<path");
+        EXPECT_TRUE(sameRaster(rasterOf(shorter, kWidth, kHeight), rasterOf(full, kWidth, kHeight),
+                               kWidth));
+      }
+    }
+    EXPECT_TRUE(hasFolded) << version;
+    EXPECT_TRUE(hasLeftOutFills) << version;
+  }
+}
+
+}  // namespace
+}  // namespace chart::test
