@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -210,6 +211,134 @@ TEST(MarkupFormsTest, TheDefaultWidthStaysWrittenInAGroupThatMaySetAnother) {
   }
 }
 
+// A clip group carries the caps and joins of the first stroke drawn in it, and the strokes in it
+// leave out those they share with it: whatever follows (other caps and joins, the defaults among
+// them, fills first, values sharing the group, a value taken out of it by another clip, no clip)
+// must draw what every stroke with its own draws.
+TEST(MarkupFormsTest, StrokesTakingTheirClipGroupsEndsDrawWhatTheirOwnEndsDraw) {
+  auto clipOf = [](float left, float top, float right, float bottom, uint64_t serial) {
+    auto path = std::make_shared<PathData>(
+        outlineOf({{left, top}, {right, top}, {right, bottom}, {left, bottom}}));
+    return std::vector<grphcs::ClipShape>{{path, grphcs::kFillModeWinding, serial}};
+  };
+  const std::vector<grphcs::ClipShape> area = clipOf(4, 4, 56, 56, 1),
+                                       inner = clipOf(10, 10, 50, 50, 2), none = {};
+  using grphcs::StrokeCap;
+  using grphcs::StrokeJoin;
+  auto styleOf = [](StrokeCap cap, StrokeJoin join) {
+    grphcs::StrokeStyle style;
+    style.color = 0xC020A040u;
+    style.width = 5;
+    style.cap = cap;
+    style.join = join;
+    return style;
+  };
+  const grphcs::StrokeStyle squareRound = styleOf(StrokeCap::Square, StrokeJoin::Round),
+                            plain = styleOf(StrokeCap::Butt, StrokeJoin::Miter),
+                            roundBevel = styleOf(StrokeCap::Round, StrokeJoin::Bevel),
+                            squareMiter = styleOf(StrokeCap::Square, StrokeJoin::Miter);
+  // An open bend, so that caps and joins both show.
+  auto line = [&](SvgWriter& svg, const std::vector<grphcs::ClipShape>& clips, int i,
+                  const grphcs::StrokeStyle& style) {
+    svg.useClip(clips);
+    const float x = 6.0f + 9 * (i % 5), y = 8.0f + 11 * (i % 4);
+    svg.stroke(outlineOf({{x, y}, {x + 6, y + 12}, {x + 12, y + 1}}, false), style, Matrix{},
+               false);
+  };
+  auto value = [&](SvgWriter& svg, int i, const grphcs::StrokeStyle& style) {
+    svg.openClassGroup("chv_0_" + std::to_string(i));
+    line(svg, area, i, style);
+    svg.closeGroup();
+  };
+  struct Case {
+    const char* name;
+    std::function<void(SvgWriter&)> draw;
+    bool isCarried;  // the first clip group carries caps and joins
+  };
+  const Case cases[] = {
+      {"a run of values of one kind",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 6; ++i) value(svg, i, squareRound);
+       },
+       true},
+      {"other kinds after the first, the defaults among them",
+       [&](SvgWriter& svg) {
+         value(svg, 0, squareRound);
+         value(svg, 1, plain);
+         value(svg, 2, roundBevel);
+         value(svg, 3, squareMiter);
+         value(svg, 4, squareRound);
+       },
+       true},
+      {"the defaults first in a group, then others",
+       [&](SvgWriter& svg) {
+         svg.openClassGroup("chv_0_0");
+         line(svg, area, 0, plain);
+         line(svg, area, 1, squareRound);
+         svg.closeGroup();
+         value(svg, 2, squareRound);
+         value(svg, 3, plain);
+       },
+       false},
+      {"a fill first, and strokes of two kinds in one value",
+       [&](SvgWriter& svg) {
+         svg.openClassGroup("chv_0_0");
+         svg.useClip(area);
+         svg.fill(outlineOf({{8, 8}, {30, 10}, {20, 40}}),
+                  grphcs::ops::BrushValue(grphcs::BrushSpec(0xFF2DB4FFu)), grphcs::kFillModeWinding,
+                  Matrix{});
+         line(svg, area, 0, squareRound);
+         line(svg, area, 1, plain);
+         svg.closeGroup();
+         value(svg, 2, squareRound);
+         value(svg, 3, roundBevel);
+       },
+       true},
+      {"a value taken out of the shared group, and strokes without a clip",
+       [&](SvgWriter& svg) {
+         value(svg, 0, squareRound);
+         value(svg, 1, squareRound);
+         svg.openClassGroup("chv_0_2");
+         line(svg, area, 2, squareRound);
+         line(svg, inner, 3, roundBevel);
+         line(svg, area, 4, plain);
+         svg.closeGroup();
+         value(svg, 5, squareRound);
+         line(svg, none, 6, plain);
+         line(svg, none, 7, squareRound);
+         value(svg, 8, plain);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto documentOf = [&] {
+      SvgWriter svg;
+      svg.begin(core::Rect(0, 0, 60, 60), "", true);
+      c.draw(svg);
+      const std::vector<uint8_t> bytes = svg.finishBytes(false);
+      return std::string(bytes.begin(), bytes.end());
+    };
+    const std::string shorter = documentOf();
+    std::string full;
+    {
+      grphcs::MarkupWrittenInFull inFull;
+      full = documentOf();
+    }
+    EXPECT_EQ(countOf(shorter, "class=\""), countOf(full, "class=\""));
+    // (Only a group whose first stroke has ends other than the defaults carries them.)
+    const std::size_t firstGroup = shorter.find("<g clip-path=");
+    ASSERT_NE(firstGroup, std::string::npos);
+    EXPECT_EQ(shorter.substr(firstGroup, shorter.find('\n', firstGroup) - firstGroup)
+                      .find("stroke-linecap") != std::string::npos,
+              c.isCarried)
+        << shorter;
+    EXPECT_TRUE(sameRaster(rasterOf(shorter, 60, 60), rasterOf(full, 60, 60), 60))
+        << shorter << "\n"
+        << full;
+  }
+}
+
 class MarkupFormsChartTest : public ChartPaintTest {};
 
 // Every family that reaches a rule, on both routes: dense columns and bars (faces of no
@@ -224,7 +353,7 @@ TEST_F(MarkupFormsChartTest, ChartsInTheirShortFormDrawWhatTheirFullFormDraws) {
       ChartType::Donut3D,
   };
   for (const int32_t version : kRouteVersions) {
-    bool hasFolded = false, hasLeftOutFills = false;
+    bool hasFolded = false, hasLeftOutFills = false, hasGroupEnds = false;
     for (const ChartType type : types) {
       for (const int32_t points : {7, 240}) {
         SCOPED_TRACE(::testing::Message() << "type " << chartTypeNumber(type) << ", version "
@@ -257,12 +386,15 @@ TEST_F(MarkupFormsChartTest, ChartsInTheirShortFormDrawWhatTheirFullFormDraws) {
         EXPECT_EQ(countOf(shorter, "class=\""), countOf(full, "class=\""));
         hasFolded = hasFolded || countOf(shorter, "transform=") < countOf(full, "transform=");
         hasLeftOutFills = hasLeftOutFills || countOf(shorter, "<path") < countOf(full, "<path");
+        hasGroupEnds =
+            hasGroupEnds || countOf(shorter, "stroke-linecap") < countOf(full, "stroke-linecap");
         EXPECT_TRUE(sameRaster(rasterOf(shorter, kWidth, kHeight), rasterOf(full, kWidth, kHeight),
                                kWidth));
       }
     }
     EXPECT_TRUE(hasFolded) << version;
     EXPECT_TRUE(hasLeftOutFills) << version;
+    EXPECT_TRUE(hasGroupEnds) << version;
   }
 }
 

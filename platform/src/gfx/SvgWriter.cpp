@@ -745,6 +745,8 @@ void SvgWriter::changeClip(const std::vector<ClipShape>& clips) {
 
 void SvgWriter::openStateGroup() {
   m_hasStateFill = false;
+  m_hasStateStrokeEnds = false;
+  m_hasStateStroke = false;
   if (m_stateClip.empty()) return;
   constexpr std::string_view kOpen = "<g clip-path=\"url(#", kClose = ")\">\n";
   m_stateTagAt = m_body.view().size();
@@ -762,6 +764,7 @@ void SvgWriter::closeStateGroup() {
       m_body += "</g>\n";
       m_sharedClipDepth = -1;
       m_hasStateFill = false;
+      m_hasStateStrokeEnds = false;
       return;
     }
     unshareClip();
@@ -770,6 +773,7 @@ void SvgWriter::closeStateGroup() {
   m_body += "</g>\n";
   m_isStateGroupOpen = false;
   m_hasStateFill = false;
+  m_hasStateStrokeEnds = false;
 }
 
 std::string SvgWriter::stateTag() const {
@@ -780,7 +784,47 @@ std::string SvgWriter::stateTag() const {
     tag.append(text, writeColor(text, m_stateFill));
     tag += '"';
   }
+  if (m_hasStateStrokeEnds) {
+    char text[64];
+    tag += strokeEndsText(m_stateStrokeEnds, StrokeEnds{}, text);
+  }
   return tag + ">\n";
+}
+
+std::string_view SvgWriter::strokeEndsText(const StrokeEnds& ends, const StrokeEnds& inherited,
+                                           char (&text)[64]) {
+  static constexpr std::string_view kCaps[] = {
+      " stroke-linecap=\"butt\"", " stroke-linecap=\"square\"", " stroke-linecap=\"round\""};
+  static constexpr std::string_view kJoins[] = {
+      " stroke-linejoin=\"miter\"", " stroke-linejoin=\"round\"", " stroke-linejoin=\"bevel\""};
+  char* out = text;
+  if (ends.cap != inherited.cap) {
+    const std::string_view cap = kCaps[static_cast<int>(ends.cap)];
+    out = std::copy(cap.begin(), cap.end(), out);
+  }
+  if (ends.join != inherited.join) {
+    const std::string_view join = kJoins[static_cast<int>(ends.join)];
+    out = std::copy(join.begin(), join.end(), out);
+  }
+  return {text, static_cast<std::size_t>(out - text)};
+}
+
+SvgWriter::StrokeEnds SvgWriter::inheritedStrokeEnds(const StrokeEnds& ends) {
+  if (m_hasStateStrokeEnds) return m_stateStrokeEnds;
+  // Claimed by the first stroke in an own clip group, when little has been drawn in it since
+  // its tag: the text after the tag moves to make room.
+  constexpr std::size_t kMostMoved = 4096;
+  if (!m_isStateGroupOpen || m_hasStateStroke || ends == StrokeEnds{} ||
+      m_body.view().size() - m_stateTagEnd > kMostMoved)
+    return StrokeEnds{};
+  char text[64];
+  const std::string_view attributes = strokeEndsText(ends, StrokeEnds{}, text);
+  // The tag ends with ">\n": the attributes go in before those.
+  m_body.insert(m_stateTagEnd - 2, attributes);
+  m_stateTagEnd += attributes.size();
+  m_hasStateStrokeEnds = true;
+  m_stateStrokeEnds = ends;
+  return ends;
 }
 
 bool SvgWriter::claimStateFill(uint32_t argb) {
@@ -809,8 +853,11 @@ void SvgWriter::unshareClip() {
   // Nothing drawn in it yet: the value group needs no clip group of its own.
   if (m_body.view().size() == m_classTagEnd) {
     m_hasStateFill = false;
+    m_hasStateStrokeEnds = false;
     return;
   }
+  // What the value drew may have relied on the ends it inherited.
+  m_hasStateStroke = true;
   // With the shared group's colour: what the value drew may have left its own out.
   const std::string tag = stateTag();
   m_body.insert(m_classTagEnd, tag);
@@ -1003,10 +1050,12 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
     appendNumber(m_body, width);
     m_body += '"';
   }
-  if (style.cap == StrokeCap::Round) m_body += " stroke-linecap=\"round\"";
-  if (style.cap == StrokeCap::Square) m_body += " stroke-linecap=\"square\"";
-  if (style.join == StrokeJoin::Round) m_body += " stroke-linejoin=\"round\"";
-  if (style.join == StrokeJoin::Bevel) m_body += " stroke-linejoin=\"bevel\"";
+  {
+    const StrokeEnds ends{style.cap, style.join};
+    char text[64];
+    m_body += strokeEndsText(ends, isInFull ? StrokeEnds{} : inheritedStrokeEnds(ends), text);
+    m_hasStateStroke = true;
+  }
   if (!style.dashes.empty()) {
     m_body += " stroke-dasharray=\"";
     for (std::size_t i = 0; i < style.dashes.size(); ++i) {

@@ -164,8 +164,9 @@ class DocumentText {
 };
 
 /// Turned on, the writer writes every element in full, as it did before it left out what a reader
-/// takes anyway: the default stroke width, a stroke's half-pixel move folded into its points and
-/// fills that paint nothing. Tests compare the pictures of the two forms.
+/// takes anyway: the default stroke width, a stroke's half-pixel move folded into its points,
+/// fills that paint nothing, and strokes' caps and joins that their clip group carries. Tests
+/// compare the pictures of the two forms.
 using MarkupWrittenInFull = ThreadSwitch<struct MarkupWrittenInFullTag>;
 
 class SvgWriter {
@@ -325,7 +326,19 @@ class SvgWriter {
   }
   /// Gives the open clip group the colour of argb when nothing is drawn in it yet.
   bool claimStateFill(uint32_t argb);
-  /// The tag of the clip group, with its colour when it has one.
+  /// The caps and joins of a stroke.
+  struct StrokeEnds {
+    StrokeCap cap = StrokeCap::Butt;
+    StrokeJoin join = StrokeJoin::Miter;
+    friend bool operator==(const StrokeEnds&, const StrokeEnds&) = default;
+  };
+  /// The caps and joins a stroke drawn next takes from the groups around it: the open clip
+  /// group's, which the first stroke drawn in it gives it, or the defaults.
+  StrokeEnds inheritedStrokeEnds(const StrokeEnds& ends);
+  /// The attributes of the caps and joins of ends that differ from inherited.
+  static std::string_view strokeEndsText(const StrokeEnds& ends, const StrokeEnds& inherited,
+                                         char (&text)[64]);
+  /// The tag of the clip group, with its colour and its strokes' ends when it has them.
   std::string stateTag() const;
 
   DocumentText m_body;
@@ -431,6 +444,15 @@ class SvgWriter {
   /// nothing takes one, so nothing in it relies on the colour it had before.
   bool m_hasStateFill = false;
   uint32_t m_stateFill = 0;
+  /// Whether the open clip group, or the shared one, carries the caps and joins of
+  /// m_stateStrokeEnds: the strokes in it of the same leave theirs out, the others write those
+  /// that differ. Only a group that has drawn no stroke takes them, so that no stroke in it
+  /// relies on the defaults.
+  bool m_hasStateStrokeEnds = false;
+  StrokeEnds m_stateStrokeEnds;
+  /// Whether a stroke has been drawn in the open clip group (or may have been, in a value taken
+  /// out of the shared one).
+  bool m_hasStateStroke = false;
   bool m_isFillInherited = true;
 };
 
