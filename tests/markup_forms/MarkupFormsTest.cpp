@@ -65,6 +65,18 @@ std::vector<uint32_t> rasterOf(const std::string& document, int width, int heigh
   return ::testing::AssertionSuccess();
 }
 
+/// The document that write makes in its short form and in full.
+struct Forms {
+  std::string shorter, full;
+};
+Forms formsOf(const std::function<std::string()>& write) {
+  Forms forms;
+  forms.shorter = write();
+  grphcs::MarkupWrittenInFull inFull;
+  forms.full = write();
+  return forms;
+}
+
 std::size_t countOf(const std::string& text, const std::string& piece) {
   std::size_t count = 0;
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
@@ -158,23 +170,9 @@ TEST(MarkupFormsTest, ElementsAtTheEdgesOfEachRuleDrawWhatTheirFullFormDraws) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(SvgWriter::foldsIntoPoints(c.path,
-                                         [&] {
-                                           Matrix placed = c.transform;
-                                           const double offset =
-                                               grphcs::strokePixelOffset(c.width, c.transform);
-                                           placed.dx = static_cast<float>(placed.dx + offset);
-                                           placed.dy = static_cast<float>(placed.dy + offset);
-                                           return placed;
-                                         }()),
-              c.isFolded);
     EXPECT_EQ(SvgWriter::fillsNothing(c.path), c.isLeftOut);
-    const std::string shorter = outlineDocument(c.path, c.transform, c.width);
-    std::string full;
-    {
-      grphcs::MarkupWrittenInFull inFull;
-      full = outlineDocument(c.path, c.transform, c.width);
-    }
+    const auto [shorter, full] =
+        formsOf([&] { return outlineDocument(c.path, c.transform, c.width); });
     // (The fill keeps its transform: only the stroke's move is folded.)
     EXPECT_EQ(countOf(shorter, "transform=") + (c.isFolded ? 1 : 0), countOf(full, "transform="))
         << shorter;
@@ -319,12 +317,7 @@ TEST(MarkupFormsTest, StrokesTakingTheirClipGroupsEndsDrawWhatTheirOwnEndsDraw) 
       const std::vector<uint8_t> bytes = svg.finishBytes(false);
       return std::string(bytes.begin(), bytes.end());
     };
-    const std::string shorter = documentOf();
-    std::string full;
-    {
-      grphcs::MarkupWrittenInFull inFull;
-      full = documentOf();
-    }
+    const auto [shorter, full] = formsOf(documentOf);
     EXPECT_EQ(countOf(shorter, "class=\""), countOf(full, "class=\""));
     // (Only a group whose first stroke has ends other than the defaults carries them.)
     const std::size_t firstGroup = shorter.find("<g clip-path=");
@@ -375,12 +368,7 @@ TEST_F(MarkupFormsChartTest, ChartsInTheirShortFormDrawWhatTheirFullFormDraws) {
                             nullptr, nullptr);
           return std::string(picture.data().begin(), picture.data().end());
         };
-        const std::string shorter = markupOf();
-        std::string full;
-        {
-          grphcs::MarkupWrittenInFull inFull;
-          full = markupOf();
-        }
+        const auto [shorter, full] = formsOf(markupOf);
         ASSERT_FALSE(full.empty());
         EXPECT_LE(shorter.size(), full.size());
         EXPECT_EQ(countOf(shorter, "class=\""), countOf(full, "class=\""));

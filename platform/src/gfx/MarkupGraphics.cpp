@@ -127,11 +127,16 @@ struct MarkupDocument {
   }
   /// Whether a fill of the outline is left out, before its clip is opened: it paints nothing.
   template <class... Outline>
-  static bool isLeftOut(const Outline&... outline) {
-    return !MarkupWrittenInFull::active() && SvgWriter::fillsNothing(outline...);
+  bool isLeftOut(const Outline&... outline) const {
+    return !svg.isWrittenInFull() && SvgWriter::fillsNothing(outline...);
   }
   void fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule) {
-    if (path.isEmpty() || brush.isNull() || isLeftOut(path)) return;
+    if (!isLeftOut(path)) fillWithArea(path, brush, fillRule);
+  }
+  /// fill for an outline known to fill something (a rectangle that is not empty), or found to
+  /// from the points it was made from.
+  void fillWithArea(const PathData& path, const ops::BrushValue& brush, int32_t fillRule) {
+    if (path.isEmpty() || brush.isNull()) return;
     svg.useClip(state.state().clips);
     svg.fill(path, brush, fillRule, transform());
   }
@@ -529,7 +534,7 @@ HRESULT MarkupGraphics::run(const ops::FillRectangle& c) {
   }
   PathData& outline = m_document->outline;
   shapes::rectangle(outline, c.rect);
-  m_document->fill(outline, c.brush, kFillModeWinding);
+  m_document->fillWithArea(outline, c.brush, kFillModeWinding);
   m_document->stroke(outline, c.framePen, true);
   return S_OK;
 }
@@ -576,7 +581,9 @@ HRESULT MarkupGraphics::run(const ops::FillPolygon& c) {
   if (c.points.size() < 2) return S_FALSE;
   PathData& outline = m_document->outline;
   shapes::polygon(outline, c.points, true);
-  if (c.points.size() >= 3) m_document->fill(outline, c.brush, c.fillMode);
+  // Asked of the points, quicker than of the outline.
+  if (c.points.size() >= 3 && !m_document->isLeftOut(c.points.data(), c.points.size()))
+    m_document->fillWithArea(outline, c.brush, c.fillMode);
   m_document->stroke(outline, c.framePen, true);
   return S_OK;
 }
@@ -599,7 +606,7 @@ HRESULT MarkupGraphics::run(const ops::FillEllipseRect& c) {
   if (c.rect.isEmpty()) return S_FALSE;
   PathData& outline = m_document->outline;
   shapes::ellipse(outline, c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect));
-  m_document->fill(outline, c.brush, kFillModeWinding);
+  m_document->fillWithArea(outline, c.brush, kFillModeWinding);
   m_document->stroke(outline, c.framePen, true);
   return S_OK;
 }

@@ -126,11 +126,9 @@ constexpr std::array<uint8_t, 10000> kWholeDigits = [] {
 /// are whole pixels and the step is shorter. Whole numbers of up to four digits add up exactly
 /// in any reader, and a marker's edges are steps of a few pixels. writeNumber writes the
 /// numbers (a step is a whole number of up to four digits); one call for each keeps it inlined.
-/// The coordinates written are moved by (dx, dy), a move that foldsIntoPoints found exact: a
-/// step between two moved points is the step between the points.
 template <typename T, typename WriteNumber>
 [[gnu::always_inline]] inline char* writeLineTo(char* out, T x0, T y0, T x, T y,
-                                                WriteNumber writeNumber, T dx = T{}, T dy = T{}) {
+                                                WriteNumber writeNumber) {
   int32_t wx0 = 0, wy0 = 0, wx = 0, wy = 0;
   const bool isAlongX = y == y0;
   if (isAlongX || x == x0) {
@@ -139,17 +137,17 @@ template <typename T, typename WriteNumber>
                                  : isSmallWhole(y0, wy0) && isSmallWhole(y, wy) &&
                                        wholeLength(wy - wy0) < wholeLength(wy);
     *out++ = isAlongX ? (isStep ? 'h' : 'H') : (isStep ? 'v' : 'V');
-    return writeNumber(out, isStep ? static_cast<T>(isAlongX ? wx - wx0 : wy - wy0)
-                                   : static_cast<T>(isAlongX ? x + dx : y + dy));
+    return writeNumber(
+        out, isStep ? static_cast<T>(isAlongX ? wx - wx0 : wy - wy0) : (isAlongX ? x : y));
   }
   const bool isStep =
       isSmallWhole(x0, wx0) && isSmallWhole(x, wx) && isSmallWhole(y0, wy0) &&
       isSmallWhole(y, wy) &&
       wholeLength(wx - wx0) + wholeLength(wy - wy0) < wholeLength(wx) + wholeLength(wy);
   *out++ = isStep ? 'l' : 'L';
-  out = writeNumber(out, isStep ? static_cast<T>(wx - wx0) : static_cast<T>(x + dx));
+  out = writeNumber(out, isStep ? static_cast<T>(wx - wx0) : x);
   *out++ = ' ';
-  return writeNumber(out, isStep ? static_cast<T>(wy - wy0) : static_cast<T>(y + dy));
+  return writeNumber(out, isStep ? static_cast<T>(wy - wy0) : y);
 }
 
 Matrix withDeviceOffset(const Matrix& m, double offset) {
@@ -417,6 +415,7 @@ void SvgWriter::appendEscaped(DocumentText& out, std::u16string_view text) {
 void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhiteBackground,
                       std::size_t expectedSize) {
   m_area = area;
+  m_isInFull = MarkupWrittenInFull::active();
   m_body.start(expectedSize);
   // The declaration is written now and cut at the end when it is not wanted, so that the
   // finished document is handed over without a copy.
@@ -468,7 +467,7 @@ std::string SvgWriter::newId(char prefix) {
   return std::string(1, prefix) + std::to_string(m_nextId++);
 }
 
-void SvgWriter::appendPathData(const PathData& path, float dx, float dy) {
+void SvgWriter::appendPathData(const PathData& path) {
   const std::vector<PointF>& points = path.points();
   std::size_t pi = 0;
   // The verbs are written straight into the body, room asked for 16 at a time: series paths
@@ -477,11 +476,11 @@ void SvgWriter::appendPathData(const PathData& path, float dx, float dy) {
   constexpr std::size_t kVerbsAtOnce = 16;
   char* end = m_body.room(kVerbsAtOnce * kVerbRoom);
   std::size_t verbsInRoom = 0;
-  auto point = [this, &points, &pi, dx, dy](char* out) {
+  auto point = [this, &points, &pi](char* out) {
     const PointF& p = points[pi++];
-    out = writeCoordinate(out, p.x + dx);
+    out = writeCoordinate(out, p.x);
     *out++ = ' ';
-    return writeCoordinate(out, p.y + dy);
+    return writeCoordinate(out, p.y);
   };
   // The point the next line starts from, and the start of its subpath (where a close returns).
   // A command's letter ends the number before it: no blank goes between them.
@@ -506,7 +505,7 @@ void SvgWriter::appendPathData(const PathData& path, float dx, float dy) {
         // mostly such lines, and the other coordinate repeated was a large part of their text.
         const PointF& p = points[pi];
         if (hasCurrent) {
-          end = writeLineTo(end, current.x, current.y, p.x, p.y, coordinate, dx, dy);
+          end = writeLineTo(end, current.x, current.y, p.x, p.y, coordinate);
           ++pi;
         } else {
           *end++ = 'L';
@@ -531,6 +530,119 @@ void SvgWriter::appendPathData(const PathData& path, float dx, float dy) {
     }
   }
   m_body.commit(end);
+}
+
+namespace {
+
+/// Twice v, when v is a whole or half number below 2^20 (and so is twice a whole number).
+[[gnu::always_inline]] inline bool twiceOf(float v, int32_t& twice) {
+  constexpr float kLimit = 2097152.0f;
+  const float doubled = v + v;
+  if (!(std::fabs(doubled) < kLimit)) return false;
+  twice = static_cast<int32_t>(doubled);
+  return static_cast<float>(twice) == doubled;
+}
+
+/// Writes the number of which twice is twice: a whole number, or one and a half ("-0.5" for -1).
+[[gnu::always_inline]] inline char* writeHalves(char* out, int32_t twice) {
+  if (twice < 0) *out++ = '-';
+  const uint32_t magnitude = static_cast<uint32_t>(twice < 0 ? -twice : twice);
+  const auto whole = static_cast<int32_t>(magnitude >> 1);
+  out = whole < 10000 ? format::writeSmallWhole(out, whole)
+                      : std::to_chars(out, out + format::kNumberTextCapacity, whole).ptr;
+  if (magnitude & 1) {
+    out[0] = '.';
+    out[1] = '5';
+    out += 2;
+  }
+  return out;
+}
+
+/// The point p moved by twice (dx, dy), in halves, when p is on the half pixels.
+[[gnu::always_inline]] inline bool movedInHalves(const PointF& p, int32_t dx, int32_t dy,
+                                                 int32_t& x, int32_t& y) {
+  const bool isExact = twiceOf(p.x, x) & twiceOf(p.y, y);
+  x += dx;
+  y += dy;
+  return isExact;
+}
+
+[[gnu::always_inline]] inline char* writeHalvesPoint(char* out, int32_t x, int32_t y) {
+  out = writeHalves(out, x);
+  *out++ = ' ';
+  return writeHalves(out, y);
+}
+
+}  // namespace
+
+bool SvgWriter::appendMovedPathData(const PathData& path, const Matrix& m) {
+  int32_t dx = 0, dy = 0;
+  if (m.m11 != 1.0f || m.m12 != 0.0f || m.m21 != 0.0f || m.m22 != 1.0f || !twiceOf(m.dx, dx) ||
+      !twiceOf(m.dy, dy))
+    return false;
+  // Written as appendPathData writes, in halves: the sums are whole numbers, and each point is
+  // checked as it is written. A point off the half pixels takes back what was written.
+  const std::vector<PointF>& points = path.points();
+  const std::size_t start = m_body.view().size();
+  constexpr std::size_t kVerbRoom = 2 + 3 * (2 * format::kNumberTextCapacity + 2);
+  constexpr std::size_t kVerbsAtOnce = 16;
+  char* end = m_body.room(kVerbsAtOnce * kVerbRoom);
+  std::size_t verbsInRoom = 0;
+  std::size_t pi = 0;
+  int32_t x = 0, y = 0, startX = 0, startY = 0;
+  bool hasCurrent = false;
+  const auto halves = [](char* out, int32_t twice) { return writeHalves(out, twice); };
+  for (PathVerb verb : path.verbs()) {
+    if (++verbsInRoom > kVerbsAtOnce) {
+      end = m_body.extend(end, kVerbsAtOnce * kVerbRoom);
+      verbsInRoom = 1;
+    }
+    int32_t px = 0, py = 0;
+    bool isExact = true;
+    switch (verb) {
+      case PathVerb::Move:
+        isExact = movedInHalves(points[pi++], dx, dy, px, py);
+        *end++ = 'M';
+        end = writeHalvesPoint(end, px, py);
+        startX = x = px;
+        startY = y = py;
+        hasCurrent = true;
+        break;
+      case PathVerb::Line:
+        isExact = movedInHalves(points[pi++], dx, dy, px, py);
+        // A step between halves is one in halves: any reader adds it exactly.
+        if (hasCurrent) {
+          end = writeLineTo(end, x, y, px, py, halves);
+        } else {
+          *end++ = 'L';
+          end = writeHalvesPoint(end, px, py);
+        }
+        x = px;
+        y = py;
+        break;
+      case PathVerb::Cubic:
+        *end++ = 'C';
+        for (int i = 0; i < 3; ++i) {
+          isExact = movedInHalves(points[pi++], dx, dy, px, py) && isExact;
+          if (i) *end++ = ' ';
+          end = writeHalvesPoint(end, px, py);
+        }
+        x = px;
+        y = py;
+        break;
+      case PathVerb::Close:
+        *end++ = 'Z';
+        x = startX;
+        y = startY;
+        break;
+    }
+    if (!isExact) {
+      m_body.commit(m_body.view().data() + start);
+      return false;
+    }
+  }
+  m_body.commit(end);
+  return true;
 }
 
 char* SvgWriter::writeOtherCoordinate(char* out, float v) {
@@ -562,24 +674,97 @@ char* SvgWriter::writeOtherCoordinate(char* out, float v) {
 
 namespace {
 
-/// Whether v is a whole or half number below 2^20: its shortest text is exact, and the sum of two
-/// such numbers is exact in float and in double, and is one below 2^21, whose text is exact too.
-bool isOnHalfPixels(float v) {
-  constexpr float kLimit = 1048576.0f;
-  return v > -kLimit && v < kLimit && 2.0f * v == std::floor(2.0f * v);
-}
-
 /// The edges an outline compares for fillsNothing at most: more are not worth the comparisons.
 constexpr std::size_t kMostComparedEdges = 32;
 
+/// Whether all points lie on one vertical or one horizontal line.
 template <class Point>
-struct Edge {
-  Point from, to;
-};
+bool isOnOneAxisLine(const Point* points, std::size_t count) {
+  bool isSameX = true, isSameY = true;
+  for (std::size_t i = 1; i < count && (isSameX || isSameY); ++i) {
+    isSameX = isSameX && points[i].x == points[0].x;
+    isSameY = isSameY && points[i].y == points[0].y;
+  }
+  return isSameX || isSameY;
+}
 
-/// Whether each edge is matched by the same edge gone the other way, one for one.
+/// Whether the closed outline of lines through points surely has area: its doubled signed area,
+/// summed in double, is further from zero than the rounding of the sum can reach (the products
+/// of two floats are exact in double). Outlines traced back or on one line have none. Without a
+/// branch: most fills have area, and this answers for them before anything else is compared.
 template <class Point>
-bool edgesCancel(const Edge<Point>* edges, std::size_t count) {
+bool hasArea(const Point* points, std::size_t count) {
+  double sum = 0.0, magnitude = 0.0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Point& p = points[i];
+    const Point& next = points[i + 1 == count ? 0 : i + 1];
+    const double a = double(p.x) * next.y, b = double(next.x) * p.y;
+    sum += a - b;
+    magnitude += std::fabs(a) + std::fabs(b);
+  }
+  return std::fabs(sum) > 1e-12 * magnitude;
+}
+
+/// Whether each edge of the closed outline through points (at most kMostComparedEdges) that has
+/// a length is matched by the same edge gone the other way, one for one. Written straight from
+/// the points: most fills have area, and their first edge finds no match.
+template <class Point>
+bool isTracedBack(const Point* points, std::size_t count) {
+  bool isMatched[kMostComparedEdges] = {};
+  for (std::size_t i = 0; i < count; ++i) {
+    const Point& from = points[i];
+    const Point& to = points[i + 1 == count ? 0 : i + 1];
+    if (isMatched[i] || from == to) continue;
+    std::size_t j = i + 1;
+    while (j < count &&
+           (isMatched[j] || points[j] != to || points[j + 1 == count ? 0 : j + 1] != from))
+      ++j;
+    if (j == count) return false;
+    isMatched[j] = true;
+  }
+  return true;
+}
+
+/// The same for the edges of any outlines of lines, each closed.
+bool edgesCancel(const PathData& path) {
+  struct Edge {
+    PointF from, to;
+  };
+  Edge edges[kMostComparedEdges];
+  std::size_t count = 0;
+  const std::vector<PointF>& points = path.points();
+  std::size_t pi = 0;
+  PointF start, current;
+  bool isOpen = false;
+  auto add = [&](const PointF& from, const PointF& to) {
+    if (from == to) return true;
+    if (count == kMostComparedEdges) return false;
+    edges[count++] = Edge{from, to};
+    return true;
+  };
+  // A fill closes every outline: the edge back to its start counts.
+  auto close = [&] { return !isOpen || add(current, start); };
+  for (PathVerb verb : path.verbs()) {
+    switch (verb) {
+      case PathVerb::Move:
+        if (!close()) return false;
+        start = current = points[pi++];
+        isOpen = true;
+        break;
+      case PathVerb::Line:
+        if (!add(current, points[pi])) return false;
+        current = points[pi++];
+        break;
+      case PathVerb::Cubic:
+        return false;
+      case PathVerb::Close:
+        if (!close()) return false;
+        current = start;
+        isOpen = false;
+        break;
+    }
+  }
+  if (!close()) return false;
   bool isMatched[kMostComparedEdges] = {};
   for (std::size_t i = 0; i < count; ++i) {
     if (isMatched[i]) continue;
@@ -593,80 +778,32 @@ bool edgesCancel(const Edge<Point>* edges, std::size_t count) {
   return true;
 }
 
-/// Whether all points lie on one vertical or one horizontal line.
-template <class Point>
-bool isOnOneAxisLine(const Point* points, std::size_t count) {
-  bool isSameX = true, isSameY = true;
-  for (std::size_t i = 1; i < count && (isSameX || isSameY); ++i) {
-    isSameX = isSameX && points[i].x == points[0].x;
-    isSameY = isSameY && points[i].y == points[0].y;
-  }
-  return isSameX || isSameY;
-}
-
-/// Adds the edge from a to b (none when they are the same point); false past the most compared.
-template <class Point>
-bool addEdge(Edge<Point>* edges, std::size_t& count, const Point& a, const Point& b) {
-  if (a == b) return true;
-  if (count == kMostComparedEdges) return false;
-  edges[count++] = Edge<Point>{a, b};
-  return true;
-}
-
 }  // namespace
 
 bool SvgWriter::fillsNothing(const PathData& path) {
   const std::vector<PointF>& points = path.points();
   if (points.empty()) return false;
+  // One outline of lines, the common case, is compared straight from its points.
+  const std::vector<PathVerb>& verbs = path.verbs();
+  std::size_t lines = 1;
+  while (lines < verbs.size() && verbs[lines] == PathVerb::Line) ++lines;
+  const bool isOneOutline =
+      lines == points.size() &&
+      (lines == verbs.size() || (lines + 1 == verbs.size() && verbs.back() == PathVerb::Close));
+  const bool isCompared = points.size() <= kMostComparedEdges;
+  if (isOneOutline && isCompared && hasArea(points.data(), points.size())) return false;
   // A curve lies within its control points: on their line when they are on one.
   if (isOnOneAxisLine(points.data(), points.size())) return true;
-  Edge<PointF> edges[kMostComparedEdges];
-  std::size_t count = 0;
-  std::size_t pi = 0;
-  PointF start, current;
-  bool isOpen = false;
-  // A fill closes every outline: the edge back to its start counts.
-  auto close = [&] { return !isOpen || addEdge(edges, count, current, start); };
-  for (PathVerb verb : path.verbs()) {
-    switch (verb) {
-      case PathVerb::Move:
-        if (!close()) return false;
-        start = current = points[pi++];
-        isOpen = true;
-        break;
-      case PathVerb::Line:
-        if (!addEdge(edges, count, current, points[pi])) return false;
-        current = points[pi++];
-        break;
-      case PathVerb::Cubic:
-        return false;
-      case PathVerb::Close:
-        if (!close()) return false;
-        current = start;
-        isOpen = false;
-        break;
-    }
-  }
-  return close() && edgesCancel(edges, count);
+  if (isOneOutline) return isCompared && isTracedBack(points.data(), points.size());
+  return edgesCancel(path);
 }
 
 bool SvgWriter::fillsNothing(const core::Point* points, std::size_t count) {
   if (count == 0) return false;
+  const bool isCompared = count <= kMostComparedEdges;
+  if (isCompared && hasArea(points, count)) return false;
   if (isOnOneAxisLine(points, count)) return true;
-  if (count > kMostComparedEdges) return false;
-  Edge<core::Point> edges[kMostComparedEdges];
-  std::size_t edgeCount = 0;
-  for (std::size_t i = 0; i < count; ++i)
-    addEdge(edges, edgeCount, points[i], points[(i + 1) % count]);
-  return edgesCancel(edges, edgeCount);
-}
-
-bool SvgWriter::foldsIntoPoints(const PathData& path, const Matrix& m) {
-  if (m.m11 != 1.0f || m.m12 != 0.0f || m.m21 != 0.0f || m.m22 != 1.0f || m.isIdentity() ||
-      !isOnHalfPixels(m.dx) || !isOnHalfPixels(m.dy))
-    return false;
-  return std::all_of(path.points().begin(), path.points().end(),
-                     [](const PointF& p) { return isOnHalfPixels(p.x) && isOnHalfPixels(p.y); });
+  return isCompared && isTracedBack(points, count);
 }
 
 std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
@@ -765,6 +902,7 @@ void SvgWriter::closeStateGroup() {
       m_sharedClipDepth = -1;
       m_hasStateFill = false;
       m_hasStateStrokeEnds = false;
+      endStrokeTally();
       return;
     }
     unshareClip();
@@ -774,6 +912,12 @@ void SvgWriter::closeStateGroup() {
   m_isStateGroupOpen = false;
   m_hasStateFill = false;
   m_hasStateStrokeEnds = false;
+  endStrokeTally();
+}
+
+void SvgWriter::endStrokeTally() {
+  if (m_hasStateStroke) m_isEndsClaimWorthwhile = m_firstEndsStrokes >= 2;
+  m_hasStateStroke = false;
 }
 
 std::string SvgWriter::stateTag() const {
@@ -814,7 +958,7 @@ SvgWriter::StrokeEnds SvgWriter::inheritedStrokeEnds(const StrokeEnds& ends) {
   // Claimed by the first stroke in an own clip group, when little has been drawn in it since
   // its tag: the text after the tag moves to make room.
   constexpr std::size_t kMostMoved = 4096;
-  if (!m_isStateGroupOpen || m_hasStateStroke || ends == StrokeEnds{} ||
+  if (!m_isEndsClaimWorthwhile || !m_isStateGroupOpen || m_hasStateStroke || ends == StrokeEnds{} ||
       m_body.view().size() - m_stateTagEnd > kMostMoved)
     return StrokeEnds{};
   char text[64];
@@ -1024,17 +1168,15 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
     appendPathData(path);
     m_body += "\"/></clipPath></defs>\n";
   }
-  const bool isInFull = MarkupWrittenInFull::active();
+  const bool isInFull = m_isInFull;
   // The half pixel that puts the stroke on whole pixels, and any other pure move, is written
   // into the points where every reader makes the same sums.
   const Matrix placed =
       isInset ? transform : withDeviceOffset(transform, strokePixelOffset(style.width, transform));
-  const bool isFolded = !isInset && !isInFull && foldsIntoPoints(path, placed);
   m_body += "<path d=\"";
-  if (isFolded)
-    appendPathData(path, placed.dx, placed.dy);
-  else
-    appendPathData(path);
+  const bool isFolded =
+      !isInset && !isInFull && !placed.isIdentity() && appendMovedPathData(path, placed);
+  if (!isFolded) appendPathData(path);
   m_body += "\" fill=\"none\" stroke=\"";
   m_body += color(style.color);
   m_body += '"';
@@ -1054,6 +1196,11 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
     const StrokeEnds ends{style.cap, style.join};
     char text[64];
     m_body += strokeEndsText(ends, isInFull ? StrokeEnds{} : inheritedStrokeEnds(ends), text);
+    if (!m_hasStateStroke) {
+      m_firstStrokeEnds = ends;
+      m_firstEndsStrokes = 0;
+    }
+    if (ends == m_firstStrokeEnds) ++m_firstEndsStrokes;
     m_hasStateStroke = true;
   }
   if (!style.dashes.empty()) {

@@ -248,10 +248,8 @@ class SvgWriter {
   static bool fillsNothing(const PathData& path);
   /// The same for the closed outline through points.
   static bool fillsNothing(const core::Point* points, std::size_t count);
-  /// Whether the translation m moves every point of path by a sum that every reader makes
-  /// exactly, so that the moved points can be written in place of the transform: whole and half
-  /// numbers below 2^20, whose texts are exact and whose sums are exact in float and double.
-  static bool foldsIntoPoints(const PathData& path, const Matrix& m);
+  /// Whether the document is written in full (MarkupWrittenInFull was on when it began).
+  bool isWrittenInFull() const { return m_isInFull; }
 
  private:
   /// useClip for clips other than the open group's shapes.
@@ -260,6 +258,9 @@ class SvgWriter {
   void openStateGroup();
   /// Closes the group of the last clip, the shared one included.
   void closeStateGroup();
+  /// Whether the next clip group takes the ends of its first stroke, from the strokes of the one
+  /// that closes (m_firstEndsStrokes).
+  void endStrokeTally();
   /// Whether path is a rectangle on whole pixels (the edges of its clip cut no pixel).
   static bool isSharpRectangle(const PathData& path);
   /// Gives the class group open in the shared clip group its own clip group again, as it was
@@ -270,8 +271,13 @@ class SvgWriter {
   /// The transform attribute of m (empty for the identity).
   const std::string& transformText(const Matrix& m);
   std::string newId(char prefix);
-  /// Appends the d attribute's text of path, every point moved by (dx, dy).
-  void appendPathData(const PathData& path, float dx = 0.0f, float dy = 0.0f);
+  /// Appends the d attribute's text of path.
+  void appendPathData(const PathData& path);
+  /// Appends the text of path with the pure move m written into its points, when every reader
+  /// makes the moved points exactly: the move and every point whole or half numbers below 2^20,
+  /// whose texts are exact and whose sums are exact in float and double. Answers false, having
+  /// appended nothing, for anything else.
+  bool appendMovedPathData(const PathData& path, const Matrix& m);
   /// Writes what writeNumber writes for v (kNumberTextCapacity chars of room at out).
   char* writeCoordinate(char* out, float v) {
     // Whole pixels (series of pixel points, polygon markers, rectangles) are written here, faster
@@ -453,7 +459,16 @@ class SvgWriter {
   /// Whether a stroke has been drawn in the open clip group (or may have been, in a value taken
   /// out of the shared one).
   bool m_hasStateStroke = false;
+  /// The ends of the first stroke in the open clip group and how many strokes there had them.
+  /// A group takes ends only where the last group closed had two such strokes at least: where
+  /// each group draws one (a value of a column chart), the ends on the group save nothing and
+  /// their moving into its tag took time.
+  StrokeEnds m_firstStrokeEnds;
+  int32_t m_firstEndsStrokes = 0;
+  bool m_isEndsClaimWorthwhile = true;
   bool m_isFillInherited = true;
+  /// MarkupWrittenInFull as the document began: asked once, not for each element.
+  bool m_isInFull = false;
 };
 
 }  // namespace grphcs

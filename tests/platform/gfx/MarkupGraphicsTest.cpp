@@ -406,15 +406,15 @@ TEST(MarkupGraphicsTest, EachElementCarriesItsOwnTransform) {
   };
   const Step steps[] = {
       {identity, 0, nullptr, nullptr},
-      {identity, 1, "matrix(1 0 0 1 0.5 0.5)", "M1.5 1.5L5.5 5.5"},
+      {identity, 1, "matrix(1 0 0 1 0.5 0.5)", "M1.5 1.5l4 4"},
       {moved, 0, "matrix(1 0 0 1 10 20)", nullptr},
       {identity, 0, nullptr, nullptr},
       {moved, 0, "matrix(1 0 0 1 10 20)", nullptr},
-      {identity, 1, "matrix(1 0 0 1 0.5 0.5)", "M1.5 1.5L5.5 5.5"},
+      {identity, 1, "matrix(1 0 0 1 0.5 0.5)", "M1.5 1.5l4 4"},
       {identity, 2, nullptr, nullptr},
       {scaled, 0, "matrix(2 0 0 2 0 0)", nullptr},
       {scaled, 1, "matrix(2 0 0 2 0 0)", nullptr},
-      {moved, 1, "matrix(1 0 0 1 10.5 20.5)", "M11.5 21.5L15.5 25.5"},
+      {moved, 1, "matrix(1 0 0 1 10.5 20.5)", "M11.5 21.5l4 4"},
   };
   for (const bool isInFull : {true, false}) {
     SCOPED_TRACE(isInFull ? "in full" : "short");
@@ -450,8 +450,9 @@ TEST(MarkupGraphicsTest, EachElementCarriesItsOwnTransform) {
         EXPECT_EQ(paths[i].find(" transform=", found + 1), std::string::npos)
             << "one transform only";
       }
-      if (isFolded)
+      if (isFolded) {
         EXPECT_NE(paths[i].find(std::string("d=\"") + steps[i].folded + '"'), std::string::npos);
+      }
     }
   }
 }
