@@ -105,8 +105,9 @@ class CoveredPixels {
         m_cellByCell(PieceCoverCellByCell::active()) {}
 
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
-  /// that none before it did.
-  GRPHCS_ROUNDING_CLONES bool add(double ax, double ay, double bx, double by, double h) {
+  /// that none before it did. Inline in addCoveringSegments, whose versions it takes: most of a
+  /// dense piece's millions of segments return at the first tests, and paid for the call.
+  [[gnu::always_inline]] bool add(double ax, double ay, double bx, double by, double h) {
     // The outline lies within h of the segment: one wholly beside the box covers none of its
     // cells. A mitred frame's pieces take the segments within its miters' reach, half of
     // which lie so.
@@ -746,9 +747,10 @@ SegmentEnds endsOf(const DeviceNodes& nodes, const uint32_t* segments, std::size
 /// covered, and sets covering for those that cover a cell before any other. With mayCover, only
 /// the segments it marks are added; the rest cover nothing (any set of segments kept makes a
 /// cover that the others may be left out on).
-void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const StrokeCore& core,
-                         std::vector<uint8_t>& covering,
-                         const std::vector<uint8_t>* mayCover = nullptr) {
+GRPHCS_ROUNDING_CLONES void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends,
+                                                const StrokeCore& core,
+                                                std::vector<uint8_t>& covering,
+                                                const std::vector<uint8_t>* mayCover = nullptr) {
   const std::size_t count = ends.size();
   covering.assign(count, 0);
   const bool cellByCell = PieceCoverCellByCell::active();
