@@ -372,13 +372,24 @@ void fillBoxesNotHeld(cairo_t* cr, PiecedFill& fill, const PieceBox& box,
   };
   std::vector<Open> opens;
   for (const PieceBox& open : boxesNotHeld(box, held)) opens.push_back({open, {}, winding, 0});
+  // The boxes' sides side by side: most edges pass above, below or to the right of a box, and
+  // are told so from these alone.
+  struct Sides {
+    double top, bottom, right;
+  };
+  std::vector<Sides> sides;
+  sides.reserve(opens.size());
+  for (const Open& o : opens)
+    sides.push_back({o.box.top, o.box.top + o.box.height, o.box.left + o.box.width});
   for (std::size_t j = 0; j < count; ++j) {
     const Extent& e = extents[j];
-    for (Open& o : opens) {
+    for (std::size_t b = 0; b < sides.size(); ++b) {
+      const Sides& side = sides[b];
+      if (!(e.high > side.top) || !(e.low < side.bottom) || e.left >= side.right) continue;
+      Open& o = opens[b];
       const PieceBox& open = o.box;
-      const double openBottom = open.top + open.height;
-      const double openRight = open.left + open.width;
-      if (!(e.high > open.top) || !(e.low < openBottom) || e.left >= openRight) continue;
+      const double openBottom = side.bottom;
+      const double openRight = side.right;
       // Of a sloped edge only its stretch within the box's rows counts: a dense radar's teeth
       // pass beside a small box in its rows far more often than through it.
       double left = e.left, right = e.right;
