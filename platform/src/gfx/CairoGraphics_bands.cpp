@@ -105,8 +105,9 @@ class CoveredPixels {
         m_cellByCell(PieceCoverCellByCell::active()) {}
 
   /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
-  /// that none before it did.
-  GRPHCS_ROUNDING_CLONES bool add(double ax, double ay, double bx, double by, double h) {
+  /// that none before it did. Inline in addCoveringSegments, whose versions it takes: most of a
+  /// dense piece's millions of segments return at the first tests, and paid for the call.
+  [[gnu::always_inline]] bool add(double ax, double ay, double bx, double by, double h) {
     // The outline lies within h of the segment: one wholly beside the box covers none of its
     // cells. A mitred frame's pieces take the segments within its miters' reach, half of
     // which lie so.
@@ -746,9 +747,10 @@ SegmentEnds endsOf(const DeviceNodes& nodes, const uint32_t* segments, std::size
 /// covered, and sets covering for those that cover a cell before any other. With mayCover, only
 /// the segments it marks are added; the rest cover nothing (any set of segments kept makes a
 /// cover that the others may be left out on).
-void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends, const StrokeCore& core,
-                         std::vector<uint8_t>& covering,
-                         const std::vector<uint8_t>* mayCover = nullptr) {
+GRPHCS_ROUNDING_CLONES void addCoveringSegments(CoveredPixels& covered, const SegmentEnds& ends,
+                                                const StrokeCore& core,
+                                                std::vector<uint8_t>& covering,
+                                                const std::vector<uint8_t>* mayCover = nullptr) {
   const std::size_t count = ends.size();
   covering.assign(count, 0);
   const bool cellByCell = PieceCoverCellByCell::active();
@@ -826,17 +828,11 @@ struct ReachBox {
   double left, top, right, bottom;
 };
 
-/// The reach box of segment i whose nodes reach from and to.
+/// The reach box of segment i whose nodes reach from and to (nodeReach of its ends).
 inline ReachBox reachBoxAt(const DeviceNodes& nodes, std::size_t i, double from, double to) {
   const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1], bx = nodes.xs[i], by = nodes.ys[i];
   return {std::min(ax - from, bx - to), std::min(ay - from, by - to), std::max(ax + from, bx + to),
           std::max(ay + from, by + to)};
-}
-
-ReachBox reachBoxOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                    const StrokeCore& core, std::size_t i) {
-  return reachBoxAt(nodes, i, nodeReach(verbs, nodes, core, i - 1),
-                    nodeReach(verbs, nodes, core, i));
 }
 
 /// nodeReach of a path's nodes (all but beyond its last) for one core, found once for a loop
@@ -1027,7 +1023,7 @@ bool bandsMayBreakJoins(const StrokeCore& core) { return !core.miters; }
 /// RowsReached finds it but for the joins to its neighbours in a set: the rows its reach box
 /// meets, the row each end of its sides samples (none where negative), and up to two runs of
 /// rows where it puts an outline edge that runs neither along x nor along y: along a sloped
-/// segment, or at its joins, within its reach (reachBoxOf); at a node of an upright segment where
+/// segment, or at its joins, within its reach (reachBoxAt); at a node of an upright segment where
 /// joins or ends are round or bevelled, within the half width above and below it (Cairo's pen
 /// lies within the circle, and its corners round to Cairo's fixed point no farther out); miters
 /// and butt or square ends there run along x and y.
@@ -1036,18 +1032,20 @@ struct SegmentRows {
   std::array<std::size_t, 2> slopedFrom{}, slopedTo{};
   std::array<int64_t, 4> endRows{-1, -1, -1, -1};
 
-  SegmentRows(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes, const StrokeCore& core,
+  /// reaches: the nodes' reaches for the core, found once for the many segments of a piece.
+  SegmentRows(const DeviceNodes& nodes, const StrokeCore& core, const NodeReaches& reaches,
               uint32_t i, double top, double bottom) {
-    find(verbs, nodes, core, i, top, bottom);
+    find(nodes, core, reaches, i, top, bottom);
   }
 
  private:
-  GRPHCS_ROUNDING_CLONES void find(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                                   const StrokeCore& core, uint32_t i, double top, double bottom) {
+  GRPHCS_ROUNDING_CLONES void find(const DeviceNodes& nodes, const StrokeCore& core,
+                                   const NodeReaches& reaches, uint32_t i, double top,
+                                   double bottom) {
     constexpr double kFixedMargin = 1.0 / 64;
     const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1];
     const double bx = nodes.xs[i], by = nodes.ys[i];
-    const ReachBox reach = reachBoxOf(verbs, nodes, core, i);
+    const ReachBox reach = reachBoxAt(nodes, i, reaches[i - 1], reaches[i]);
     const auto rows = [&](double low, double high, std::size_t& first, std::size_t& end) {
       const double f = std::max(top, std::floor(low)), t = std::min(bottom, std::ceil(high));
       if (f < t) {
@@ -1187,7 +1185,7 @@ void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box,
 }
 
 /// What the strokes of a set of segments put in each pixel row of a band: how many of them can
-/// reach it (reachBoxOf), and whether the row is sampled. Cairo's scan converter takes a row
+/// reach it (reachBoxAt), and whether the row is sampled. Cairo's scan converter takes a row
 /// whole, by area, where no edge of the outline starts or ends in it below its top sub-row (a
 /// fifteenth of the row) and none cross there, and else samples its sub-rows: the partly covered
 /// pixels of a sloped edge come out apart between the two. A segment's outline has an edge along
@@ -1208,7 +1206,8 @@ struct RowsReached {
     std::vector<SegmentRows> found;
     found.reserve(segments.size());
     std::vector<const SegmentRows*> rows;
-    for (const uint32_t i : segments) found.emplace_back(verbs, nodes, core, i, top, bottom);
+    const NodeReaches reaches(verbs, nodes, core);
+    for (const uint32_t i : segments) found.emplace_back(nodes, core, reaches, i, top, bottom);
     for (const SegmentRows& r : found) rows.push_back(&r);
     take(verbs, nodes, core, segments, rows, static_cast<std::size_t>(bottom - top), false);
   }
@@ -1352,7 +1351,8 @@ GRPHCS_ROUNDING_CLONES void keepFewerWhereRowsMeasureAlike(
   if (rows.size() != kept.size()) {
     rows.clear();
     rows.reserve(kept.size());
-    for (const uint32_t i : kept) rows.emplace_back(verbs, nodes, core, i, top, bottom);
+    const NodeReaches reaches(verbs, nodes, core);
+    for (const uint32_t i : kept) rows.emplace_back(nodes, core, reaches, i, top, bottom);
   }
   std::vector<const SegmentRows*> allRows, someRows;
   for (const SegmentRows& r : rows) allRows.push_back(&r);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -372,27 +373,45 @@ void fillBoxesNotHeld(cairo_t* cr, PiecedFill& fill, const PieceBox& box,
   };
   std::vector<Open> opens;
   for (const PieceBox& open : boxesNotHeld(box, held)) opens.push_back({open, {}, winding, 0});
+  // The boxes' sides side by side: most edges pass above, below or to the right of a box, and
+  // are told so from these alone, for up to 64 boxes at once without a branch a box.
+  const std::size_t boxes = opens.size();
+  std::vector<double> tops(boxes), bottoms(boxes), rights(boxes);
+  for (std::size_t b = 0; b < boxes; ++b) {
+    tops[b] = opens[b].box.top;
+    bottoms[b] = opens[b].box.top + opens[b].box.height;
+    rights[b] = opens[b].box.left + opens[b].box.width;
+  }
   for (std::size_t j = 0; j < count; ++j) {
     const Extent& e = extents[j];
-    for (Open& o : opens) {
-      const PieceBox& open = o.box;
-      const double openBottom = open.top + open.height;
-      const double openRight = open.left + open.width;
-      if (!(e.high > open.top) || !(e.low < openBottom) || e.left >= openRight) continue;
-      // Of a sloped edge only its stretch within the box's rows counts: a dense radar's teeth
-      // pass beside a small box in its rows far more often than through it.
-      double left = e.left, right = e.right;
-      if (e.low < open.top || e.high > openBottom)
-        stretchInRows(e, open.top, openBottom, left, right);
-      if (left >= openRight + kBesideBox) continue;
-      if (right < open.left - kBesideBox) {
-        if (e.low <= open.top && e.high >= openBottom)
-          o.across += e.down ? 1 : -1;
-        else
-          addWinding(o.winding, e.down ? e.low : e.high, e.down ? e.high : e.low, open.top,
-                     openBottom);
-      } else {
-        o.inRows.push_back(pieceEdges[j]);
+    for (std::size_t first = 0; first < boxes; first += 64) {
+      const std::size_t end = std::min(boxes, first + 64);
+      uint64_t met = 0;
+      for (std::size_t b = first; b < end; ++b)
+        met |= static_cast<uint64_t>((e.high > tops[b]) & (e.low < bottoms[b]) &
+                                     !(e.left >= rights[b]))
+               << (b - first);
+      for (; met != 0; met &= met - 1) {
+        const std::size_t b = first + static_cast<std::size_t>(std::countr_zero(met));
+        Open& o = opens[b];
+        const PieceBox& open = o.box;
+        const double openBottom = bottoms[b];
+        const double openRight = rights[b];
+        // Of a sloped edge only its stretch within the box's rows counts: a dense radar's teeth
+        // pass beside a small box in its rows far more often than through it.
+        double left = e.left, right = e.right;
+        if (e.low < open.top || e.high > openBottom)
+          stretchInRows(e, open.top, openBottom, left, right);
+        if (left >= openRight + kBesideBox) continue;
+        if (right < open.left - kBesideBox) {
+          if (e.low <= open.top && e.high >= openBottom)
+            o.across += e.down ? 1 : -1;
+          else
+            addWinding(o.winding, e.down ? e.low : e.high, e.down ? e.high : e.low, open.top,
+                       openBottom);
+        } else {
+          o.inRows.push_back(pieceEdges[j]);
+        }
       }
     }
   }
