@@ -154,7 +154,7 @@ struct MarkupDocument {
   }
   void fillPolygon(std::span<const core::Point> points, const ops::BrushValue& brush,
                    int32_t fillRule) {
-    if (points.empty() || brush.isNull() || isLeftOut(points.data(), points.size())) return;
+    if (points.empty() || brush.isNull()) return;
     svg.useClip(state.state().clips);
     svg.fillPolygon(points.data(), points.size(), brush, fillRule, transform());
   }
