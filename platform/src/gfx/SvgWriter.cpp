@@ -705,32 +705,45 @@ bool hasArea(const Point* points, std::size_t count) {
   return std::fabs(sum) > 1e-12 * magnitude;
 }
 
-/// Whether each edge of the closed outline through points (at most kMostComparedEdges) that has
-/// a length is matched by the same edge gone the other way, one for one. Written straight from
-/// the points: most fills have area, and their first edge finds no match.
+/// An edge of an outline, from one point to the next.
 template <class Point>
-bool isTracedBack(const Point* points, std::size_t count) {
+struct Edge {
+  Point from, to;
+};
+
+/// Whether each of count edges is matched by the same edge gone the other way, one for one.
+template <class Point>
+bool edgesMatchBack(const Edge<Point>* edges, std::size_t count) {
   bool isMatched[kMostComparedEdges] = {};
   for (std::size_t i = 0; i < count; ++i) {
-    const Point& from = points[i];
-    const Point& to = points[i + 1 == count ? 0 : i + 1];
-    if (isMatched[i] || from == to) continue;
+    if (isMatched[i]) continue;
     std::size_t j = i + 1;
     while (j < count &&
-           (isMatched[j] || points[j] != to || points[j + 1 == count ? 0 : j + 1] != from))
+           (isMatched[j] || edges[j].from != edges[i].to || edges[j].to != edges[i].from))
       ++j;
     if (j == count) return false;
-    isMatched[j] = true;
+    isMatched[i] = isMatched[j] = true;
   }
   return true;
 }
 
+/// Whether each edge of the closed outline through points (at most kMostComparedEdges) that has
+/// a length is matched by the same edge gone the other way, one for one.
+template <class Point>
+bool isTracedBack(const Point* points, std::size_t count) {
+  Edge<Point> edges[kMostComparedEdges];
+  std::size_t edgeCount = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Point& from = points[i];
+    const Point& to = points[i + 1 == count ? 0 : i + 1];
+    if (from != to) edges[edgeCount++] = Edge<Point>{from, to};
+  }
+  return edgesMatchBack(edges, edgeCount);
+}
+
 /// The same for the edges of any outlines of lines, each closed.
 bool edgesCancel(const PathData& path) {
-  struct Edge {
-    PointF from, to;
-  };
-  Edge edges[kMostComparedEdges];
+  Edge<PointF> edges[kMostComparedEdges];
   std::size_t count = 0;
   const std::vector<PointF>& points = path.points();
   std::size_t pi = 0;
@@ -739,7 +752,7 @@ bool edgesCancel(const PathData& path) {
   auto add = [&](const PointF& from, const PointF& to) {
     if (from == to) return true;
     if (count == kMostComparedEdges) return false;
-    edges[count++] = Edge{from, to};
+    edges[count++] = Edge<PointF>{from, to};
     return true;
   };
   // A fill closes every outline: the edge back to its start counts.
@@ -764,18 +777,7 @@ bool edgesCancel(const PathData& path) {
         break;
     }
   }
-  if (!close()) return false;
-  bool isMatched[kMostComparedEdges] = {};
-  for (std::size_t i = 0; i < count; ++i) {
-    if (isMatched[i]) continue;
-    std::size_t j = i + 1;
-    while (j < count &&
-           (isMatched[j] || edges[j].from != edges[i].to || edges[j].to != edges[i].from))
-      ++j;
-    if (j == count) return false;
-    isMatched[i] = isMatched[j] = true;
-  }
-  return true;
+  return close() && edgesMatchBack(edges, count);
 }
 
 }  // namespace
