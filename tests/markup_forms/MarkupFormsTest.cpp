@@ -1,5 +1,6 @@
 // Markup documents written in their short form (the default stroke width left to the reader, a
-// stroke's pure move folded into its points, fills that paint nothing left out) and in full,
+// stroke's pure move folded into its points, fills that paint nothing left out, a class group
+// going on where it closed to open again) and in full,
 // rasterised by a reader of their own (librsvg): every channel of every pixel the same, for
 // single elements at the edges of each rule and for the charts that reach them on both routes.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,6 +84,39 @@ std::size_t countOf(const std::string& text, const std::string& piece) {
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
     ++count;
   return count;
+}
+
+/// The classes of the groups around each element drawn, outermost first, in order.
+std::vector<std::string> classesOfElements(const std::string& document) {
+  std::vector<std::string> classes, open;
+  for (std::size_t at = document.find('<'); at != std::string::npos;
+       at = document.find('<', at + 1)) {
+    const std::size_t end = document.find('>', at);
+    const std::string tag = document.substr(at, end - at);
+    if (tag.starts_with("<g")) {
+      const std::size_t name = tag.find(" class=\"");
+      open.push_back(name == std::string::npos
+                         ? std::string()
+                         : tag.substr(name + 8, tag.find('"', name + 8) - name - 8));
+    } else if (tag.starts_with("</g")) {
+      open.pop_back();
+    } else if (tag.starts_with("<path") || tag.starts_with("<text")) {
+      std::string chain;
+      for (const std::string& c : open)
+        if (!c.empty()) chain += c + ' ';
+      classes.push_back(chain);
+    }
+  }
+  return classes;
+}
+
+/// The distinct classes of a document's groups.
+std::set<std::string> classesOf(const std::string& document) {
+  std::set<std::string> classes;
+  for (std::size_t at = document.find("<g class=\""); at != std::string::npos;
+       at = document.find("<g class=\"", at + 1))
+    classes.insert(document.substr(at + 10, document.find('"', at + 10) - at - 10));
+  return classes;
 }
 
 using grphcs::Matrix;
@@ -332,6 +367,137 @@ TEST(MarkupFormsTest, StrokesTakingTheirClipGroupsEndsDrawWhatTheirOwnEndsDraw) 
   }
 }
 
+// A class group opened just after one of its class closed, in the same place with nothing
+// between (a 3-D chart's series group around each value it draws in depth order), goes on in
+// that one, and so do the clip groups in the two: the same pixels, every element in the same
+// classes, and only such groups going on.
+TEST(MarkupFormsTest, ClassGroupsGoingOnWhereTheyClosedDrawWhatTheirOwnGroupsDraw) {
+  auto clipOf = [](const std::vector<PointF>& points, uint64_t serial) {
+    return grphcs::ClipShape{std::make_shared<PathData>(outlineOf(points)),
+                             grphcs::kFillModeWinding, serial};
+  };
+  const std::vector<grphcs::ClipShape> inArea = {clipOf({{6, 6}, {54, 6}, {54, 54}, {6, 54}}, 1)},
+                                       inSlanted = {clipOf({{3.5f, 57}, {30.25f, 2}, {57, 57.5f}},
+                                                           2)},
+                                       none = {};
+  // Translucent faces and their outlines, overlapping one another and the clips' edges.
+  auto face = [&](SvgWriter& svg, const std::vector<grphcs::ClipShape>& clips, int i) {
+    svg.useClip(clips);
+    const float x = 2.0f + 6 * (i % 8), y = 3.0f + 5 * (i % 9);
+    const PathData outline = outlineOf({{x, y}, {x + 14, y + 3}, {x + 11, y + 19}});
+    svg.fill(outline, grphcs::ops::BrushValue(grphcs::BrushSpec(i % 3 ? 0x9F2DB4FFu : 0x9FF66B6Cu)),
+             grphcs::kFillModeWinding, Matrix{});
+    grphcs::StrokeStyle style;
+    style.color = i % 2 ? 0xFF000000u : 0xA0104080u;
+    style.width = 1;
+    style.cap = grphcs::StrokeCap::Square;
+    style.join = grphcs::StrokeJoin::Round;
+    svg.stroke(outline, style, Matrix{}, true);
+  };
+  // A series' group around one value, as a 3-D chart draws it.
+  auto value = [&](SvgWriter& svg, const std::string& series,
+                   const std::vector<grphcs::ClipShape>& clips, int i) {
+    svg.openClassGroup(series);
+    svg.openClassGroup("chv_0_" + std::to_string(i));
+    face(svg, clips, i);
+    svg.closeGroup();
+    svg.closeGroup();
+  };
+  struct Case {
+    const char* name;
+    std::function<void(SvgWriter&)> draw;
+    bool goesOn;
+  };
+  const Case cases[] = {
+      {"a series' values one by one under one clip",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 10; ++i) value(svg, "chs_0", inArea, i);
+       },
+       true},
+      {"under no clip, and under a clip of blended edges in the value groups",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 4; ++i) value(svg, "chs_0", none, i);
+         for (int i = 4; i < 8; ++i) value(svg, "chs_0", inSlanted, i);
+       },
+       true},
+      {"the series drawing in its own group, under a clip and under none",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 6; ++i) {
+           svg.openClassGroup("chs_0");
+           face(svg, i < 3 ? inArea : none, i);
+           svg.closeGroup();
+         }
+       },
+       true},
+      // Drawn apart and then cut, two such clip groups would blend otherwise than one.
+      {"the series drawing in its own group under a clip of blended edges",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 6; ++i) {
+           svg.openClassGroup("chs_0");
+           face(svg, inSlanted, i);
+           svg.closeGroup();
+         }
+       },
+       false},
+      {"two series in turn, and groups of other attributes",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 6; ++i) value(svg, i % 2 ? "chs_1" : "chs_0", inArea, i);
+         const grphcs::MarkupGroupAttribute named[] = {{"id", "v"}};
+         for (int i = 6; i < 9; ++i) {
+           svg.openGroup(named);
+           face(svg, inArea, i);
+           svg.closeGroup();
+         }
+       },
+       false},
+      {"something drawn between, another clip between, and a group at another depth",
+       [&](SvgWriter& svg) {
+         value(svg, "chs_0", inArea, 0);
+         face(svg, inArea, 1);
+         value(svg, "chs_0", inArea, 2);
+         svg.useClip(inSlanted);
+         value(svg, "chs_0", inArea, 3);
+         svg.openClassGroup("chl_0");
+         value(svg, "chs_0", inArea, 4);
+         svg.closeGroup();
+       },
+       false},
+      {"a series of empty values, and the document ending in a series",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 4; ++i) {
+           svg.openClassGroup("chs_2");
+           svg.openClassGroup("chv_2_" + std::to_string(i));
+           svg.closeGroup();
+           svg.closeGroup();
+         }
+         value(svg, "chs_2", inArea, 4);
+         svg.openClassGroup("chs_2");
+         face(svg, inArea, 5);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto documentOf = [&] {
+      SvgWriter svg;
+      svg.begin(core::Rect(0, 0, 60, 60), "", true);
+      c.draw(svg);
+      const std::vector<uint8_t> bytes = svg.finishBytes(false);
+      return std::string(bytes.begin(), bytes.end());
+    };
+    const auto [shorter, full] = formsOf(documentOf);
+    if (c.goesOn) {
+      EXPECT_LT(countOf(shorter, "<g "), countOf(full, "<g ")) << shorter;
+    } else {
+      EXPECT_EQ(countOf(shorter, "<g "), countOf(full, "<g ")) << shorter;
+    }
+    EXPECT_EQ(classesOfElements(shorter), classesOfElements(full));
+    EXPECT_TRUE(sameRaster(rasterOf(shorter, 60, 60), rasterOf(full, 60, 60), 60))
+        << shorter << "\n"
+        << full;
+  }
+}
+
 class MarkupFormsChartTest : public ChartPaintTest {};
 
 // Every family that reaches a rule, on both routes: dense columns and bars (faces of no
@@ -339,14 +505,23 @@ class MarkupFormsChartTest : public ChartPaintTest {};
 TEST_F(MarkupFormsChartTest, ChartsInTheirShortFormDrawWhatTheirFullFormDraws) {
   constexpr int32_t kWidth = 480, kHeight = 320;
   const ChartType types[] = {
-      ChartType::Column,   ChartType::Bar,          ChartType::Column3D,
-      ChartType::Bar3D,    ChartType::StackedBar3D, ChartType::NormalizedColumn3D,
-      ChartType::BarGraph, ChartType::PyramidGraph, ChartType::Line,
-      ChartType::Pie,      ChartType::Pie3D,        ChartType::Donut,
+      ChartType::Column,
+      ChartType::Bar,
+      ChartType::Column3D,
+      ChartType::Bar3D,
+      ChartType::StackedBar3D,
+      ChartType::NormalizedColumn3D,
+      ChartType::NormalizedBar3D,
+      ChartType::BarGraph,
+      ChartType::PyramidGraph,
+      ChartType::Line,
+      ChartType::Pie,
+      ChartType::Pie3D,
+      ChartType::Donut,
       ChartType::Donut3D,
   };
   for (const int32_t version : kRouteVersions) {
-    bool hasFolded = false, hasLeftOutFills = false, hasGroupEnds = false;
+    bool hasFolded = false, hasLeftOutFills = false, hasGroupEnds = false, hasGoneOn = false;
     for (const ChartType type : types) {
       for (const int32_t points : {7, 240}) {
         SCOPED_TRACE(::testing::Message() << "type " << chartTypeNumber(type) << ", version "
@@ -371,7 +546,9 @@ TEST_F(MarkupFormsChartTest, ChartsInTheirShortFormDrawWhatTheirFullFormDraws) {
         const auto [shorter, full] = formsOf(markupOf);
         ASSERT_FALSE(full.empty());
         EXPECT_LE(shorter.size(), full.size());
-        EXPECT_EQ(countOf(shorter, "class=\""), countOf(full, "class=\""));
+        EXPECT_LE(countOf(shorter, "class=\""), countOf(full, "class=\""));
+        EXPECT_EQ(classesOf(shorter), classesOf(full));
+        hasGoneOn = hasGoneOn || countOf(shorter, "class=\"") < countOf(full, "class=\"");
         hasFolded = hasFolded || countOf(shorter, "transform=") < countOf(full, "transform=");
         hasLeftOutFills = hasLeftOutFills || countOf(shorter, "<path") < countOf(full, "<path");
         hasGroupEnds =
@@ -383,6 +560,7 @@ TEST_F(MarkupFormsChartTest, ChartsInTheirShortFormDrawWhatTheirFullFormDraws) {
     EXPECT_TRUE(hasFolded) << version;
     EXPECT_TRUE(hasLeftOutFills) << version;
     EXPECT_TRUE(hasGroupEnds) << version;
+    EXPECT_TRUE(hasGoneOn) << version;
   }
 }
 

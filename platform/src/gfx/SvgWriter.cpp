@@ -416,6 +416,7 @@ void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhi
                       std::size_t expectedSize) {
   m_area = area;
   m_isInFull = MarkupWrittenInFull::active();
+  m_closedClass.isKept = false;
   m_body.start(expectedSize);
   // The declaration is written now and cut at the end when it is not wanted, so that the
   // finished document is handed over without a copy.
@@ -850,6 +851,8 @@ bool SvgWriter::isSharpRectangle(const PathData& path) {
 }
 
 void SvgWriter::changeClip(const std::vector<ClipShape>& clips) {
+  // The kept state holds the clip before it: it is not the writer's any more.
+  m_closedClass.isKept = false;
   // Clip paths are written outside the state group, so that they are in device space.
   std::string chain;
   if (!clips.empty()) {
@@ -1033,6 +1036,9 @@ void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
   *out++ = '>';
   *out++ = '\n';
   m_body.commit(out);
+  if (m_groupClasses.size() <= static_cast<std::size_t>(m_openGroups))
+    m_groupClasses.resize(m_openGroups + 1);
+  m_groupClasses[m_openGroups].clear();
   ++m_openGroups;
   if (m_strokeWidthGroupDepth < 0 &&
       std::any_of(attributes.begin(), attributes.end(), [](const MarkupGroupAttribute& a) {
@@ -1042,6 +1048,7 @@ void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
 }
 
 void SvgWriter::openClassGroup(std::string_view className) {
+  if (reopenClosedClassGroup(className)) return;
   // A class group draws nothing of its own: it may open in the shared clip group.
   if (m_openGroups != m_sharedClipDepth) closeStateGroup();
   constexpr std::string_view kOpen = "<g class=\"", kClose = "\">\n";
@@ -1051,27 +1058,94 @@ void SvgWriter::openClassGroup(std::string_view className) {
   out = std::copy(className.begin(), className.end(), out);
   m_body.commit(std::copy(kClose.begin(), kClose.end(), out));
   m_classTagEnd = m_body.view().size();
+  if (m_groupClasses.size() <= static_cast<std::size_t>(m_openGroups))
+    m_groupClasses.resize(m_openGroups + 1);
+  m_groupClasses[m_openGroups].assign(className);
   m_classTagDepth = ++m_openGroups;
 }
 
 void SvgWriter::closeGroup() {
   if (m_openGroups == 0) return;
-  if (m_sharedClipDepth >= 0 && m_openGroups == m_sharedClipDepth + 1) {
-    // A value group opened in the shared clip group, all it drew under that clip.
-  } else if (m_isClipShared && m_isStateClipSharp && m_isStateGroupOpen &&
-             m_classTagDepth == m_openGroups && m_stateTagAt == m_classTagEnd) {
-    // All the class group drew is under the clip opened with it: the clip's tag goes first and
-    // its group stays open for the next values.
+  // A value group opened in the shared clip group, all it drew under that clip.
+  const bool isInSharedClip = m_sharedClipDepth >= 0 && m_openGroups == m_sharedClipDepth + 1;
+  // All the class group drew is under the clip opened with it: the clip's tag goes first and
+  // its group stays open for the next values.
+  const bool handsClipOut = !isInSharedClip && m_isClipShared && m_isStateClipSharp &&
+                            m_isStateGroupOpen && m_classTagDepth == m_openGroups &&
+                            m_stateTagAt == m_classTagEnd;
+  keepClosingClassGroup(isInSharedClip, handsClipOut);
+  if (handsClipOut) {
     m_body.swapPieces(m_classTagAt, m_classTagEnd, m_stateTagEnd);
     m_isStateGroupOpen = false;
     m_sharedClipDepth = m_openGroups - 1;
-  } else {
+  } else if (!isInSharedClip) {
     closeStateGroup();
   }
   m_body += "</g>\n";
   if (m_openGroups == m_strokeWidthGroupDepth) m_strokeWidthGroupDepth = -1;
   --m_openGroups;
   m_classTagDepth = -1;
+  if (m_closedClass.isKept) m_closedClass.textEnd = m_body.view().size();
+}
+
+void SvgWriter::keepClosingClassGroup(bool isInSharedClip, bool handsClipOut) {
+  ClosedClassGroup& kept = m_closedClass;
+  kept.isKept = false;
+  if (!m_isClassMerged || m_isInFull || handsClipOut ||
+      m_groupClasses[static_cast<std::size_t>(m_openGroups - 1)].empty())
+    return;
+  // Taking a value out of the shared clip group rewrites the text before the closing tags.
+  if (!isInSharedClip && m_sharedClipDepth >= 0 && m_sharedClipDepth != m_openGroups) return;
+  // An own clip group of blended edges is drawn apart and then cut: two of them cut one by one
+  // blend otherwise than the two drawn in one and cut once.
+  if (!isInSharedClip && m_sharedClipDepth < 0 && m_isStateGroupOpen && !m_isStateClipSharp) return;
+  kept.isKept = true;
+  kept.textAt = m_body.view().size();
+  kept.openGroups = m_openGroups;
+  kept.strokeWidthGroupDepth = m_strokeWidthGroupDepth;
+  kept.classTagAt = m_classTagAt;
+  kept.classTagEnd = m_classTagEnd;
+  kept.classTagDepth = m_classTagDepth;
+  kept.stateTagAt = m_stateTagAt;
+  kept.stateTagEnd = m_stateTagEnd;
+  kept.sharedClipDepth = m_sharedClipDepth;
+  kept.isStateGroupOpen = m_isStateGroupOpen;
+  kept.hasStateFill = m_hasStateFill;
+  kept.stateFill = m_stateFill;
+  kept.hasStateStrokeEnds = m_hasStateStrokeEnds;
+  kept.hasStateStroke = m_hasStateStroke;
+  kept.isEndsClaimWorthwhile = m_isEndsClaimWorthwhile;
+  kept.stateStrokeEnds = m_stateStrokeEnds;
+  kept.firstStrokeEnds = m_firstStrokeEnds;
+  kept.firstEndsStrokes = m_firstEndsStrokes;
+}
+
+bool SvgWriter::reopenClosedClassGroup(std::string_view className) {
+  ClosedClassGroup& kept = m_closedClass;
+  if (!kept.isKept) return false;
+  kept.isKept = false;
+  if (m_openGroups != kept.openGroups - 1 || m_body.view().size() != kept.textEnd ||
+      m_groupClasses[static_cast<std::size_t>(m_openGroups)] != className)
+    return false;
+  m_body.cutTo(kept.textAt);
+  m_openGroups = kept.openGroups;
+  m_strokeWidthGroupDepth = kept.strokeWidthGroupDepth;
+  m_classTagAt = kept.classTagAt;
+  m_classTagEnd = kept.classTagEnd;
+  m_classTagDepth = kept.classTagDepth;
+  m_stateTagAt = kept.stateTagAt;
+  m_stateTagEnd = kept.stateTagEnd;
+  m_sharedClipDepth = kept.sharedClipDepth;
+  m_isStateGroupOpen = kept.isStateGroupOpen;
+  m_hasStateFill = kept.hasStateFill;
+  m_stateFill = kept.stateFill;
+  m_hasStateStrokeEnds = kept.hasStateStrokeEnds;
+  m_hasStateStroke = kept.hasStateStroke;
+  m_isEndsClaimWorthwhile = kept.isEndsClaimWorthwhile;
+  m_stateStrokeEnds = kept.stateStrokeEnds;
+  m_firstStrokeEnds = kept.firstStrokeEnds;
+  m_firstEndsStrokes = kept.firstEndsStrokes;
+  return true;
 }
 
 bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, Paint& paint) {

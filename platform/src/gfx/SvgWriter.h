@@ -78,6 +78,8 @@ class DocumentText {
     return m_data + m_length;
   }
   void commit(const char* end) { m_length = static_cast<std::size_t>(end - m_data); }
+  /// Takes back what was written after its first length chars.
+  void cutTo(std::size_t length) { m_length = length; }
   /// Commits what was written up to end and answers room for n more after it.
   char* extend(const char* end, std::size_t n) {
     commit(end);
@@ -165,8 +167,9 @@ class DocumentText {
 
 /// Turned on, the writer writes every element in full, as it did before it left out what a reader
 /// takes anyway: the default stroke width, a stroke's half-pixel move folded into its points,
-/// fills that paint nothing, and strokes' caps and joins that their clip group carries. Tests
-/// compare the pictures of the two forms.
+/// fills that paint nothing, strokes' caps and joins that their clip group carries, and a class
+/// group going on where it closed to open again at once. Tests compare the pictures of the two
+/// forms.
 using MarkupWrittenInFull = ThreadSwitch<struct MarkupWrittenInFullTag>;
 
 class SvgWriter {
@@ -203,6 +206,9 @@ class SvgWriter {
   /// of that colour leave theirs out (on by default); off, every fill names its colour, for
   /// comparing the two forms.
   void inheritFills(bool isInherited) { m_isFillInherited = isInherited; }
+  /// Whether a class group opened just after a sibling of the same class closed, with nothing
+  /// between, goes on in that one (on by default); off, each is written, for comparing the two.
+  void mergeClassGroups(bool isMerged) { m_isClassMerged = isMerged; }
   /// Whether a polygon of the last one's outline moved takes its kept lines (on by default);
   /// off, each is written from its points, for comparing the two.
   void keepPolygonSteps(bool isKept) {
@@ -346,6 +352,12 @@ class SvgWriter {
                                          char (&text)[64]);
   /// The tag of the clip group, with its colour and its strokes' ends when it has them.
   std::string stateTag() const;
+  /// Keeps the writer as it is before a class group closes, where its closing only appends tags
+  /// and the next group of its class may go on in it (see m_closedClass).
+  void keepClosingClassGroup(bool isInSharedClip, bool handsClipOut);
+  /// Takes back the closing of the kept class group when the group opening now is of its class,
+  /// in its place, with nothing written since; answers whether it did.
+  bool reopenClosedClassGroup(std::string_view className);
 
   DocumentText m_body;
   uint64_t m_nextId = 1;
@@ -467,6 +479,37 @@ class SvgWriter {
   int32_t m_firstEndsStrokes = 0;
   bool m_isEndsClaimWorthwhile = true;
   bool m_isFillInherited = true;
+  /// The class of each open group by depth (empty for a group of other attributes), kept in
+  /// place as groups close so that their texts' room is used again.
+  std::vector<std::string> m_groupClasses;
+  /// The writer as it was before the last class group closed, kept while nothing else is
+  /// written: the painters of 3-D charts close a series' group after each value and open it
+  /// again for the next, in the order they draw, and in a chart of many values those tags (and
+  /// the clip group in each) were a fifth of its document. Going on in the closed group draws
+  /// the same: a class group draws nothing of its own, and a clip group goes on only where it
+  /// is a rectangle on whole pixels (see m_isStateClipSharp).
+  struct ClosedClassGroup {
+    bool isKept = false;
+    std::size_t textAt = 0;   // where the closing tags start
+    std::size_t textEnd = 0;  // and end
+    int32_t openGroups = 0;
+    int32_t strokeWidthGroupDepth = -1;
+    std::size_t classTagAt = 0, classTagEnd = 0;
+    int32_t classTagDepth = -1;
+    std::size_t stateTagAt = 0, stateTagEnd = 0;
+    int32_t sharedClipDepth = -1;
+    bool isStateGroupOpen = false;
+    bool hasStateFill = false;
+    uint32_t stateFill = 0;
+    bool hasStateStrokeEnds = false;
+    bool hasStateStroke = false;
+    bool isEndsClaimWorthwhile = true;
+    StrokeEnds stateStrokeEnds;
+    StrokeEnds firstStrokeEnds;
+    int32_t firstEndsStrokes = 0;
+  };
+  ClosedClassGroup m_closedClass;
+  bool m_isClassMerged = true;
   /// MarkupWrittenInFull as the document began: asked once, not for each element.
   bool m_isInFull = false;
 };
