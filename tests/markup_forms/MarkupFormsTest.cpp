@@ -132,6 +132,17 @@ PathData outlineOf(const std::vector<PointF>& points, bool isClosed = true) {
   return path;
 }
 
+/// The 60 x 60 document that draw writes, in its short form and in full.
+Forms drawnFormsOf(const std::function<void(SvgWriter&)>& draw) {
+  return formsOf([&] {
+    SvgWriter svg;
+    svg.begin(core::Rect(0, 0, 60, 60), "", true);
+    draw(svg);
+    const std::vector<uint8_t> bytes = svg.finishBytes(false);
+    return std::string(bytes.begin(), bytes.end());
+  });
+}
+
 /// A document of one outline filled and stroked, as the markup target writes it: the fill left
 /// out where it paints nothing, unless the document is written in full.
 std::string outlineDocument(const PathData& path, const Matrix& transform, double width) {
@@ -345,14 +356,7 @@ TEST(MarkupFormsTest, StrokesTakingTheirClipGroupsEndsDrawWhatTheirOwnEndsDraw) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto documentOf = [&] {
-      SvgWriter svg;
-      svg.begin(core::Rect(0, 0, 60, 60), "", true);
-      c.draw(svg);
-      const std::vector<uint8_t> bytes = svg.finishBytes(false);
-      return std::string(bytes.begin(), bytes.end());
-    };
-    const auto [shorter, full] = formsOf(documentOf);
+    const auto [shorter, full] = drawnFormsOf(c.draw);
     EXPECT_EQ(countOf(shorter, "class=\""), countOf(full, "class=\""));
     // (Only a group whose first stroke has ends other than the defaults carries them.)
     const std::size_t firstGroup = shorter.find("<g clip-path=");
@@ -478,14 +482,7 @@ TEST(MarkupFormsTest, ClassGroupsGoingOnWhereTheyClosedDrawWhatTheirOwnGroupsDra
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    auto documentOf = [&] {
-      SvgWriter svg;
-      svg.begin(core::Rect(0, 0, 60, 60), "", true);
-      c.draw(svg);
-      const std::vector<uint8_t> bytes = svg.finishBytes(false);
-      return std::string(bytes.begin(), bytes.end());
-    };
-    const auto [shorter, full] = formsOf(documentOf);
+    const auto [shorter, full] = drawnFormsOf(c.draw);
     if (c.goesOn) {
       EXPECT_LT(countOf(shorter, "<g "), countOf(full, "<g ")) << shorter;
     } else {
