@@ -150,6 +150,39 @@ template <typename T, typename WriteNumber>
   return writeNumber(out, isStep ? static_cast<T>(wy - wy0) : y);
 }
 
+/// Copies n <= 32 chars in words that overlap, inlined: a chart opens a group for every value,
+/// and a call to copy each name was a tenth of the group's time.
+[[gnu::always_inline]] inline void copyShort(char* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    std::memcpy(to, from, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = from[i];
+  }
+}
+
+/// Whether the n <= 32 chars at a and b are the same; the last eight first, where the names of
+/// values opened one after another differ.
+[[gnu::always_inline]] inline bool isSameShort(const char* a, const char* b, std::size_t n) {
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  auto word = [](const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    return w;
+  };
+  if (word(a + n - 8) != word(b + n - 8)) return false;
+  for (std::size_t i = 0; i + 8 < n; i += 8)
+    if (word(a + i) != word(b + i)) return false;
+  return true;
+}
+
 Matrix withDeviceOffset(const Matrix& m, double offset) {
   Matrix shifted = m;
   shifted.dx = saturatedFloat(shifted.dx + offset);
@@ -416,7 +449,7 @@ void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhi
                       std::size_t expectedSize) {
   m_area = area;
   m_isInFull = MarkupWrittenInFull::active();
-  m_closedClass.isKept = false;
+  m_isClosePending = false;
   m_body.start(expectedSize);
   // The declaration is written now and cut at the end when it is not wanted, so that the
   // finished document is handed over without a copy.
@@ -440,7 +473,8 @@ void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhi
 }
 
 std::vector<uint8_t> SvgWriter::finishBytes(bool withDeclaration) {
-  while (m_openGroups > 0) closeGroup();
+  settleClose();
+  while (m_openGroups > 0) closeGroupNow();
   closeStateGroup();
   m_body += "</svg>\n";
   return m_body.take(
@@ -851,8 +885,6 @@ bool SvgWriter::isSharpRectangle(const PathData& path) {
 }
 
 void SvgWriter::changeClip(const std::vector<ClipShape>& clips) {
-  // The kept state holds the clip before it: it is not the writer's any more.
-  m_closedClass.isKept = false;
   // Clip paths are written outside the state group, so that they are in device space.
   std::string chain;
   if (!clips.empty()) {
@@ -1016,6 +1048,7 @@ void SvgWriter::unshareClip() {
 }
 
 void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
+  settleClose();
   closeStateGroup();
   m_classTagDepth = -1;
   // In one piece of room: a chart opens a group for every value it draws.
@@ -1038,7 +1071,7 @@ void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
   m_body.commit(out);
   if (m_groupClasses.size() <= static_cast<std::size_t>(m_openGroups))
     m_groupClasses.resize(m_openGroups + 1);
-  m_groupClasses[m_openGroups].clear();
+  m_groupClasses[m_openGroups].length = GroupClass::kNone;
   ++m_openGroups;
   if (m_strokeWidthGroupDepth < 0 &&
       std::any_of(attributes.begin(), attributes.end(), [](const MarkupGroupAttribute& a) {
@@ -1048,7 +1081,14 @@ void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
 }
 
 void SvgWriter::openClassGroup(std::string_view className) {
-  if (reopenClosedClassGroup(className)) return;
+  if (m_isClosePending) {
+    m_isClosePending = false;
+    const GroupClass& closing = m_groupClasses[static_cast<std::size_t>(m_openGroups - 1)];
+    if (closing.length == className.size() &&
+        isSameShort(closing.text, className.data(), className.size()))
+      return;
+    closeGroupNow();
+  }
   // A class group draws nothing of its own: it may open in the shared clip group.
   if (m_openGroups != m_sharedClipDepth) closeStateGroup();
   constexpr std::string_view kOpen = "<g class=\"", kClose = "\">\n";
@@ -1060,92 +1100,43 @@ void SvgWriter::openClassGroup(std::string_view className) {
   m_classTagEnd = m_body.view().size();
   if (m_groupClasses.size() <= static_cast<std::size_t>(m_openGroups))
     m_groupClasses.resize(m_openGroups + 1);
-  m_groupClasses[m_openGroups].assign(className);
+  GroupClass& named = m_groupClasses[m_openGroups];
+  if (className.size() <= sizeof named.text) {
+    named.length = static_cast<uint8_t>(className.size());
+    copyShort(named.text, className.data(), className.size());
+  } else {
+    named.length = GroupClass::kNone;
+  }
   m_classTagDepth = ++m_openGroups;
 }
 
 void SvgWriter::closeGroup() {
+  settleClose();
   if (m_openGroups == 0) return;
-  // A value group opened in the shared clip group, all it drew under that clip.
-  const bool isInSharedClip = m_sharedClipDepth >= 0 && m_openGroups == m_sharedClipDepth + 1;
-  // All the class group drew is under the clip opened with it: the clip's tag goes first and
-  // its group stays open for the next values.
-  const bool handsClipOut = !isInSharedClip && m_isClipShared && m_isStateClipSharp &&
-                            m_isStateGroupOpen && m_classTagDepth == m_openGroups &&
-                            m_stateTagAt == m_classTagEnd;
-  keepClosingClassGroup(isInSharedClip, handsClipOut);
-  if (handsClipOut) {
+  if (mayGoOn()) {
+    m_isClosePending = true;
+    return;
+  }
+  closeGroupNow();
+}
+
+void SvgWriter::closeGroupNow() {
+  if (m_sharedClipDepth >= 0 && m_openGroups == m_sharedClipDepth + 1) {
+    // A value group opened in the shared clip group, all it drew under that clip.
+  } else if (m_isClipShared && m_isStateClipSharp && m_isStateGroupOpen &&
+             m_classTagDepth == m_openGroups && m_stateTagAt == m_classTagEnd) {
+    // All the class group drew is under the clip opened with it: the clip's tag goes first and
+    // its group stays open for the next values.
     m_body.swapPieces(m_classTagAt, m_classTagEnd, m_stateTagEnd);
     m_isStateGroupOpen = false;
     m_sharedClipDepth = m_openGroups - 1;
-  } else if (!isInSharedClip) {
+  } else {
     closeStateGroup();
   }
   m_body += "</g>\n";
   if (m_openGroups == m_strokeWidthGroupDepth) m_strokeWidthGroupDepth = -1;
   --m_openGroups;
   m_classTagDepth = -1;
-  if (m_closedClass.isKept) m_closedClass.textEnd = m_body.view().size();
-}
-
-void SvgWriter::keepClosingClassGroup(bool isInSharedClip, bool handsClipOut) {
-  ClosedClassGroup& kept = m_closedClass;
-  kept.isKept = false;
-  if (!m_isClassMerged || m_isInFull || handsClipOut ||
-      m_groupClasses[static_cast<std::size_t>(m_openGroups - 1)].empty())
-    return;
-  // Taking a value out of the shared clip group rewrites the text before the closing tags.
-  if (!isInSharedClip && m_sharedClipDepth >= 0 && m_sharedClipDepth != m_openGroups) return;
-  // An own clip group of blended edges is drawn apart and then cut: two of them cut one by one
-  // blend otherwise than the two drawn in one and cut once.
-  if (!isInSharedClip && m_sharedClipDepth < 0 && m_isStateGroupOpen && !m_isStateClipSharp) return;
-  kept.isKept = true;
-  kept.textAt = m_body.view().size();
-  kept.openGroups = m_openGroups;
-  kept.strokeWidthGroupDepth = m_strokeWidthGroupDepth;
-  kept.classTagAt = m_classTagAt;
-  kept.classTagEnd = m_classTagEnd;
-  kept.classTagDepth = m_classTagDepth;
-  kept.stateTagAt = m_stateTagAt;
-  kept.stateTagEnd = m_stateTagEnd;
-  kept.sharedClipDepth = m_sharedClipDepth;
-  kept.isStateGroupOpen = m_isStateGroupOpen;
-  kept.hasStateFill = m_hasStateFill;
-  kept.stateFill = m_stateFill;
-  kept.hasStateStrokeEnds = m_hasStateStrokeEnds;
-  kept.hasStateStroke = m_hasStateStroke;
-  kept.isEndsClaimWorthwhile = m_isEndsClaimWorthwhile;
-  kept.stateStrokeEnds = m_stateStrokeEnds;
-  kept.firstStrokeEnds = m_firstStrokeEnds;
-  kept.firstEndsStrokes = m_firstEndsStrokes;
-}
-
-bool SvgWriter::reopenClosedClassGroup(std::string_view className) {
-  ClosedClassGroup& kept = m_closedClass;
-  if (!kept.isKept) return false;
-  kept.isKept = false;
-  if (m_openGroups != kept.openGroups - 1 || m_body.view().size() != kept.textEnd ||
-      m_groupClasses[static_cast<std::size_t>(m_openGroups)] != className)
-    return false;
-  m_body.cutTo(kept.textAt);
-  m_openGroups = kept.openGroups;
-  m_strokeWidthGroupDepth = kept.strokeWidthGroupDepth;
-  m_classTagAt = kept.classTagAt;
-  m_classTagEnd = kept.classTagEnd;
-  m_classTagDepth = kept.classTagDepth;
-  m_stateTagAt = kept.stateTagAt;
-  m_stateTagEnd = kept.stateTagEnd;
-  m_sharedClipDepth = kept.sharedClipDepth;
-  m_isStateGroupOpen = kept.isStateGroupOpen;
-  m_hasStateFill = kept.hasStateFill;
-  m_stateFill = kept.stateFill;
-  m_hasStateStrokeEnds = kept.hasStateStrokeEnds;
-  m_hasStateStroke = kept.hasStateStroke;
-  m_isEndsClaimWorthwhile = kept.isEndsClaimWorthwhile;
-  m_stateStrokeEnds = kept.stateStrokeEnds;
-  m_firstStrokeEnds = kept.firstStrokeEnds;
-  m_firstEndsStrokes = kept.firstEndsStrokes;
-  return true;
 }
 
 bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, Paint& paint) {
@@ -1231,6 +1222,7 @@ const std::string* SvgWriter::makeFillEnd(const ops::BrushValue& brush, int32_t 
 
 void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform,
                        bool isClosedShape) {
+  settleClose();
   if (path.isEmpty()) return;
   const bool isInset = style.isInset && isClosedShape;
   // An inset stroke is clipped to its own outline, written first; any other path goes straight
@@ -1305,6 +1297,7 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
 
 void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule,
                      const Matrix& transform) {
+  settleClose();
   if (path.isEmpty()) return;
   const std::string* fillEnd = fillEndOf(brush, fillRule, transform);
   if (!fillEnd) return;
@@ -1315,6 +1308,7 @@ void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t
 
 void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& brush,
                               const Matrix& transform) {
+  settleClose();
   const core::Point corners[] = {{rect.left, rect.top},
                                  {rect.right, rect.top},
                                  {rect.right, rect.bottom},
@@ -1325,6 +1319,7 @@ void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& bru
 void SvgWriter::fillPolygon(const core::Point* points, std::size_t count,
                             const ops::BrushValue& brush, int32_t fillRule,
                             const Matrix& transform) {
+  settleClose();
   const std::string* fillEnd = fillEndOf(brush, fillRule, transform);
   if (!fillEnd) return;
   // The text appendPathData writes for the outline (a move, lines, a close) from the points as
@@ -1418,6 +1413,7 @@ void SvgWriter::keepSteps(const core::Point* points, std::size_t count, const ch
 
 void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints],
                             const ops::BrushValue& brush, const Matrix& transform) {
+  settleClose();
   const std::string* fillEnd = fillEndOf(brush, kFillModeWinding, transform);
   if (!fillEnd) return;
   // The text appendPathData writes for the outline shapes::ellipse makes (a move, four cubics, a
@@ -1459,6 +1455,7 @@ void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints],
 
 void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient,
                              const Matrix& matrix, const Matrix& transform) {
+  settleClose();
   if (path.isEmpty() || gradient.stopColors.empty()) return;
   GradientPlan plan = planGradient(gradient, matrix, path.bounds());
   std::string id = newId('g');
@@ -1489,6 +1486,7 @@ void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient,
 void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double characterHeight,
                      const ops::BrushValue& brush, const Matrix& transform,
                      const core::Rect* clipBox, const TextWindow& window) {
+  settleClose();
   if (block.lineCount == 0) return;
   Paint paint;
   if (!paintOf(brush, transform, paint)) return;
@@ -1551,6 +1549,7 @@ void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double
 }
 
 void SvgWriter::image(const std::vector<uint8_t>& png, core::Size size, const Matrix& transform) {
+  settleClose();
   m_body += "<image x=\"0\" y=\"0\" width=\"" + std::to_string(size.width) + "\" height=\"" +
             std::to_string(size.height) + '"';
   appendTransform(transform);

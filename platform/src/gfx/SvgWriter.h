@@ -183,6 +183,7 @@ class SvgWriter {
 
   /// Makes the following elements clipped to the intersection of clips (device outlines).
   void useClip(const std::vector<ClipShape>& clips) {
+    settleClose();
     // The same shapes as the last clip's: most elements follow one another under one clip, and
     // the groups of values close its group around each marker for the next to open it again.
     if (clips.size() == m_stateClipSerials.size() &&
@@ -352,12 +353,23 @@ class SvgWriter {
                                          char (&text)[64]);
   /// The tag of the clip group, with its colour and its strokes' ends when it has them.
   std::string stateTag() const;
-  /// Keeps the writer as it is before a class group closes, where its closing only appends tags
-  /// and the next group of its class may go on in it (see m_closedClass).
-  void keepClosingClassGroup(bool isInSharedClip, bool handsClipOut);
-  /// Takes back the closing of the kept class group when the group opening now is of its class,
-  /// in its place, with nothing written since; answers whether it did.
-  bool reopenClosedClassGroup(std::string_view className);
+  /// Closes the innermost group now.
+  void closeGroupNow();
+  /// Whether the innermost group's closing may wait for what comes next (m_isClosePending).
+  bool mayGoOn() const {
+    // An own clip group of blended edges is drawn apart and then cut: two of them cut one by
+    // one blend otherwise than the two drawn as one and cut once.
+    return m_isClassMerged && !m_isInFull &&
+           m_groupClasses[static_cast<std::size_t>(m_openGroups - 1)].length != GroupClass::kNone &&
+           !(m_isStateGroupOpen && !m_isStateClipSharp);
+  }
+  /// Closes the group whose closing waits, before anything else is written.
+  void settleClose() {
+    if (m_isClosePending) {
+      m_isClosePending = false;
+      closeGroupNow();
+    }
+  }
 
   DocumentText m_body;
   uint64_t m_nextId = 1;
@@ -479,36 +491,23 @@ class SvgWriter {
   int32_t m_firstEndsStrokes = 0;
   bool m_isEndsClaimWorthwhile = true;
   bool m_isFillInherited = true;
-  /// The class of each open group by depth (empty for a group of other attributes), kept in
-  /// place as groups close so that their texts' room is used again.
-  std::vector<std::string> m_groupClasses;
-  /// The writer as it was before the last class group closed, kept while nothing else is
-  /// written: the painters of 3-D charts close a series' group after each value and open it
-  /// again for the next, in the order they draw, and in a chart of many values those tags (and
-  /// the clip group in each) were a fifth of its document. Going on in the closed group draws
-  /// the same: a class group draws nothing of its own, and a clip group goes on only where it
-  /// is a rectangle on whole pixels (see m_isStateClipSharp).
-  struct ClosedClassGroup {
-    bool isKept = false;
-    std::size_t textAt = 0;   // where the closing tags start
-    std::size_t textEnd = 0;  // and end
-    int32_t openGroups = 0;
-    int32_t strokeWidthGroupDepth = -1;
-    std::size_t classTagAt = 0, classTagEnd = 0;
-    int32_t classTagDepth = -1;
-    std::size_t stateTagAt = 0, stateTagEnd = 0;
-    int32_t sharedClipDepth = -1;
-    bool isStateGroupOpen = false;
-    bool hasStateFill = false;
-    uint32_t stateFill = 0;
-    bool hasStateStrokeEnds = false;
-    bool hasStateStroke = false;
-    bool isEndsClaimWorthwhile = true;
-    StrokeEnds stateStrokeEnds;
-    StrokeEnds firstStrokeEnds;
-    int32_t firstEndsStrokes = 0;
+  /// The class of an open group, kept so that a group of its class opening just after it
+  /// closed may go on in it: in room of its own, as a chart opens a group for every value.
+  struct GroupClass {
+    static constexpr uint8_t kNone = 0xFF;  // not a class group, or a class too long to keep
+    uint8_t length = kNone;
+    char text[31];
   };
-  ClosedClassGroup m_closedClass;
+  /// The class of each open group by depth, kept in place as groups close.
+  std::vector<GroupClass> m_groupClasses;
+  /// Whether the innermost group, a class group, is closed but its end tag not yet written: the
+  /// painters of 3-D charts close a series' group after each value and open it again for the
+  /// next, in the order they draw, and in a chart of many values those tags (and the clip group
+  /// in each) were a fifth of its document. A group of its class opened next goes on in it;
+  /// anything else closes it first. Going on draws the same: a class group draws nothing of its
+  /// own, and a clip group in it goes on only where it is a rectangle on whole pixels (see
+  /// m_isStateClipSharp).
+  bool m_isClosePending = false;
   bool m_isClassMerged = true;
   /// MarkupWrittenInFull as the document began: asked once, not for each element.
   bool m_isInFull = false;
