@@ -1069,9 +1069,7 @@ void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
   *out++ = '>';
   *out++ = '\n';
   m_body.commit(out);
-  if (m_groupClasses.size() <= static_cast<std::size_t>(m_openGroups))
-    m_groupClasses.resize(m_openGroups + 1);
-  m_groupClasses[m_openGroups].length = GroupClass::kNone;
+  classOfOpeningGroup().length = GroupClass::kNone;
   ++m_openGroups;
   if (m_strokeWidthGroupDepth < 0 &&
       std::any_of(attributes.begin(), attributes.end(), [](const MarkupGroupAttribute& a) {
@@ -1098,9 +1096,7 @@ void SvgWriter::openClassGroup(std::string_view className) {
   out = std::copy(className.begin(), className.end(), out);
   m_body.commit(std::copy(kClose.begin(), kClose.end(), out));
   m_classTagEnd = m_body.view().size();
-  if (m_groupClasses.size() <= static_cast<std::size_t>(m_openGroups))
-    m_groupClasses.resize(m_openGroups + 1);
-  GroupClass& named = m_groupClasses[m_openGroups];
+  GroupClass& named = classOfOpeningGroup();
   if (className.size() <= sizeof named.text) {
     named.length = static_cast<uint8_t>(className.size());
     copyShort(named.text, className.data(), className.size());
@@ -1308,7 +1304,6 @@ void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t
 
 void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& brush,
                               const Matrix& transform) {
-  settleClose();
   const core::Point corners[] = {{rect.left, rect.top},
                                  {rect.right, rect.top},
                                  {rect.right, rect.bottom},

@@ -78,8 +78,6 @@ class DocumentText {
     return m_data + m_length;
   }
   void commit(const char* end) { m_length = static_cast<std::size_t>(end - m_data); }
-  /// Takes back what was written after its first length chars.
-  void cutTo(std::size_t length) { m_length = length; }
   /// Commits what was written up to end and answers room for n more after it.
   char* extend(const char* end, std::size_t n) {
     commit(end);
@@ -207,9 +205,6 @@ class SvgWriter {
   /// of that colour leave theirs out (on by default); off, every fill names its colour, for
   /// comparing the two forms.
   void inheritFills(bool isInherited) { m_isFillInherited = isInherited; }
-  /// Whether a class group opened just after a sibling of the same class closed, with nothing
-  /// between, goes on in that one (on by default); off, each is written, for comparing the two.
-  void mergeClassGroups(bool isMerged) { m_isClassMerged = isMerged; }
   /// Whether a polygon of the last one's outline moved takes its kept lines (on by default);
   /// off, each is written from its points, for comparing the two.
   void keepPolygonSteps(bool isKept) {
@@ -259,6 +254,13 @@ class SvgWriter {
   bool isWrittenInFull() const { return m_isInFull; }
 
  private:
+  /// The class of an open group, kept so that a group of its class opening just after it
+  /// closed may go on in it: in room of its own, as a chart opens a group for every value.
+  struct GroupClass {
+    static constexpr uint8_t kNone = 0xFF;  // not a class group, or a class too long to keep
+    uint8_t length = kNone;
+    char text[31];
+  };
   /// useClip for clips other than the open group's shapes.
   void changeClip(const std::vector<ClipShape>& clips);
   /// Opens the group of the last clip (none when it clips nothing).
@@ -355,11 +357,17 @@ class SvgWriter {
   std::string stateTag() const;
   /// Closes the innermost group now.
   void closeGroupNow();
+  /// The entry of m_groupClasses for the group opening now, made where there is none yet.
+  GroupClass& classOfOpeningGroup() {
+    if (m_groupClasses.size() <= static_cast<std::size_t>(m_openGroups))
+      m_groupClasses.resize(static_cast<std::size_t>(m_openGroups) + 1);
+    return m_groupClasses[static_cast<std::size_t>(m_openGroups)];
+  }
   /// Whether the innermost group's closing may wait for what comes next (m_isClosePending).
   bool mayGoOn() const {
     // An own clip group of blended edges is drawn apart and then cut: two of them cut one by
     // one blend otherwise than the two drawn as one and cut once.
-    return m_isClassMerged && !m_isInFull &&
+    return !m_isInFull &&
            m_groupClasses[static_cast<std::size_t>(m_openGroups - 1)].length != GroupClass::kNone &&
            !(m_isStateGroupOpen && !m_isStateClipSharp);
   }
@@ -491,13 +499,6 @@ class SvgWriter {
   int32_t m_firstEndsStrokes = 0;
   bool m_isEndsClaimWorthwhile = true;
   bool m_isFillInherited = true;
-  /// The class of an open group, kept so that a group of its class opening just after it
-  /// closed may go on in it: in room of its own, as a chart opens a group for every value.
-  struct GroupClass {
-    static constexpr uint8_t kNone = 0xFF;  // not a class group, or a class too long to keep
-    uint8_t length = kNone;
-    char text[31];
-  };
   /// The class of each open group by depth, kept in place as groups close.
   std::vector<GroupClass> m_groupClasses;
   /// Whether the innermost group, a class group, is closed but its end tag not yet written: the
@@ -508,7 +509,6 @@ class SvgWriter {
   /// own, and a clip group in it goes on only where it is a rectangle on whole pixels (see
   /// m_isStateClipSharp).
   bool m_isClosePending = false;
-  bool m_isClassMerged = true;
   /// MarkupWrittenInFull as the document began: asked once, not for each element.
   bool m_isInFull = false;
 };
